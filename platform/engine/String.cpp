@@ -1,0 +1,87 @@
+#include "engine/String.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace eng {
+
+String* String::create(const std::string& text) {
+    String* s = new String();
+    s->_text = text;
+    s->autorelease();
+    return s;
+}
+
+String* String::createWithFormat(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int size = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text;
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size) + 1);
+        std::vsnprintf(&text[0], text.size(), format, args);
+        text.resize(static_cast<size_t>(size));
+    }
+    va_end(args);
+    return create(text);
+}
+
+int64_t String::parseInteger64(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Accumulate the magnitude as a negative number so INT64_MIN fits.
+    const int64_t lowest = std::numeric_limits<int64_t>::min();
+    int64_t value = 0;
+    bool saturated = false;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        int digit = text[i] - '0';
+        if (saturated) continue;
+        if (value < (lowest + digit) / 10) {
+            saturated = true;
+            continue;
+        }
+        value = value * 10 - digit;
+    }
+    if (saturated) return negative ? lowest : std::numeric_limits<int64_t>::max();
+    if (negative) return value;
+    return value == lowest ? std::numeric_limits<int64_t>::max() : -value;
+}
+
+int String::intOf(const std::string& text) {
+    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(parseInteger64(text))));
+}
+
+unsigned String::uintOf(const std::string& text) {
+    return static_cast<uint32_t>(static_cast<uint64_t>(parseInteger64(text)));
+}
+
+double String::doubleOf(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    double value = std::strtod(begin, &end);
+    if (end == begin) return 0.0;
+    return value;
+}
+
+bool String::boolOf(const std::string& text) { return !(text.empty() || text == "0" || text == "false"); }
+
+int String::intValue() const { return intOf(_text); }
+unsigned String::uintValue() const { return uintOf(_text); }
+float String::floatValue() const { return static_cast<float>(doubleOf(_text)); }
+double String::doubleValue() const { return doubleOf(_text); }
+bool String::boolValue() const { return boolOf(_text); }
+
+String* String::clone() const { return create(_text); }
+
+}  // namespace eng

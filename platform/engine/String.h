@@ -1,0 +1,46 @@
+#pragma once
+// Reference-counted text of the data tree. Every scalar of a document is one.
+#include <cstdint>
+#include <string>
+
+#include "engine/Ref.h"
+
+namespace eng {
+
+class String : public Ref {
+public:
+    static String* create(const std::string& text);
+    static String* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+    const char* getCString() const { return _text.c_str(); }
+    const std::string& getText() const { return _text; }
+    size_t length() const { return _text.size(); }
+    // Changes the text in place, keeping the object.
+    void setText(const std::string& text) { _text = text; }
+
+    bool isEqual(const String* other) const { return other && other->_text == _text; }
+    int compare(const char* text) const { return _text.compare(text ? text : ""); }
+
+    // Leading white space, optional sign, leading digits; 0 without digits.
+    int intValue() const;
+    unsigned uintValue() const;
+    float floatValue() const;
+    double doubleValue() const;
+    // False only for "", "0" and "false".
+    bool boolValue() const;
+
+    String* clone() const;
+
+    // The same readings on plain text.
+    static int64_t parseInteger64(const std::string& text);
+    static int intOf(const std::string& text);
+    static unsigned uintOf(const std::string& text);
+    static double doubleOf(const std::string& text);
+    static bool boolOf(const std::string& text);
+
+private:
+    String() = default;
+    std::string _text;
+};
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// The engine's key-value settings store. Values are kept as text and every set
+// is written at once, atomically, to a file of its own on the writable path.
+#include <map>
+#include <string>
+
+namespace eng {
+
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+    static constexpr const char* kFileName = "engine_settings.json";
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setStringForKey(const std::string& key, const std::string& value);
+    bool hasKey(const std::string& key);
+    void removeKey(const std::string& key);
+    // Accepted; every set is already persisted.
+    void flush() {}
+
+    // Re-reads the file on the current writable path (a restart).
+    void reopen();
+    // Forgets every value and removes the file (a fresh install).
+    void resetForTests();
+
+private:
+    UserDefault() = default;
+    void ensureLoaded();
+    void persist();
+    std::string filePath() const;
+
+    bool _loaded = false;
+    std::string _loadedFrom;
+    std::map<std::string, std::string> _values;
+};
+
+}  // namespace eng

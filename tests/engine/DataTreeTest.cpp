@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/DataTree.h"
+#include "engine/Random.h"
+#include "support/EngineTest.h"
+
+using namespace eng;
+
+class DataTreeTest : public kxtest::EngineTest {};
+
+TEST_F(DataTreeTest, StringReadingsFollowTheLeadingDigitsRule) {
+    struct Case {
+        const char* text;
+        int i;
+        unsigned u;
+        double d;
+        bool b;
+    } cases[] = {
+        {"-1", -1, 4294967295u, -1.0, true},
+        {"12abc", 12, 12u, 12.0, true},
+        {"abc", 0, 0u, 0.0, true},
+        {"", 0, 0u, 0.0, false},
+        {"0", 0, 0u, 0.0, false},
+        {"false", 0, 0u, 0.0, false},
+        {"False", 0, 0u, 0.0, true},
+        {"3.000000", 3, 3u, 3.0, true},
+        {"  42", 42, 42u, 42.0, true},
+        {"4294967295", -1, 4294967295u, 4294967295.0, true},
+        {"99999999999999999999999", -1, 4294967295u, 1e23, true},
+        {"1.5", 1, 1u, 1.5, true},
+    };
+    for (const auto& c : cases) {
+        String* s = String::create(c.text);
+        EXPECT_EQ(s->intValue(), c.i) << c.text;
+        EXPECT_EQ(s->uintValue(), c.u) << c.text;
+        EXPECT_DOUBLE_EQ(s->doubleValue(), c.d) << c.text;
+        EXPECT_EQ(s->boolValue(), c.b) << c.text;
+    }
+}
+
+TEST_F(DataTreeTest, ResettingAKeyMovesItToTheEnd) {
+    Dictionary* d = Dictionary::create();
+    d->setObject(String::create("1"), "a");
+    d->setObject(String::create("2"), "b");
+    d->setObject(String::create("3"), "c");
+    d->setObject(String::create("4"), "a");
+    EXPECT_EQ(d->textKeys(), (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(d->textForKey("a"), "4");
+    EXPECT_EQ(d->count(), 3u);
+    Array* keys = d->allKeys();
+    ASSERT_EQ(keys->count(), 3u);
+    EXPECT_EQ(keys->at<String>(2)->getText(), "a");
+}
+
+TEST_F(DataTreeTest, SettingTheSameObjectAgainKeepsItAlive) {
+    Dictionary* d = Dictionary::create();
+    d->retain();
+    d->setObject(String::create("x"), "k");
+    AutoreleasePool::drain();  // the dictionary now holds the only reference
+    d->setObject(d->objectForKey("k"), "k");
+    EXPECT_EQ(d->textForKey("k"), "x");
+    d->release();
+}
+
+TEST_F(DataTreeTest, KeyKindIsFixedByTheFirstInsertion) {
+    Dictionary* d = Dictionary::create();
+    d->setObject(String::create("row"), 1101);
+    d->setObject(String::create("x"), "text");
+    EXPECT_EQ(d->count(), 1u);
+    EXPECT_TRUE(logs->contains("Assert failed: Dictionary: a text key"));
+    EXPECT_EQ(d->textForKey(1101), "row");
+    EXPECT_EQ(d->textForKey("text"), "");
+}
+
+TEST_F(DataTreeTest, MutationDuringSnapshotIterationIsSafe) {
+    Dictionary* d = Dictionary::create();
+    for (const char* k : {"a", "b", "c"}) d->setObject(String::create(k), k);
+    std::vector<std::string> seen;
+    for (const auto& key : d->textKeys()) {
+        if (!d->objectForKey(key)) continue;
+        seen.push_back(key);
+        d->removeObjectForKey("b");
+        d->setObject(String::create("new"), "d");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(d->textKeys(), (std::vector<std::string>{"a", "c", "d"}));
+}
+
+TEST_F(DataTreeTest, DeepCopyCopiesContainersAndSharesOthers) {
+    Dictionary* inner = Dictionary::create();
+    inner->setObject(String::create("v"), "k");
+    Integer* boxed = Integer::create(7);
+    Array* list = Array::create();
+    list->addObject(inner);
+    list->addObject(boxed);
+    Array* copy = list->clone();
+    ASSERT_EQ(copy->count(), 2u);
+    EXPECT_NE(copy->getObjectAtIndex(0), inner);
+    EXPECT_EQ(copy->getObjectAtIndex(1), boxed);
+    EXPECT_EQ(copy->at<Dictionary>(0)->textForKey("k"), "v");
+    Array* shallow = list->shallowCopy();
+    EXPECT_EQ(shallow->getObjectAtIndex(0), inner);
+}
+
+TEST_F(DataTreeTest, ArrayMatchesByIdentityAndDrawsRandomElements) {
+    Array* a = Array::create();
+    String* x = String::create("same");
+    String* y = String::create("same");
+    a->addObject(x);
+    EXPECT_TRUE(a->containsObject(x));
+    EXPECT_FALSE(a->containsObject(y));
+    a->addObject(y);
+    a->exchangeObjectAtIndex(0, 1);
+    EXPECT_EQ(a->getIndexOfObject(x), 1u);
+    random::scriptUniform32({3});
+    EXPECT_EQ(a->getRandomObject(), x);  // 3 % 2
+    EXPECT_EQ(Array::create()->getRandomObject(), nullptr);
+    a->removeObject(x);
+    EXPECT_EQ(a->count(), 1u);
+}
+
+TEST_F(DataTreeTest, PoolReleasesEverythingAndLiveCountReturns) {
+    long before = Ref::liveObjectCount();
+    {
+        Dictionary* d = Dictionary::create();
+        Array* a = Array::create();
+        a->addObject(String::create("x"));
+        d->setObject(a, "list");
+        d->retain();
+        AutoreleasePool::drain();
+        EXPECT_EQ(d->getReferenceCount(), 1u);
+        d->release();
+    }
+    AutoreleasePool::drainAll();
+    EXPECT_EQ(Ref::liveObjectCount(), before);
+}
+
+TEST(RandomSources, Lrand48MatchesTheCLibrary) {
+    random::resetAll();
+    random::seed48(12345);
+    ::srand48(12345);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(random::lrand48(), ::lrand48());
+    random::scriptLrand48({37, 99});
+    EXPECT_EQ(random::lrand48(), 37);
+    EXPECT_EQ(random::lrand48(), 99);
+    EXPECT_EQ(random::lrand48DrawCount(), 7u);
+}
+
+TEST(RandomSources, Uniform32ReplaysForTheSameSeed) {
+    random::seedUniform32(7);
+    uint32_t a = random::uniform32(), b = random::uniform32();
+    random::seedUniform32(7);
+    EXPECT_EQ(random::uniform32(), a);
+    EXPECT_EQ(random::uniform32(), b);
+    random::resetAll();
+}
