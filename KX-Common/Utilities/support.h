@@ -8,8 +8,11 @@
 
 #include "Classes/LevelManager/LevelEnums.h"
 #include "engine/DataTree.h"
-#include "engine/Label.h"
-#include "engine/Types.h"
+
+namespace eng {
+class Label;
+struct Color3B;
+}  // namespace eng
 
 // ---- Documents ----
 std::string getDataFromJson(const std::string& name, const std::string& writableName);
