@@ -19,6 +19,11 @@ protected:
     // Fires natives on the Java thread and waits until it has run them.
     void fireAndWait(const hostapp::NativeInvocation& native);
     void stepFrames(int n = 1);
+    // A static call as the library's bridge classes make one: look-up, Java
+    // strings for the texts, the typed call, the result read and released.
+    // A failed look-up gives the result type's default.
+    eng::JniData callJava(const std::string& className, const std::string& method, const std::string& signature,
+                          const std::vector<eng::JniData>& arguments = {});
 
     std::thread::id _mainThread;
 };

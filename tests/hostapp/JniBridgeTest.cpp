@@ -163,6 +163,7 @@ TEST_F(JniBridgeTest, AStaticCallFromAnotherThreadIsRecordedAsAViolation) {
     EXPECT_TRUE(calls[0].onMainThread);
     EXPECT_FALSE(calls[1].onMainThread);
     EXPECT_EQ(host().calls().offMainThreadCount(), 1u);
+    bridge().clearThreadViolations();
 }
 
 TEST_F(JniBridgeTest, NativesRunOnTheJavaThreadWithTheirArgumentsAndLeaveNothingAlive) {
@@ -193,15 +194,17 @@ TEST_F(JniBridgeTest, NativesRunOnTheJavaThreadWithTheirArgumentsAndLeaveNothing
 }
 
 TEST_F(JniBridgeTest, ANativeThatKeepsAStringBufferIsReportedAndCleanedUp) {
+    eng::JniString* leaked = nullptr;
     bridge().registerNative(kActivity, "careless", "(Ljava/lang/String;)V", [&](const std::vector<JniValue>& args) {
         bridge().stringChars(args[0].stringValue());
-        bridge().newString("never deleted");
+        leaked = bridge().newString("never deleted");
     });
     fireAndWait(NativeInvocation::activity("careless", {"x"}));
     EXPECT_TRUE(logs->hasLine("JNI: native " + kActivity + ".careless(Ljava/lang/String;)V kept 1 string buffer(s) unreleased"));
     EXPECT_TRUE(logs->hasLine("JNI: native " + kActivity + ".careless(Ljava/lang/String;)V left 1 live reference(s)"));
     EXPECT_EQ(bridge().pinnedBufferCount(), 0u);
     EXPECT_EQ(bridge().liveReferenceCount(), 1u) << "the native's own leak stays visible";
+    bridge().deleteLocalRef(leaked);
 }
 
 TEST_F(JniBridgeTest, ANativeCallbackTakesEffectOnTheMainThreadAtTheNextFrame) {
