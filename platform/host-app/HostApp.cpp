@@ -54,14 +54,15 @@ void HostApp::setLaunchNatives(std::vector<NativeInvocation> natives) {
     _launchNatives = std::move(natives);
 }
 
-void HostApp::launch() {
-    eng::Application::getInstance()->launch();
+bool HostApp::launch() {
+    const bool launched = eng::Application::getInstance()->launch();
     std::vector<NativeInvocation> natives;
     {
         std::lock_guard<std::mutex> lock(_launchMutex);
         natives = _launchNatives;
     }
     for (const auto& native : natives) fireNative(native);
+    return launched;
 }
 
 void HostApp::enterBackground() { eng::Application::getInstance()->enterBackground(); }

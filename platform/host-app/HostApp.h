@@ -49,8 +49,9 @@ public:
     // and posts that succeed, leaderboards that load.
     void installFriendlyScript();
 
-    // The activity's lifecycle, called between frames.
-    void launch();
+    // The activity's lifecycle, called between frames. Launch gives the
+    // application's answer, and then fires the launch natives.
+    bool launch();
     void enterBackground();
     void enterForeground();
 
