@@ -1,14 +1,18 @@
 #include "hostapp/HostAppFixture.h"
 
+#include "KX-Common/Utilities/KXGameServices.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "engine/Director.h"
 
 namespace kxtest {
 
 void HostAppTest::SetUp() {
+    // Process-wide singletons live for the whole run: make them before the
+    // fixture takes its count of live objects.
+    KX::Helper::getInstance();
+    KX::GameServices::getInstance();
     EngineTest::SetUp();
     _mainThread = std::this_thread::get_id();
-    eng::Director::getInstance()->resetForTests();
     host().resetForTests();
     bridge().resetForTests();
     host().install();
@@ -25,7 +29,6 @@ void HostAppTest::TearDown() {
     host().resetForTests();
     host().uninstall();
     bridge().resetForTests();
-    eng::Director::getInstance()->resetForTests();
     EngineTest::TearDown();
 }
 

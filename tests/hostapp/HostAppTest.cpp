@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "KX-Common/Utilities/KXHelper.h"
+#include "engine/Application.h"
 #include "engine/FacebookListener.h"
 #include "engine/FacebookPlugin.h"
 #include "engine/JniConfig.h"
@@ -345,4 +346,29 @@ TEST_F(HostAppStandInTest, AListenerDestroyedBeforeTheAnswerHearsNothing) {
     EXPECT_TRUE(second.heard.empty());
     EXPECT_EQ(other.heard.size(), 1u);
     plugin->removeListener();
+}
+
+TEST_F(HostAppStandInTest, TheLifecycleReachesTheGameBetweenFramesAndLaunchNativesFollowTheLaunch) {
+    struct Delegate : eng::ApplicationProtocol {
+        std::vector<std::string>* events;
+        bool applicationDidFinishLaunching() override {
+            events->push_back("launched");
+            return true;
+        }
+        void applicationDidEnterBackground() override { events->push_back("background"); }
+        void applicationWillEnterForeground() override { events->push_back("foreground"); }
+    } delegate;
+    delegate.events = &effects;
+    eng::Application::getInstance()->setDelegate(&delegate);
+    registerHandOver(A, "dorvexFirstAdLoaded", kVoid);
+    host().setLaunchNatives({NativeInvocation::activity("dorvexFirstAdLoaded")});
+
+    EXPECT_TRUE(host().launch());
+    ASSERT_TRUE(host().waitForJavaThread());
+    EXPECT_EQ(effects, std::vector<std::string>{"launched"});
+    stepFrames(1);
+    host().enterBackground();
+    host().enterForeground();
+    EXPECT_EQ(effects, (std::vector<std::string>{"launched", "dorvexFirstAdLoaded", "background", "foreground"}));
+    eng::Application::getInstance()->resetForTests();
 }
