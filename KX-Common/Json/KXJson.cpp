@@ -1,0 +1,113 @@
+#include "KX-Common/Json/KXJson.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace KX {
+
+using eng::Array;
+using eng::Dictionary;
+using eng::Ref;
+using eng::String;
+
+Ref* KXJson::ParseJsonObject(const Json::Value& value) {
+    switch (value.type()) {
+        case Json::nullValue:
+            return nullptr;
+        case Json::intValue:
+            // The 64-bit accessors keep numbers outside the 32-bit range whole.
+            return String::createWithFormat("%" PRId64, static_cast<int64_t>(value.asInt64()));
+        case Json::uintValue:
+            return String::createWithFormat("%" PRIu64, static_cast<uint64_t>(value.asUInt64()));
+        case Json::realValue:
+            return String::createWithFormat("%f", value.asDouble());
+        case Json::booleanValue:
+            return String::create(value.asBool() ? "1" : "0");
+        case Json::stringValue:
+            return String::create(value.asString());
+        case Json::arrayValue: {
+            Array* array = Array::createWithCapacity(value.size());
+            for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
+                Ref* element = ParseJsonObject(value[i]);
+                if (element) array->addObject(element);
+            }
+            return array;
+        }
+        case Json::objectValue: {
+            Dictionary* dictionary = Dictionary::create();
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                Ref* member = ParseJsonObject(*it);
+                if (member) dictionary->setObject(member, it.name());
+            }
+            return dictionary;
+        }
+    }
+    return nullptr;
+}
+
+Json::Value* KXJson::SerializeCCObject(Ref* object) {
+    if (!object) return nullptr;
+    if (auto* dictionary = dynamic_cast<Dictionary*>(object)) {
+        // An empty dictionary has no members, which the JSON library writes as null.
+        auto* result = new Json::Value();
+        for (const auto& element : *dictionary) {
+            Json::Value* member = SerializeCCObject(element.object);
+            std::string key = dictionary->keyKind() == Dictionary::KeyKind::Integer ? std::to_string(element.intKey)
+                                                                                   : element.textKey;
+            (*result)[key] = member ? *member : Json::Value();
+            delete member;
+        }
+        return result;
+    }
+    if (auto* array = dynamic_cast<Array*>(object)) {
+        auto* result = new Json::Value(Json::arrayValue);
+        for (Ref* element : *array) {
+            Json::Value* converted = SerializeCCObject(element);
+            result->append(converted ? *converted : Json::Value());
+            delete converted;
+        }
+        return result;
+    }
+    if (auto* string = dynamic_cast<String*>(object)) return new Json::Value(string->getText());
+    // No other kind has a JSON form; it is written as null.
+    return new Json::Value();
+}
+
+void KXJson::PrintJsonValue(const Json::Value& value) {
+    if (value.isString())
+        std::printf("string(%s)", value.asCString());
+    else if (value.isBool())
+        std::printf("bool(%d)", value.asBool());
+    else if (value.isInt())
+        std::printf("int(%d)", value.asInt());
+    else if (value.isUInt())
+        std::printf("uint(%u)", value.asUInt());
+    else if (value.isDouble())
+        std::printf("double(%f)", value.asDouble());
+    else
+        std::printf("unknown type");
+}
+
+bool KXJson::PrintJsonTree(const Json::Value& value, int depth) {
+    depth += 1;
+    std::printf(" {type=[%d], size=%d}", static_cast<int>(value.type()), static_cast<int>(value.size()));
+    if (value.isArray() || value.isObject()) {
+        std::printf("\n");
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            for (int i = 0; i < depth; ++i) std::printf("-");
+            std::printf(" subvalue(");
+            if (value.isArray())
+                std::printf("%u", it.index());
+            else
+                std::printf("%s", it.name().c_str());
+            std::printf(") -");
+            PrintJsonTree(*it, depth);
+        }
+    } else {
+        PrintJsonValue(value);
+        std::printf("\n");
+    }
+    return true;
+}
+
+}  // namespace KX

@@ -1,0 +1,107 @@
+#pragma once
+// The shared support functions: documents and the data tree, writable-path
+// files, formatting, colours, dates, the label factory and the crash-signal
+// handler.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/LevelManager/LevelEnums.h"
+#include "engine/DataTree.h"
+
+namespace eng {
+class Label;
+struct Color3B;
+}  // namespace eng
+
+// ---- Documents ----
+std::string getDataFromJson(const std::string& name, const std::string& writableName);
+std::string getDataFromJson(const std::string& name);
+eng::Dictionary* convertJsonStringToDictionary(const char* text);
+eng::Dictionary* convertJsonStringToDictionary(const std::string& text);
+eng::Array* convertJsonStringToArray(const char* text);
+eng::Array* convertJsonStringToArray(const std::string& text);
+eng::Dictionary* parseJSONFileAsDict(std::string name, std::string writableName);
+eng::Array* parseJSONFileAsArray(std::string name, std::string writableName);
+
+std::string getJsonStringForData(eng::Ref* tree);
+std::string getFormattedJson(eng::Dictionary* dictionary);
+std::string getStyledJsonStringForData(eng::Ref* tree);
+void logData(eng::Ref* tree);
+
+// ---- Files on the writable path ----
+// Writes through a temporary file renamed over the target: a failed write
+// leaves the previous file whole.
+bool writeDataToJSONFile(const char* text, const char* name);
+bool writeDataToJSONFile(const std::string& text, const std::string& name);
+bool doesFileExist(const char* name, bool onWritablePath);
+bool doesFileExist(const std::string& name, bool onWritablePath);
+void deleteFileAtWritablePath(const std::string& name);
+bool renameFileOnWriteablePath(std::string from, std::string to);
+
+// ---- Labels ----
+enum FontSize {
+    FONT_SIZE_TITLE_XL = 0,
+    FONT_SIZE_TITLE_1 = 1,
+    FONT_SIZE_TITLE_2 = 2,
+    FONT_SIZE_TITLE_3 = 3,
+    FONT_SIZE_BODY_MEDIUM = 4,
+    FONT_SIZE_BODY_LARGE = 5,
+    FONT_SIZE_BODY_LARGE_CAPS = 6,
+    FONT_SIZE_BODY_XL = 7,
+    FONT_SIZE_BODY_XXL = 8,
+    FONT_SIZE_BODY = 9,
+};
+
+enum FontStyle {
+    FONT_STYLE_0 = 0,
+    FONT_STYLE_1 = 1,
+    FONT_STYLE_2 = 2,
+    FONT_STYLE_3 = 3,
+    FONT_STYLE_4 = 4,
+};
+
+eng::Label* createLabel(const std::string& text, FontSize size, FontStyle style, const eng::Color3B& colour,
+                        const std::string& fontFile);
+
+// ---- Text and numbers ----
+const char* boolToString(bool value);
+long convertStrToLong(const std::string& text);
+std::string convertLongToStr(long value);
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
+eng::String* formatNumberByAddingCommas(int number);
+std::string starsThresholdUnitToString(StarThresholdUnit unit);
+eng::String* getFormattedTime(float seconds);
+void split(const std::string& text, char delimiter, std::vector<std::string>& pieces);
+std::string toupper(const std::string& text);
+std::string tolower(const std::string& text);
+std::string touppercc(std::string text);
+std::string tolowercc(std::string text);
+eng::String* touppercc(eng::String* text);
+eng::String* tolowercc(eng::String* text);
+// At most 1023 formatted characters.
+eng::String* FormattedString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+char* FormatttedStringForAnimHelper(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string getFullTeamName(const std::string& code);
+unsigned char* getDataDirFile(const char* path, const char* mode, unsigned long* length);
+void appendString(eng::String* target, const std::string& text);
+void gaTrackEvent();
+void native_Crashed();
+void showPlasmaBox();
+void quitAlertDialog();
+
+// ---- Colours ----
+eng::Color3B Color3BFromUInt(unsigned value);
+eng::Color3B convertToColorFromHEX(const std::string& text);
+
+// ---- Dates and clock ----
+double currentTime();
+int32_t getCurrentTime();
+long getDaysSinceEpoch();
+std::string today_ymd();
+std::string getCurrentDate_dmy();
+std::string getCurrentTime_hms();
+
+// ---- Signals ----
+void Exception_Handler();
+void android_sigaction(int signal);

@@ -1,0 +1,227 @@
+// Documents, the data tree and files on the writable path.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Utilities/support.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+using eng::FileUtils;
+
+std::string getDataFromJson(const std::string& name, const std::string& writableName) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string path = files->getWritablePath() + writableName;
+    if (writableName.empty() || !files->isFileExist(path)) path = files->fullPathForFilename(name);
+    return files->getStringFromFile(path);
+}
+
+std::string getDataFromJson(const std::string& name) {
+    FileUtils* files = FileUtils::getInstance();
+    return files->getStringFromFile(files->fullPathForFilename(name));
+}
+
+namespace {
+
+// Parses outside text without letting the JSON library's exceptions escape.
+bool parseJsonText(const std::string& text, Json::Value& root, std::string& errors) {
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = true;
+    builder["allowComments"] = true;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    try {
+        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    } catch (const std::exception& e) {
+        errors = e.what();
+        return false;
+    }
+}
+
+eng::Ref* convertJsonText(const char* text, const char* invalidMessage, const char* parseFailureFormat) {
+    if (!text || !*text) {
+        eng::log("%s", invalidMessage);
+        return nullptr;
+    }
+    Json::Value root;
+    std::string errors;
+    if (!parseJsonText(text, root, errors)) {
+        eng::log(parseFailureFormat, errors.c_str());
+        return nullptr;
+    }
+    eng::Ref* tree = nullptr;
+    try {
+        tree = KX::KXJson::ParseJsonObject(root);
+    } catch (const std::exception& e) {
+        eng::log(parseFailureFormat, e.what());
+        return nullptr;
+    }
+    if (!tree) {
+        ENG_ASSERT(false, "FATAL ERROR: Failed to get the root object from the parsed json");
+        return nullptr;
+    }
+    return tree;
+}
+
+}  // namespace
+
+eng::Dictionary* convertJsonStringToDictionary(const char* text) {
+    eng::Ref* tree =
+        convertJsonText(text, "ERROR: Invalid input argument passed to convertJsonStringToDictionary routine.",
+                        "ERROR: convertJsonStringToDictionary failed to parse the input JSON string.\nError message - %s\n");
+    auto* dictionary = dynamic_cast<eng::Dictionary*>(tree);
+    if (tree && !dictionary) eng::log("ERROR: convertJsonStringToDictionary: the root of the JSON string is not an object.");
+    return dictionary;
+}
+
+eng::Dictionary* convertJsonStringToDictionary(const std::string& text) {
+    return convertJsonStringToDictionary(text.c_str());
+}
+
+eng::Array* convertJsonStringToArray(const char* text) {
+    eng::Ref* tree = convertJsonText(
+        text, "ERROR: Invalid input argument passed to convertJsonStringToArray routine.",
+        "ERROR: convertJsonStringToArray routine failed to parse the input JSON string.\nError message - %s\n");
+    auto* array = dynamic_cast<eng::Array*>(tree);
+    if (tree && !array) eng::log("ERROR: convertJsonStringToArray: the root of the JSON string is not an array.");
+    return array;
+}
+
+eng::Array* convertJsonStringToArray(const std::string& text) { return convertJsonStringToArray(text.c_str()); }
+
+eng::Dictionary* parseJSONFileAsDict(std::string name, std::string writableName) {
+    if (name.empty()) {
+        eng::log("ERROR: Invalid input argument passed to parseJSONFileAsDict routine in support.h\n");
+        return nullptr;
+    }
+    std::string text = writableName.empty() ? getDataFromJson(name) : getDataFromJson(name, writableName);
+    const std::string& shown = writableName.empty() ? name : writableName;
+    if (text.empty()) {
+        eng::log("ERROR: getDataFromJson failed to read the file %s.\nparseJSONFileAsDict has failed.\n", shown.c_str());
+        return nullptr;
+    }
+    return convertJsonStringToDictionary(text);
+}
+
+eng::Array* parseJSONFileAsArray(std::string name, std::string writableName) {
+    if (name.empty()) {
+        eng::log("ERROR: Invalid input argument passed to parseJSONFileAsArray routine in support.h\n");
+        return nullptr;
+    }
+    std::string text = writableName.empty() ? getDataFromJson(name) : getDataFromJson(name, writableName);
+    const std::string& shown = writableName.empty() ? name : writableName;
+    if (text.empty()) {
+        eng::log("ERROR: getDataFromJson failed to read the file %s.\nparseJSONFileAsArray has failed.\n",
+                 shown.c_str());
+        return nullptr;
+    }
+    return convertJsonStringToArray(text);
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+std::string getJsonStringForData(eng::Ref* tree) {
+    std::unique_ptr<Json::Value> value(KX::KXJson::SerializeCCObject(tree));
+    Json::FastWriter writer;
+    return writer.write(value ? *value : Json::Value());
+}
+
+std::string getStyledJsonStringForData(eng::Ref* tree) {
+    std::unique_ptr<Json::Value> value(KX::KXJson::SerializeCCObject(tree));
+    Json::StyledWriter writer;
+    return writer.write(value ? *value : Json::Value());
+}
+#pragma GCC diagnostic pop
+
+std::string getFormattedJson(eng::Dictionary* dictionary) {
+    std::string text = getJsonStringForData(dictionary);
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
+void logData(eng::Ref* tree) { eng::log("%s", getStyledJsonStringForData(tree).c_str()); }
+
+bool writeDataToJSONFile(const char* text, const char* name) {
+    if (!text || !name) {
+        eng::log("ERROR: Invalid input argument(s) passed to writeDataToJSONFile");
+        return false;
+    }
+    const std::string target = FileUtils::getInstance()->getWritablePath() + name;
+    const std::string temporary = target + ".tmp";
+    auto fail = [&](int error) {
+        eng::log("ERROR: writeDataToJSONFile failed to write to \"%s\".\nError number: %d\n", name, error);
+        return false;
+    };
+
+    // Write beside the target and rename over it, so a crash or a full disk
+    // midway never loses the previous file.
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(errno);
+    const size_t length = std::char_traits<char>::length(text);
+    size_t written = 0;
+    while (written < length) {
+        ssize_t n = ::write(fd, text + written, length - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            int error = n < 0 ? errno : EIO;
+            ::close(fd);
+            std::remove(temporary.c_str());
+            return fail(error);
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        int error = errno;
+        ::close(fd);
+        std::remove(temporary.c_str());
+        return fail(error);
+    }
+    if (::close(fd) != 0) {
+        int error = errno;
+        std::remove(temporary.c_str());
+        return fail(error);
+    }
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        int error = errno;
+        std::remove(temporary.c_str());
+        return fail(error);
+    }
+    return true;
+}
+
+bool writeDataToJSONFile(const std::string& text, const std::string& name) {
+    return writeDataToJSONFile(text.c_str(), name.c_str());
+}
+
+bool doesFileExist(const char* name, bool onWritablePath) {
+    if (!name) {
+        eng::log("ERROR: Invalid input argument passed to doesFileExist");
+        return false;
+    }
+    FileUtils* files = FileUtils::getInstance();
+    if (onWritablePath) return files->isFileExist(files->getWritablePath() + name);
+    return !files->fullPathForFilename(name).empty();
+}
+
+bool doesFileExist(const std::string& name, bool onWritablePath) { return doesFileExist(name.c_str(), onWritablePath); }
+
+void deleteFileAtWritablePath(const std::string& name) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string path = files->getWritablePath() + name;
+    if (files->removeFile(path))
+        eng::log("File successfully deleted at Path : %s", path.c_str());
+    else
+        eng::log("Error Deleting File : %s", path.c_str());
+}
+
+bool renameFileOnWriteablePath(std::string from, std::string to) {
+    if (from.empty() || to.empty()) {
+        eng::log("ERROR: Invalid input argument(s) passed to renameFileAtWriteablePath");
+        return false;
+    }
+    FileUtils* files = FileUtils::getInstance();
+    return files->renameFile(files->getWritablePath(), from, to);
+}

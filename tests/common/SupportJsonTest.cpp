@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Utilities/support.h"
+#include "engine/FileUtils.h"
+#include "support/EngineTest.h"
+
+using namespace eng;
+
+class SupportJsonTest : public kxtest::EngineTest {};
+
+TEST_F(SupportJsonTest, ScalarsBecomeStringsAndNullsDisappear) {
+    Dictionary* d = convertJsonStringToDictionary(R"({"a":1,"b":true,"c":null,"d":[1.5,null,"x"]})");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->count(), 3u);
+    EXPECT_EQ(d->textForKey("a"), "1");
+    EXPECT_EQ(d->textForKey("b"), "1");
+    EXPECT_EQ(d->objectForKey("c"), nullptr);
+    Array* list = d->get<Array>("d");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2u);
+    EXPECT_EQ(list->at<String>(0)->getText(), "1.500000");
+    EXPECT_EQ(list->at<String>(1)->getText(), "x");
+}
+
+TEST_F(SupportJsonTest, NumbersConvertByTheirJsonKind) {
+    struct Case {
+        const char* json;
+        const char* text;
+    } cases[] = {
+        {"3", "3"},
+        {"-3", "-3"},
+        {"3.0", "3.000000"},
+        {"2e1", "20.000000"},
+        {"1e-7", "0.000000"},
+        {"false", "0"},
+        {"4294967296", "4294967296"},            // past 32 bits, printed in full
+        {"-9000000000", "-9000000000"},
+        {"18446744073709551615", "18446744073709551615"},
+    };
+    for (const auto& c : cases) {
+        Array* a = convertJsonStringToArray(std::string("[") + c.json + "]");
+        ASSERT_NE(a, nullptr) << c.json;
+        ASSERT_EQ(a->count(), 1u) << c.json;
+        EXPECT_EQ(a->at<String>(0)->getText(), c.text) << c.json;
+    }
+}
+
+TEST_F(SupportJsonTest, BadTextGivesNoTreeAndALogLine) {
+    EXPECT_EQ(convertJsonStringToDictionary(""), nullptr);
+    EXPECT_TRUE(logs->contains("ERROR: Invalid input argument passed to convertJsonStringToDictionary routine."));
+    EXPECT_EQ(convertJsonStringToDictionary(static_cast<const char*>(nullptr)), nullptr);
+    EXPECT_EQ(convertJsonStringToDictionary("{\"a\":"), nullptr);
+    EXPECT_TRUE(logs->contains("ERROR: convertJsonStringToDictionary failed to parse the input JSON string.\nError message - "));
+    EXPECT_EQ(convertJsonStringToArray("[1,"), nullptr);
+    EXPECT_TRUE(logs->contains("ERROR: convertJsonStringToArray routine failed to parse the input JSON string."));
+    EXPECT_EQ(convertJsonStringToDictionary("null"), nullptr);
+    EXPECT_TRUE(logs->hasLine("Assert failed: FATAL ERROR: Failed to get the root object from the parsed json"));
+    // Nesting past the reader's depth limit must not escape as an exception.
+    EXPECT_EQ(convertJsonStringToArray(std::string(5000, '[') + std::string(5000, ']')), nullptr);
+    // A root of the other kind.
+    EXPECT_EQ(convertJsonStringToDictionary("[1]"), nullptr);
+    EXPECT_EQ(convertJsonStringToArray("{}"), nullptr);
+}
+
+TEST_F(SupportJsonTest, WritingSortsKeysAndEmptyDictionariesBecomeNull) {
+    Dictionary* d = Dictionary::create();
+    d->setObject(String::create("2"), "b");
+    d->setObject(Dictionary::create(), "a");
+    EXPECT_EQ(getJsonStringForData(d), "{\"a\":null,\"b\":\"2\"}\n");
+    Dictionary* back = convertJsonStringToDictionary(getJsonStringForData(d));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->textKeys(), std::vector<std::string>{"b"});
+    EXPECT_EQ(getFormattedJson(Dictionary::create()), "null");
+    Array* empty = Array::create();
+    EXPECT_EQ(getJsonStringForData(empty), "[]\n");
+    EXPECT_NE(getStyledJsonStringForData(d).find("\n   \"b\" : \"2\""), std::string::npos);
+}
+
+TEST_F(SupportJsonTest, ATreeSurvivesAWriteAndReadBack) {
+    Dictionary* d = convertJsonStringToDictionary(R"({"levels":[{"id":"1","stars":"3"}],"name":"x","ok":"true"})");
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(writeDataToJSONFile(getStyledJsonStringForData(d), "doc.json"));
+    Dictionary* back = parseJSONFileAsDict("doc.json", "doc.json");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(getJsonStringForData(back), getJsonStringForData(d));
+}
+
+TEST_F(SupportJsonTest, TwoNameReadsPreferTheWritableCopy) {
+    std::string packagedDir = kxtest::makeTempDir();
+    kxtest::writeFile(packagedDir + "userData.json", R"({"from":"package"})");
+    FileUtils::getInstance()->setSearchPaths({packagedDir});
+    Dictionary* d = parseJSONFileAsDict("userData.json", "userData.json");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->textForKey("from"), "package");
+    kxtest::writeFile(writable("userData.json"), R"({"from":"writable"})");
+    EXPECT_EQ(parseJSONFileAsDict("userData.json", "userData.json")->textForKey("from"), "writable");
+    // With no writable name the writable path is never looked at.
+    EXPECT_EQ(parseJSONFileAsDict("userData.json", "")->textForKey("from"), "package");
+    kxtest::removeTree(packagedDir);
+}
+
+TEST_F(SupportJsonTest, MissingDocumentsLogTheirName) {
+    EXPECT_EQ(parseJSONFileAsDict("", ""), nullptr);
+    EXPECT_TRUE(logs->contains("ERROR: Invalid input argument passed to parseJSONFileAsDict routine in support.h"));
+    EXPECT_EQ(parseJSONFileAsArray("nothing.json", "new_nothing.json"), nullptr);
+    EXPECT_TRUE(logs->contains(
+        "ERROR: getDataFromJson failed to read the file new_nothing.json.\nparseJSONFileAsArray has failed."));
+}
+
+TEST_F(SupportJsonTest, AWriteThatCannotCompleteKeepsTheOldFile) {
+    ASSERT_TRUE(writeDataToJSONFile("old", "save.json"));
+    EXPECT_EQ(kxtest::readFile(writable("save.json")), "old");
+    EXPECT_FALSE(writeDataToJSONFile("new", "missing/dir/save.json"));
+    EXPECT_TRUE(logs->contains("ERROR: writeDataToJSONFile failed to write to \"missing/dir/save.json\".\nError number: "));
+
+    // A folder that cannot take the temporary file: the old file stays whole.
+    if (geteuid() != 0) {
+        chmod(_writable.c_str(), 0555);
+        EXPECT_FALSE(writeDataToJSONFile("new", "save.json"));
+        chmod(_writable.c_str(), 0755);
+    } else {
+        // root ignores permissions; a directory squatting on the temporary name blocks it instead.
+        mkdir(writable("save.json.tmp").c_str(), 0755);
+        EXPECT_FALSE(writeDataToJSONFile("new", "save.json"));
+        rmdir(writable("save.json.tmp").c_str());
+    }
+    EXPECT_EQ(kxtest::readFile(writable("save.json")), "old");
+    EXPECT_FALSE(writeDataToJSONFile(nullptr, "x"));
+    EXPECT_TRUE(logs->contains("ERROR: Invalid input argument(s) passed to writeDataToJSONFile"));
+}
+
+TEST_F(SupportJsonTest, WritablePathFileFunctions) {
+    ASSERT_TRUE(writeDataToJSONFile("{}", "a.json"));
+    EXPECT_TRUE(doesFileExist("a.json", true));
+    EXPECT_FALSE(doesFileExist("a.json", false));  // the writable path is not a search path
+    EXPECT_FALSE(renameFileOnWriteablePath("", "b.json"));
+    EXPECT_TRUE(logs->contains("ERROR: Invalid input argument(s) passed to renameFileAtWriteablePath"));
+    EXPECT_TRUE(doesFileExist("a.json", true));
+    EXPECT_TRUE(renameFileOnWriteablePath("a.json", "b.json"));
+    EXPECT_TRUE(doesFileExist("b.json", true));
+    deleteFileAtWritablePath("b.json");
+    EXPECT_TRUE(logs->contains("File successfully deleted at Path : " + writable("b.json")));
+    deleteFileAtWritablePath("b.json");
+    EXPECT_TRUE(logs->contains("Error Deleting File : " + writable("b.json")));
+    EXPECT_FALSE(doesFileExist(static_cast<const char*>(nullptr), true));
+    EXPECT_TRUE(logs->contains("ERROR: Invalid input argument passed to doesFileExist"));
+}
