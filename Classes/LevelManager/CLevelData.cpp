@@ -6,6 +6,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/TeamManager/CStadiumEx.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
+#include "KX-Common/DataModels/PartialInningsData.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 
@@ -59,6 +60,7 @@ CLevelData::~CLevelData() {
     eng::safeRelease(_bowlingIndices);
     eng::safeRelease(_endlessBowlingIndices);
     delete _stadium;
+    eng::safeRelease(_partialScorecard);
     eng::safeRelease(_lmsOpponents);
     eng::safeRelease(_leaderboards);
     eng::safeRelease(_crownHolder);
