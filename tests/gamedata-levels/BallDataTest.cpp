@@ -58,7 +58,7 @@ TEST_F(BallDataTest, OnlyUpperCaseTrueHitsTheStumps) {
 
 TEST_F(BallDataTest, NoRowWithoutDictionary) {
     EXPECT_EQ(BallData::create(nullptr), nullptr);
-    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to BallData::create.\n"));
+    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to BallData::create."));
 }
 
 }  // namespace

@@ -14,18 +14,19 @@ namespace {
 
 using kxtest::GameDataTest;
 
-std::string skill(const std::string& id, const std::string& type, const std::string& unlock,
-                  const std::string& spine, const std::string& bundle = "", int value = 4) {
+std::string skill(const std::string& id, const std::string& type, const std::string& unlock, const std::string& spine,
+                  const std::string& bundle = "", int value = 4) {
     return R"({"id": ")" + id + R"(", "type": ")" + type + R"(", "asset_name": "a", "title": "t", "description": "d",
-        "unlocked_description": "u", "spine_asset": ")" + spine + R"(", "bundle_id": ")" + bundle +
-           R"(", "unlock": )" + unlock + R"(, "modifier": {"type": "power", "value": )" + std::to_string(value) + "}}";
+        "unlocked_description": "u", "spine_asset": ")" +
+           spine + R"(", "bundle_id": ")" + bundle + R"(", "unlock": )" + unlock +
+           R"(, "modifier": {"type": "power", "value": )" + std::to_string(value) + "}}";
 }
 
-std::string style(const std::string& id, const std::string& type, const std::string& unlock,
-                  const std::string& spine, const std::string& bundle = "") {
+std::string style(const std::string& id, const std::string& type, const std::string& unlock, const std::string& spine,
+                  const std::string& bundle = "") {
     return R"({"id": ")" + id + R"(", "type": ")" + type + R"(", "asset_name": "a", "title": "t", "description": "d",
-        "unlocked_description": "u", "style_name": "name_)" + id + R"(", "spine_asset": ")" + spine +
-           R"(", "bundle_id": ")" + bundle + R"(", "unlock": )" + unlock + "}";
+        "unlocked_description": "u", "style_name": "name_)" +
+           id + R"(", "spine_asset": ")" + spine + R"(", "bundle_id": ")" + bundle + R"(", "unlock": )" + unlock + "}";
 }
 
 const std::string kFree = R"({"type": "unlocked", "value": "0"})";
@@ -33,20 +34,26 @@ std::string atLevel(const char* level) { return std::string(R"({"type": "level",
 
 std::string catalogue(const std::string& handicap = R"("skill_handicap": 0.8, )") {
     return "{" + handicap + R"("skill": {
-        "bat": [)" + skill("bat00", "bat", kFree, "bat_00") + "," +
-           skill("bat07", "bat", kFree, "bat_07", "bundle_gold", 9) + R"(],
-        "shoes": [)" + skill("shoes00", "shoes", kFree, "shoes_00") + "," +
+        "bat": [)" +
+           skill("bat00", "bat", kFree, "bat_00") + "," + skill("bat07", "bat", kFree, "bat_07", "bundle_gold", 9) +
+           R"(],
+        "shoes": [)" +
+           skill("shoes00", "shoes", kFree, "shoes_00") + "," +
            skill("shoes03", "shoes", atLevel("6"), "shoes_03", "bundle_gold") + R"(],
-        "gloves": [)" + skill("gloves00", "gloves", kFree, "gloves_00") + "," +
+        "gloves": [)" +
+           skill("gloves00", "gloves", kFree, "gloves_00") + "," +
            skill("gloves02", "gloves", atLevel("5"), "gloves_2", "bundle_gold") + R"(],
-        "trophies": [)" + skill("trophy01", "trophies", atLevel("10"), "trophy") + R"(]},
+        "trophies": [)" +
+           skill("trophy01", "trophies", atLevel("10"), "trophy") + R"(]},
       "style": {
-        "shots": [)" + style("shot01", "shots", R"({"type": "tier1_sixes", "value": "20"})", "shot") + R"(],
-        "outfits": [)" + style("outfit00", "outfits", kFree, "kit_3") + "," +
+        "shots": [)" +
+           style("shot01", "shots", R"({"type": "tier1_sixes", "value": "20"})", "shot") + R"(],
+        "outfits": [)" +
+           style("outfit00", "outfits", kFree, "kit_3") + "," +
            style("outfit04", "outfits", kFree, "kit_4", "bundle_gold") + R"(],
-        "headwear": [)" + style("headwear00", "headwear", kFree, "cap_1") + "," +
-           style("headwear05", "headwear", R"({"type": "login", "value": "1"})", "helmet_5", "bundle_gold") +
-           "]}}";
+        "headwear": [)" +
+           style("headwear00", "headwear", kFree, "cap_1") + "," +
+           style("headwear05", "headwear", R"({"type": "login", "value": "1"})", "helmet_5", "bundle_gold") + "]}}";
 }
 
 class ItemsDataManagerTest : public GameDataTest {
@@ -95,12 +102,12 @@ TEST_F(ItemsDataManagerTest, BuildsListsInDocumentOrder) {
 TEST_F(ItemsDataManagerTest, MissingPartsOfTheDocument) {
     ItemsDataManager* items = load(R"({"skill": {"bat": [], "shoes": [], "gloves": [], "trophies": []}})");
     EXPECT_FLOAT_EQ(items->getSkillHandicapValue(), 1.0f);
-    for (const char* line : {"FATAL ERROR: Failed to initialize ShotStylesArray",
-                             "FATAL ERROR: Failed to initialize OutfitStylesArray",
-                             "FATAL ERROR: Failed to initialize HeadwearStylesArray"}) {
+    for (const char* line :
+         {"FATAL ERROR: Failed to initialize ShotStylesArray", "FATAL ERROR: Failed to initialize OutfitStylesArray",
+          "FATAL ERROR: Failed to initialize HeadwearStylesArray"}) {
         EXPECT_TRUE(logs->contains(std::string("Assert failed: ") + line)) << line;
     }
-    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to ItemsDataManager::initializeShotStylesArray.\n"));
+    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to ItemsDataManager::initializeShotStylesArray."));
     EXPECT_FALSE(logs->contains("SkillsArray"));
     EXPECT_EQ(items->getNumberOfShotStyles(), 0u);
     EXPECT_EQ(items->getStyleItemObject("outfit00"), nullptr);
@@ -125,8 +132,8 @@ TEST_F(ItemsDataManagerTest, UnreadableDocumentsLeaveAnEmptyCatalogue) {
             EXPECT_TRUE(logs->contains(c.line)) << c.name;
         }
         EXPECT_TRUE(logs->contains("Assert failed: FATAL ERROR: Failed to parse itemsData.json")) << c.name;
-        EXPECT_TRUE(logs->hasLine(
-            "ERROR: Invalid input argument passed to ItemsDataManager::initializeItemsDataManager.\n"))
+        EXPECT_TRUE(
+            logs->hasLine("ERROR: Invalid input argument passed to ItemsDataManager::initializeItemsDataManager."))
             << c.name;
         EXPECT_FLOAT_EQ(items->getSkillHandicapValue(), 1.0f);
         EXPECT_EQ(items->getNumberOfPowerSkills(), 0u);
@@ -136,14 +143,15 @@ TEST_F(ItemsDataManagerTest, UnreadableDocumentsLeaveAnEmptyCatalogue) {
         EXPECT_EQ(items->getEquippedPowerSkill(), nullptr);
     }
     EXPECT_EQ(load(catalogue())->parseItemsDataJSON(nullptr), nullptr);
-    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to ItemsDataManager::parseItemsDataJSON.\n"));
+    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to ItemsDataManager::parseItemsDataJSON."));
 }
 
 TEST_F(ItemsDataManagerTest, RepeatedIdsStayInTheirListsAndTheLaterOwnsTheMap) {
     ItemsDataManager* items = load(R"({"skill": {"bat": [)" + skill("bat00", "bat", kFree, "bat_1") + "," +
                                    skill("bat00", "bat", kFree, "bat_2") + "," +
                                    skill("com.x.bat09", "bat", kFree, "bat_9") + R"(], "shoes": [], "gloves": [],
-        "trophies": [)" + skill("com.x.bat09", "trophies", kFree, "t") + "]}}");
+        "trophies": [)" + skill("com.x.bat09", "trophies", kFree, "t") +
+                                   "]}}");
     EXPECT_EQ(items->getNumberOfPowerSkills(), 3u);
     items->equipItem("bat00");
     EXPECT_EQ(items->getEquippedPowerSkill(), items->getPowerSkillObject(1u));
@@ -209,8 +217,7 @@ TEST_F(ItemsDataManagerTest, KitNumberIsThePartAfterTheFirstUnderscore) {
         int expected;
     } cases[] = {{"bat_07", 7}, {"bat_3_gold", 3}, {"12", 12}, {"bat_gold", 0}, {"", 0}, {"bat_-2", -2}};
     for (const auto& c : cases) {
-        ItemsDataManager* items =
-            load(R"({"skill": {"bat": [)" + skill("bat00", "bat", kFree, c.spine) + "]}}");
+        ItemsDataManager* items = load(R"({"skill": {"bat": [)" + skill("bat00", "bat", kFree, c.spine) + "]}}");
         items->equipItem("bat00");
         EXPECT_EQ(items->getEquippedBatId(), c.expected) << c.spine;
     }
@@ -222,10 +229,14 @@ TEST_F(ItemsDataManagerTest, ItemTypeFollowsTheTextsOfTheId) {
         const char* id;
         item_type expected;
     } cases[] = {
-        {"com.glentworks.bramlow2.bat00", ITEM_TYPE_BAT},       {"com.glentworks.bramlow2.shoes00", ITEM_TYPE_SHOES},
-        {"com.glentworks.bramlow2.gloves00", ITEM_TYPE_GLOVES}, {"com.glentworks.bramlow2.outfit00", ITEM_TYPE_OUTFIT},
-        {"com.glentworks.bramlow2.headwear00", ITEM_TYPE_HEADWEAR}, {"trophy_cup", ITEM_TYPE_TROPHY},
-        {"shot_scoop", ITEM_TYPE_SHOT},                         {"bat_shot", ITEM_TYPE_BAT},
+        {"com.glentworks.bramlow2.bat00", ITEM_TYPE_BAT},
+        {"com.glentworks.bramlow2.shoes00", ITEM_TYPE_SHOES},
+        {"com.glentworks.bramlow2.gloves00", ITEM_TYPE_GLOVES},
+        {"com.glentworks.bramlow2.outfit00", ITEM_TYPE_OUTFIT},
+        {"com.glentworks.bramlow2.headwear00", ITEM_TYPE_HEADWEAR},
+        {"trophy_cup", ITEM_TYPE_TROPHY},
+        {"shot_scoop", ITEM_TYPE_SHOT},
+        {"bat_shot", ITEM_TYPE_BAT},
     };
     for (const auto& c : cases) EXPECT_EQ(items->getItemType(c.id), c.expected) << c.id;
     EXPECT_EQ(logs->count("This should never happen!"), 0);
@@ -310,8 +321,8 @@ TEST_F(ItemsDataManagerTest, NewAndUsedFlagsById) {
         EXPECT_TRUE(logs->hasLine(std::string("ERROR: Unknown item id passed to ItemsDataManager::") + operation +
                                   ".\nNo such item exists."))
             << operation;
-        EXPECT_TRUE(logs->hasLine(std::string("ERROR: Invalid input argument passed to ItemsDataManager::") +
-                                  operation + "."))
+        EXPECT_TRUE(
+            logs->hasLine(std::string("ERROR: Invalid input argument passed to ItemsDataManager::") + operation + "."))
             << operation;
     }
 }
@@ -337,7 +348,7 @@ TEST_F(ItemsDataManagerTest, ItemObjectWithoutRequiredKeysIsRefused) {
     EXPECT_EQ(items->getNumberOfShotStyles(), 0u);
     EXPECT_TRUE(logs->contains("Assert failed: FATAL ERROR: Failed to initialize PowerSkillsArray"));
     EXPECT_TRUE(logs->contains("Assert failed: FATAL ERROR: Failed to initialize ShotStylesArray"));
-    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to SkillData::create.\n"));
+    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to SkillData::create."));
     EXPECT_TRUE(logs->contains("no \"modifier\""));
     EXPECT_TRUE(logs->contains("no \"unlock\""));
 }
@@ -355,11 +366,12 @@ TEST_F(ItemRecordsTest, SkillUnlockTypes) {
     for (const auto& c : cases) EXPECT_EQ(stringToSkillUnlockType(c.text), c.expected) << c.text;
     EXPECT_TRUE(logs->lines().empty());
     EXPECT_EQ(stringToSkillUnlockType(nullptr), SKILL_UNLOCK_TYPE_LEVEL_BASED);
-    EXPECT_TRUE(logs->hasLine("WARNING: Invalid input argument passed to stringToSkillUnlockType.\nUnlockType set to "
-                              "\"UNLOCK_TYPE_LEVEL_BASED\".\n"));
+    EXPECT_TRUE(
+        logs->hasLine("WARNING: Invalid input argument passed to stringToSkillUnlockType.\nUnlockType set to "
+                      "\"UNLOCK_TYPE_LEVEL_BASED\"."));
     EXPECT_EQ(skillUnlockTypeToString(SKILL_UNLOCK_TYPE_LEVEL_BASED), "level");
     EXPECT_EQ(skillUnlockTypeToString(SKILL_UNLOCK_TYPE_UNLOCKED), "");
-    EXPECT_TRUE(logs->hasLine("ERROR: Unknown value of SkillUnlockType passed to skillUnlockTypeToString.\n"));
+    EXPECT_TRUE(logs->hasLine("ERROR: Unknown value of SkillUnlockType passed to skillUnlockTypeToString."));
 }
 
 TEST_F(ItemRecordsTest, StyleUnlockTypesRoundTrip) {
@@ -376,10 +388,11 @@ TEST_F(ItemRecordsTest, StyleUnlockTypesRoundTrip) {
     EXPECT_TRUE(logs->lines().empty());
     EXPECT_EQ(styleUnlockTypeToString(STYLE_UNLOCK_TYPE_UNLOCKED), "");
     EXPECT_EQ(styleUnlockTypeToString(static_cast<style_unlock_type>(22)), "");
-    EXPECT_EQ(logs->count("ERROR: Unknown value of StyleUnlockType passed to styleUnlockTypeToString.\n"), 2);
+    EXPECT_EQ(logs->count("ERROR: Unknown value of StyleUnlockType passed to styleUnlockTypeToString."), 2);
     EXPECT_EQ(stringToStyleUnlockType(nullptr), STYLE_UNLOCK_TYPE_LOGIN);
-    EXPECT_TRUE(logs->hasLine("WARNING: Invalid input argument passed to stringToStyleUnlockType.\nUnlockType set to "
-                              "\"UNLOCK_TYPE_LOGIN\".\n"));
+    EXPECT_TRUE(
+        logs->hasLine("WARNING: Invalid input argument passed to stringToStyleUnlockType.\nUnlockType set to "
+                      "\"UNLOCK_TYPE_LOGIN\"."));
 }
 
 TEST_F(ItemRecordsTest, RecordsReadTheirObjects) {
@@ -394,8 +407,8 @@ TEST_F(ItemRecordsTest, RecordsReadTheirObjects) {
     EXPECT_EQ(bat->getSkillModifierInfo()->getSkillModifierType(), "power");
     EXPECT_EQ(bat->getSkillModifierInfo()->getSkillEnhacementValue(), 7u);
 
-    StyleData* shot = StyleData::create(dict(style("shot02", "shots", R"({"type": "tier2_boundaries", "value": "15"})",
-                                                   "s")));
+    StyleData* shot =
+        StyleData::create(dict(style("shot02", "shots", R"({"type": "tier2_boundaries", "value": "15"})", "s")));
     ASSERT_NE(shot, nullptr);
     EXPECT_TRUE(shot->isShot());
     EXPECT_FALSE(shot->fireGameCenterAcheivementOnUnlock());
@@ -411,14 +424,15 @@ TEST_F(ItemRecordsTest, RecordsReadTheirObjects) {
     EXPECT_EQ(trophyShot->getStyleUnlockInfo()->getStyleUnlockTypeStr(), "");
     EXPECT_TRUE(logs->contains("WARNING: Invalid input argument passed to stringToStyleUnlockType."));
 
-    for (auto* made : {static_cast<eng::Ref*>(SkillData::create(nullptr)), static_cast<eng::Ref*>(StyleData::create(nullptr)),
-                       static_cast<eng::Ref*>(SkillUnlockInfo::create(nullptr)),
-                       static_cast<eng::Ref*>(StyleUnlockInfo::create(nullptr)),
-                       static_cast<eng::Ref*>(SkillModifierInfo::create(nullptr))}) {
+    for (auto* made :
+         {static_cast<eng::Ref*>(SkillData::create(nullptr)), static_cast<eng::Ref*>(StyleData::create(nullptr)),
+          static_cast<eng::Ref*>(SkillUnlockInfo::create(nullptr)),
+          static_cast<eng::Ref*>(StyleUnlockInfo::create(nullptr)),
+          static_cast<eng::Ref*>(SkillModifierInfo::create(nullptr))}) {
         EXPECT_EQ(made, nullptr);
     }
     for (const char* name : {"SkillData", "StyleData", "SkillUnlockInfo", "StyleUnlockInfo", "SkillModifierInfo"}) {
-        EXPECT_TRUE(logs->hasLine(std::string("ERROR: Invalid input argument passed to ") + name + "::create.\n"))
+        EXPECT_TRUE(logs->hasLine(std::string("ERROR: Invalid input argument passed to ") + name + "::create."))
             << name;
     }
 }

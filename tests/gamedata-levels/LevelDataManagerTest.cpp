@@ -185,7 +185,8 @@ TEST_F(LevelDataManagerTest, UnlockingTheFirstLevelsOfTheMap) {
         EXPECT_EQ(unlocked, c.unlocked) << c.count;
         EXPECT_FALSE(manager.getLevelDataInfo("INFINITE")->isLevelUnlocked());
     }
-    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to CLevelDataManager::updateUnlockedFlagForLevels."));
+    EXPECT_TRUE(
+        logs->hasLine("ERROR: Invalid input argument passed to CLevelDataManager::updateUnlockedFlagForLevels."));
 }
 
 TEST_F(LevelDataManagerTest, LoopingStopsWhenAPassCannotGrowTheMap) {
@@ -214,10 +215,11 @@ TEST_F(LevelDataManagerTest, LoopingStopsWhenAPassCannotGrowTheMap) {
 TEST_F(LevelDataManagerTest, RepeatedIdKeepsTheFirstAndFailsInitialisation) {
     writeLevels(entry(6, "6") + "," + entry(7, "7", "first") + "," + entry(7, "7", "second"), looping(2));
     CLevelDataManager manager;
-    EXPECT_TRUE(logs->hasLine("WARNING: CLevelDataManager::addLevelsToLevelDataMap failed. The LevelsDataMap already "
-                              "has an entry against the level id \"7\"."));
+    EXPECT_TRUE(
+        logs->hasLine("WARNING: CLevelDataManager::addLevelsToLevelDataMap failed. The LevelsDataMap already "
+                      "has an entry against the level id \"7\"."));
     EXPECT_TRUE(logs->hasLine(
-        "ERROR: CLevelDataManager::initializeLevelManager failed to initialize the array of TierData objects.\n"));
+        "ERROR: CLevelDataManager::initializeLevelManager failed to initialize the array of TierData objects."));
     EXPECT_TRUE(logs->contains("Assert failed: FATAL ERROR: Failed to initialize the LevelManager."));
     EXPECT_EQ(manager.getTotalLevels(), 2u);
     EXPECT_EQ(manager.getLevelDataInfo("7")->getLevelName(), "first");
@@ -231,7 +233,7 @@ TEST_F(LevelDataManagerTest, UnreadableChallengeLeavesAGap) {
     CLevelDataManager manager;
     EXPECT_TRUE(logs->contains(
         "Assert failed: FATAL ERROR: CLevelDataManager::initializeLevelManager failed to create a CLevelData model"));
-    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to CLevelDataManager::addLevelsToLevelDataMap.\n"));
+    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to CLevelDataManager::addLevelsToLevelDataMap."));
     EXPECT_EQ(manager.getTotalLevels(), 2u);
     // With a map of two records the walk from 1 looks only at id 2, which is missing.
     EXPECT_EQ(manager.getNextChallengeToUnlock(1), nullptr);
@@ -240,8 +242,9 @@ TEST_F(LevelDataManagerTest, UnreadableChallengeLeavesAGap) {
 TEST_F(LevelDataManagerTest, MissingDocumentsAreLoggedAndLeaveAnEmptyCatalogue) {
     CLevelDataManager manager;  // no levelsData.json
     EXPECT_TRUE(logs->contains("Assert failed: FATAL ERROR: CLevelsDataManager Failed to parse levelsData.json."));
-    EXPECT_TRUE(logs->contains("Assert failed: FATAL ERROR: Invalid input argument(s) passed to "
-                               "CLevelDataManager::initializeLevelManager!\n"));
+    EXPECT_TRUE(
+        logs->contains("Assert failed: FATAL ERROR: Invalid input argument(s) passed to "
+                       "CLevelDataManager::initializeLevelManager!"));
     EXPECT_TRUE(logs->contains("Assert failed: FATAL ERROR: Failed to initialize the LevelManager."));
     EXPECT_EQ(manager.getTotalLevels(), 0u);
     EXPECT_EQ(manager.getLevelDataInfo("1"), nullptr);
@@ -249,8 +252,8 @@ TEST_F(LevelDataManagerTest, MissingDocumentsAreLoggedAndLeaveAnEmptyCatalogue) 
     EXPECT_TRUE(manager.updateUnlockedFlagForLevels(0));
     EXPECT_FALSE(manager.calculateNextUnlockedChallenge());
 
-    for (const char* name : {"endlessRunnerLevelData.json", "tutorialLevelData.json", "endlessPartnershipData.json",
-                             "rewardData.json"}) {
+    for (const char* name :
+         {"endlessRunnerLevelData.json", "tutorialLevelData.json", "endlessPartnershipData.json", "rewardData.json"}) {
         eng::FileUtils::getInstance()->removeFile(_root + name);
     }
     logs->clear();
@@ -296,7 +299,7 @@ TEST_F(LevelDataManagerTest, SaveProgressAndCrownHoldersReachTheirLevels) {
 
     EXPECT_FALSE(manager.updateLevelStats("99", 1, 1, 1, 1));
     EXPECT_TRUE(logs->hasLine(
-        "WARNING: CLevelDataManager::updateLevelStats:-\nNo LevelData object found against the LevelId: \"99\".\n"));
+        "WARNING: CLevelDataManager::updateLevelStats:-\nNo LevelData object found against the LevelId: \"99\"."));
     EXPECT_FALSE(manager.updateLevelStats("", 1, 1, 1, 1));
     EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to CLevelDataManager::updateLevelStats."));
 
@@ -304,8 +307,9 @@ TEST_F(LevelDataManagerTest, SaveProgressAndCrownHoldersReachTheirLevels) {
     EXPECT_TRUE(manager.updateCrownHolderInfoForLevel("2", crown));
     EXPECT_EQ(manager.getLevelDataInfo("2")->getCrownHolderInfo(), crown);
     EXPECT_FALSE(manager.updateCrownHolderInfoForLevel("INFINITE", crown));
-    EXPECT_TRUE(logs->hasLine("WARNING: CLevelDataManager::updateCrownHolderInfoForLevel:-\nNo LevelData object found "
-                              "against the LevelId: \"INFINITE\".\n"));
+    EXPECT_TRUE(
+        logs->hasLine("WARNING: CLevelDataManager::updateCrownHolderInfoForLevel:-\nNo LevelData object found "
+                      "against the LevelId: \"INFINITE\"."));
     EXPECT_FALSE(manager.updateCrownHolderInfoForLevel("2", nullptr));
     EXPECT_TRUE(
         logs->hasLine("ERROR: Invalid input argument passed to CLevelDataManager::updateCrownHolderInfoForLevel."));
@@ -321,8 +325,9 @@ TEST_F(LevelDataManagerTest, SelectingByIdAndItsFailures) {
     EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to CLevelDataManager::setSelectedChallenge"));
     manager.setSelectedChallenge("77");
     EXPECT_EQ(manager.getSelectedChallengeModel(), nullptr);
-    EXPECT_TRUE(logs->contains("Assert failed: FATAL ERROR: CLevelDataManager::setSelectedChallenge failed to find a "
-                               "level with id \"77\" in its map"));
+    EXPECT_TRUE(
+        logs->contains("Assert failed: FATAL ERROR: CLevelDataManager::setSelectedChallenge failed to find a "
+                       "level with id \"77\" in its map"));
     EXPECT_EQ(manager.getLevelDataInfo(""), nullptr);
     EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to CLevelDataManager::getLevelDataInfo."));
     EXPECT_FALSE(manager.isTutorial(""));

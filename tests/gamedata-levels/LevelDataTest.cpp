@@ -54,8 +54,8 @@ TEST_F(LevelDataTest, MinimalEntryTakesEveryDefault) {
     // The other stadium pictures keep the record's defaults.
     EXPECT_EQ(level->getStadiumVisualDetails().getPitchBGImageFile(), "BG_Pitch_first_class.png");
     EXPECT_TRUE(logs->contains("Assert failed: FATAL ERROR: This should never happen!"));
-    EXPECT_TRUE(logs->hasLine(
-        "ERROR: Invalid input bowling indices CSV passed to CLevelData::createBowlingIndicesArray."));
+    EXPECT_TRUE(
+        logs->hasLine("ERROR: Invalid input bowling indices CSV passed to CLevelData::createBowlingIndicesArray."));
 }
 
 TEST_F(LevelDataTest, FullEntryReadsEveryKey) {
@@ -117,8 +117,8 @@ TEST_F(LevelDataTest, UnreadableEntriesGiveNoRecord) {
     }
     logs->clear();
     EXPECT_EQ(CLevelData::create(nullptr), nullptr);
-    EXPECT_TRUE(
-        logs->contains("Assert failed: FATAL ERROR: Invalid input argument passed to CLevelData::initializeLevelData.\n"));
+    EXPECT_TRUE(logs->contains(
+        "Assert failed: FATAL ERROR: Invalid input argument passed to CLevelData::initializeLevelData."));
 }
 
 TEST_F(LevelDataTest, ConvertersMatchExactTextsOnly) {
@@ -148,14 +148,18 @@ TEST_F(LevelDataTest, ConvertersWithoutTextWarnAndTakeTheirDefault) {
     EXPECT_EQ(CLevelData::stringToHudType(nullptr), HUD_TYPE_NONE);
     EXPECT_EQ(CLevelData::stringToScorecardType(nullptr), SCORECARD_NONE);
     EXPECT_EQ(CLevelData::stringToStarThresholdUnit(nullptr), STAR_UNIT_RUNS);
-    EXPECT_TRUE(logs->hasLine("WARNING: Invalid input argument passed to CLevelData::stringToLevelType.\nLevelType set "
-                              "to \"LEVEL_TYPE_TUTORIAL\".\n"));
-    EXPECT_TRUE(logs->hasLine("WARNING: Invalid input argument passed to CLevelData::stringToHudType.\nHudType set to "
-                              "\"HUD_TYPE_NO_HUD\".\n"));
-    EXPECT_TRUE(logs->hasLine("WARNING: Invalid input argument passed to CLevelData::stringToScorecardType.\n"
-                              "ScorecardType set to \"SCORECARD_TYPE_NO_SCORECARD\".\n"));
-    EXPECT_TRUE(logs->hasLine("WARNING: Invalid input argument passed to CLevelData::stringToStarThresholdUnit.\nStar "
-                              "unit set to \"UNIT_RUNS\".\n"));
+    EXPECT_TRUE(
+        logs->hasLine("WARNING: Invalid input argument passed to CLevelData::stringToLevelType.\nLevelType set "
+                      "to \"LEVEL_TYPE_TUTORIAL\"."));
+    EXPECT_TRUE(
+        logs->hasLine("WARNING: Invalid input argument passed to CLevelData::stringToHudType.\nHudType set to "
+                      "\"HUD_TYPE_NO_HUD\"."));
+    EXPECT_TRUE(
+        logs->hasLine("WARNING: Invalid input argument passed to CLevelData::stringToScorecardType.\n"
+                      "ScorecardType set to \"SCORECARD_TYPE_NO_SCORECARD\"."));
+    EXPECT_TRUE(
+        logs->hasLine("WARNING: Invalid input argument passed to CLevelData::stringToStarThresholdUnit.\nStar "
+                      "unit set to \"UNIT_RUNS\"."));
 }
 
 TEST_F(LevelDataTest, StarsProgressKeepsTheHigherPreviousValue) {
@@ -178,8 +182,8 @@ TEST_F(LevelDataTest, StarsProgressKeepsTheHigherPreviousValue) {
 }
 
 TEST_F(LevelDataTest, LoopingCopyShiftsNumberAndId) {
-    CLevelData* level = CLevelData::create(dict(
-        R"({"number": 3, "id": "3", "stadium": {}, "stars": {"one": 1, "two": 2, "three": 3, "unit": "runs"}})"));
+    CLevelData* level = CLevelData::create(
+        dict(R"({"number": 3, "id": "3", "stadium": {}, "stars": {"one": 1, "two": 2, "three": 3, "unit": "runs"}})"));
     ASSERT_NE(level, nullptr);
     level->modifyLevelForInfiniteLoop(40);
     EXPECT_EQ(level->getLevelNumber(), 43u);

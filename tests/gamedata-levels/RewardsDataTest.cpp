@@ -16,9 +16,9 @@ std::string rewardDocument(const std::string& baseRate, const std::string& bonus
     return "{" + parts + "}";
 }
 
-const std::string kBaseRate = R"("base_rate": {"nominal_base": 10, "multiplying_factor": 2, "diminishing_factor": 0.5})";
-const std::string kBonus =
-    R"("performance_bonus": {"0_stars": 0, "1_stars": 0.25, "2_stars": 0.5, "3_stars": 1.0})";
+const std::string kBaseRate =
+    R"("base_rate": {"nominal_base": 10, "multiplying_factor": 2, "diminishing_factor": 0.5})";
+const std::string kBonus = R"("performance_bonus": {"0_stars": 0, "1_stars": 0.25, "2_stars": 0.5, "3_stars": 1.0})";
 const std::string kFirstTime = R"("firsttime_bonus": {"factor": 0.2})";
 
 class RewardsDataTest : public GameDataTest {};
@@ -42,12 +42,12 @@ TEST_F(RewardsDataTest, ResultsStayInRangeForLevelZeroAndExtremeFactors) {
     EXPECT_EQ(rewards->getBaseRewardValue(0), 0u);
     EXPECT_EQ(rewards->getFirstTimeRewardValue(4294967295u, 4294967295u), 1717986944u);
 
-    CRewardsData* negative = CRewardsData::create(dict(rewardDocument(
-        R"("base_rate": {"nominal_base": 10, "multiplying_factor": 4, "diminishing_factor": -2})",
-        R"("performance_bonus": {"0_stars": -0.5, "1_stars": 0.25, "2_stars": 0.5, "3_stars": 1e30})",
-        R"("firsttime_bonus": {"factor": -2})")));
+    CRewardsData* negative = CRewardsData::create(dict(
+        rewardDocument(R"("base_rate": {"nominal_base": 10, "multiplying_factor": 4, "diminishing_factor": -2})",
+                       R"("performance_bonus": {"0_stars": -0.5, "1_stars": 0.25, "2_stars": 0.5, "3_stars": 1e30})",
+                       R"("firsttime_bonus": {"factor": -2})")));
     ASSERT_NE(negative, nullptr);
-    EXPECT_EQ(negative->getBaseRewardValue(1), 0u);   // 10 x (1 - 8) is below 0
+    EXPECT_EQ(negative->getBaseRewardValue(1), 0u);    // 10 x (1 - 8) is below 0
     EXPECT_EQ(negative->getBaseRewardValue(16), 80u);  // 10 x (16 - 8)
     EXPECT_EQ(negative->getPerformanceRewardValue(50, 0), 0u);
     EXPECT_EQ(negative->getPerformanceRewardValue(50, 3), 4294967295u);
@@ -74,7 +74,8 @@ TEST_F(RewardsDataTest, RefusedRewardDocuments) {
         {"no 3-star bonus",
          rewardDocument(kBaseRate, R"("performance_bonus": {"0_stars": 0, "1_stars": 0.25, "2_stars": 0.5})",
                         kFirstTime),
-         "FATAL ERROR: Failed to parse valid values in 'performance_bonus' dictionary in CRewardsData::parseRewardsInfo"},
+         "FATAL ERROR: Failed to parse valid values in 'performance_bonus' dictionary in "
+         "CRewardsData::parseRewardsInfo"},
         {"no first-time bonus", rewardDocument(kBaseRate, kBonus, ""),
          "FATAL ERROR: Failed to parse 'firsttime_bonus' dictionary in CRewardsData::parseRewardsInfo"},
         {"first-time factor -1", rewardDocument(kBaseRate, kBonus, R"("firsttime_bonus": {"factor": -1.0})"),
@@ -88,7 +89,8 @@ TEST_F(RewardsDataTest, RefusedRewardDocuments) {
     }
     logs->clear();
     EXPECT_EQ(CRewardsData::create(nullptr), nullptr);
-    EXPECT_TRUE(logs->contains("Assert failed: FATAL ERROR: Invalid argument passed to CRewardsData::parseRewardsInfo"));
+    EXPECT_TRUE(
+        logs->contains("Assert failed: FATAL ERROR: Invalid argument passed to CRewardsData::parseRewardsInfo"));
 }
 
 const char* const kCosts = R"("one": "100", "two": "200", "three": "350", "four": "500", "five": "800")";
@@ -103,9 +105,9 @@ std::string partnershipDocument(const std::string& regain, const std::string& re
 }
 
 TEST_F(RewardsDataTest, PartnershipRulesAndTheirReward) {
-    EndlessPartnershipData* rules = EndlessPartnershipData::create(dict(partnershipDocument(
-        std::string(R"("regainWicketCost": {"unit": "dollars", )") + kCosts + "}", kRewards,
-        R"("partnership_unlock_challenge_no": 6, "timing_bar": true)")));
+    EndlessPartnershipData* rules = EndlessPartnershipData::create(
+        dict(partnershipDocument(std::string(R"("regainWicketCost": {"unit": "dollars", )") + kCosts + "}", kRewards,
+                                 R"("partnership_unlock_challenge_no": 6, "timing_bar": true)")));
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->getRegainWicketCostUnit(), REWARD_UNIT_DOLLARS);
     ASSERT_EQ(rules->getRegainWicketCostsArray()->count(), 5u);
@@ -140,8 +142,10 @@ TEST_F(RewardsDataTest, CostUnitTexts) {
         const char* unit;
         RewardUnit expected;
         bool logs;
-    } cases[] = {{"dollars", REWARD_UNIT_DOLLARS, false}, {"Dollars", REWARD_UNIT_NONE, false},
-                 {"coins", REWARD_UNIT_NONE, false}, {"", REWARD_UNIT_NONE, true}};
+    } cases[] = {{"dollars", REWARD_UNIT_DOLLARS, false},
+                 {"Dollars", REWARD_UNIT_NONE, false},
+                 {"coins", REWARD_UNIT_NONE, false},
+                 {"", REWARD_UNIT_NONE, true}};
     for (const auto& c : cases) {
         logs->clear();
         EndlessPartnershipData* rules = EndlessPartnershipData::create(dict(partnershipDocument(
@@ -162,8 +166,8 @@ TEST_F(RewardsDataTest, RefusedPartnershipDocuments) {
         {"no regain costs", partnershipDocument("", kRewards),
          "FATAL ERROR: Failed to parse regainWicketCost dictionary in endlessPartnershipData.json in "
          "EndlessPartnershipData::init"},
-        {"four costs", partnershipDocument(R"("regainWicketCost": {"one": "1", "two": "2", "three": "3", "four": "4"})",
-                                           kRewards),
+        {"four costs",
+         partnershipDocument(R"("regainWicketCost": {"one": "1", "two": "2", "three": "3", "four": "4"})", kRewards),
          "FATAL ERROR: Failed to parse regain wickets costs in endlessPartnershipData.json in "
          "EndlessPartnershipData::init"},
         {"no rewards", partnershipDocument(regain, ""),
@@ -187,8 +191,9 @@ TEST_F(RewardsDataTest, RefusedPartnershipDocuments) {
     }
     logs->clear();
     EXPECT_EQ(EndlessPartnershipData::create(nullptr), nullptr);
-    EXPECT_TRUE(logs->contains(
-        "Assert failed: FATAL ERROR: Failed to parse endlessPartnershipData.json file in EndlessPartnershipData::init"));
+    EXPECT_TRUE(
+        logs->contains("Assert failed: FATAL ERROR: Failed to parse endlessPartnershipData.json file in "
+                       "EndlessPartnershipData::init"));
 }
 
 }  // namespace
