@@ -42,7 +42,8 @@ bool ItemBundle::initializeItemBundle(const std::string& bundleId) {
         const char* missing;
     };
     const Part parts[] = {
-        {_bat != nullptr, _bat && _bat->isSkillAvailable(), "ERROR: ItemBundle::initialize failed to get the bat for this bundle."},
+        {_bat != nullptr, _bat && _bat->isSkillAvailable(),
+         "ERROR: ItemBundle::initialize failed to get the bat for this bundle."},
         {_shoes != nullptr, _shoes && _shoes->isSkillAvailable(),
          "ERROR: ItemBundle::initialize failed to get the shoes for this bundle."},
         {_gloves != nullptr, _gloves && _gloves->isSkillAvailable(),

@@ -89,8 +89,9 @@ eng::Dictionary* ItemsDataManager::parseItemsDataJSON(const char* fileName) {
     }
     const std::string text = getDataFromJson(fileName, fileName);
     if (text.empty()) {
-        eng::log("ERROR: getDataFromJson failed to read the file %s.\nItemsDataManager::parseItemsDataJSON has failed.\n",
-                 fileName);
+        eng::log(
+            "ERROR: getDataFromJson failed to read the file %s.\nItemsDataManager::parseItemsDataJSON has failed.\n",
+            fileName);
         return nullptr;
     }
     Json::Value root;

@@ -6,8 +6,9 @@
 
 skill_unlock_type stringToSkillUnlockType(const char* text) {
     if (!text) {
-        eng::log("WARNING: Invalid input argument passed to stringToSkillUnlockType.\nUnlockType set to "
-                 "\"UNLOCK_TYPE_LEVEL_BASED\".\n");
+        eng::log(
+            "WARNING: Invalid input argument passed to stringToSkillUnlockType.\nUnlockType set to "
+            "\"UNLOCK_TYPE_LEVEL_BASED\".\n");
         return SKILL_UNLOCK_TYPE_LEVEL_BASED;
     }
     return std::strcmp(text, "unlocked") == 0 ? SKILL_UNLOCK_TYPE_UNLOCKED : SKILL_UNLOCK_TYPE_LEVEL_BASED;

@@ -8,11 +8,28 @@ namespace {
 
 // Indexed by value; 0 ("unlocked") is looked up but has no way back.
 const char* const kStyleUnlockTexts[] = {
-    "unlocked",          "tier1_stumps",     "tier1_sixes",          "tier1_runs",         "tier1_balls",
-    "tier1_perfect_overs", "tier1_boundaries", "tier2_stumps",       "tier2_sixes",        "tier2_runs",
-    "tier2_balls",       "tier2_perfect_overs", "tier2_boundaries",  "total_stumps",       "total_sixes",
-    "total_boundaries",  "total_runs",       "total_balls",          "total_perfect_overs", "time_played",
-    "login",             "friends",
+    "unlocked",
+    "tier1_stumps",
+    "tier1_sixes",
+    "tier1_runs",
+    "tier1_balls",
+    "tier1_perfect_overs",
+    "tier1_boundaries",
+    "tier2_stumps",
+    "tier2_sixes",
+    "tier2_runs",
+    "tier2_balls",
+    "tier2_perfect_overs",
+    "tier2_boundaries",
+    "total_stumps",
+    "total_sixes",
+    "total_boundaries",
+    "total_runs",
+    "total_balls",
+    "total_perfect_overs",
+    "time_played",
+    "login",
+    "friends",
 };
 constexpr int kStyleUnlockCount = sizeof kStyleUnlockTexts / sizeof kStyleUnlockTexts[0];
 
@@ -20,8 +37,9 @@ constexpr int kStyleUnlockCount = sizeof kStyleUnlockTexts / sizeof kStyleUnlock
 
 style_unlock_type stringToStyleUnlockType(const char* text) {
     if (!text) {
-        eng::log("WARNING: Invalid input argument passed to stringToStyleUnlockType.\nUnlockType set to "
-                 "\"UNLOCK_TYPE_LOGIN\".\n");
+        eng::log(
+            "WARNING: Invalid input argument passed to stringToStyleUnlockType.\nUnlockType set to "
+            "\"UNLOCK_TYPE_LOGIN\".\n");
         return STYLE_UNLOCK_TYPE_LOGIN;
     }
     for (int value = 0; value < kStyleUnlockCount; ++value) {

@@ -6,6 +6,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/TeamManager/CStadiumEx.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
+#include "KX-Common/DataModels/PartialInningsData.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 
@@ -59,6 +60,7 @@ CLevelData::~CLevelData() {
     eng::safeRelease(_bowlingIndices);
     eng::safeRelease(_endlessBowlingIndices);
     delete _stadium;
+    eng::safeRelease(_partialScorecard);
     eng::safeRelease(_lmsOpponents);
     eng::safeRelease(_leaderboards);
     eng::safeRelease(_crownHolder);
@@ -139,8 +141,9 @@ CStadiumEx* CLevelData::createStadiumModel(eng::Dictionary* stadium) {
 
 level_type CLevelData::stringToLevelType(const char* text) {
     if (!text) {
-        eng::log("WARNING: Invalid input argument passed to CLevelData::stringToLevelType.\nLevelType set to "
-                 "\"LEVEL_TYPE_TUTORIAL\".\n");
+        eng::log(
+            "WARNING: Invalid input argument passed to CLevelData::stringToLevelType.\nLevelType set to "
+            "\"LEVEL_TYPE_TUTORIAL\".\n");
         return LEVEL_TYPE_TUTORIAL;
     }
     return enumFromText<level_type>(text, LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER + 1, levelTypeText);
@@ -148,8 +151,9 @@ level_type CLevelData::stringToLevelType(const char* text) {
 
 hud_type CLevelData::stringToHudType(const char* text) {
     if (!text) {
-        eng::log("WARNING: Invalid input argument passed to CLevelData::stringToHudType.\nHudType set to "
-                 "\"HUD_TYPE_NO_HUD\".\n");
+        eng::log(
+            "WARNING: Invalid input argument passed to CLevelData::stringToHudType.\nHudType set to "
+            "\"HUD_TYPE_NO_HUD\".\n");
         return HUD_TYPE_NONE;
     }
     return enumFromText<hud_type>(text, HUD_T2_LEADERBOARD_LMS + 1, hudTypeText);
@@ -157,8 +161,9 @@ hud_type CLevelData::stringToHudType(const char* text) {
 
 ScorecardType CLevelData::stringToScorecardType(const char* text) {
     if (!text) {
-        eng::log("WARNING: Invalid input argument passed to CLevelData::stringToScorecardType.\nScorecardType set to "
-                 "\"SCORECARD_TYPE_NO_SCORECARD\".\n");
+        eng::log(
+            "WARNING: Invalid input argument passed to CLevelData::stringToScorecardType.\nScorecardType set to "
+            "\"SCORECARD_TYPE_NO_SCORECARD\".\n");
         return SCORECARD_NONE;
     }
     return enumFromText<ScorecardType>(text, SCORECARD_T2_STANDARD + 1, scorecardTypeText);
@@ -166,8 +171,9 @@ ScorecardType CLevelData::stringToScorecardType(const char* text) {
 
 StarThresholdUnit CLevelData::stringToStarThresholdUnit(const char* text) {
     if (!text) {
-        eng::log("WARNING: Invalid input argument passed to CLevelData::stringToStarThresholdUnit.\nStar unit set to "
-                 "\"UNIT_RUNS\".\n");
+        eng::log(
+            "WARNING: Invalid input argument passed to CLevelData::stringToStarThresholdUnit.\nStar unit set to "
+            "\"UNIT_RUNS\".\n");
         return STAR_UNIT_RUNS;
     }
     return enumFromText<StarThresholdUnit>(text, STAR_UNIT_POSITION + 1, starThresholdUnitText);

@@ -111,7 +111,7 @@ private:
     eng::Array* _endlessBowlingIndices = nullptr;
     CTeamData* _battingTeam = nullptr;
     CTeamData* _bowlingTeam = nullptr;
-    CStadium* _stadium = nullptr;
+    CStadiumEx* _stadium = nullptr;
     hud_type _hudType = HUD_TYPE_NONE;
     ScorecardType _scorecardType = SCORECARD_NONE;
     level_type _levelType = LEVEL_TYPE_TUTORIAL;

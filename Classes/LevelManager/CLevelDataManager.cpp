@@ -44,7 +44,8 @@ CLevelDataManager::CLevelDataManager() {
     if (_endlessPartnershipData) {
         _endlessPartnershipData->retain();
     } else {
-        ENG_ASSERT(false, "FATAL ERROR: CLevelsDataManager Failed to create data model for endlessPartnershipData.json.");
+        ENG_ASSERT(false,
+                   "FATAL ERROR: CLevelsDataManager Failed to create data model for endlessPartnershipData.json.");
     }
 
     eng::Array* levels = levelsDocument ? levelsDocument->get<eng::Array>("levels") : nullptr;
@@ -76,7 +77,8 @@ bool CLevelDataManager::initializeLevelManager(eng::Array* levels, eng::Dictiona
     // The match engine must exist before the first match, whatever happens here.
     Match::getInstance();
     if (!levels || !endlessEntry || !tutorialEntry || !loopingLevels) {
-        ENG_ASSERT(false, "FATAL ERROR: Invalid input argument(s) passed to CLevelDataManager::initializeLevelManager!\n");
+        ENG_ASSERT(false,
+                   "FATAL ERROR: Invalid input argument(s) passed to CLevelDataManager::initializeLevelManager!\n");
         return false;
     }
     _selectedChallenge = nullptr;
@@ -94,13 +96,16 @@ bool CLevelDataManager::initializeLevelManager(eng::Array* levels, eng::Dictiona
     _levelMap->retain();
     for (eng::Ref* item : *levels) {
         CLevelData* level = CLevelData::create(dynamic_cast<eng::Dictionary*>(item));
-        if (!level) ENG_ASSERT(false, "FATAL ERROR: CLevelDataManager::initializeLevelManager failed to create a CLevelData model");
+        if (!level)
+            ENG_ASSERT(false,
+                       "FATAL ERROR: CLevelDataManager::initializeLevelManager failed to create a CLevelData model");
         addLevelsToLevelDataMap(level);
     }
 
     eng::safeRelease(_loopingLevels);
     if (_levelMap->count() != levels->count() || !_endlessLevel) {
-        eng::log("ERROR: CLevelDataManager::initializeLevelManager failed to initialize the array of TierData objects.\n");
+        eng::log(
+            "ERROR: CLevelDataManager::initializeLevelManager failed to initialize the array of TierData objects.\n");
         return false;
     }
     loopingLevels->retain();
@@ -108,9 +113,7 @@ bool CLevelDataManager::initializeLevelManager(eng::Array* levels, eng::Dictiona
     return true;
 }
 
-unsigned CLevelDataManager::getTotalLevels() const {
-    return _levelMap ? static_cast<unsigned>(_levelMap->count()) : 0;
-}
+unsigned CLevelDataManager::getTotalLevels() const { return _levelMap ? static_cast<unsigned>(_levelMap->count()) : 0; }
 
 CLevelData* CLevelDataManager::getLevelDataInfo(const std::string& levelId) const {
     if (levelId.empty()) {
@@ -145,9 +148,10 @@ void CLevelDataManager::addLevelsToLevelDataMap(CLevelData* level) {
     }
     const std::string levelId = level->getLevelId();
     if (_levelMap->hasKey(levelId)) {
-        eng::log("WARNING: CLevelDataManager::addLevelsToLevelDataMap failed. The LevelsDataMap already has an entry "
-                 "against the level id \"%s\".",
-                 levelId.c_str());
+        eng::log(
+            "WARNING: CLevelDataManager::addLevelsToLevelDataMap failed. The LevelsDataMap already has an entry "
+            "against the level id \"%s\".",
+            levelId.c_str());
         return;
     }
     _levelMap->setObject(level, levelId);
@@ -200,9 +204,10 @@ bool CLevelDataManager::updateLevelStats(const std::string& levelId, unsigned be
     }
     CLevelData* level = getLevelDataInfo(levelId);
     if (!level) {
-        eng::log("WARNING: CLevelDataManager::updateLevelStats:-\nNo LevelData object found against the LevelId: "
-                 "\"%s\".\n",
-                 levelId.c_str());
+        eng::log(
+            "WARNING: CLevelDataManager::updateLevelStats:-\nNo LevelData object found against the LevelId: "
+            "\"%s\".\n",
+            levelId.c_str());
         return false;
     }
     level->updateBestPerformance(best);
@@ -219,9 +224,10 @@ bool CLevelDataManager::updateCrownHolderInfoForLevel(const std::string& levelId
     }
     CLevelData* level = _levelMap ? _levelMap->get<CLevelData>(levelId) : nullptr;
     if (!level) {
-        eng::log("WARNING: CLevelDataManager::updateCrownHolderInfoForLevel:-\nNo LevelData object found against the "
-                 "LevelId: \"%s\".\n",
-                 levelId.c_str());
+        eng::log(
+            "WARNING: CLevelDataManager::updateCrownHolderInfoForLevel:-\nNo LevelData object found against the "
+            "LevelId: \"%s\".\n",
+            levelId.c_str());
         return false;
     }
     level->setCrownHolderInfo(crownHolder);

@@ -57,8 +57,9 @@ bool CRewardsData::parseRewardsInfo(eng::Dictionary* document) {
     _diminishingFactor = readFloat(baseRate, "diminishing_factor");
     if (_nominalBase == kRefusedUnsigned || _multiplyingFactor == kRefusedUnsigned ||
         _diminishingFactor == kRefusedFloat) {
-        ENG_ASSERT(false,
-                   "FATAL ERROR: Failed to parse valid values in 'base_rate' dictionary in CRewardsData::parseRewardsInfo");
+        ENG_ASSERT(
+            false,
+            "FATAL ERROR: Failed to parse valid values in 'base_rate' dictionary in CRewardsData::parseRewardsInfo");
         return false;
     }
 
@@ -75,14 +76,16 @@ bool CRewardsData::parseRewardsInfo(eng::Dictionary* document) {
         if (_performanceBonus[stars] == kRefusedFloat) performanceValid = false;
     }
     if (!performanceValid) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to parse valid values in 'performance_bonus' dictionary in "
-                          "CRewardsData::parseRewardsInfo");
+        ENG_ASSERT(false,
+                   "FATAL ERROR: Failed to parse valid values in 'performance_bonus' dictionary in "
+                   "CRewardsData::parseRewardsInfo");
         return false;
     }
 
     auto* firstTime = document->get<eng::Dictionary>("firsttime_bonus");
     if (!firstTime) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to parse 'firsttime_bonus' dictionary in CRewardsData::parseRewardsInfo");
+        ENG_ASSERT(false,
+                   "FATAL ERROR: Failed to parse 'firsttime_bonus' dictionary in CRewardsData::parseRewardsInfo");
         return false;
     }
     _firstTimeFactor = readFloat(firstTime, "factor");

@@ -34,13 +34,15 @@ EndlessPartnershipData::~EndlessPartnershipData() { eng::safeRelease(_regainWick
 
 bool EndlessPartnershipData::init(eng::Dictionary* document) {
     if (!document) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to parse endlessPartnershipData.json file in EndlessPartnershipData::init");
+        ENG_ASSERT(false,
+                   "FATAL ERROR: Failed to parse endlessPartnershipData.json file in EndlessPartnershipData::init");
         return false;
     }
     auto* regain = document->get<eng::Dictionary>("regainWicketCost");
     if (!regain) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to parse regainWicketCost dictionary in endlessPartnershipData.json in "
-                          "EndlessPartnershipData::init");
+        ENG_ASSERT(false,
+                   "FATAL ERROR: Failed to parse regainWicketCost dictionary in endlessPartnershipData.json in "
+                   "EndlessPartnershipData::init");
         return false;
     }
     auto* unit = regain->get<eng::String>("unit");
@@ -51,8 +53,9 @@ bool EndlessPartnershipData::init(eng::Dictionary* document) {
     for (int i = 0; i < 5; ++i) {
         costs[i] = regain->get<eng::String>(kCostKeys[i]);
         if (!costs[i]) {
-            ENG_ASSERT(false, "FATAL ERROR: Failed to parse regain wickets costs in endlessPartnershipData.json in "
-                              "EndlessPartnershipData::init");
+            ENG_ASSERT(false,
+                       "FATAL ERROR: Failed to parse regain wickets costs in endlessPartnershipData.json in "
+                       "EndlessPartnershipData::init");
             return false;
         }
     }
@@ -63,16 +66,18 @@ bool EndlessPartnershipData::init(eng::Dictionary* document) {
 
     auto* rewards = document->get<eng::Dictionary>("rewards");
     if (!rewards) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to parse rewards dictionary in endlessPartnershipData.json in "
-                          "EndlessPartnershipData::init");
+        ENG_ASSERT(false,
+                   "FATAL ERROR: Failed to parse rewards dictionary in endlessPartnershipData.json in "
+                   "EndlessPartnershipData::init");
         return false;
     }
     auto* overs = rewards->get<eng::Dictionary>("oversFaced");
     auto* runs = rewards->get<eng::Dictionary>("runsScored");
     auto* sixes = rewards->get<eng::Dictionary>("sixesHit");
     if (!overs || !runs || !sixes) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to parse rewards dictionaries in endlessPartnershipData.json in "
-                          "EndlessPartnershipData::init");
+        ENG_ASSERT(false,
+                   "FATAL ERROR: Failed to parse rewards dictionaries in endlessPartnershipData.json in "
+                   "EndlessPartnershipData::init");
         return false;
     }
     _oversDollars = readUnsigned(overs, "dollars", kRefusedUnsigned);
