@@ -18,6 +18,14 @@ const char* const kNotOut = "not_out";
 
 std::string joined(const std::string& first, const std::string& word) { return first + "_" + word; }
 
+// Toward zero; beyond +-100 every roll decides the same way, so clamping
+// there keeps the conversion defined for any attribute value.
+int truncatedProbability(float p) {
+    if (p >= 1000.0f) return 1000;
+    if (p <= -1000.0f) return -1000;
+    return static_cast<int>(p);
+}
+
 bool isArcadeLevel(int type) {
     return type == LEVEL_TYPE_NO_DOTS || type == LEVEL_TYPE_SIX_DERBY || type == LEVEL_TYPE_TIME_ATTACK ||
            type == LEVEL_TYPE_LAST_MAN_STANDING;
@@ -133,9 +141,9 @@ void ShotResolution::modifyRunsCalculatedBasedOnBatsmanType() {
     const float speed = float(_context.speed) * h;
     const float power = float(_context.power) * h - float(100 - std::min<int32_t>(confidence, 100));
     const float timing = float(_context.timing) * h - float(_output.input.bowlerRating);
-    applyScoreModifierForProbability(static_cast<int>(speed), SCORE_CHANGE_SPEED);
-    applyScoreModifierForProbability(static_cast<int>(power), SCORE_CHANGE_POWER);
-    applyScoreModifierForProbability(static_cast<int>(timing), SCORE_CHANGE_TIMING);
+    applyScoreModifierForProbability(truncatedProbability(speed), SCORE_CHANGE_SPEED);
+    applyScoreModifierForProbability(truncatedProbability(power), SCORE_CHANGE_POWER);
+    applyScoreModifierForProbability(truncatedProbability(timing), SCORE_CHANGE_TIMING);
 }
 
 namespace {
