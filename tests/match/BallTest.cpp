@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/TimelineAnimation.h"
 #include "engine/TimelineAsset.h"
+#include "match/BallAnimationPaths.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -57,21 +58,6 @@ protected:
     void playShotSound(const std::string& name) override { soundsPlayed.push_back(name); }
 };
 
-const std::vector<std::string> kAnimationPaths = {
-    "json/",
-    "EngineResources/iPhonehd",
-    "BallAnimations/engine_ball_flights_BOWLING_fast",
-    "BallAnimations/engine_ball_flights_BOWLING_medium",
-    "BallAnimations/engine_ball_flights_BOWLING_slow",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_blows",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_FLAMING_sixes",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_fours",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_ones",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_outs",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_threes",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_twos",
-};
-
 const std::vector<std::string> kBallEvents = {
     "ballBounced",    "ballReachedBat",   "ballHitStumps",           "ballHitBatsman",
     "ballPassedTimingWindow", "ballMissed", "ballDeliveryAnimationEnded", "shotSelectedBasedOnTiming",
@@ -81,7 +67,7 @@ class BallTest : public kxtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        useSearchPaths(kAnimationPaths);
+        useSearchPaths(kxtest::ballAnimationSearchPaths());
         scene = eng::Scene::create();
         eng::Director::getInstance()->runWithScene(scene);
         eng::Director::getInstance()->stepFrame();

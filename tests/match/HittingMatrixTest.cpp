@@ -19,24 +19,10 @@
 #include "engine/DataTree.h"
 #include "engine/Random.h"
 #include "engine/TimelineAsset.h"
+#include "match/BallAnimationPaths.h"
 #include "support/EngineTest.h"
 
 namespace {
-
-const std::vector<std::string> kAnimationPaths = {
-    "json/",
-    "EngineResources/iPhonehd",
-    "BallAnimations/engine_ball_flights_BOWLING_fast",
-    "BallAnimations/engine_ball_flights_BOWLING_medium",
-    "BallAnimations/engine_ball_flights_BOWLING_slow",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_blows",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_FLAMING_sixes",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_fours",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_ones",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_outs",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_threes",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_twos",
-};
 
 class HittingMatrixTest : public kxtest::EngineTest {
 protected:
@@ -44,7 +30,7 @@ protected:
         // Lookups ask the team manager for the striker; it lives for the whole run.
         TManager::getInstance();
         EngineTest::SetUp();
-        useSearchPaths(kAnimationPaths);
+        useSearchPaths(kxtest::ballAnimationSearchPaths());
     }
 
     int linesEqualTo(const std::string& text) const {

@@ -200,6 +200,8 @@ TEST_F(ShotResolutionTest, TheRollsUseHandicapConfidenceAndBowlerRating) {
         {"timing 20 against rating 55 lowers a six", 0, 0, 20, 1.0f, false, 0, 55, {99, 99, 34}, 30, 4},
         {"timing 20 against rating 55 makes a dot ball a wicket", 0, 0, 20, 1.0f, false, 0, 55, {99, 99, 34}, 24, -1},
         {"rolls act on the result of the one before", 80, 80, 0, 1.0f, false, 0, 0, {0, 0, 99}, 27, 4},
+        {"an attribute far past 100 is a certain roll", 2147483647, 0, 0, 1.0f, false, 0, 0, {99, 99, 99}, 26, 2},
+        {"a rating far past the timing is a certain lowering", 0, 0, 0, 1.0f, false, 0, 2147483647, {99, 99, 99}, 27, 1},
     };
     for (const Case& c : cases) {
         ShotContext context = level(LEVEL_TYPE_SLOG);
@@ -239,8 +241,8 @@ TEST_F(ShotResolutionTest, SeededRollsHitTheirChances) {
         if (output.runs == -1) ++wickets;
         else EXPECT_EQ(output.runs, 0);
     }
-    EXPECT_GE(wickets, 25);
-    EXPECT_LE(wickets, 45);
+    EXPECT_GE(wickets, 30);
+    EXPECT_LE(wickets, 40);
     EXPECT_EQ(eng::random::uniform32DrawCount(), 300u);
 
     // Speed 1 at handicap 0.5 never changes a single.

@@ -59,7 +59,15 @@ Ball* Ball::create(const std::string& ballColor) {
     return nullptr;
 }
 
-Ball::~Ball() = default;
+Ball::~Ball() {
+    // Objects kept alive elsewhere must not call back into a node that is gone.
+    for (eng::Node* child : getChildren()) {
+        if (auto* object = dynamic_cast<eng::TimelineAnimation*>(child)) {
+            object->setFramePlayedCallback(nullptr);
+            object->setSequenceEndCallback(nullptr);
+        }
+    }
+}
 
 bool Ball::initWithColor(const std::string& ballColor) {
     if (!eng::Layer::init()) return false;
