@@ -77,8 +77,9 @@ int KXUpsellPromptManager::getSkillToUpgrade(CPlayerData* player) const {
                                    ATTRIBUTE_TYPE_STYLE};
     for (AttributeType type : order)
         if (player->getPlayerAttributeValue(type) == minimum) return type;
-    ENG_ASSERT(false,
-               "FATAL ERROR: Invalid attribute type for minimum attribute in KXUpsellPromptManager::getMinimumValueAttribute");
+    ENG_ASSERT(
+        false,
+        "FATAL ERROR: Invalid attribute type for minimum attribute in KXUpsellPromptManager::getMinimumValueAttribute");
     return 0;
 }
 

@@ -23,8 +23,9 @@ AttributesCostsData::~AttributesCostsData() {
 
 bool AttributesCostsData::init(eng::Dictionary* document) {
     if (!document) {
-        ENG_ASSERT(false,
-                   "FATAL ERROR: Failed to parse attributesData.json file in AttributesCostsData::parseAttributesCostData()");
+        ENG_ASSERT(
+            false,
+            "FATAL ERROR: Failed to parse attributesData.json file in AttributesCostsData::parseAttributesCostData()");
         return false;
     }
     eng::Array* power = document->get<eng::Array>("power");

@@ -11,11 +11,6 @@
 
 namespace {
 
-struct TextField {
-    const char* key;
-    std::string CTeamData::*field;
-};
-
 eng::Array* ownedCopy(eng::Array* source) {
     if (!source) return nullptr;
     eng::Array* copy = source->shallowCopy();
@@ -30,6 +25,22 @@ uint32_t bowlingOrderOf(eng::Ref* object) {
 
 }  // namespace
 
+const CTeamData::TextField CTeamData::kTextFields[13] = {
+    {"cap", &CTeamData::_cap},
+    {"pads", &CTeamData::_pads},
+    {"pants", &CTeamData::_pants},
+    {"pants_side", &CTeamData::_pantsSide},
+    {"torso", &CTeamData::_torso},
+    {"torso_top", &CTeamData::_torsoTop},
+    {"torso_side", &CTeamData::_torsoSide},
+    {"sleeves", &CTeamData::_sleeves},
+    {"name", &CTeamData::_fullName},
+    {"short", &CTeamData::_shortName},
+    {"skin", &CTeamData::_skin},
+    {"hair", &CTeamData::_hair},
+    {"id", &CTeamData::_id},
+};
+
 CTeamData* CTeamData::create(eng::Dictionary* entry) {
     if (!entry) {
         eng::log("ERROR: Invalid input argument passed to CTeamData::create.\n");
@@ -38,7 +49,8 @@ CTeamData* CTeamData::create(eng::Dictionary* entry) {
     CTeamData* team = new CTeamData();
     team->autorelease();
     // A team that reads incompletely is still handed out: its caller counts it.
-    if (!team->initializeTeamData(entry->clone())) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize TeamData object.");
+    if (!team->initializeTeamData(entry->clone()))
+        ENG_ASSERT(false, "FATAL ERROR: Failed to initialize TeamData object.");
     return team;
 }
 
@@ -54,16 +66,7 @@ bool CTeamData::initializeTeamData(eng::Dictionary* entry) {
         eng::log("ERROR: Invalid input argument passed to CTeamData::initializeTeamData.\n");
         return false;
     }
-    static const TextField texts[] = {
-        {"cap", &CTeamData::_cap},          {"pads", &CTeamData::_pads},
-        {"pants", &CTeamData::_pants},      {"pants_side", &CTeamData::_pantsSide},
-        {"torso", &CTeamData::_torso},      {"torso_top", &CTeamData::_torsoTop},
-        {"torso_side", &CTeamData::_torsoSide}, {"sleeves", &CTeamData::_sleeves},
-        {"name", &CTeamData::_fullName},    {"short", &CTeamData::_shortName},
-        {"skin", &CTeamData::_skin},        {"hair", &CTeamData::_hair},
-        {"id", &CTeamData::_id},
-    };
-    for (const TextField& text : texts) this->*text.field = entry->textForKey(text.key);
+    for (const TextField& text : kTextFields) this->*text.field = entry->textForKey(text.key);
 
     eng::safeRelease(_players);
     eng::safeRelease(_bowlers);
@@ -129,20 +132,15 @@ void CTeamData::updateTeamStatsAtMatchEnd(MatchEndData* endData) {
         for (eng::Ref* object : *batsmen) {
             auto* player = dynamic_cast<Player*>(object);
             // The very record object, not an equal one.
-            if (player && player->getPlayerData() == record) record->updatePlayerStatsAtMatchEnd(player->getBattingStats());
+            if (player && player->getPlayerData() == record)
+                record->updatePlayerStatsAtMatchEnd(player->getBattingStats());
         }
     }
 }
 
 eng::Dictionary* CTeamData::toDictionary() const {
     eng::Dictionary* entry = eng::Dictionary::create();
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"cap", &_cap},           {"pads", &_pads},         {"pants", &_pants}, {"pants_side", &_pantsSide},
-        {"torso", &_torso},       {"torso_top", &_torsoTop}, {"torso_side", &_torsoSide},
-        {"sleeves", &_sleeves},   {"name", &_fullName},     {"short", &_shortName},
-        {"skin", &_skin},         {"hair", &_hair},         {"id", &_id},
-    };
-    for (const auto& text : texts) entry->setObject(eng::String::create(*text.second), text.first);
+    for (const TextField& text : kTextFields) entry->setObject(eng::String::create(this->*text.field), text.key);
 
     eng::Array* players = eng::Array::create();
     const size_t playerCount = _players ? _players->count() : 0;

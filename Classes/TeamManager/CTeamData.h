@@ -47,6 +47,13 @@ public:
 private:
     CTeamData() = default;
 
+    // The thirteen texts of a team entry, in reading order.
+    struct TextField {
+        const char* key;
+        std::string CTeamData::*field;
+    };
+    static const TextField kTextFields[13];
+
     std::string _id;
     std::string _shortName;
     std::string _fullName;

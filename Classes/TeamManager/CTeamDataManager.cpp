@@ -14,7 +14,8 @@ CTeamDataManager::CTeamDataManager() {
     eng::Dictionary* userTeamEntry = parseJSONFileAsDict(kUserTeamFile, kUserTeamFile);
     eng::Array* teams = parseTeamDataJSON(kTeamsFile);
     if (!userTeamEntry || !teams) ENG_ASSERT(false, "FATAL ERROR: Failed to parse teamData.json or userTeamData.json.");
-    if (!initializeTeamManager(teams, userTeamEntry)) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize TeamManager.");
+    if (!initializeTeamManager(teams, userTeamEntry))
+        ENG_ASSERT(false, "FATAL ERROR: Failed to initialize TeamManager.");
 }
 
 CTeamDataManager::~CTeamDataManager() {
@@ -58,7 +59,8 @@ bool CTeamDataManager::initializeTeamManager(eng::Array* teams, eng::Dictionary*
         if (team) _allTeams->addObject(team);
     }
     if (_allTeams->count() != teams->count()) {
-        eng::log("ERROR: CTeamDataManager::initializeTeamManager failed to initialize the arrays of TeamData objects.\n");
+        eng::log(
+            "ERROR: CTeamDataManager::initializeTeamManager failed to initialize the arrays of TeamData objects.\n");
         return false;
     }
     return true;
@@ -77,7 +79,9 @@ CTeamData* CTeamDataManager::getTeamById(const char* id, bool) const {
     return nullptr;
 }
 
-CTeamData* CTeamDataManager::getTeamById(const std::string& id, bool flag) const { return getTeamById(id.c_str(), flag); }
+CTeamData* CTeamDataManager::getTeamById(const std::string& id, bool flag) const {
+    return getTeamById(id.c_str(), flag);
+}
 
 CTeamData* CTeamDataManager::getTeamByShortName(const char* shortName, bool) const {
     if (!shortName) {
@@ -111,7 +115,8 @@ void CTeamDataManager::saveUserTeam() {
     }
     eng::Dictionary* entry = _userTeam->toDictionary();
     if (!entry) {
-        eng::log("ERROR: CTeamDataManager::saveUserTeam failed to convert the user team model object into a dictionary");
+        eng::log(
+            "ERROR: CTeamDataManager::saveUserTeam failed to convert the user team model object into a dictionary");
         return;
     }
     if (!writeDataToJSONFile(getStyledJsonStringForData(entry), kUserTeamFile))

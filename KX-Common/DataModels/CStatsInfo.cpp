@@ -21,10 +21,10 @@ CStatsInfo* CStatsInfo::create(eng::Dictionary* dictionary) {
 bool CStatsInfo::initializeStatsInfo(eng::Dictionary* dictionary) {
     if (!dictionary) return false;
     const std::pair<const char*, uint32_t*> figures[] = {
-        {"tier", &_tierNumber},     {"timePlayed", &_timePlayed}, {"runs", &_runsScored},
-        {"balls", &_ballsPlayed},   {"wickets", &_fallenWickets}, {"perfectOvers", &_perfectOvers},
-        {"sixes", &_sixesHit},      {"fours", &_foursHit},        {"threes", &_threesTaken},
-        {"twos", &_doublesTaken},   {"ones", &_singlesTaken},     {"dots", &_dotBalls},
+        {"tier", &_tierNumber},   {"timePlayed", &_timePlayed}, {"runs", &_runsScored},
+        {"balls", &_ballsPlayed}, {"wickets", &_fallenWickets}, {"perfectOvers", &_perfectOvers},
+        {"sixes", &_sixesHit},    {"fours", &_foursHit},        {"threes", &_threesTaken},
+        {"twos", &_doublesTaken}, {"ones", &_singlesTaken},     {"dots", &_dotBalls},
     };
     for (const auto& figure : figures) {
         eng::String* text = dictionary->get<eng::String>(figure.first);
@@ -36,11 +36,11 @@ bool CStatsInfo::initializeStatsInfo(eng::Dictionary* dictionary) {
 eng::Dictionary* CStatsInfo::toDictionary() const {
     eng::Dictionary* dictionary = eng::Dictionary::create();
     const std::pair<const char*, uint32_t> figures[] = {
-        {"tier", _tierNumber},     {"timePlayed", _timePlayed}, {"runs", _runsScored},
-        {"balls", _ballsPlayed},   {"wickets", _fallenWickets}, {"perfectOvers", _perfectOvers},
-        {"sixes", _sixesHit},      {"fours", _foursHit},        {"threes", _threesTaken},
-        {"twos", _doublesTaken},   {"ones", _singlesTaken},     {"dots", _dotBalls},
+        {"tier", _tierNumber},       {"timePlayed", _timePlayed},     {"runs", _runsScored},   {"balls", _ballsPlayed},
+        {"wickets", _fallenWickets}, {"perfectOvers", _perfectOvers}, {"sixes", _sixesHit},    {"fours", _foursHit},
+        {"threes", _threesTaken},    {"twos", _doublesTaken},         {"ones", _singlesTaken}, {"dots", _dotBalls},
     };
-    for (const auto& figure : figures) dictionary->setObject(eng::String::createWithFormat("%u", figure.second), figure.first);
+    for (const auto& figure : figures)
+        dictionary->setObject(eng::String::createWithFormat("%u", figure.second), figure.first);
     return dictionary;
 }

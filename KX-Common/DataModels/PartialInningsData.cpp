@@ -82,14 +82,15 @@ bool PartialInningsData::initializePartialInningsDataObject(eng::Dictionary* dic
         const char* key;
         uint32_t* field;
     } numbers[] = {
-        {"oversBowled", &_oversBowled},     {"totalOvers", &_totalOvers},       {"runsScored", &_runsScored},
-        {"wicketsFallen", &_wicketsFallen}, {"batIndex", &_batsmanIndex},       {"nonstrikerIndex", &_nonStrikerIndex},
+        {"oversBowled", &_oversBowled},     {"totalOvers", &_totalOvers}, {"runsScored", &_runsScored},
+        {"wicketsFallen", &_wicketsFallen}, {"batIndex", &_batsmanIndex}, {"nonstrikerIndex", &_nonStrikerIndex},
         {"bowlerIndex", &_bowlerIndex},
     };
     for (const Number& number : numbers) {
         eng::String* text = dictionary->get<eng::String>(number.key);
         if (!text) {
-            const std::string message = std::string("FATAL ERROR: PartialInningsData is missing \"") + number.key + "\"";
+            const std::string message =
+                std::string("FATAL ERROR: PartialInningsData is missing \"") + number.key + "\"";
             ENG_ASSERT(false, message.c_str());
             return false;
         }

@@ -26,8 +26,7 @@ std::string costsJson(int styleCount = 20) {
            ",\"style\":" + prices(400, styleCount) + "}";
 }
 
-const char* const kShotsJson =
-    R"({"orsel":["o1","o2","o3","o4"],"tavin":["t1","t2","t3","t4"]})";
+const char* const kShotsJson = R"({"orsel":["o1","o2","o3","o4"],"tavin":["t1","t2","t3","t4"]})";
 
 }  // namespace
 
@@ -55,9 +54,15 @@ TEST_F(AttributesTest, UpgradeCostsComeFromTheAttributesListAtTheCappedLevel) {
         int type;
         unsigned cost;
     } cases[] = {
-        {0, ATTRIBUTE_TYPE_TIMING, 100}, {19, ATTRIBUTE_TYPE_TIMING, 119}, {20, ATTRIBUTE_TYPE_TIMING, 119},
-        {25, ATTRIBUTE_TYPE_TIMING, 119}, {4, ATTRIBUTE_TYPE_POWER, 204},  {7, ATTRIBUTE_TYPE_SPEED, 307},
-        {19, ATTRIBUTE_TYPE_STYLE, 419}, {3, 0, 0},                        {3, 5, 0},
+        {0, ATTRIBUTE_TYPE_TIMING, 100},
+        {19, ATTRIBUTE_TYPE_TIMING, 119},
+        {20, ATTRIBUTE_TYPE_TIMING, 119},
+        {25, ATTRIBUTE_TYPE_TIMING, 119},
+        {4, ATTRIBUTE_TYPE_POWER, 204},
+        {7, ATTRIBUTE_TYPE_SPEED, 307},
+        {19, ATTRIBUTE_TYPE_STYLE, 419},
+        {3, 0, 0},
+        {3, 5, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(costs->getSkillUpgradeCost(c.level, static_cast<AttributeType>(c.type)), c.cost)
@@ -75,9 +80,9 @@ TEST_F(AttributesTest, ACostDocumentWithAMissingOrShortListGivesNoRecord) {
     EXPECT_EQ(AttributesCostsData::create(dict(costsJson(19))), nullptr);
     EXPECT_FALSE(logs->contains("FATAL ERROR"));
     EXPECT_EQ(AttributesCostsData::create(nullptr), nullptr);
-    EXPECT_TRUE(logs->hasLine(
-        "Assert failed: FATAL ERROR: Failed to parse attributesData.json file in "
-        "AttributesCostsData::parseAttributesCostData()"));
+    EXPECT_TRUE(
+        logs->hasLine("Assert failed: FATAL ERROR: Failed to parse attributesData.json file in "
+                      "AttributesCostsData::parseAttributesCostData()"));
 }
 
 TEST_F(AttributesTest, StylishShotsAreNamedByShotLevel) {
@@ -122,7 +127,8 @@ TEST_F(AttributesTest, EveryTwentyLevelsInAllEarnTheNextShot) {
         {"T.Mentry", 60, 60, 60, 60, "t3"}, {"T.Mentry", 80, 80, 80, 76, ""},
     };
     for (const Case& c : cases) {
-        CPlayerData* player = CPlayerData::create(dict(playerJson(c.name, attributesJson(c.timing, c.power, c.speed, c.style))));
+        CPlayerData* player =
+            CPlayerData::create(dict(playerJson(c.name, attributesJson(c.timing, c.power, c.speed, c.style))));
         EXPECT_EQ(controller->unlockStylishShotIfAvailable(player), c.shot)
             << c.name << " " << c.timing << "," << c.power << "," << c.speed << "," << c.style;
     }
@@ -160,7 +166,8 @@ TEST_F(AttributesTest, TheControllerNeedsBothDocuments) {
 TEST_F(AttributesTest, ADownloadedCostDocumentIsNotUsed) {
     useDocuments(costsJson(), kShotsJson);
     kxtest::writeFile(writable("attributesData.json"), "{\"timing\":" + prices(900) + ",\"power\":" + prices(900) +
-                                                           ",\"speed\":" + prices(900) + ",\"style\":" + prices(900) + "}");
+                                                           ",\"speed\":" + prices(900) + ",\"style\":" + prices(900) +
+                                                           "}");
     KXAttributesController* controller = KXAttributesController::create();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->getAttributesCostsData()->getSkillUpgradeCost(0, ATTRIBUTE_TYPE_TIMING), 100u);

@@ -14,8 +14,8 @@ using namespace peoplefx;
 class MatchFiguresTest : public kxtest::EngineTest {};
 
 TEST_F(MatchFiguresTest, ABowlingMemberIsTwoPlayersWithSeparateFigures) {
-    CTeamData* side = CTeamData::create(dict(teamJson(
-        "t", playerJson("A.Bat") + "," + bowlerJson("B.Second", "2") + "," + bowlerJson("C.First", "1"))));
+    CTeamData* side = CTeamData::create(dict(
+        teamJson("t", playerJson("A.Bat") + "," + bowlerJson("B.Second", "2") + "," + bowlerJson("C.First", "1"))));
     Team* team = Team::create(side, 5);
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(team->getTeamDataModel(), side);
@@ -42,7 +42,7 @@ TEST_F(MatchFiguresTest, TheLevelScalesTheBowlerRatingUpToAHundred) {
         unsigned level;
         int stored;
         float rating;
-    } cases[] = {{0, 40, 40.0f}, {3, 40, 1.2f}, {200, 40, 80.0f}, {300, 40, 100.0f},
+    } cases[] = {{0, 40, 40.0f}, {3, 40, 1.2f},    {200, 40, 80.0f}, {300, 40, 100.0f},
                  {1, 0, 0.0f},   {0, 150, 150.0f}, {250, 40, 100.0f}};
     for (const Case& c : cases) {
         CPlayerData* record = CPlayerData::create(dict(bowlerJson("B.Rated", "1", "Fast", c.stored)));
@@ -77,7 +77,8 @@ TEST_F(MatchFiguresTest, SwitchingStrikeOnlyTurnsTheTwoBattingStates) {
         stats->switchStriker();
         EXPECT_EQ(stats->getBatsmanState(), after) << before;
         const bool refused = before == after;
-        EXPECT_EQ(logs->hasLine("Assert failed: swictchState has been called on a batsman with invalid state"), refused);
+        EXPECT_EQ(logs->hasLine("Assert failed: swictchState has been called on a batsman with invalid state"),
+                  refused);
     }
 }
 
@@ -125,7 +126,8 @@ TEST_F(MatchFiguresTest, FiguresResetAndCopyWhole) {
     bowling->incrementDotBalls();
     bowling->incrementRunsConceded(6);
     bowling->resetBowlingStats();
-    EXPECT_EQ(bowling->getBallsBowled() + bowling->getWickets() + bowling->getDotBalls() + bowling->getRunsConceded(), 0);
+    EXPECT_EQ(bowling->getBallsBowled() + bowling->getWickets() + bowling->getDotBalls() + bowling->getRunsConceded(),
+              0);
 
     EXPECT_EQ(BattingStats::create(static_cast<BattingStats*>(nullptr)), nullptr);
     EXPECT_EQ(BowlingStats::create(static_cast<BowlingStats*>(nullptr)), nullptr);

@@ -130,7 +130,8 @@ TEST_F(MatchRecordsTest, APartialInningsWithSomethingMissingIsRefused) {
     broken.replace(broken.find("\"Sixes\":\"0\","), 12, "");
     EXPECT_EQ(PartialInningsData::create(dict(broken)), nullptr);
     EXPECT_EQ(PartialInningsData::create(static_cast<eng::Dictionary*>(nullptr)), nullptr);
-    EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to PartialInningsData::initializePartialInningsDataObject"));
+    EXPECT_TRUE(logs->hasLine(
+        "ERROR: Invalid input argument passed to PartialInningsData::initializePartialInningsDataObject"));
 }
 
 TEST_F(MatchRecordsTest, LifetimeFiguresReadAbsentKeysAsZeroAndWriteAllTwelve) {
@@ -146,8 +147,9 @@ TEST_F(MatchRecordsTest, LifetimeFiguresReadAbsentKeysAsZeroAndWriteAllTwelve) {
     info->setSinglesTaken(400);
     eng::Dictionary* back = info->toDictionary();
     const std::pair<const char*, const char*> expected[] = {
-        {"tier", "2"},   {"timePlayed", "0"}, {"runs", "1500"}, {"balls", "1100"}, {"wickets", "0"}, {"perfectOvers", "0"},
-        {"sixes", "40"}, {"fours", "120"},    {"threes", "0"},  {"twos", "0"},     {"ones", "400"},  {"dots", "300"},
+        {"tier", "2"},    {"timePlayed", "0"},   {"runs", "1500"}, {"balls", "1100"},
+        {"wickets", "0"}, {"perfectOvers", "0"}, {"sixes", "40"},  {"fours", "120"},
+        {"threes", "0"},  {"twos", "0"},         {"ones", "400"},  {"dots", "300"},
     };
     for (const auto& [key, text] : expected) EXPECT_EQ(back->textForKey(key), text) << key;
     EXPECT_EQ(back->count(), 12u);

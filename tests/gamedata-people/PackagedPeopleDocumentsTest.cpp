@@ -19,8 +19,8 @@ class PackagedPeopleDocumentsTest : public kxtest::EngineTest {};
 namespace {
 
 // The bowling styles the bowler figure has run-ups for.
-const std::set<std::string> kRunUpStyles = {"Fast",         "FastSwing",  "FastReverseSwing", "Medium",
-                                            "Slow",         "SlowBeginner", "FingerSpin",     "WristSpin"};
+const std::set<std::string> kRunUpStyles = {"Fast", "FastSwing",    "FastReverseSwing", "Medium",
+                                            "Slow", "SlowBeginner", "FingerSpin",       "WristSpin"};
 
 double meanBowlRating(CTeamData* team) {
     eng::Array* bowlers = team->getBowlers();
@@ -76,9 +76,9 @@ TEST_F(PackagedPeopleDocumentsTest, OpposingTeamsAreFullElevensWithEveryBowlingS
         ASSERT_NE(team, nullptr) << id;
         EXPECT_TRUE(shortNames.insert(team->getShortName()).second) << id;
         EXPECT_EQ(getFullTeamName(team->getShortName()), team->getFullName()) << id;
-        for (const std::string& colour : {team->getCap(), team->getPads(), team->getPants(), team->getPantsSide(),
-                                          team->getTorso(), team->getTorsoTop(), team->getTorsoSide(),
-                                          team->getSleeves(), team->getSkin(), team->getHair()})
+        for (const std::string& colour :
+             {team->getCap(), team->getPads(), team->getPants(), team->getPantsSide(), team->getTorso(),
+              team->getTorsoTop(), team->getTorsoSide(), team->getSleeves(), team->getSkin(), team->getHair()})
             EXPECT_EQ(colour.find_first_not_of("0123456789ABCDEF"), std::string::npos) << id << " " << colour;
         ASSERT_EQ(team->getPlayersArray()->count(), 11u) << id;
 
@@ -114,13 +114,14 @@ TEST_F(PackagedPeopleDocumentsTest, PricesRiseAndEveryFeaturedBatsmanHasFourStyl
     for (int type = ATTRIBUTE_TYPE_TIMING; type <= ATTRIBUTE_TYPE_STYLE; ++type) {
         unsigned previous = 0;
         for (unsigned level = 0; level < 20; ++level) {
-            const unsigned cost = controller->getAttributesCostsData()->getSkillUpgradeCost(level, static_cast<AttributeType>(type));
+            const unsigned cost =
+                controller->getAttributesCostsData()->getSkillUpgradeCost(level, static_cast<AttributeType>(type));
             EXPECT_GT(cost, previous) << "type " << type << " level " << level;
             previous = cost;
         }
     }
     const std::pair<UserPlayerType, const char*> batsmen[] = {{USER_PLAYER_TYPE_ORSEL, "stylish_orsel_"},
-                                                               {USER_PLAYER_TYPE_TAVIN, "stylish_tavin_"}};
+                                                              {USER_PLAYER_TYPE_TAVIN, "stylish_tavin_"}};
     std::set<std::string> names;
     for (const auto& [type, prefix] : batsmen) {
         EXPECT_EQ(controller->getStylishShotsData()->getPlayerStylishShotsArray(type)->count(), 4u);

@@ -42,15 +42,33 @@ TEST_F(PlayerDataTest, AFullEntryReadsAndWritesBackEveryKey) {
 
     eng::Dictionary* back = p->toDictionary();
     const std::pair<const char*, const char*> expected[] = {
-        {"flair", "true"},          {"hair", "2B1B0E"},           {"skin", "E0AC69"},
-        {"name", "O.Quarne"},       {"firstname", "Orsel"},       {"lastname", "Quarne"},
-        {"batHand", "right"},       {"batOrder", "1"},            {"confidence", "60"},
-        {"is_last_upgraded", "true"}, {"bat", "3"},               {"gloves", "7"},
-        {"shoes", "9"},             {"power", "20"},              {"timing", "12"},
-        {"speed", "16"},            {"style", "8"},               {"bowlHand", "left"},
-        {"bowlOrder", "2"},         {"bowlStyle", "FingerSpin_T20"}, {"bowlRating", "45"},
-        {"player_runsScored", "120"}, {"player_ballsFaced", "90"}, {"player_sixesHit", "4"},
-        {"player_foursHit", "11"},  {"runs_submitted", "100"},    {"fours_submitted", "10"},
+        {"flair", "true"},
+        {"hair", "2B1B0E"},
+        {"skin", "E0AC69"},
+        {"name", "O.Quarne"},
+        {"firstname", "Orsel"},
+        {"lastname", "Quarne"},
+        {"batHand", "right"},
+        {"batOrder", "1"},
+        {"confidence", "60"},
+        {"is_last_upgraded", "true"},
+        {"bat", "3"},
+        {"gloves", "7"},
+        {"shoes", "9"},
+        {"power", "20"},
+        {"timing", "12"},
+        {"speed", "16"},
+        {"style", "8"},
+        {"bowlHand", "left"},
+        {"bowlOrder", "2"},
+        {"bowlStyle", "FingerSpin_T20"},
+        {"bowlRating", "45"},
+        {"player_runsScored", "120"},
+        {"player_ballsFaced", "90"},
+        {"player_sixesHit", "4"},
+        {"player_foursHit", "11"},
+        {"runs_submitted", "100"},
+        {"fours_submitted", "10"},
         {"sixes_submitted", "3"},
     };
     for (const auto& entry : expected) EXPECT_EQ(back->textForKey(entry.first), entry.second) << entry.first;
@@ -66,12 +84,20 @@ TEST_F(PlayerDataTest, OptionalGroupsAreWrittenBackOnlyWhenTheirDecidingKeyIsPre
         std::vector<const char*> present;
         std::vector<const char*> absent;
     } cases[] = {
-        {"power decides the attributes", R"("speed":8,"timing":8,"style":8)", {}, {"power", "speed", "timing", "style"}},
+        {"power decides the attributes",
+         R"("speed":8,"timing":8,"style":8)",
+         {},
+         {"power", "speed", "timing", "style"}},
         {"the bat decides the kit", R"("gloves":4,"shoes":5)", {}, {"bat", "gloves", "shoes"}},
         {"a bat brings the whole kit", R"("bat":2)", {"bat", "gloves", "shoes"}, {}},
-        {"a bowler needs only bowlOrder", R"("bowlOrder":"1")", {"bowlHand", "bowlOrder", "bowlStyle", "bowlRating"}, {}},
-        {"bowling keys without bowlOrder are ignored", R"("bowlHand":"left","bowlStyle":"Fast","bowlRating":70)",
-         {}, {"bowlHand", "bowlOrder", "bowlStyle", "bowlRating"}},
+        {"a bowler needs only bowlOrder",
+         R"("bowlOrder":"1")",
+         {"bowlHand", "bowlOrder", "bowlStyle", "bowlRating"},
+         {}},
+        {"bowling keys without bowlOrder are ignored",
+         R"("bowlHand":"left","bowlStyle":"Fast","bowlRating":70)",
+         {},
+         {"bowlHand", "bowlOrder", "bowlStyle", "bowlRating"}},
         {"no shots, no shot key", "", {"player_runsScored"}, {"unlocked_shots"}},
     };
     for (const Case& c : cases) {
@@ -156,7 +182,8 @@ TEST_F(PlayerDataTest, OverallPointsAddTheFourTruncatedLevels) {
     } cases[] = {{80, 79, 4, 3, 40}, {0, 0, 0, 0, 0}, {20, 20, 20, 20, 20}, {-7, 4, 0, 0, 0}};
     for (const Case& c : cases) {
         CPlayerData* p = player(playerJson("X.Points", peoplefx::attributesJson(c.timing, c.power, c.speed, c.style)));
-        EXPECT_EQ(p->getOverallAttributePoints(), c.points) << c.timing << "," << c.power << "," << c.speed << "," << c.style;
+        EXPECT_EQ(p->getOverallAttributePoints(), c.points)
+            << c.timing << "," << c.power << "," << c.speed << "," << c.style;
     }
 }
 
@@ -164,7 +191,11 @@ TEST_F(PlayerDataTest, StrikeRateRoundsDownToTwoDecimals) {
     struct Case {
         int runs, balls;
         float rate;
-    } cases[] = {{7, 3, 233.33f}, {0, 12, 0.0f}, {1, 3, 33.33f}, {100, 100, 100.0f}, {2, 3, 66.66f},
+    } cases[] = {{7, 3, 233.33f},
+                 {0, 12, 0.0f},
+                 {1, 3, 33.33f},
+                 {100, 100, 100.0f},
+                 {2, 3, 66.66f},
                  // Runs without balls only come from a damaged file: no rate rather than infinity.
                  {5, 0, 0.0f}};
     for (const Case& c : cases) {
@@ -194,7 +225,8 @@ TEST_F(PlayerDataTest, UnlockingAShotCreatesTheDictionaryAndMarksTheCelebrationP
 }
 
 TEST_F(PlayerDataTest, MatchFiguresAddToTheCareer) {
-    CPlayerData* p = player(playerJson("X.Career", R"("player_runsScored":10,"player_ballsFaced":8,"player_sixesHit":1,"player_foursHit":2)"));
+    CPlayerData* p = player(playerJson(
+        "X.Career", R"("player_runsScored":10,"player_ballsFaced":8,"player_sixesHit":1,"player_foursHit":2)"));
     BattingStats* innings = BattingStats::create();
     innings->incrementScores(23);
     for (int i = 0; i < 14; ++i) innings->incrementBallsFaced();

@@ -32,9 +32,8 @@ protected:
 
 TEST_F(TeamDataManagerTest, TheSavedUserTeamReplacesThePackagedDefaultAtTheNextStart) {
     packageTeams(teamJson("opp", bowlerJson("B.One", "1")));
-    package("userTeamData.json",
-            teamJson("user", playerJson("O.Quarne", attributesJson(12, 8, 8, 4)) + "," + bowlerJson("Z.Part", "2") + "," +
-                                 bowlerJson("Y.Part", "1")));
+    package("userTeamData.json", teamJson("user", playerJson("O.Quarne", attributesJson(12, 8, 8, 4)) + "," +
+                                                      bowlerJson("Z.Part", "2") + "," + bowlerJson("Y.Part", "1")));
     {
         CTeamDataManager manager;
         CTeamData* user = manager.getUserTeamData();
@@ -88,7 +87,8 @@ TEST_F(TeamDataManagerTest, MissingDocumentsAreReportedAndLeaveNoTeams) {
     EXPECT_EQ(manager.getTotalNumberOfTeams(), 0u);
     EXPECT_EQ(manager.getOpponentTeamForEndlessPartnership(), nullptr);
     manager.saveUserTeam();
-    EXPECT_TRUE(logs->hasLine("ERROR: Can't save user team data because user team object is not present at the moment."));
+    EXPECT_TRUE(
+        logs->hasLine("ERROR: Can't save user team data because user team object is not present at the moment."));
     EXPECT_EQ(manager.parseTeamDataJSON(nullptr), nullptr);
     EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument passed to CTeamDataManager::parseTeamDataJSON."));
 }

@@ -77,7 +77,8 @@ TEST_F(TeamDataTest, PlayerListsAreNewArraysOwnedByTheCaller) {
 }
 
 TEST_F(TeamDataTest, TheTeamOwnsACopyOfItsEntry) {
-    eng::Dictionary* entry = dict(teamJson("t", playerJson("O.Quarne", R"("unlocked_shots":{"stylish_orsel_ramp":"true"})")));
+    eng::Dictionary* entry =
+        dict(teamJson("t", playerJson("O.Quarne", R"("unlocked_shots":{"stylish_orsel_ramp":"true"})")));
     CTeamData* team = CTeamData::create(entry);
     auto* source = entry->get<eng::Array>("players")->at<eng::Dictionary>(0)->get<eng::Dictionary>("unlocked_shots");
     source->setObject(eng::String::create("true"), "stylish_orsel_scoop");
@@ -104,9 +105,9 @@ TEST_F(TeamDataTest, ToDictionaryWritesTheWholeEntry) {
     ASSERT_NE(team, nullptr);
     eng::Dictionary* back = team->toDictionary();
     const std::pair<const char*, const char*> texts[] = {
-        {"id", "aus"},         {"short", "AUS"},         {"name", "AUSTRALIA"}, {"cap", "FFCD00"},
-        {"pads", "FFFFFF"},    {"pants", "006341"},      {"pants_side", "FFCD00"}, {"torso", "FFCD00"},
-        {"torso_top", "006341"}, {"torso_side", "006341"}, {"sleeves", "FFCD00"}, {"skin", "FFDBAC"},
+        {"id", "aus"},           {"short", "AUS"},         {"name", "AUSTRALIA"},    {"cap", "FFCD00"},
+        {"pads", "FFFFFF"},      {"pants", "006341"},      {"pants_side", "FFCD00"}, {"torso", "FFCD00"},
+        {"torso_top", "006341"}, {"torso_side", "006341"}, {"sleeves", "FFCD00"},    {"skin", "FFDBAC"},
         {"hair", "C2A878"},
     };
     for (const auto& text : texts) EXPECT_EQ(back->textForKey(text.first), text.second) << text.first;
@@ -132,24 +133,24 @@ TEST_F(TeamDataTest, EndlessRecordsFollowTheWeekAndTheBest) {
         unsigned expWeek, expAllTime, expWeekly, expLatest, expLongest;
         bool newHighScore;
     } cases[] = {
-        {"below both bests in the same week", LEVEL_TYPE_INFINITE_PARTNERSHIP, 10, 200, 180, 30, 150, 20,
-         10, 200, 180, 150, 30, false},
-        {"below both bests in a later week", LEVEL_TYPE_INFINITE_PARTNERSHIP, 9, 200, 180, 30, 150, 20,
-         10, 200, 150, 150, 30, false},
-        {"above the weekly best only", LEVEL_TYPE_INFINITE_PARTNERSHIP, 10, 200, 180, 30, 190, 44,
-         10, 200, 190, 190, 44, false},
-        {"equal to the all-time best", LEVEL_TYPE_INFINITE_PARTNERSHIP, 10, 200, 180, 30, 200, 30,
-         10, 200, 200, 200, 30, false},
-        {"a new all-time best", LEVEL_TYPE_INFINITE_PARTNERSHIP, 3, 200, 180, 30, 201, 25,
-         10, 201, 201, 201, 30, true},
+        {"below both bests in the same week", LEVEL_TYPE_INFINITE_PARTNERSHIP, 10, 200, 180, 30, 150, 20, 10, 200, 180,
+         150, 30, false},
+        {"below both bests in a later week", LEVEL_TYPE_INFINITE_PARTNERSHIP, 9, 200, 180, 30, 150, 20, 10, 200, 150,
+         150, 30, false},
+        {"above the weekly best only", LEVEL_TYPE_INFINITE_PARTNERSHIP, 10, 200, 180, 30, 190, 44, 10, 200, 190, 190,
+         44, false},
+        {"equal to the all-time best", LEVEL_TYPE_INFINITE_PARTNERSHIP, 10, 200, 180, 30, 200, 30, 10, 200, 200, 200,
+         30, false},
+        {"a new all-time best", LEVEL_TYPE_INFINITE_PARTNERSHIP, 3, 200, 180, 30, 201, 25, 10, 201, 201, 201, 30, true},
         {"a challenge match", LEVEL_TYPE_SLOG, 9, 200, 180, 30, 500, 90, 9, 200, 180, 7, 30, false},
     };
     eng::clock::setTime(kWeekTenTuesday);
     for (const Case& c : cases) {
-        CTeamStats* stats = CTeamStats::create(dict(
-            "{\"week_number\":" + std::to_string(c.storedWeek) + ",\"infinite_high_score_all_time\":" +
-            std::to_string(c.allTime) + ",\"infinite_high_score_weekly\":" + std::to_string(c.weekly) +
-            ",\"latest_score\":7,\"longest_run\":" + std::to_string(c.longest) + "}"));
+        CTeamStats* stats =
+            CTeamStats::create(dict("{\"week_number\":" + std::to_string(c.storedWeek) +
+                                    ",\"infinite_high_score_all_time\":" + std::to_string(c.allTime) +
+                                    ",\"infinite_high_score_weekly\":" + std::to_string(c.weekly) +
+                                    ",\"latest_score\":7,\"longest_run\":" + std::to_string(c.longest) + "}"));
         ASSERT_NE(stats, nullptr);
         MatchEndData* end = MatchEndData::create();
         end->setLevelType(c.type);

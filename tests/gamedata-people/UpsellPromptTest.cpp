@@ -20,8 +20,9 @@ struct Attributes {
 class UpsellPromptTest : public kxtest::EngineTest {
 protected:
     CPlayerData* batsman(const char* name, Attributes a, bool upgradedLast = false) {
-        return CPlayerData::create(dict(playerJson(name, attributesJson(a.timing, a.power, a.speed, a.style) +
-                                                             ",\"is_last_upgraded\":" + (upgradedLast ? "true" : "false"))));
+        return CPlayerData::create(
+            dict(playerJson(name, attributesJson(a.timing, a.power, a.speed, a.style) +
+                                      ",\"is_last_upgraded\":" + (upgradedLast ? "true" : "false"))));
     }
     // The user team's own array holds the players; the manager borrows it.
     eng::Array* team(CPlayerData* first, CPlayerData* second) {
@@ -74,16 +75,20 @@ TEST_F(UpsellPromptTest, TheWeakestAttributeIsOfferedPowerFirst) {
         Attributes attributes;
         int offered;
     } cases[] = {
-        {{12, 12, 40, 60}, ATTRIBUTE_TYPE_POWER}, {{16, 12, 40, 60}, ATTRIBUTE_TYPE_TIMING},
-        {{16, 16, 12, 12}, ATTRIBUTE_TYPE_SPEED}, {{80, 80, 80, 76}, ATTRIBUTE_TYPE_STYLE},
-        {{80, 80, 80, 80}, 0},                    {{0, 0, 0, 0}, ATTRIBUTE_TYPE_POWER},
+        {{12, 12, 40, 60}, ATTRIBUTE_TYPE_POWER},
+        {{16, 12, 40, 60}, ATTRIBUTE_TYPE_TIMING},
+        {{16, 16, 12, 12}, ATTRIBUTE_TYPE_SPEED},
+        {{80, 80, 80, 76}, ATTRIBUTE_TYPE_STYLE},
+        {{80, 80, 80, 80}, 0},
+        {{0, 0, 0, 0}, ATTRIBUTE_TYPE_POWER},
     };
     KXUpsellPromptManager* manager =
         KXUpsellPromptManager::create(team(batsman("A", {0, 0, 0, 0}), batsman("B", {0, 0, 0, 0})));
     for (const Case& c : cases) {
         CPlayerData* player = batsman("P", c.attributes);
         EXPECT_EQ(manager->getSkillToUpgrade(player), c.offered)
-            << c.attributes.power << "," << c.attributes.timing << "," << c.attributes.speed << "," << c.attributes.style;
+            << c.attributes.power << "," << c.attributes.timing << "," << c.attributes.speed << ","
+            << c.attributes.style;
     }
     CPlayerData* player = batsman("P", {12, 16, 40, 60});
     EXPECT_EQ(manager->getMinimumAttributeValue(player), 12);

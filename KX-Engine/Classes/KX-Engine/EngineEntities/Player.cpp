@@ -35,7 +35,8 @@ bool Player::init(CPlayerData* playerData, unsigned levelNumber) {
     eng::safeRetain(_battingStats);
     eng::safeRetain(_bowlingStats);
     if (!_battingStats || !_bowlingStats) {
-        eng::log("ERROR: Failed to create batsman or bowling stats objects in Player::init(CPlayerData *a_ptrPlayerData)");
+        eng::log(
+            "ERROR: Failed to create batsman or bowling stats objects in Player::init(CPlayerData *a_ptrPlayerData)");
         return false;
     }
     _playerKind = playerData->isBowler() ? 1 : 0;
