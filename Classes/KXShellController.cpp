@@ -1,8 +1,10 @@
 #include "Classes/KXShellController.h"
 
+#include "Classes/HelpDataManager/HelpDataManager.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
 #include "engine/UserDefault.h"
 
 KXShellController* KXShellController::getInstance() {
@@ -18,6 +20,8 @@ KXShellController::~KXShellController() {
     delete _teamDataManager;
     delete _levelDataManager;
     delete _itemsDataManager;
+    delete _userDataManager;
+    delete _helpDataManager;
 }
 
 void KXShellController::initializeShellController() {
@@ -40,4 +44,16 @@ void KXShellController::installItemsDataController(ItemsDataManager* manager) {
     if (manager == _itemsDataManager) return;
     delete _itemsDataManager;
     _itemsDataManager = manager;
+}
+
+void KXShellController::installUserDataController(CUserDataManager* manager) {
+    if (manager == _userDataManager) return;
+    delete _userDataManager;
+    _userDataManager = manager;
+}
+
+void KXShellController::installHelpDataController(HelpDataManager* manager) {
+    if (manager == _helpDataManager) return;
+    delete _helpDataManager;
+    _helpDataManager = manager;
 }

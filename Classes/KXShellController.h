@@ -8,6 +8,7 @@ class CUserDataManager;
 class CTeamDataManager;
 class CLevelDataManager;
 class ItemsDataManager;
+class HelpDataManager;
 
 class KXShellController : public eng::Ref {
 public:
@@ -18,12 +19,15 @@ public:
     CTeamDataManager* getTeamDataControllerObject() const { return _teamDataManager; }
     CLevelDataManager* getLevelDataControllerObject() const { return _levelDataManager; }
     ItemsDataManager* getItemsDataControllerObject() const { return _itemsDataManager; }
+    HelpDataManager* getHelpDataControllerObject() const { return _helpDataManager; }
 
     // Each installer hands the manager to the controller, which owns it from
     // then on and deletes the one it held before; null just removes it.
     void installTeamDataController(CTeamDataManager* manager);
     void installLevelDataController(CLevelDataManager* manager);
     void installItemsDataController(ItemsDataManager* manager);
+    void installUserDataController(CUserDataManager* manager);
+    void installHelpDataController(HelpDataManager* manager);
 
     bool isFirstGameLaunch() const { return _firstGameLaunch; }
     bool isAppLoading() const { return _appLoading; }
@@ -39,4 +43,5 @@ private:
     CTeamDataManager* _teamDataManager = nullptr;
     CLevelDataManager* _levelDataManager = nullptr;
     ItemsDataManager* _itemsDataManager = nullptr;
+    HelpDataManager* _helpDataManager = nullptr;
 };
