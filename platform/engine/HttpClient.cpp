@@ -40,6 +40,13 @@ struct Result {
     std::string error;
 };
 
+std::atomic<int> s_timeoutLimit{0};
+
+long limited(long seconds) {
+    const int limit = s_timeoutLimit.load();
+    return limit > 0 && seconds > limit ? limit : seconds;
+}
+
 size_t appendBytes(char* bytes, size_t size, size_t count, void* target) {
     auto* buffer = static_cast<std::vector<char>*>(target);
     buffer->insert(buffer->end(), bytes, bytes + size * count);
@@ -58,8 +65,8 @@ void runTransfer(CURL* curl, const Job& job, const std::atomic<bool>& stopping, 
     curl_easy_reset(curl);
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     // A non-positive time-out would mean "no limit" to libcurl; no request may hang.
-    const long connect = job.connectTimeout > 0 ? job.connectTimeout : HttpClient::kDefaultConnectTimeout;
-    const long read = job.readTimeout > 0 ? job.readTimeout : HttpClient::kDefaultReadTimeout;
+    const long connect = limited(job.connectTimeout > 0 ? job.connectTimeout : HttpClient::kDefaultConnectTimeout);
+    const long read = limited(job.readTimeout > 0 ? job.readTimeout : HttpClient::kDefaultReadTimeout);
 
     curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -274,6 +281,8 @@ bool HttpClient::waitForIdle(int timeoutMs) {
     return _state->idle.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                                  [this] { return _state->jobs.empty() && !_state->transferring; });
 }
+
+void HttpClient::setTimeoutLimitForTests(int seconds) { s_timeoutLimit = seconds > 0 ? seconds : 0; }
 
 size_t HttpClient::pendingRequestCount() const {
     std::lock_guard<std::mutex> lock(_state->mutex);

@@ -33,6 +33,10 @@ public:
     bool waitForIdle(int timeoutMs);
     // Sent requests whose completion has not run yet.
     size_t pendingRequestCount() const;
+    // Tests: transfers apply at most this many seconds to each time-out
+    // (0: no limit), so answers past a 30 s time-out are seen in a second or
+    // two. The values set and read back are not changed.
+    static void setTimeoutLimitForTests(int seconds);
 
     static constexpr int kDefaultConnectTimeout = 30;
     static constexpr int kDefaultReadTimeout = 60;
