@@ -68,8 +68,9 @@ TEST_F(TimeStampsDataTest, EveryAccessorReadsAndWritesItsOwnTagOnly) {
         EXPECT_EQ((store->*a.getDate)(), "date " + std::to_string(i));
     }
     for (size_t i = 0; i < std::size(kAccessors); ++i) {
-        (store->*kAccessors[i].setTime)(5000000000L + static_cast<long>(i));  // past 32 bits
-        (store->*kAccessors[i].setDate)(("new " + std::to_string(i)).c_str());
+        const TagAccessors& a = kAccessors[i];
+        (store->*a.setTime)(5000000000L + static_cast<long>(i));  // past 32 bits
+        (store->*a.setDate)(("new " + std::to_string(i)).c_str());
     }
     ASSERT_TRUE(store->updateTimeStampsJSON());
 
