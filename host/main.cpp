@@ -1,18 +1,89 @@
-// Headless host program: starts the engine layer the way the app would and
-// prints the log.
+// Headless host program: starts the engine layer the way the app would (a GL
+// view "My Game", the 1536x2048 no-border design resolution, an empty
+// scene), runs the frame loop for a number of frames or until the director
+// ends, and prints the log. There is no game in it yet.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/GLView.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace {
+
+bool parseFrame(const char* text, float& width, float& height) {
+    int w = 0, h = 0;
+    char tail = 0;
+    if (std::sscanf(text, "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0) return false;
+    width = static_cast<float>(w);
+    height = static_cast<float>(h);
+    return true;
+}
+
+bool parseCount(const char* text, long& count) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (!end || *end != '\0' || value < 0) return false;
+    count = value;
+    return true;
+}
+
+void usage() {
+    std::fprintf(stderr, "usage: kxhost [--resources DIR] [--frame WxH] [--frames N]\n");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string resources = KX_DEFAULT_RESOURCES;
+    float frameWidth = 1080.0f, frameHeight = 1920.0f;
+    long frames = 600;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--resources") == 0 && i + 1 < argc) resources = argv[++i];
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--resources") == 0 && hasValue) {
+            resources = argv[++i];
+        } else if (std::strcmp(argv[i], "--frame") == 0 && hasValue) {
+            if (!parseFrame(argv[++i], frameWidth, frameHeight)) {
+                std::fprintf(stderr, "kxhost: bad frame size %s (expected WxH)\n", argv[i]);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
+            if (!parseCount(argv[++i], frames)) {
+                std::fprintf(stderr, "kxhost: bad frame count %s\n", argv[i]);
+                return 2;
+            }
+        } else {
+            usage();
+            return 2;
+        }
     }
+
+    eng::clock::setMode(eng::clock::Mode::Real);
     eng::FileUtils::getInstance()->setResourceRoot(resources);
     eng::log("host: resources at %s", resources.c_str());
+
+    eng::Director* director = eng::Director::getInstance();
+    eng::GLView* view = eng::GLView::createWithName("My Game");
+    view->setFrameSize(frameWidth, frameHeight);
+    view->setDesignResolutionSize(1536.0f, 2048.0f, eng::ResolutionPolicy::NO_BORDER);
+    director->setOpenGLView(view);
+    const eng::Size visible = director->getVisibleSize();
+    const eng::Vec2 origin = director->getVisibleOrigin();
+    eng::log("host: view \"%s\" frame %gx%g, design 1536x2048 no-border, visible %gx%g at (%g, %g)",
+             view->getViewName().c_str(), frameWidth, frameHeight, visible.width, visible.height, origin.x, origin.y);
+
+    director->runWithScene(eng::Scene::create());
+    long stepped = 0;
+    while (stepped < frames && !director->hasEnded()) {
+        director->stepFrame();
+        ++stepped;
+    }
+    eng::log("host: %ld frames stepped (%.3f s of frame time)%s", stepped, director->getTotalTime(),
+             director->hasEnded() ? ", the director ended" : "");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/Clock.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
@@ -60,12 +61,18 @@ void EngineTest::SetUp() {
     eng::clock::setMode(eng::clock::Mode::Fixed);
     eng::clock::setTime(1767225600);  // 2026-01-01 00:00:00 UTC
     eng::clock::setTimeZone("UTC");
+    eng::Director::getInstance()->resetForTests();
     eng::AutoreleasePool::drainAll();
     _liveAtStart = eng::Ref::liveObjectCount();
 }
 
 void EngineTest::TearDown() {
+    eng::Director::getInstance()->resetForTests();
     eng::AutoreleasePool::drainAll();
+    if (_checkLeaks) {
+        EXPECT_EQ(eng::Ref::liveObjectCount(), _liveAtStart)
+            << "reference-counted objects made during the test are still alive after the tear-down";
+    }
     removeTree(_writable);
     logs.reset();
 }

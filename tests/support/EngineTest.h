@@ -28,9 +28,15 @@ protected:
     void useSearchPaths(const std::vector<std::string>& paths);
     std::string writable(const std::string& name) const { return _writable + name; }
 
+    // For a test that leaves process-wide objects alive on purpose (a
+    // singleton created on first use): skips the check that every
+    // reference-counted object made during the test is gone at tear-down.
+    void allowLingeringObjects() { _checkLeaks = false; }
+
     std::unique_ptr<eng::LogCapture> logs;
     std::string _writable;
     long _liveAtStart = 0;
+    bool _checkLeaks = true;
 };
 
 }  // namespace kxtest

@@ -1,0 +1,39 @@
+#include "engine/Application.h"
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+namespace eng {
+
+void ApplicationProtocol::setAnimationInterval(double interval) {
+    Director::getInstance()->setAnimationInterval(interval);
+}
+
+Application* Application::getInstance() {
+    static Application* instance = new Application();
+    return instance;
+}
+
+bool Application::launch() {
+    if (!_delegate) {
+        log("Application: launch without a lifecycle delegate");
+        return false;
+    }
+    _delegate->initGLContextAttrs();
+    return _delegate->applicationDidFinishLaunching();
+}
+
+void Application::enterBackground() {
+    if (_delegate) _delegate->applicationDidEnterBackground();
+}
+
+void Application::enterForeground() {
+    if (_delegate) _delegate->applicationWillEnterForeground();
+}
+
+void Application::resetForTests() {
+    _delegate = nullptr;
+    _platform = Platform::Android;
+}
+
+}  // namespace eng

@@ -1,0 +1,19 @@
+#pragma once
+// The game's lifecycle delegate, called by the application object between frames.
+
+namespace eng {
+
+class ApplicationProtocol {
+public:
+    virtual ~ApplicationProtocol() = default;
+
+    // Asked before the GL surface exists; the delegate hands its context attributes to the view.
+    virtual void initGLContextAttrs() {}
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+    // The step length of the frame loop (forwards to the director).
+    virtual void setAnimationInterval(double interval);
+};
+
+}  // namespace eng

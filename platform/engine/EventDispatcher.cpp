@@ -1,0 +1,262 @@
+#include "engine/EventDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+namespace eng {
+
+EventDispatcher::DispatchScope::DispatchScope(EventDispatcher* dispatcher) : _dispatcher(dispatcher) {
+    ++_dispatcher->_dispatchDepth;
+}
+
+EventDispatcher::DispatchScope::~DispatchScope() {
+    if (--_dispatcher->_dispatchDepth > 0) return;
+    // Releasing may destroy objects whose destructors touch the dispatcher again.
+    while (!_dispatcher->_releaseAfterDispatch.empty()) {
+        std::vector<EventListener*> batch;
+        batch.swap(_dispatcher->_releaseAfterDispatch);
+        for (EventListener* listener : batch) listener->release();
+    }
+}
+
+bool EventDispatcher::registerListener(EventListener* listener) {
+    if (!listener) {
+        ENG_ASSERT(false, "EventDispatcher: null listener");
+        return false;
+    }
+    if (listener->_registered) {
+        ENG_ASSERT(false, "EventDispatcher: the listener is registered already");
+        return false;
+    }
+    listener->retain();
+    listener->_registered = true;
+    listener->_order = _nextOrder++;
+    _listeners[listener->getListenerID()].push_back(listener);
+    return true;
+}
+
+bool EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority) {
+    if (fixedPriority == 0) {
+        ENG_ASSERT(false, "EventDispatcher: fixed priority 0 is not allowed, it belongs to scene-graph listeners");
+        return false;
+    }
+    if (listener && listener->_registered) return registerListener(listener);
+    if (listener) {
+        listener->_fixedPriority = fixedPriority;
+        listener->_node = nullptr;
+        listener->_paused = false;
+    }
+    return registerListener(listener);
+}
+
+bool EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!node) {
+        ENG_ASSERT(false, "EventDispatcher: a scene-graph listener needs a node");
+        return false;
+    }
+    if (listener && !listener->_registered) {
+        listener->_fixedPriority = 0;
+        listener->_node = node;
+        listener->_paused = !node->isRunning();
+    }
+    return registerListener(listener);
+}
+
+EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
+                                                             const std::function<void(EventCustom*)>& callback,
+                                                             int fixedPriority) {
+    if (fixedPriority == 0) {
+        ENG_ASSERT(false, "EventDispatcher: fixed priority 0 is not allowed, it belongs to scene-graph listeners");
+        return nullptr;
+    }
+    EventListenerCustom* listener = EventListenerCustom::create(eventName, callback);
+    if (!listener || !addEventListenerWithFixedPriority(listener, fixedPriority)) return nullptr;
+    return listener;
+}
+
+EventListenerCustom* EventDispatcher::addCustomEventListenerWithSceneGraphPriority(
+    const std::string& eventName, const std::function<void(EventCustom*)>& callback, Node* node) {
+    EventListenerCustom* listener = EventListenerCustom::create(eventName, callback);
+    if (!listener || !addEventListenerWithSceneGraphPriority(listener, node)) return nullptr;
+    return listener;
+}
+
+void EventDispatcher::unregister(EventListener* listener) {
+    listener->_registered = false;
+    listener->_node = nullptr;
+    if (_dispatchDepth > 0) {
+        _releaseAfterDispatch.push_back(listener);
+    } else {
+        listener->release();
+    }
+}
+
+template <typename Predicate>
+void EventDispatcher::removeWhere(Predicate predicate) {
+    std::vector<EventListener*> removed;
+    for (auto entry = _listeners.begin(); entry != _listeners.end();) {
+        auto& list = entry->second;
+        for (auto it = list.begin(); it != list.end();) {
+            if (predicate(*it)) {
+                removed.push_back(*it);
+                it = list.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        entry = list.empty() ? _listeners.erase(entry) : std::next(entry);
+    }
+    // Unregistered only after the tables are consistent: a release may re-enter.
+    for (EventListener* listener : removed) unregister(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    // The handle is compared, never read: it may be stale.
+    if (!listener) return;
+    removeWhere([listener](EventListener* l) { return l == listener; });
+}
+
+void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
+    removeWhere([&eventName](EventListener* l) {
+        return l->getKind() == EventListener::Kind::Custom && l->getListenerID() == eventName;
+    });
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node) {
+    if (!node) return;
+    removeWhere([node](EventListener* l) { return l->_node == node; });
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    removeWhere([](EventListener*) { return true; });
+}
+
+namespace {
+void collectSubtree(Node* node, std::vector<Node*>& out) {
+    out.push_back(node);
+    for (Node* child : node->getChildren()) collectSubtree(child, out);
+}
+}  // namespace
+
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+    if (!node) return;
+    std::vector<Node*> nodes;
+    if (recursive) collectSubtree(node, nodes); else nodes.push_back(node);
+    for (auto& entry : _listeners) {
+        for (EventListener* l : entry.second) {
+            if (l->_node && std::find(nodes.begin(), nodes.end(), l->_node) != nodes.end()) l->_paused = true;
+        }
+    }
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    if (!node) return;
+    std::vector<Node*> nodes;
+    if (recursive) collectSubtree(node, nodes); else nodes.push_back(node);
+    for (auto& entry : _listeners) {
+        for (EventListener* l : entry.second) {
+            if (l->_node && std::find(nodes.begin(), nodes.end(), l->_node) != nodes.end()) l->_paused = false;
+        }
+    }
+}
+
+namespace {
+// Draw order of the running scene: children with z < 0, the node, then the rest.
+void numberInDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order);
+    order[node] = order.size();
+    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order);
+}
+}  // namespace
+
+std::vector<EventListener*> EventDispatcher::listenersInDispatchOrder(const std::string& listenerID) {
+    std::vector<EventListener*> result;
+    auto entry = _listeners.find(listenerID);
+    if (entry == _listeners.end()) return result;
+
+    std::vector<EventListener*> negative, sceneGraph, positive;
+    for (EventListener* l : entry->second) {
+        if (!l->_registered || !l->_enabled || l->_paused) continue;
+        if (l->_node) {
+            sceneGraph.push_back(l);
+        } else if (l->_fixedPriority < 0) {
+            negative.push_back(l);
+        } else {
+            positive.push_back(l);
+        }
+    }
+    auto byPriority = [](const EventListener* a, const EventListener* b) {
+        if (a->_fixedPriority != b->_fixedPriority) return a->_fixedPriority < b->_fixedPriority;
+        return a->_order < b->_order;
+    };
+    std::sort(negative.begin(), negative.end(), byPriority);
+    std::sort(positive.begin(), positive.end(), byPriority);
+
+    std::unordered_map<const Node*, size_t> drawIndex;
+    if (!sceneGraph.empty()) {
+        if (Scene* running = Director::getInstance()->getRunningScene()) numberInDrawOrder(running, drawIndex);
+        // Only nodes of the running scene hear anything.
+        sceneGraph.erase(std::remove_if(sceneGraph.begin(), sceneGraph.end(),
+                                        [&](const EventListener* l) { return !drawIndex.count(l->_node); }),
+                         sceneGraph.end());
+        std::sort(sceneGraph.begin(), sceneGraph.end(), [&](const EventListener* a, const EventListener* b) {
+            const size_t ia = drawIndex[a->_node], ib = drawIndex[b->_node];
+            if (ia != ib) return ia > ib;  // topmost (drawn last) first
+            return a->_order < b->_order;
+        });
+    }
+    result.reserve(negative.size() + sceneGraph.size() + positive.size());
+    result.insert(result.end(), negative.begin(), negative.end());
+    result.insert(result.end(), sceneGraph.begin(), sceneGraph.end());
+    result.insert(result.end(), positive.begin(), positive.end());
+    return result;
+}
+
+void EventDispatcher::dispatchEvent(Event* event) {
+    if (!event) return;
+    std::string id;
+    if (event->getType() == Event::Type::Custom) {
+        id = static_cast<EventCustom*>(event)->getEventName();
+    } else {
+        ENG_ASSERT(false, "EventDispatcher: this event kind has a dispatcher of its own");
+        return;
+    }
+    DispatchScope scope(this);
+    const std::vector<EventListener*> order = listenersInDispatchOrder(id);
+    for (EventListener* listener : order) {
+        // Earlier listeners may have removed, disabled or paused this one.
+        if (!listener->_registered || !listener->_enabled || listener->_paused) continue;
+        listener->onEvent(event);
+    }
+}
+
+void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
+    EventCustom event(eventName, userData);
+    dispatchEvent(&event);
+}
+
+size_t EventDispatcher::listenerCount(const std::string& listenerID) const {
+    auto entry = _listeners.find(listenerID);
+    return entry == _listeners.end() ? 0 : entry->second.size();
+}
+
+size_t EventDispatcher::totalListenerCount() const {
+    size_t total = 0;
+    for (const auto& entry : _listeners) total += entry.second.size();
+    return total;
+}
+
+bool EventDispatcher::hasListener(const EventListener* listener) const {
+    for (const auto& entry : _listeners) {
+        if (std::find(entry.second.begin(), entry.second.end(), listener) != entry.second.end()) return true;
+    }
+    return false;
+}
+
+}  // namespace eng
