@@ -13,7 +13,7 @@
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
-#include "engine/HttpHandOver.h"
+#include "engine/MainThreadQueue.h"
 
 namespace eng {
 
@@ -172,7 +172,7 @@ void HttpClient::State::work() {
         }
         // Every queued item delivers the oldest answer, so answers keep their order.
         std::weak_ptr<State> self = weak_from_this();
-        httpHandOver::push([self] {
+        runOnMainThread([self] {
             if (auto state = self.lock()) state->deliverOne();
         });
         {

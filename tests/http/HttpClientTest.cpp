@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/HttpClient.h"
-#include "engine/HttpHandOver.h"
+#include "engine/Director.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "http/TestHttpServer.h"
@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override {
         HttpClient::destroyInstance();
-        eng::httpHandOver::clear();
         server.stop();
         kxtest::removeTree(_docs);
         EngineTest::TearDown();
@@ -70,7 +69,7 @@ protected:
     // Bounded wait for the worker, then one main-thread step.
     void finish(int timeoutMs = 5000) {
         ASSERT_TRUE(HttpClient::getInstance()->waitForIdle(timeoutMs));
-        eng::httpHandOver::runPending();
+        eng::Director::getInstance()->stepFrame();
     }
 
     static Json::Value parse(const std::string& text) {
@@ -93,8 +92,8 @@ TEST_F(HttpClientTest, GetDeliversBodyRawHeadersAndTagOnTheMainThreadOnce) {
     ASSERT_TRUE(HttpClient::getInstance()->waitForIdle(5000));
     EXPECT_EQ(answer.calls, 0) << "completions wait for the main thread";
     EXPECT_EQ(HttpClient::getInstance()->pendingRequestCount(), 1u);
-    eng::httpHandOver::runPending();
-    eng::httpHandOver::runPending();
+    eng::Director::getInstance()->stepFrame();
+    eng::Director::getInstance()->stepFrame();
 
     EXPECT_EQ(answer.calls, 1);
     EXPECT_TRUE(answer.clientGiven);
@@ -214,7 +213,7 @@ TEST_F(HttpClientTest, CompletionsComeInAnswerOrderExactlyOnce) {
         request->release();
     }
     finish();
-    eng::httpHandOver::runPending();
+    eng::Director::getInstance()->stepFrame();
     EXPECT_EQ(order, (std::vector<std::string>{"t0=0", "t1=1", "t2=2"}));
     EXPECT_EQ(server.requestLines().size(), 3u);
 }
@@ -243,7 +242,7 @@ TEST_F(HttpClientTest, DestroyingAbortsWhatIsPendingAndTheClientCanBeRecreated) 
     send(HttpRequest::Type::GET, "/slow?seconds=20", slow);
     send(HttpRequest::Type::GET, "/echo", queued);
     HttpClient::destroyInstance();  // must not wait for the slow answer
-    eng::httpHandOver::runPending();
+    eng::Director::getInstance()->stepFrame();
     EXPECT_EQ(slow.calls, 0);
     EXPECT_EQ(queued.calls, 0);
     EXPECT_EQ(eng::Ref::liveObjectCount(), live) << "pending requests are released";
