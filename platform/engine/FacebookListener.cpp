@@ -1,0 +1,9 @@
+#include "engine/FacebookListener.h"
+
+#include "engine/FacebookPlugin.h"
+
+namespace eng {
+
+FacebookListener::~FacebookListener() { FacebookPlugin::listenerDestroyed(this); }
+
+}  // namespace eng
