@@ -2,6 +2,7 @@
 
 #include "Classes/Managers/ServerSettings.h"
 #include "Classes/Screens/KXAlertScreen.h"
+#include "KX-Common/Utilities/KXHttp.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
@@ -9,6 +10,7 @@
 namespace kxtest {
 
 void HttpServerTest::SetUp() {
+    KX::Http::getInstance();  // process-wide: made before the live-object baseline
     HostAppTest::SetUp();
     docs = makeTempDir();
     ASSERT_TRUE(server.start(docs));
