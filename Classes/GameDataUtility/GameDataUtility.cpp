@@ -8,7 +8,6 @@
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
-#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/HttpRequest.h"
@@ -76,7 +75,7 @@ void GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles() {
 
 void GameDataUtility::updateGameData() {
     updateGameDataFilesOnWriteablePath();
-    downloadGameDataFiles(store ? static_cast<long>(eng::clock::now()) : 0);
+    downloadGameDataFiles(store ? static_cast<long>(currentTime()) : 0);
 }
 
 void GameDataUtility::updateGameDataFilesOnWriteablePath() {
@@ -263,12 +262,12 @@ bool GameDataUtility::updateLastDownloadedTimeStamp(const char* tag) {
         eng::log("ERROR: GameDataUtility::updateLastDownloadedTimeStamp has no time-stamp store");
         return false;
     }
-    store->setDownloadTimeStamp(tag, static_cast<long>(eng::clock::now()));
+    store->setDownloadTimeStamp(tag, static_cast<long>(currentTime()));
     return true;
 }
 
 eng::Dictionary* GameDataUtility::createTimeStampsInfoDict() {
-    const long now = static_cast<long>(eng::clock::now());
+    const long now = static_cast<long>(currentTime());
     eng::Dictionary* document = eng::Dictionary::create();
     document->retain();
     for (game_data value : kStartUpOrder) {
@@ -285,7 +284,7 @@ eng::Dictionary* GameDataUtility::createDataFileTimeStampInfoDict(long timeStamp
                                                                   const char* lastModified) {
     eng::Dictionary* entry = eng::Dictionary::create();
     entry->retain();
-    entry->setObject(eng::String::create(std::to_string(timeStamp)), "time_stamp");
+    entry->setObject(eng::String::create(convertLongToStr(timeStamp)), "time_stamp");
     entry->setObject(eng::String::createWithFormat("%u", delayHours), "delay");
     entry->setObject(eng::String::create(lastModified ? lastModified : ""), "last_modified");
     return entry;

@@ -1,10 +1,10 @@
 // The date side of the game-data updater: reading "Last-Modified:" out of the
 // raw response header and comparing two HTTP dates to the minute.
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
 #include "Classes/GameDataUtility/GameDataUtility.h"
+#include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 
 unsigned convertFromSecondsToHours(long seconds) {
@@ -45,8 +45,7 @@ int convertShortMonthToInt(const char* name) {
     }
     static const char* const kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                           "jul", "aug", "sep", "oct", "nov", "dec"};
-    std::string lower(name);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = tolowercc(name);
     for (int i = 0; i < 12; ++i)
         if (lower == kMonths[i]) return i + 1;
     eng::log("ERROR: Unknown month sting passed as input to convertShortMonthToInt");

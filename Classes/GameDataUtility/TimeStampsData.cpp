@@ -1,6 +1,5 @@
 #include "Classes/GameDataUtility/TimeStampsData.h"
 
-#include <cstdlib>
 
 #include "Classes/GameDataUtility/GameDataJson.h"
 #include "KX-Common/Json/KXJson.h"
@@ -64,7 +63,7 @@ eng::Dictionary* TimeStampsData::entryFor(const std::string& tag) const {
 long TimeStampsData::getDownloadTimeStamp(const std::string& tag) const {
     eng::Dictionary* entry = entryFor(tag);
     auto* value = entry ? entry->get<eng::String>("time_stamp") : nullptr;
-    return value ? std::strtol(value->getCString(), nullptr, 10) : 0;
+    return value ? convertStrToLong(value->getText()) : 0;
 }
 
 unsigned TimeStampsData::getUpdateInterval(const std::string& tag) const {
