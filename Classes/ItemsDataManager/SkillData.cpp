@@ -1,0 +1,58 @@
+#include "Classes/ItemsDataManager/SkillData.h"
+
+#include "Classes/ItemsDataManager/SkillModifierInfo.h"
+#include "Classes/ItemsDataManager/SkillUnlockInfo.h"
+#include "engine/Log.h"
+
+bool isSkillId(const std::string& itemId) {
+    return itemId.find("bat") != std::string::npos || itemId.find("shoes") != std::string::npos ||
+           itemId.find("gloves") != std::string::npos;
+}
+
+SkillData* SkillData::create(eng::Dictionary* item) {
+    if (!item) {
+        eng::log("ERROR: Invalid input argument passed to SkillData::create.\n");
+        return nullptr;
+    }
+    auto* skill = new SkillData();
+    if (!skill->initializeSkillData(item)) {
+        delete skill;
+        return nullptr;
+    }
+    skill->autorelease();
+    return skill;
+}
+
+SkillData::~SkillData() {
+    eng::safeRelease(_unlockInfo);
+    eng::safeRelease(_modifierInfo);
+}
+
+bool SkillData::initializeSkillData(eng::Dictionary* item) {
+    if (!item) {
+        eng::log("ERROR: Invalid input argument passed to SkillData::initializeSkillData.\n");
+        return false;
+    }
+    // Without these the item can be neither found, equipped nor valued.
+    for (const char* key : {"id", "type", "unlock", "modifier"}) {
+        if (!item->hasKey(key)) {
+            eng::log("ERROR: SkillData::initializeSkillData: the item object has no \"%s\".", key);
+            return false;
+        }
+    }
+    _id = item->textForKey("id");
+    _type = item->textForKey("type");
+    _assetName = item->textForKey("asset_name");
+    _title = item->textForKey("title");
+    _description = item->textForKey("description");
+    _unlockedDescription = item->textForKey("unlocked_description");
+    _spineAssetName = item->textForKey("spine_asset");
+    _bundleId = item->textForKey("bundle_id");
+
+    _unlockInfo = SkillUnlockInfo::create(item->get<eng::Dictionary>("unlock"));
+    eng::safeRetain(_unlockInfo);
+    if (_unlockInfo && _unlockInfo->getSkillUnlockType() == SKILL_UNLOCK_TYPE_UNLOCKED) _available = true;
+    _modifierInfo = SkillModifierInfo::create(item->get<eng::Dictionary>("modifier"));
+    eng::safeRetain(_modifierInfo);
+    return _unlockInfo && _modifierInfo;
+}

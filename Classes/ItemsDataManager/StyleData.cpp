@@ -1,0 +1,54 @@
+#include "Classes/ItemsDataManager/StyleData.h"
+
+#include "Classes/ItemsDataManager/StyleUnlockInfo.h"
+#include "engine/Log.h"
+
+bool isStyleId(const std::string& itemId) {
+    return itemId.find("shot") != std::string::npos || itemId.find("outfit") != std::string::npos ||
+           itemId.find("headwear") != std::string::npos;
+}
+
+StyleData* StyleData::create(eng::Dictionary* item) {
+    if (!item) {
+        eng::log("ERROR: Invalid input argument passed to StyleData::create.\n");
+        return nullptr;
+    }
+    auto* style = new StyleData();
+    if (!style->initializeStyleData(item)) {
+        delete style;
+        return nullptr;
+    }
+    style->autorelease();
+    return style;
+}
+
+StyleData::~StyleData() { eng::safeRelease(_unlockInfo); }
+
+bool StyleData::initializeStyleData(eng::Dictionary* item) {
+    if (!item) {
+        eng::log("ERROR: Invalid input argument passed to StyleData::initializeStyleData.\n");
+        return false;
+    }
+    // Without these the item can be neither found, equipped nor owned.
+    for (const char* key : {"id", "type", "unlock"}) {
+        if (!item->hasKey(key)) {
+            eng::log("ERROR: StyleData::initializeStyleData: the item object has no \"%s\".", key);
+            return false;
+        }
+    }
+    _id = item->textForKey("id");
+    _type = item->textForKey("type");
+    _assetName = item->textForKey("asset_name");
+    _title = item->textForKey("title");
+    _description = item->textForKey("description");
+    _unlockedDescription = item->textForKey("unlocked_description");
+    _styleName = item->textForKey("style_name");
+    _spineAssetName = item->textForKey("spine_asset");
+    if (auto* gameCenter = item->get<eng::String>("game_center")) _achievementOnUnlock = gameCenter->boolValue();
+    _bundleId = item->textForKey("bundle_id");
+
+    _unlockInfo = StyleUnlockInfo::create(item->get<eng::Dictionary>("unlock"));
+    eng::safeRetain(_unlockInfo);
+    if (_unlockInfo && _unlockInfo->getStyleUnlockType() == STYLE_UNLOCK_TYPE_UNLOCKED) _available = true;
+    return _unlockInfo != nullptr;
+}

@@ -1,0 +1,43 @@
+#include "Classes/KXShellController.h"
+
+#include "Classes/ItemsDataManager/ItemsDataManager.h"
+#include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/TeamManager/CTeamDataManager.h"
+#include "engine/UserDefault.h"
+
+KXShellController* KXShellController::getInstance() {
+    static KXShellController* instance = [] {
+        auto* controller = new KXShellController();
+        controller->initializeShellController();
+        return controller;
+    }();
+    return instance;
+}
+
+KXShellController::~KXShellController() {
+    delete _teamDataManager;
+    delete _levelDataManager;
+    delete _itemsDataManager;
+}
+
+void KXShellController::initializeShellController() {
+    _firstGameLaunch = !eng::UserDefault::getInstance()->getBoolForKey("isTutorialPlayed", false);
+}
+
+void KXShellController::installTeamDataController(CTeamDataManager* manager) {
+    if (manager == _teamDataManager) return;
+    delete _teamDataManager;
+    _teamDataManager = manager;
+}
+
+void KXShellController::installLevelDataController(CLevelDataManager* manager) {
+    if (manager == _levelDataManager) return;
+    delete _levelDataManager;
+    _levelDataManager = manager;
+}
+
+void KXShellController::installItemsDataController(ItemsDataManager* manager) {
+    if (manager == _itemsDataManager) return;
+    delete _itemsDataManager;
+    _itemsDataManager = manager;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The one controller of the menu shell. It owns the data managers of the game
+// data and the player's save data, and every part of the game reaches them
+// through its accessors. Created on first use and never destroyed.
+#include "engine/Ref.h"
+
+class CUserDataManager;
+class CTeamDataManager;
+class CLevelDataManager;
+class ItemsDataManager;
+
+class KXShellController : public eng::Ref {
+public:
+    static KXShellController* getInstance();
+    ~KXShellController() override;
+
+    CUserDataManager* getUserDataControllerObject() const { return _userDataManager; }
+    CTeamDataManager* getTeamDataControllerObject() const { return _teamDataManager; }
+    CLevelDataManager* getLevelDataControllerObject() const { return _levelDataManager; }
+    ItemsDataManager* getItemsDataControllerObject() const { return _itemsDataManager; }
+
+    // Each installer hands the manager to the controller, which owns it from
+    // then on and deletes the one it held before; null just removes it.
+    void installTeamDataController(CTeamDataManager* manager);
+    void installLevelDataController(CLevelDataManager* manager);
+    void installItemsDataController(ItemsDataManager* manager);
+
+    bool isFirstGameLaunch() const { return _firstGameLaunch; }
+    bool isAppLoading() const { return _appLoading; }
+
+protected:
+    KXShellController() = default;
+    void initializeShellController();
+
+private:
+    bool _firstGameLaunch = false;
+    bool _appLoading = true;
+    CUserDataManager* _userDataManager = nullptr;
+    CTeamDataManager* _teamDataManager = nullptr;
+    CLevelDataManager* _levelDataManager = nullptr;
+    ItemsDataManager* _itemsDataManager = nullptr;
+};

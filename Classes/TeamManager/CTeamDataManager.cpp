@@ -1,0 +1,124 @@
+#include "Classes/TeamManager/CTeamDataManager.h"
+
+#include "Classes/TeamManager/CTeamData.h"
+#include "KX-Common/Utilities/support.h"
+#include "engine/Log.h"
+
+namespace {
+const char* const kUserTeamFile = "userTeamData.json";
+const char* const kTeamsFile = "teamData.json";
+}  // namespace
+
+CTeamDataManager::CTeamDataManager() {
+    // The user team's saved copy wins over the packaged default.
+    eng::Dictionary* userTeamEntry = parseJSONFileAsDict(kUserTeamFile, kUserTeamFile);
+    eng::Array* teams = parseTeamDataJSON(kTeamsFile);
+    if (!userTeamEntry || !teams) ENG_ASSERT(false, "FATAL ERROR: Failed to parse teamData.json or userTeamData.json.");
+    if (!initializeTeamManager(teams, userTeamEntry))
+        ENG_ASSERT(false, "FATAL ERROR: Failed to initialize TeamManager.");
+}
+
+CTeamDataManager::~CTeamDataManager() {
+    eng::safeRelease(_allTeams);
+    eng::safeRelease(_userTeam);
+}
+
+eng::Array* CTeamDataManager::parseTeamDataJSON(const char* name) {
+    if (!name) {
+        eng::log("ERROR: Invalid input argument passed to CTeamDataManager::parseTeamDataJSON.\n");
+        return nullptr;
+    }
+    // Packaged only: a downloaded copy of the teams is never used.
+    eng::Dictionary* document = parseJSONFileAsDict(name, "");
+    if (!document) {
+        ENG_ASSERT(false, "FATAL ERROR: Failed to parse teamData.json");
+        return nullptr;
+    }
+    return document->get<eng::Array>("team");
+}
+
+bool CTeamDataManager::initializeTeamManager(eng::Array* teams, eng::Dictionary* userTeamEntry) {
+    if (!teams || !userTeamEntry) {
+        eng::log("ERROR: Invalid input argument(s) passed to CTeamDataManager::initializeTeamManager\n");
+        return false;
+    }
+    CTeamData* userTeam = CTeamData::create(userTeamEntry);
+    if (!userTeam) {
+        eng::log("ERROR: CTeamDataManager::initializeTeamManager failed to initialize the user TeamData object.\n");
+        return false;
+    }
+    userTeam->retain();
+    eng::safeRelease(_userTeam);
+    _userTeam = userTeam;
+
+    eng::safeRelease(_allTeams);
+    _allTeams = eng::Array::create();
+    _allTeams->retain();
+    for (eng::Ref* object : *teams) {
+        CTeamData* team = CTeamData::create(dynamic_cast<eng::Dictionary*>(object));
+        if (team) _allTeams->addObject(team);
+    }
+    if (_allTeams->count() != teams->count()) {
+        eng::log(
+            "ERROR: CTeamDataManager::initializeTeamManager failed to initialize the arrays of TeamData objects.\n");
+        return false;
+    }
+    return true;
+}
+
+CTeamData* CTeamDataManager::getTeamById(const char* id, bool) const {
+    if (!id) {
+        eng::log("ERROR: Invalid input argument passed to CTeamDataManager::getTeamById.\n");
+        return nullptr;
+    }
+    if (!_allTeams) return nullptr;
+    for (eng::Ref* object : *_allTeams) {
+        auto* team = static_cast<CTeamData*>(object);
+        if (team->getTeamId() == id) return team;
+    }
+    return nullptr;
+}
+
+CTeamData* CTeamDataManager::getTeamById(const std::string& id, bool flag) const {
+    return getTeamById(id.c_str(), flag);
+}
+
+CTeamData* CTeamDataManager::getTeamByShortName(const char* shortName, bool) const {
+    if (!shortName) {
+        eng::log("ERROR: Invalid input argument passed to CTeamDataManager::getTeamByShortName.\n");
+        return nullptr;
+    }
+    if (!_allTeams) return nullptr;
+    for (eng::Ref* object : *_allTeams) {
+        auto* team = static_cast<CTeamData*>(object);
+        if (team->getShortName() == shortName) return team;
+    }
+    return nullptr;
+}
+
+CTeamData* CTeamDataManager::getTeamByShortName(const std::string& shortName, bool flag) const {
+    return getTeamByShortName(shortName.c_str(), flag);
+}
+
+unsigned CTeamDataManager::getTotalNumberOfTeams(bool) const {
+    return _allTeams ? static_cast<unsigned>(_allTeams->count()) : 0u;
+}
+
+CTeamData* CTeamDataManager::getOpponentTeamForEndlessPartnership() const {
+    return _allTeams ? static_cast<CTeamData*>(_allTeams->getFirstObject()) : nullptr;
+}
+
+void CTeamDataManager::saveUserTeam() {
+    if (!_userTeam) {
+        eng::log("ERROR: Can't save user team data because user team object is not present at the moment.");
+        return;
+    }
+    eng::Dictionary* entry = _userTeam->toDictionary();
+    if (!entry) {
+        eng::log(
+            "ERROR: CTeamDataManager::saveUserTeam failed to convert the user team model object into a dictionary");
+        return;
+    }
+    if (!writeDataToJSONFile(getStyledJsonStringForData(entry), kUserTeamFile))
+        eng::log("ERROR: CTeamDataManager::saveUserTeam failed to save the user team to the json file.");
+}

@@ -1,0 +1,61 @@
+#include "Classes/TeamManager/StylishShotsData.h"
+
+#include "engine/Log.h"
+
+StylishShotsData* StylishShotsData::create(eng::Dictionary* document) {
+    StylishShotsData* shots = new StylishShotsData();
+    if (!shots->init(document)) {
+        delete shots;
+        eng::log("StylishShotsData.cpp: Failed to initiate class object");
+        return nullptr;
+    }
+    shots->autorelease();
+    return shots;
+}
+
+StylishShotsData::~StylishShotsData() {
+    eng::safeRelease(_orselShots);
+    eng::safeRelease(_tavinShots);
+}
+
+bool StylishShotsData::init(eng::Dictionary* document) {
+    if (!document) {
+        eng::log("ERROR: Invalid input argument passed to StylishShotsData::init");
+        return false;
+    }
+    eng::Array* orsel = document->get<eng::Array>("orsel");
+    eng::Array* tavin = document->get<eng::Array>("tavin");
+    if (!orsel) ENG_ASSERT(false, "FATAL ERROR: Failed to parse Orsel stylish shots");
+    if (!tavin) ENG_ASSERT(false, "FATAL ERROR: Failed to parse Tavin stylish shots");
+    eng::safeRetain(orsel);
+    eng::safeRetain(tavin);
+    eng::safeRelease(_orselShots);
+    eng::safeRelease(_tavinShots);
+    _orselShots = orsel;
+    _tavinShots = tavin;
+    return true;
+}
+
+eng::Array* StylishShotsData::getPlayerStylishShotsArray(UserPlayerType type) const {
+    switch (type) {
+        case USER_PLAYER_TYPE_ORSEL: return _orselShots;
+        case USER_PLAYER_TYPE_TAVIN: return _tavinShots;
+        case USER_PLAYER_TYPE_OTHER: break;
+    }
+    ENG_ASSERT(false, "FATAL ERROR: StylishShotsData::getPlayerStylishShotsArray Invalid Player type passed");
+    return nullptr;
+}
+
+std::string StylishShotsData::getStylishShotAtLevel(unsigned level, UserPlayerType type) const {
+    eng::Array* list = nullptr;
+    switch (type) {
+        case USER_PLAYER_TYPE_ORSEL: list = _orselShots; break;
+        case USER_PLAYER_TYPE_TAVIN: list = _tavinShots; break;
+        case USER_PLAYER_TYPE_OTHER:
+            ENG_ASSERT(false, "FATAL ERROR: StylishShotsData::getStylishShotAtLevel Invalid Player type passed");
+            return "";
+    }
+    if (!list || level < 1 || level > list->count()) return "";
+    eng::String* name = list->at<eng::String>(level - 1);
+    return name ? name->getText() : "";
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The stylish shots of each featured batsman, in unlock order.
+#include <string>
+
+#include "Classes/TeamManager/PlayerEnums.h"
+#include "engine/DataTree.h"
+
+class StylishShotsData : public eng::Ref {
+public:
+    static StylishShotsData* create(eng::Dictionary* document);
+    ~StylishShotsData() override;
+
+    // True even when one batsman's list is missing; his shots are then "".
+    bool init(eng::Dictionary* document);
+    // No reference added; null for a batsman who is not featured.
+    eng::Array* getPlayerStylishShotsArray(UserPlayerType type) const;
+    // The shot unlocked at shot level 1, 2, ...; "" when there is none.
+    std::string getStylishShotAtLevel(unsigned level, UserPlayerType type) const;
+
+private:
+    StylishShotsData() = default;
+
+    eng::Array* _orselShots = nullptr;
+    eng::Array* _tavinShots = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "KX-Common/DataModels/MatchEndData.h"
+
+#include "engine/Log.h"
+
+namespace {
+// Retain first: the new object may be the one already held.
+template <typename T>
+void replaceRetained(T*& slot, T* value) {
+    eng::safeRetain(value);
+    eng::safeRelease(slot);
+    slot = value;
+}
+}  // namespace
+
+MatchEndData* MatchEndData::create() {
+    MatchEndData* record = new MatchEndData();
+    if (!record->initializeMatchEndData()) {
+        delete record;
+        ENG_ASSERT(false, "FATAL ERROR: Failed to create a MatchEndData object.");
+        return nullptr;
+    }
+    record->autorelease();
+    return record;
+}
+
+MatchEndData::~MatchEndData() {
+    eng::safeRelease(_unlockedShots);
+    eng::safeRelease(_ballByBallSlogData);
+    eng::safeRelease(_batsmenList);
+}
+
+void MatchEndData::setUnlockedShots(eng::Dictionary* shots) { replaceRetained(_unlockedShots, shots); }
+
+void MatchEndData::setBallByBallSlogData(eng::Array* data) { replaceRetained(_ballByBallSlogData, data); }
+
+void MatchEndData::setBatsmenList(eng::Array* batsmen) { replaceRetained(_batsmenList, batsmen); }
