@@ -4,6 +4,7 @@
 
 #include "Classes/GameDataUtility/GameDataJson.h"
 #include "Classes/GameDataUtility/TimeStampsData.h"
+#include "Classes/KXShellController.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/KXHelper.h"
@@ -109,12 +110,8 @@ bool GameDataUtility::downloadJSONFile(long now, game_data value) {
         const unsigned interval = store ? store->getUpdateInterval(tag) : 0;
         if (convertFromSecondsToHours(now - stamp) < interval) return false;
     }
-    if (!requestLayer) {
-        eng::log("ERROR: GameDataUtility has no request layer; %s JSON file has not been downloaded.", tag.c_str());
-        return false;
-    }
     std::weak_ptr<bool> token = alive;
-    requestLayer->getGameDataJSON(
+    KXShellController::getInstance()->getHttpManagerWrapperObject()->getGameDataJSON(
         value,
         [this, token](eng::HttpClient* client, eng::HttpResponse* response) {
             auto living = token.lock();

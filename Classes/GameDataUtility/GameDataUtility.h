@@ -18,7 +18,6 @@
 #include "engine/HttpClient.h"
 #include "engine/HttpResponse.h"
 
-class HttpManagerWrapper;
 class TimeStampsData;
 
 class GameDataUtility : public eng::Ref {
@@ -67,9 +66,6 @@ public:
     bool updateTimeStampsFile();
     bool isTimeStampsDataUpdated() { return timeStampsUpdated; }
 
-    // The request layer that sends the downloads.
-    void setHttpManagerWrapper(HttpManagerWrapper* wrapper) { requestLayer = wrapper; }
-
     bool isProcessingComplete() const { return processingComplete; }
     unsigned getProcessedCount() const { return processedCount; }
 
@@ -87,7 +83,6 @@ private:
     unsigned processedCount = 0;
     TimeStampsData* store = nullptr;
     eng::Dictionary* packagedDates = nullptr;
-    HttpManagerWrapper* requestLayer = nullptr;
     // Completions still in flight when the updater is destroyed find this false.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Classes/GameDataUtility/GameDataUtility.h"
-#include "Classes/Managers/HttpManagerWrapper.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -83,7 +82,6 @@ protected:
         dispatchedDuringUpdate = false;
         timeStampsWritten = false;
         updater = new GameDataUtility();
-        updater->setHttpManagerWrapper(&wrapper);
         updater->initializeGameDataUtility();
         auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
         listener = dispatcher->addCustomEventListener("gameDataUpdateCompleted", [this, firstLaunch](eng::EventCustom*) {
@@ -108,7 +106,6 @@ protected:
         return paths;
     }
 
-    HttpManagerWrapper wrapper;
     GameDataUtility* updater = nullptr;
     eng::EventListenerCustom* listener = nullptr;
     int events = 0;

@@ -1,5 +1,6 @@
 #include "http/HttpServerTest.h"
 
+#include "Classes/KXShellController.h"
 #include "Classes/Managers/ServerSettings.h"
 #include "Classes/Screens/KXAlertScreen.h"
 #include "KX-Common/Utilities/KXHttp.h"
@@ -10,7 +11,9 @@
 namespace kxtest {
 
 void HttpServerTest::SetUp() {
-    KX::Http::getInstance();  // process-wide: made before the live-object baseline
+    // Process-wide singletons: made before the live-object baseline.
+    KX::Http::getInstance();
+    KXShellController::getInstance();
     HostAppTest::SetUp();
     docs = makeTempDir();
     ASSERT_TRUE(server.start(docs));
