@@ -295,6 +295,23 @@ TEST_F(GameDataUpdaterTest, BadAnswersLeaveTheGoodDocumentsInPlace) {
     }
 }
 
+TEST_F(GameDataUpdaterTest, ThePackagedDocumentsAreAcceptedAsDownloads) {
+    auto entries = freshStore();
+    std::vector<std::string> packaged;
+    for (game_data value : GameDataUtility::kStartUpOrder) {
+        const std::string file = gamedata::localFileOf(value);
+        const std::string text = getDataFromJson(file);
+        if (text.empty()) continue;
+        packaged.push_back(file);
+        serve(value, kNewer, text);
+        entries[gamedata::tagOf(value)] = {0, "24", kPackagedDate};
+    }
+    ASSERT_FALSE(packaged.empty());
+    writeStore(entries);
+    start(false);
+    for (const std::string& file : packaged) EXPECT_TRUE(onWritable("new_" + file)) << file;
+}
+
 TEST_F(GameDataUpdaterTest, AFailedWriteDoesNotLoseTheUpdatesBeforeIt) {
     auto entries = freshStore();
     entries["copy_data"] = {kNow - 48 * 3600, "24", kPackagedDate};
