@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -32,6 +34,7 @@ struct Job {
 };
 
 struct Result {
+    uint64_t id = 0;
     HttpRequest* request = nullptr;
     bool succeed = false;
     long code = 0;
@@ -142,10 +145,11 @@ struct HttpClient::State : std::enable_shared_from_this<HttpClient::State> {
     std::deque<Result> done;
     bool transferring = false;
     size_t pending = 0;  // sent, completion not yet run
+    uint64_t lastResult = 0;
     std::atomic<bool> stopping{false};
 
     void work();
-    void deliverOne();
+    void deliver(uint64_t id);
 };
 
 void HttpClient::State::work() {
@@ -162,18 +166,21 @@ void HttpClient::State::work() {
         }
         Result result;
         result.request = job.request;
+        uint64_t id = 0;
         if (curl)
             runTransfer(curl, job, stopping, result);
         else
             result.error = "the transfer library could not be started";
         {
             std::lock_guard<std::mutex> lock(mutex);
+            result.id = id = ++lastResult;
             done.push_back(std::move(result));
         }
-        // Every queued item delivers the oldest answer, so answers keep their order.
+        // Each queued item delivers its own answer: should the queue be
+        // emptied, a later item never hands on an earlier request's answer.
         std::weak_ptr<State> self = weak_from_this();
-        runOnMainThread([self] {
-            if (auto state = self.lock()) state->deliverOne();
+        runOnMainThread([self, id] {
+            if (auto state = self.lock()) state->deliver(id);
         });
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -184,14 +191,15 @@ void HttpClient::State::work() {
     if (curl) curl_easy_cleanup(curl);
 }
 
-void HttpClient::State::deliverOne() {
+void HttpClient::State::deliver(uint64_t id) {
     Result result;
     HttpClient* client = nullptr;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (done.empty()) return;
-        result = std::move(done.front());
-        done.pop_front();
+        auto found = std::find_if(done.begin(), done.end(), [id](const Result& r) { return r.id == id; });
+        if (found == done.end()) return;
+        result = std::move(*found);
+        done.erase(found);
         client = owner;
     }
     HttpRequest* request = result.request;

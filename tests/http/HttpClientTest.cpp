@@ -218,6 +218,20 @@ TEST_F(HttpClientTest, CompletionsComeInAnswerOrderExactlyOnce) {
     EXPECT_EQ(server.requestLines().size(), 3u);
 }
 
+TEST_F(HttpClientTest, AnAnswerDroppedWithTheWorkQueueIsNeverHandedToAnotherRequest) {
+    server.putDocument("/first.json", "first");
+    server.putDocument("/second.json", "second");
+    Answer first, second;
+    send(HttpRequest::Type::GET, "/first.json", first);
+    ASSERT_TRUE(HttpClient::getInstance()->waitForIdle(5000));
+    eng::Director::getInstance()->resetForTests();  // the queued completion is dropped
+    send(HttpRequest::Type::GET, "/second.json", second);
+    finish();
+    EXPECT_EQ(first.calls, 0);
+    EXPECT_EQ(second.calls, 1);
+    EXPECT_EQ(second.body, "second");
+}
+
 TEST_F(HttpClientTest, TimeOutsAreSharedAndTakenWhenARequestIsSent) {
     HttpClient* client = HttpClient::getInstance();
     EXPECT_EQ(client->getTimeoutForConnect(), 30);
