@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <json/json.h>
 
 #include <memory>
@@ -144,8 +148,17 @@ TEST_F(HttpClientTest, OnlyA2xxAnswerOfACompletedTransferSucceeds) {
 }
 
 TEST_F(HttpClientTest, NoServerAtAllIsAFailedTransfer) {
-    const int port = server.port();
-    server.stop();
+    // A port that is bound but never listens refuses connections, and no
+    // other test can take it meanwhile.
+    int holder = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(holder, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int port = ntohs(address.sin_port);
     auto* request = new HttpRequest();
     request->setUrl("http://127.0.0.1:" + std::to_string(port) + "/echo");
     request->setRequestType(HttpRequest::Type::GET);
@@ -163,6 +176,7 @@ TEST_F(HttpClientTest, NoServerAtAllIsAFailedTransfer) {
     EXPECT_FALSE(answer.succeed);
     EXPECT_EQ(answer.code, 0);
     EXPECT_FALSE(answer.error.empty());
+    ::close(holder);
 }
 
 TEST_F(HttpClientTest, EchoShowsMethodHeadersInOrderAndExactBodyBytes) {
