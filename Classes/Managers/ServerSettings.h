@@ -10,8 +10,12 @@ public:
     static constexpr const char* kFileName = "serverSettings.json";
 
     // Scheme and host of the static data server, without a trailing "/".
+    // A URL that is neither https nor loopback is refused with a log line.
     const std::string& getStaticDataBaseUrl();
     void setStaticDataBaseUrl(const std::string& url);
+
+    // https anywhere; plain http only to a loopback host (test servers).
+    static bool isAcceptableBaseUrl(const std::string& url);
 
     // Forgets overrides and reads the packaged document again on next use.
     void reset();
