@@ -3,6 +3,7 @@
 #include "Classes/HelpDataManager/HelpDataManager.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "engine/UserDefault.h"
@@ -22,10 +23,12 @@ KXShellController::~KXShellController() {
     delete _itemsDataManager;
     delete _userDataManager;
     delete _helpDataManager;
+    delete _httpManagerWrapper;
 }
 
 void KXShellController::initializeShellController() {
     _firstGameLaunch = !eng::UserDefault::getInstance()->getBoolForKey("isTutorialPlayed", false);
+    _httpManagerWrapper = new HttpManagerWrapper();
 }
 
 void KXShellController::installTeamDataController(CTeamDataManager* manager) {

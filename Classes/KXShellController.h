@@ -9,6 +9,7 @@ class CTeamDataManager;
 class CLevelDataManager;
 class ItemsDataManager;
 class HelpDataManager;
+class HttpManagerWrapper;
 
 class KXShellController : public eng::Ref {
 public:
@@ -29,6 +30,9 @@ public:
     void installUserDataController(CUserDataManager* manager);
     void installHelpDataController(HelpDataManager* manager);
 
+    // The request layer, made when the controller is initialised; never null afterwards.
+    HttpManagerWrapper* getHttpManagerWrapperObject() const { return _httpManagerWrapper; }
+
     bool isFirstGameLaunch() const { return _firstGameLaunch; }
     bool isAppLoading() const { return _appLoading; }
 
@@ -44,4 +48,5 @@ private:
     CLevelDataManager* _levelDataManager = nullptr;
     ItemsDataManager* _itemsDataManager = nullptr;
     HelpDataManager* _helpDataManager = nullptr;
+    HttpManagerWrapper* _httpManagerWrapper = nullptr;
 };

@@ -34,7 +34,10 @@ bool parseCount(const char* text, long& count) {
 }
 
 void usage() {
-    std::fprintf(stderr, "usage: kxhost [--resources DIR] [--frame WxH] [--frames N]\n");
+    std::fprintf(stderr,
+                 "usage: kxhost [--resources DIR] [--frame WxH] [--frames N]\n"
+                 "  --frame WxH   frame size in pixels (default 1080x1920)\n"
+                 "  --frames N    frames to step unless the director ends first (default 600)\n");
 }
 
 }  // namespace
@@ -45,7 +48,10 @@ int main(int argc, char** argv) {
     long frames = 600;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--resources") == 0 && hasValue) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            usage();
+            return 0;
+        } else if (std::strcmp(argv[i], "--resources") == 0 && hasValue) {
             resources = argv[++i];
         } else if (std::strcmp(argv[i], "--frame") == 0 && hasValue) {
             if (!parseFrame(argv[++i], frameWidth, frameHeight)) {

@@ -1,6 +1,7 @@
 #include "engine/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -10,10 +11,17 @@ namespace clock {
 namespace {
 Mode g_mode = Mode::Real;
 double g_time = 0.0;  // fixed and frame-following modes
+// Frame time followed since the time was last set. Kept apart from the epoch
+// seconds: added to them step by step, 1/60 s would be rounded at every step
+// and a minute of frames would read 59 s.
+double g_followed = 0.0;
 }  // namespace
 
 void setMode(Mode mode) {
-    if (mode != Mode::Real && g_mode == Mode::Real) g_time = static_cast<double>(std::time(nullptr));
+    if (mode != Mode::Real && g_mode == Mode::Real) {
+        g_time = static_cast<double>(std::time(nullptr));
+        g_followed = 0.0;
+    }
     g_mode = mode;
 }
 
@@ -24,7 +32,10 @@ int64_t now() {
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     }
-    return static_cast<int64_t>(g_time);
+    // Whole seconds, with the timers' 1e-6 s tolerance.
+    const double whole = std::floor(g_time);
+    const double fraction = (g_time - whole) + g_followed;
+    return static_cast<int64_t>(whole) + static_cast<int64_t>(std::floor(fraction + 1e-6));
 }
 
 double nowSeconds() { return static_cast<double>(now()); }
@@ -32,6 +43,7 @@ double nowSeconds() { return static_cast<double>(now()); }
 void setTime(int64_t secondsSinceEpoch) {
     if (g_mode == Mode::Real) g_mode = Mode::Fixed;
     g_time = static_cast<double>(secondsSinceEpoch);
+    g_followed = 0.0;
 }
 
 void advance(double seconds) {
@@ -39,7 +51,7 @@ void advance(double seconds) {
 }
 
 void onFrameStep(double dt) {
-    if (g_mode == Mode::FollowsFrames) g_time += dt;
+    if (g_mode == Mode::FollowsFrames) g_followed += dt;
 }
 
 void setTimeZone(const std::string& zoneName) {

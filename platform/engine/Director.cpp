@@ -88,7 +88,8 @@ void Director::stepFrames(int count) {
 }
 
 int Director::stepSeconds(double seconds) {
-    const double steps = std::ceil(seconds / _animationInterval - 1e-6);
+    // The tolerance is the timers' one, in seconds.
+    const double steps = std::ceil((seconds - 1e-6) / _animationInterval);
     const int count = steps > 0.0 ? static_cast<int>(steps) : 0;
     stepFrames(count);
     return count;

@@ -39,7 +39,7 @@ public:
 
     void stepFrame();
     void stepFrames(int count);
-    // The steps covering t seconds: t / step rounded up, less the 1e-6 tolerance. Returns the count.
+    // The steps covering t seconds: (t - 1e-6) / step rounded up. Returns the count.
     int stepSeconds(double seconds);
 
     // From the view; zero without one.

@@ -45,13 +45,13 @@ TEST_F(EventDispatcherTest, ListenersRunNegativesThenSceneGraphTopmostFirstThenP
     Node* nodes[] = {scene, a, b, c, a1};
     enum { SCENE, A, B, C, A1, FIXED = -1 };
 
-    struct Spec {
+    struct Entry {
         const char* label;
         int node;      // index into nodes, or FIXED
         int priority;  // for fixed listeners
     };
     struct Case {
-        std::vector<Spec> listeners;
+        std::vector<Entry> listeners;
         std::vector<std::string> expected;
     } cases[] = {
         {{{"p1", FIXED, 1}, {"m1", FIXED, -1}, {"p2", FIXED, 2}, {"m5", FIXED, -5}, {"p1b", FIXED, 1}},
@@ -65,12 +65,12 @@ TEST_F(EventDispatcherTest, ListenersRunNegativesThenSceneGraphTopmostFirstThenP
     };
     for (const auto& c : cases) {
         std::vector<std::string> order;
-        for (const Spec& spec : c.listeners) {
-            if (spec.node == FIXED) {
-                ASSERT_NE(dispatcher()->addCustomEventListener("ev", note(order, spec.label), spec.priority), nullptr);
+        for (const Entry& entry : c.listeners) {
+            if (entry.node == FIXED) {
+                ASSERT_NE(dispatcher()->addCustomEventListener("ev", note(order, entry.label), entry.priority), nullptr);
             } else {
-                ASSERT_NE(dispatcher()->addCustomEventListenerWithSceneGraphPriority("ev", note(order, spec.label),
-                                                                                     nodes[spec.node]),
+                ASSERT_NE(dispatcher()->addCustomEventListenerWithSceneGraphPriority("ev", note(order, entry.label),
+                                                                                     nodes[entry.node]),
                           nullptr);
             }
         }

@@ -74,6 +74,16 @@ TEST_F(SchedulerTest, OneShotsRunOnceAfterTheirDelay) {
     }
 }
 
+TEST_F(SchedulerTest, AccumulatedTimeWithinTheToleranceIsDue) {
+    // Three steps of 0.1 s fall a few nanoseconds short of the 0.3 s interval.
+    director()->setAnimationInterval(0.1);
+    int target = 0;
+    std::vector<uint64_t> frames;
+    scheduler()->schedule(recorder(frames), &target, 0.3f, 1, 0.0f, false, "t");
+    director()->stepFrames(10);
+    EXPECT_EQ(frames, (std::vector<uint64_t>{3, 6}));
+}
+
 TEST_F(SchedulerTest, CallbackGetsTheTimeSinceItsPreviousRun) {
     int target = 0;
     std::vector<float> dts;

@@ -1,8 +1,8 @@
 #pragma once
 // Fixture of the game-data tests: the engine fixture, plus the process-wide
 // singletons made before the live-object baseline is taken (they live for the
-// whole run), and the shell controller's managers removed after every test,
-// after which no reference-counted object of the test may be left alive.
+// whole run), and the shell controller's managers removed after every test so
+// that the engine fixture's leak check sees only what the test itself left.
 #include <string>
 
 #include "Classes/KXShellController.h"
@@ -28,8 +28,6 @@ protected:
         shell->installItemsDataController(nullptr);
         shell->installLevelDataController(nullptr);
         shell->installTeamDataController(nullptr);
-        eng::AutoreleasePool::drainAll();
-        EXPECT_EQ(eng::Ref::liveObjectCount(), _liveAtStart) << "reference-counted objects outlived the test";
         EngineTest::TearDown();
     }
 

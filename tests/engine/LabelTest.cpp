@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Label.h"
+#include "support/EngineTest.h"
+
+using namespace eng;
+
+namespace {
+
+class LabelTest : public kxtest::EngineTest {};
+
+TEST_F(LabelTest, ContentSizeAndLinesFollowTheTextMetrics) {
+    struct Case {
+        const char* text;
+        float size;
+        float kerning;
+        int outline;
+        Size dimensions;
+        bool noBreakInsideWords;
+        std::vector<std::string> lines;
+        Size content;
+    } cases[] = {
+        // At 10 points a code point is 6 wide and a line 12 high.
+        {"HELLO", 10, 0, 0, Size::ZERO, false, {"HELLO"}, Size(30, 12)},
+        {"", 10, 0, 0, Size::ZERO, false, {}, Size(0, 0)},
+        {"AB\nCDEF", 10, 0, 0, Size::ZERO, false, {"AB", "CDEF"}, Size(24, 24)},
+        {"\n", 10, 0, 0, Size::ZERO, false, {"", ""}, Size(0, 24)},
+        {"h\xC3\xA9llo w\xC3\xB6rld", 10, 0, 0, Size::ZERO, false, {"h\xC3\xA9llo w\xC3\xB6rld"}, Size(66, 12)},
+        // 144-point title with outline 12 and kerning -3.
+        {"PLAY", 144, -3, 12, Size::ZERO, false, {"PLAY"}, Size(4 * 0.6f * 144 - 9 + 24, 1.2f * 144 + 24)},
+        {"AB", 10, 2, 0, Size::ZERO, false, {"AB"}, Size(14, 12)},
+        // Wrapping at spaces.
+        {"the quick brown fox", 10, 0, 0, Size(100, 0), false, {"the quick brown", "fox"}, Size(100, 24)},
+        {"the quick brown fox", 10, 0, 0, Size(100, 50), false, {"the quick brown", "fox"}, Size(100, 50)},
+        {"a b", 10, 0, 0, Size(18, 0), false, {"a b"}, Size(18, 12)},
+        {"one two\nthree", 10, 0, 0, Size(40, 0), false, {"one", "two", "three"}, Size(40, 36)},
+        {"aaa bbb", 10, 0, 2, Size(45, 0), false, {"aaa", "bbb"}, Size(45, 28)},
+        // A word wider than the line breaks between code points, unless told not to.
+        {"abcdefghijkl", 10, 0, 0, Size(50, 0), false, {"abcdefgh", "ijkl"}, Size(50, 24)},
+        {"abcdefghijkl mn", 10, 0, 0, Size(50, 0), false, {"abcdefgh", "ijkl mn"}, Size(50, 24)},
+        {"abcdefghijkl", 10, 0, 0, Size(50, 0), true, {"abcdefghijkl"}, Size(50, 12)},
+        {"go abcdefghijkl", 10, 0, 0, Size(50, 0), true, {"go", "abcdefghijkl"}, Size(50, 24)},
+        // Width 0 means no wrapping; the height still applies.
+        {"AB CD", 10, 0, 0, Size(0, 40), false, {"AB CD"}, Size(30, 40)},
+    };
+    for (const auto& c : cases) {
+        Label* label = Label::createWithTTF(c.text, "Helvetica-Bold.otf", c.size, c.dimensions);
+        ASSERT_NE(label, nullptr);
+        if (c.kerning != 0) label->setAdditionalKerning(c.kerning);
+        if (c.outline != 0) label->enableOutline(Color4B(0, 0, 0, 255), c.outline);
+        if (c.noBreakInsideWords) label->setNoLineBreakInsideWords(true);
+        EXPECT_EQ(label->getLines(), c.lines) << c.text;
+        EXPECT_FLOAT_EQ(label->getContentSize().width, c.content.width) << c.text;
+        EXPECT_FLOAT_EQ(label->getContentSize().height, c.content.height) << c.text;
+    }
+}
+
+TEST_F(LabelTest, ChangesReflowTheTextAndShadowsChangeNoSize) {
+    Label* label = Label::createWithTTF("SCORE", "Helvetica-Bold.otf", 20);
+    EXPECT_EQ(label->getContentSize(), Size(60, 24));
+    label->enableShadow(Color4B(0, 0, 0, 255), Size(0, -3), 0);
+    EXPECT_EQ(label->getContentSize(), Size(60, 24));
+    label->setString("SCORE 100");
+    EXPECT_EQ(label->getContentSize(), Size(108, 24));
+    label->setDimensions(70, 0);
+    EXPECT_EQ(label->getLines(), (std::vector<std::string>{"SCORE", "100"}));
+    EXPECT_EQ(label->getContentSize(), Size(70, 48));
+    label->setDimensions(0, 0);
+    EXPECT_EQ(label->getContentSize(), Size(108, 24));
+    label->enableOutline(Color4B(139, 0, 0, 255), 0);  // no outline
+    EXPECT_EQ(label->getOutlineSize(), 0);
+    EXPECT_EQ(label->getContentSize(), Size(108, 24));
+}
+
+TEST_F(LabelTest, RecordsPropertiesInTheOrderApplied) {
+    Label* label = Label::createWithTTF("GO", "Helvetica-Bold.otf", 42);
+    EXPECT_TRUE(label->getAppliedProperties().empty());
+    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::LEFT);
+    EXPECT_EQ(label->getVerticalAlignment(), TextVAlignment::TOP);
+    EXPECT_EQ(label->getAnchorPoint(), Vec2(0.5f, 0.5f));
+
+    label->enableOutline(Color4B(0, 0, 0, 255), 6);
+    label->enableShadow(Color4B(0, 0, 0, 255), Size(0, -1), 0);
+    label->setAdditionalKerning(-2);
+    label->setColor(Color3B(255, 254, 0));
+    EXPECT_EQ(label->getAppliedProperties(), (std::vector<std::string>{"outline", "shadow", "kerning", "color"}));
+
+    label->setTextColor(Color4B(255, 254, 0, 255));
+    label->setAlignment(TextHAlignment::CENTER, TextVAlignment::BOTTOM);
+    label->setScale(0.5f);
+    label->setOpacity(128);
+    EXPECT_EQ(label->getAppliedProperties(),
+              (std::vector<std::string>{"outline", "shadow", "kerning", "color", "text_color",
+                                        "horizontal_alignment", "vertical_alignment", "scale", "opacity"}));
+    EXPECT_EQ(label->getOutlineColor(), Color4B(0, 0, 0, 255));
+    EXPECT_EQ(label->getOutlineSize(), 6);
+    EXPECT_TRUE(label->isShadowEnabled());
+    EXPECT_EQ(label->getShadowOffset(), Size(0, -1));
+    EXPECT_FLOAT_EQ(label->getAdditionalKerning(), -2);
+    EXPECT_EQ(label->getColor(), Color3B(255, 254, 0));
+    EXPECT_EQ(label->getTextColor(), Color4B(255, 254, 0, 255));
+    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::CENTER);
+    EXPECT_EQ(label->getVerticalAlignment(), TextVAlignment::BOTTOM);
+    EXPECT_FLOAT_EQ(label->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(label->getScaleY(), 0.5f);
+    // Scale changes no content size.
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 2 * 0.6f * 42 - 2 + 12);
+}
+
+TEST_F(LabelTest, FontFileIsFoundThroughTheSearchPathsOrLoggedAsMissing) {
+    Label* missing = Label::createWithTTF("A", "Helvetica-Bold.otf", 10);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(missing->isFontFileMissing());
+    EXPECT_EQ(missing->getFontFile(), "Helvetica-Bold.otf");
+    EXPECT_TRUE(logs->hasLine("Label: font file Helvetica-Bold.otf not found"));
+    EXPECT_EQ(missing->getContentSize(), Size(6, 12));
+
+    kxtest::writeFile(writable("Helvetica-Bold.otf"), "font");
+    useSearchPaths({"json/", writable("")});
+    logs->clear();
+    Label* found = Label::createWithTTF("A", "Helvetica-Bold.otf", 10);
+    EXPECT_FALSE(found->isFontFileMissing());
+    EXPECT_EQ(found->getFontFullPath(), writable("Helvetica-Bold.otf"));
+    EXPECT_FLOAT_EQ(found->getFontSize(), 10);
+    EXPECT_TRUE(logs->lines().empty());
+}
+
+}  // namespace
