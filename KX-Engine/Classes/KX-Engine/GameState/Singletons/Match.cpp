@@ -1,5 +1,62 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 
+#include <climits>
+
+#include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/TeamManager/CPlayerData.h"
+#include "Classes/TeamManager/CTeamData.h"
+#include "Classes/TeamManager/CTeamStats.h"
+#include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Common/DataModels/PartialInningsData.h"
+#include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/support.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Team.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/StandardGameTypes.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "KX-Engine/Classes/KX-Engine/Utilities/BowlingIndexManager.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+
+namespace {
+
+const char* const kTimeAttackTickKey = "timeAttackLoop";
+const char* const kOverlayHandOverKey = "addUIOverlaysManagerInGamePlayScene";
+const int kOverlayStackZOrder = INT_MAX - 1;
+
+bool isSlogFamily(level_type type) {
+    return type == LEVEL_TYPE_SLOG || (type >= LEVEL_TYPE_INDIVIDUAL_SLOG_BOTH && type <= LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER);
+}
+
+eng::Array* newRetainedArray() {
+    eng::Array* array = eng::Array::create();
+    array->retain();
+    return array;
+}
+
+unsigned battingScoreOf(Player* player) {
+    if (!player || !player->getBattingStats()) return 0;
+    return static_cast<unsigned>(player->getBattingStats()->getScore());
+}
+
+bool isOfPlayerType(Player* player, UserPlayerType type) {
+    return player && player->getPlayerData() && player->getPlayerData()->getPlayerType() == type;
+}
+
+eng::Scheduler* scheduler() { return eng::Director::getInstance()->getScheduler(); }
+eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
+
+}  // namespace
+
 Match* Match::getInstance() {
     static Match* instance = [] {
         auto* match = new Match();
@@ -9,7 +66,575 @@ Match* Match::getInstance() {
     return instance;
 }
 
+Match::~Match() {
+    removeEventListeners();
+    unscheduleTimeAttackTick();
+    resetMatchData();
+    eng::safeRelease(_shotSoundsInfo);
+    delete _hittingMatrix;
+    _hittingMatrix = nullptr;
+}
+
 bool Match::init() {
-    _isTutorialMode = false;
+    eng::log("CALLED INIT: Match");
+    _regainWicketConsumed = false;
+    _rewardedVideoConsumed = false;
+    _startData = nullptr;
+    _weeklyHighScorePopupShown = false;
+    _allTimeHighScorePopupShown = false;
+    _advertisementTypeToShow = ADVERTISEMENT_TYPE_NONE;
+
+    _nextEndlessAdOver = _endlessAdFirstTrigger;
+
+    registerEventListeners();
+    clearMatchState();
+
+    _hittingMatrix = new HittingMatrix();
+    ENG_ASSERT(_hittingMatrix, "FATAL ERROR: Failed to create hitting matrix.");
+
+    buildShotSoundsInfo();
+    _ballByBallSlogData = nullptr;
+    _ballByBallCurrentOverData = nullptr;
     return true;
+}
+
+void Match::registerEventListeners() {
+    removeEventListeners();
+    eng::EventDispatcher* events = dispatcher();
+    _startListener = events->addCustomEventListener(
+        "startMatchNotification", [this](eng::EventCustom* event) { setMatchStartData(event); }, 1);
+    _restartListener = events->addCustomEventListener(
+        "restartMatchNotification", [this](eng::EventCustom* event) { restartMatchEventListener(event); }, 1);
+    eng::safeRetain(_startListener);
+    eng::safeRetain(_restartListener);
+}
+
+void Match::removeEventListeners() {
+    eng::EventDispatcher* events = dispatcher();
+    for (eng::EventListenerCustom** handle : {&_startListener, &_restartListener, &_lmsUpdateListener}) {
+        if (!*handle) continue;
+        events->removeEventListener(*handle);
+        (*handle)->release();
+        *handle = nullptr;
+    }
+}
+
+void Match::buildShotSoundsInfo() {
+    _shotSoundsInfo = eng::Dictionary::create();
+    _shotSoundsInfo->retain();
+    eng::Dictionary* document = parseJSONFileAsDict("shotSounds.json", "");
+    eng::Array* results = document ? document->get<eng::Array>("shot_results") : nullptr;
+    if (!results) return;
+    for (eng::Ref* item : *results) {
+        auto* entry = dynamic_cast<eng::Dictionary*>(item);
+        if (!entry) continue;
+        eng::Ref* sounds = entry->objectForKey("sounds");
+        const std::string shot = entry->textForKey("shot");
+        if (sounds && !shot.empty()) _shotSoundsInfo->setObject(sounds, shot);
+    }
+}
+
+void Match::resetMatchData() {
+    clearMatchState();
+    eng::safeRelease(_startData);
+    eng::safeRelease(_lmsObjects);
+    eng::safeRelease(_lmsObjectsForHUD);
+    eng::safeRelease(_bowlingIndexManager);
+    eng::safeRelease(_ballByBallSlogData);
+    eng::safeRelease(_ballByBallCurrentOverData);
+    _isMatchRestarted = false;
+}
+
+void Match::clearMatchState() {
+    _matchScore = 0;
+    _wicketsFallen = 0;
+    _ballsPlayed = 0;
+    _oversCompleted = 0;
+    _sixesHit = 0;
+    _foursHit = 0;
+    _boundariesHit = 0;
+    _threesTaken = 0;
+    _doublesTaken = 0;
+    _singlesTaken = 0;
+    _dotBalls = 0;
+    _regainWicketAdCount = 0;
+    _regainWicketDollarsCount = 0;
+    _weeklyHighScorePopupShown = false;
+    _allTimeHighScorePopupShown = false;
+    _livesInDerby = 0;
+    _pointsInDerby = 0;
+    _isUserEliminatedInLMS = false;
+    _isHeartbeatPlaying = false;
+    _heartbeatEffectId = 0;
+    _consecutiveSixesStreak = 0;
+    _consecutiveBoundariesStreak = 0;
+    _timeAttackSeconds = 0;
+    _timeAttackStepSeconds = 0;
+    _timePlayedInSeconds = 0;
+    _consecutiveSixesRun = 0;
+    _perfectOverSixRun = 0;
+    _consecutiveBoundariesRun = 0;
+    _perfectOversCount = 0;
+    _regainWicketConsumed = false;
+    _rewardedVideoConsumed = false;
+    _advertisementTypeToShow = ADVERTISEMENT_TYPE_NONE;
+    _nextEndlessAdOver = _endlessAdFirstTrigger;
+}
+
+// ---------------------------------------------------------------------------
+// Start and restart
+
+void Match::setTeamsFromStartData() {
+    TManager::getInstance()->setBatBowlTeams(_startData->getUserTeam(), _startData->getOppositionTeam(),
+                                             _startData->getPartialInningsData() != nullptr);
+}
+
+void Match::applyPartialInnings() {
+    PartialInningsData* partial = _startData->getPartialInningsData();
+    if (!partial) return;
+    TManager::getInstance()->setStatsFromPartialInnings(partial);
+    _matchScore = partial->getRunsScored();
+    _wicketsFallen = partial->getWicketsFallen();
+    _oversCompleted = partial->getNumOversBowled();
+    _ballsPlayed = partial->getNumOversBowled() * 6;
+}
+
+void Match::setMatchStartData(eng::EventCustom* event) {
+    resetMatchData();
+    auto* startData = event ? static_cast<MatchStartData*>(event->getUserData()) : nullptr;
+    if (!startData) {
+        eng::log("ERROR: Match::setMatchStartData received no start record; the match cannot start.");
+        return;
+    }
+    _startData = startData;
+    _startData->retain();
+
+    _bowlingIndexManager = BowlingIndexManager::create(_startData->getBowlingIndices(),
+                                                       _startData->getBowlingIndicesForEndlessLoop());
+    if (!_bowlingIndexManager) {
+        eng::log("ERROR: Match::setMatchStartData has no bowling order for the level; the match cannot start.");
+        return;
+    }
+    _bowlingIndexManager->retain();
+
+    setTeamsFromStartData();
+    if (!TManager::getInstance()->getBattingTeam() || !TManager::getInstance()->getBowlingTeam()) {
+        eng::log("ERROR: Match::setMatchStartData could not build both teams; the match cannot start.");
+        return;
+    }
+    applyPartialInnings();
+
+    const level_type type = _startData->getLevelType();
+    if (isSlogFamily(type)) _ballByBallSlogData = newRetainedArray();
+    _ballByBallCurrentOverData = newRetainedArray();
+
+    _timeAttackSeconds = _startData->getNumOversInLevel();
+    _timeAttackStepSeconds = _startData->getTargetForLevel();
+    _isUserEliminatedInLMS = false;
+    _isHeartbeatPlaying = false;
+    _heartbeatEffectId = 0;
+
+    if (_hittingMatrix) _hittingMatrix->setUnlockedShots();
+
+    if (!_isTutorialMode) {
+        GameType* gameType = createGameTypeForLevelType(type);
+        if (!gameType) {
+            eng::log("ERROR: Match::setMatchStartData has no game type for level type %d.", static_cast<int>(type));
+            return;
+        }
+        eng::Scene* scene = GamePlay::createGamePlayScene(gameType);
+        if (!scene) {
+            eng::log("ERROR: Match::setMatchStartData failed to create the match scene.");
+            return;
+        }
+        eng::Director::getInstance()->replaceScene(scene);
+    }
+
+    scheduler()->schedule([this](float dt) { addUIOverlaysManagerInGamePlayScene(dt); }, this, 0.1f, 0, 0.1f, false,
+                          kOverlayHandOverKey);
+    toggleCurrencyHUDVisibility(false, false, 0, true);
+}
+
+void Match::restartMatchEventListener(eng::EventCustom* event) {
+    if (!_startData) {
+        eng::log("ERROR: Match::restartMatchEventListener called without a match to restart.");
+        return;
+    }
+    if (event && event->getUserData()) {
+        _startData->updateUnlockedShots(static_cast<eng::Dictionary*>(event->getUserData()));
+    }
+    clearMatchState();
+    _livesInDerby = _startData->getTargetForLevel();
+    _pointsInDerby = 0;
+    _timeAttackSeconds = _startData->getNumOversInLevel();
+    _timeAttackStepSeconds = _startData->getTargetForLevel();
+
+    TManager* teams = TManager::getInstance();
+    if (teams->getHud()) teams->matchEnded();
+    setTeamsFromStartData();
+    if (_startData->getPartialInningsData()) {
+        _startData->refreshPartialInningsDataOnRestart();
+        applyPartialInnings();
+    }
+    dispatcher()->removeCustomEventListeners("updateHUDEvent");
+    unscheduleTimeAttackTick();
+    if (_hittingMatrix) _hittingMatrix->setUnlockedShots();
+
+    if (_startData->getLevelType() == LEVEL_TYPE_LAST_MAN_STANDING) {
+        dispatcher()->dispatchCustomEvent("fetchLMSDataOnRestart");
+    } else if (eng::Scene* running = eng::Director::getInstance()->getRunningScene()) {
+        if (auto* gamePlay = dynamic_cast<GamePlay*>(running->getChildByName("gamePlay"))) gamePlay->restartGame();
+    }
+    toggleCurrencyHUDVisibility(false, false, 0, true);
+    _isMatchRestarted = true;
+}
+
+GameType* Match::createGameTypeForLevelType(level_type type) {
+    switch (type) {
+        case LEVEL_TYPE_SLOG:
+        case LEVEL_TYPE_INDIVIDUAL_SLOG_BOTH:
+        case LEVEL_TYPE_INDIVIDUAL_SLOG_QUARNE:
+        case LEVEL_TYPE_INDIVIDUAL_SLOG_MENTRY:
+        case LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER:
+            return new SlogGameType();
+        case LEVEL_TYPE_SURVIVE:
+            return new SurviveGameType();
+        case LEVEL_TYPE_CHASE:
+            return new ChaseGameType();
+        case LEVEL_TYPE_BOUNDARIES:
+            return new BoundariesGameType();
+        case LEVEL_TYPE_SIXES:
+            return new SixesGameType();
+        case LEVEL_TYPE_CONSECUTIVE_BOUNDARIES:
+            return new ConsecutiveBoundariesGameType();
+        case LEVEL_TYPE_CONSECUTIVE_SIXES:
+            return new ConsecutiveSixesGameType();
+        default:
+            return nullptr;
+    }
+}
+
+void Match::addUIOverlaysManagerInGamePlayScene(float) {
+    UIOverlaysManager* overlays = _startData ? _startData->getUIOverlaysManager() : nullptr;
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    if (!overlays || !running) return;
+    // It still hangs under the shell's layer; keep its listeners and timers while it moves.
+    if (overlays->getParent()) overlays->removeFromParentAndCleanup(false);
+    running->addChild(overlays, kOverlayStackZOrder);
+}
+
+void Match::toggleCurrencyHUDVisibility(bool currencyHudNeeded, bool rewardButtonVisible, int screen,
+                                        bool storeButtonEnabled) {
+    if (!_startData) return;
+    auto callback = _startData->getHandleHUDVisibilityFunc();
+    if (callback) callback(currencyHudNeeded, rewardButtonVisible, static_cast<ScreenName>(screen), storeButtonEnabled);
+}
+
+// ---------------------------------------------------------------------------
+// One delivery
+
+void Match::applyBoundaryStreakRule() {
+    if (_consecutiveBoundariesRun == 2) {
+        _consecutiveBoundariesStreak += 2;
+        _consecBoundariesStreakIncreased = true;
+    } else if (_consecutiveBoundariesRun > 2) {
+        _consecutiveBoundariesStreak += 1;
+        _consecBoundariesStreakIncreased = true;
+    }
+}
+
+void Match::applySixStreakRule() {
+    if (_consecutiveSixesRun == 2) {
+        _consecutiveSixesStreak += 2;
+        _consecSixesStreakIncreased = true;
+    } else if (_consecutiveSixesRun > 2) {
+        _consecutiveSixesStreak += 1;
+        _consecSixesStreakIncreased = true;
+    }
+}
+
+void Match::deliveryCompleted(int result) {
+    _consecSixesStreakIncreased = false;
+    _consecBoundariesStreakIncreased = false;
+
+    switch (result) {
+        case 0:
+            ++_dotBalls;
+            _consecutiveSixesRun = 0;
+            _perfectOverSixRun = 0;
+            _consecutiveBoundariesRun = 0;
+            break;
+        case 1:
+        case 2:
+        case 3:
+            _matchScore += static_cast<uint32_t>(result);
+            if (result == 1) ++_singlesTaken;
+            if (result == 2) ++_doublesTaken;
+            if (result == 3) ++_threesTaken;
+            _consecutiveSixesRun = 0;
+            _perfectOverSixRun = 0;
+            _consecutiveBoundariesRun = 0;
+            break;
+        case 4:
+            _consecutiveSixesRun = 0;
+            _perfectOverSixRun = 0;
+            _matchScore += 4;
+            ++_foursHit;
+            ++_boundariesHit;
+            ++_consecutiveBoundariesRun;
+            applyBoundaryStreakRule();
+            break;
+        case 6:
+            _matchScore += 6;
+            ++_boundariesHit;
+            ++_consecutiveBoundariesRun;
+            applyBoundaryStreakRule();
+            ++_sixesHit;
+            ++_consecutiveSixesRun;
+            ++_perfectOverSixRun;
+            applySixStreakRule();
+            _timeAttackSeconds += static_cast<int32_t>(_timeAttackStepSeconds);
+            break;
+        case -1:
+            ++_wicketsFallen;
+            ++_dotBalls;
+            _timeAttackSeconds -= static_cast<int32_t>(_timeAttackStepSeconds);
+            _consecutiveSixesRun = 0;
+            _perfectOverSixRun = 0;
+            _consecutiveBoundariesRun = 0;
+            break;
+        default:
+            eng::log("Error: Runs out of bounds");
+            break;
+    }
+
+    const level_type type = _startData ? _startData->getLevelType() : LEVEL_TYPE_TUTORIAL;
+    if (type == LEVEL_TYPE_SIX_DERBY) {
+        if (result == 6) {
+            ++_pointsInDerby;
+        } else if (_livesInDerby > 0) {
+            --_livesInDerby;
+        }
+    }
+
+    const uint32_t oversBefore = _oversCompleted;
+    ++_ballsPlayed;
+    _oversCompleted = _ballsPlayed / 6;
+    const bool overChanged = _oversCompleted != oversBefore;
+
+    if (type == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
+        ScreenState* screen = ScreenState::getInstance();
+        if (_ballsPlayed % 6 == 3 && _oversCompleted + 1 == _nextEndlessAdOver && screen->canShowInterstitial(4)) {
+            screen->loadInterstitialAd(4);
+        }
+        if (_oversCompleted == _nextEndlessAdOver) {
+            _nextEndlessAdOver += _endlessAdLoopInterval;
+            _advertisementTypeToShow = ADVERTISEMENT_TYPE_INTERSTITIAL;
+        } else {
+            _advertisementTypeToShow = ADVERTISEMENT_TYPE_NONE;
+        }
+    } else {
+        _advertisementTypeToShow = ADVERTISEMENT_TYPE_INTERSTITIAL;
+    }
+
+    const bool arcade = type == LEVEL_TYPE_NO_DOTS || type == LEVEL_TYPE_SIX_DERBY || type == LEVEL_TYPE_TIME_ATTACK;
+    if (!arcade && overChanged) {
+        if (_consecutiveSixesRun > 5) ++_perfectOversCount;
+        if (_perfectOverSixRun > 5) {
+            dispatcher()->dispatchCustomEvent("perfectOverCompleted");
+            _perfectOverSixRun = 0;
+        }
+    }
+
+    if (_ballByBallSlogData && isSlogFamily(type)) {
+        _ballByBallSlogData->addObject(eng::String::createWithFormat("%i", result == -1 ? -5 : result));
+    }
+
+    if (_ballByBallCurrentOverData) {
+        if (getBallNumber() == 1) _ballByBallCurrentOverData->removeAllObjects();
+        if (result != -1) {
+            _ballByBallCurrentOverData->addObject(result == 0 ? eng::String::create(".")
+                                                              : eng::String::createWithFormat("%d", result));
+        }
+    }
+
+    if (type != LEVEL_TYPE_TUTORIAL && didMatchEnd()) {
+        const int placement = type == LEVEL_TYPE_INFINITE_PARTNERSHIP ? 2 : 1;
+        ScreenState* screen = ScreenState::getInstance();
+        if (screen->canShowInterstitial(placement)) screen->loadInterstitialAd(placement);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// End rule and end record
+
+bool Match::didMatchEnd() {
+    if (!_startData) return false;
+    const int overs = _startData->getNumOversInLevel();
+    const unsigned target = _startData->getTargetForLevel();
+    const bool wicket = _wicketsFallen == 1;
+    const bool oversDone = overs >= 0 && _oversCompleted == static_cast<uint32_t>(overs);
+
+    TManager* teams = TManager::getInstance();
+    Player* striker = teams->getOnStrikeBatsman();
+    Player* nonStriker = teams->getNonStrikerBatsman();
+
+    switch (_startData->getLevelType()) {
+        case LEVEL_TYPE_TUTORIAL:
+            return _matchScore > 8;
+        case LEVEL_TYPE_INFINITE_PARTNERSHIP:
+            return wicket;
+        case LEVEL_TYPE_SLOG:
+        case LEVEL_TYPE_SURVIVE:
+            return wicket || oversDone;
+        case LEVEL_TYPE_CHASE:
+        case LEVEL_TYPE_WORLD_DOMINATION:
+            return _matchScore > target || wicket || oversDone;
+        case LEVEL_TYPE_BOUNDARIES:
+        case LEVEL_TYPE_SIXES:
+        case LEVEL_TYPE_CONSECUTIVE_BOUNDARIES:
+        case LEVEL_TYPE_CONSECUTIVE_SIXES:
+            return wicket || oversDone || (target != 0 && _matchScore > target);
+        case LEVEL_TYPE_NO_DOTS:
+            return _dotBalls != 0 || (overs != 0 && oversDone);
+        case LEVEL_TYPE_SIX_DERBY:
+            return _livesInDerby == 0;
+        case LEVEL_TYPE_TIME_ATTACK:
+            return _timeAttackSeconds < 1;
+        case LEVEL_TYPE_LAST_MAN_STANDING:
+            return _isUserEliminatedInLMS || oversDone;
+        case LEVEL_TYPE_INDIVIDUAL_SLOG_BOTH:
+            return (battingScoreOf(striker) >= target && battingScoreOf(nonStriker) >= target) || wicket || oversDone;
+        case LEVEL_TYPE_INDIVIDUAL_SLOG_QUARNE: {
+            Player* batsman = isOfPlayerType(striker, USER_PLAYER_TYPE_ORSEL) ? striker : nonStriker;
+            return battingScoreOf(batsman) >= target || wicket || oversDone;
+        }
+        case LEVEL_TYPE_INDIVIDUAL_SLOG_MENTRY: {
+            Player* batsman = isOfPlayerType(striker, USER_PLAYER_TYPE_TAVIN) ? striker : nonStriker;
+            return battingScoreOf(batsman) >= target || wicket || oversDone;
+        }
+        case LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER:
+            return battingScoreOf(striker) >= target || battingScoreOf(nonStriker) >= target || wicket || oversDone;
+    }
+    return false;
+}
+
+MatchEndData* Match::getMatchEndData() {
+    MatchEndData* record = MatchEndData::create();
+    record->setMatchScore(_matchScore);
+    record->setWicketsFallen(_wicketsFallen);
+    record->setBallsPlayed(_ballsPlayed);
+    record->setSixesHit(_sixesHit);
+    record->setFoursHit(_foursHit);
+    record->setBoundariesHit(_boundariesHit);
+    record->setThreesTaken(_threesTaken);
+    record->setDoublesTaken(_doublesTaken);
+    record->setSinglesTaken(_singlesTaken);
+    record->setDotBalls(_dotBalls);
+    record->setConsecutiveSixesHit(_consecutiveSixesStreak);
+    record->setConsecutiveBoundariesHit(_consecutiveBoundariesStreak);
+    record->setPerfectOversCount(_perfectOversCount);
+    record->setTimePlayedInSeconds(_timePlayedInSeconds);
+    if (_startData) record->setUnlockedShots(_startData->getUnlockedShots());
+    record->setBallByBallSlogData(_ballByBallSlogData);
+    if (_startData) record->setLevelType(_startData->getLevelType());
+    if (Team* batting = TManager::getInstance()->getBattingTeam()) record->setBatsmenList(batting->getBatsmenList());
+    record->setRegainWicketAdCount(_regainWicketAdCount);
+    record->setRegainWicketDollarsCount(_regainWicketDollarsCount);
+    return record;
+}
+
+void Match::unscheduleTimeAttackTick() { scheduler()->unschedule(kTimeAttackTickKey, this); }
+
+void Match::dispatchMatchEndEvent() {
+    unscheduleTimeAttackTick();
+    dispatcher()->dispatchCustomEvent("endMatchNotification", getMatchEndData());
+}
+
+void Match::dispatchMatchForfeitEvent() {
+    unscheduleTimeAttackTick();
+    dispatcher()->dispatchCustomEvent("forfeitMatchNotification");
+}
+
+// ---------------------------------------------------------------------------
+// Endless high-score celebration
+
+HighScoreScreenType Match::anyHighScorePopupToShow() {
+    if (_weeklyHighScorePopupShown && _allTimeHighScorePopupShown) return HIGH_SCORE_SCREEN_NONE;
+    CTeamData* userTeam = _startData ? _startData->getUserTeam() : nullptr;
+    CTeamStats* stats = userTeam ? userTeam->getTeamStats() : nullptr;
+    if (!stats) return HIGH_SCORE_SCREEN_NONE;
+
+    const uint32_t allTimeBest = stats->getInfiniteHighScoreAllTime();
+    if (!_allTimeHighScorePopupShown && _matchScore > allTimeBest) {
+        if (allTimeBest != 0) return HIGH_SCORE_SCREEN_ALL_TIME;
+        // The very first endless score: nothing to beat, so no celebration this match.
+        _allTimeHighScorePopupShown = true;
+        _weeklyHighScorePopupShown = true;
+        return HIGH_SCORE_SCREEN_NONE;
+    }
+    const uint32_t weeklyBest = stats->getInfiniteHighScoreWeekly();
+    if (!_weeklyHighScorePopupShown && _matchScore > weeklyBest) {
+        if (weeklyBest != 0) return HIGH_SCORE_SCREEN_WEEKLY;
+        _weeklyHighScorePopupShown = true;
+        return HIGH_SCORE_SCREEN_NONE;
+    }
+    return HIGH_SCORE_SCREEN_NONE;
+}
+
+void Match::highScorePopupShown(HighScoreScreenType type) {
+    switch (type) {
+        case HIGH_SCORE_SCREEN_ALL_TIME:
+            _allTimeHighScorePopupShown = true;
+            _weeklyHighScorePopupShown = true;
+            break;
+        case HIGH_SCORE_SCREEN_WEEKLY:
+            _weeklyHighScorePopupShown = true;
+            break;
+        default:
+            eng::log("ERROR: Invalid high score pop up type in Match::highScorePopupShown");
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Bowling order
+
+unsigned Match::getBowlerIndex(unsigned int over) const {
+    return _bowlingIndexManager ? _bowlingIndexManager->getBowlerIndex(over) : 0;
+}
+
+unsigned Match::getRandomBowlerIndex() const {
+    return _bowlingIndexManager ? _bowlingIndexManager->getRandomBowlerIndex() : 0;
+}
+
+std::string Match::getBowlerType() const { return _bowlingIndexManager ? _bowlingIndexManager->getBowlerType() : ""; }
+
+// ---------------------------------------------------------------------------
+// Sound loops
+
+void Match::startHeartbeat() {
+    if (_isHeartbeatPlaying) return;
+    _heartbeatEffectId = KXSoundManager::sharedManager()->loopSoundEffect(eng::String::create("timer_heart_beat_loop"));
+    _isHeartbeatPlaying = true;
+}
+
+void Match::stopHeartbeat() {
+    if (!_isHeartbeatPlaying) return;
+    eng::AudioEngine::getInstance()->stopEffect(_heartbeatEffectId);
+    _heartbeatEffectId = 0;
+    _isHeartbeatPlaying = false;
+}
+
+void Match::startClocktick() {
+    if (_isClocktickPlaying) return;
+    _clocktickEffectId = KXSoundManager::sharedManager()->loopSoundEffect(eng::String::create("timer_clock_tick_loop"));
+    _isClocktickPlaying = true;
+}
+
+void Match::stopClocktick() {
+    if (!_isClocktickPlaying) return;
+    eng::AudioEngine::getInstance()->stopEffect(_clocktickEffectId);
+    _clocktickEffectId = 0;
+    _isClocktickPlaying = false;
 }

@@ -1,0 +1,49 @@
+#pragma once
+// The behaviour that the standard game types share: the standard loop, a
+// delivery drawn at random for the bowler's style, the dismissal banners,
+// the result banner, the step after each ball, the end-of-match scorecard and
+// the stadium mirrored for a left-handed striker. Each standard class hands
+// its calls here with the profile of what sets it apart.
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
+
+namespace eng {
+class EventCustom;
+}
+
+class GamePlay;
+
+struct StandardGameProfile {
+    // When "scoreAnimationStarted" is posted before a result banner.
+    enum class ScoreCounter { Never, Boundaries, Sixes, BoundaryStreak, SixStreak };
+
+    ScoreCounter counter = ScoreCounter::Never;
+    // The challenge events when the first over banner and the end scorecard close.
+    bool logsChallengeAnalytics = false;
+    // The log line when the end scorecard closes.
+    bool logsScorecardRemovedAtEnd = false;
+};
+
+class StandardGameFlow {
+public:
+    StandardGameFlow() = delete;
+
+    static void scheduleStandardLoop(GamePlay* scene);
+    static void bowl(GamePlay* scene);
+    static void ballHitBatsmanEvent(GamePlay* scene, eng::EventCustom* event);
+    static void ballHitStumpsEvent(GamePlay* scene);
+    static void playUmpireAndFielderAnimationWithRuns(int runs, GamePlay* scene);
+    static void batsmanCompletedAnimation(GamePlay* scene);
+    static void batsmanWalkedOut(GamePlay* scene);
+    static void bowlCompleted(GamePlay* scene);
+    static void playBallScoreAnimation(GamePlay* scene, const StandardGameProfile& profile);
+    static void updateGameStateAfterBowlCompletion(GamePlay* scene, int runs, int ballInOver);
+    static void updateStatesOnBowlCompletion(GamePlay* scene);
+    static void removePaginationMenu(GamePlay* scene, PaginationMenuType type, const StandardGameProfile& profile);
+    static void setupBatsmanBowlingHand(GamePlay* scene);
+    static void changeBatsmanBowlingHand(GamePlay* scene);
+
+    // The banner kind for a result, keeping the preset kind of a dot or a wicket.
+    static e_HUD_Spine_Animation bannerForResult(int result, e_HUD_Spine_Animation preset, bool& isPerfectOver);
+    // Whether the profile's counter moves for the ball just booked.
+    static bool postsScoreAnimationStarted(const StandardGameProfile& profile, int result);
+};

@@ -1,0 +1,170 @@
+#pragma once
+// The match scene as logic: the scene state and counters that the game types
+// read and write, the per-frame loops, the named delays and the course of a
+// delivery from release to booking and the next step. It builds no pictures,
+// characters, menus, HUD or pagers: the pager, the bowler's release and the
+// result banner reach it as the calls and events those parts would make.
+#include <string>
+#include <vector>
+
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
+#include "engine/Layer.h"
+#include "engine/Types.h"
+
+namespace eng {
+class EventCustom;
+class EventListenerCustom;
+class Scene;
+}  // namespace eng
+
+class Ball;
+class CDelayUtility;
+class GameState;
+class GameType;
+class MatchStartData;
+struct BallOutput;
+
+// The three tap controls of the scene.
+enum TapControl {
+    TAP_CONTROL_LEFT = 0,
+    TAP_CONTROL_RIGHT = 1,
+    TAP_CONTROL_DEFEND = 2,
+};
+
+class GamePlay : public eng::Layer {
+public:
+    // A scene holding a new match layer named "gamePlay"; the layer owns the game type.
+    static eng::Scene* createGamePlayScene(GameType* gameType);
+    static GamePlay* create(GameType* gameType);
+    bool init(GameType* gameType);
+    ~GamePlay() override;
+
+    void onEnter() override;
+    void onExit() override;
+
+    // ---- Scene operations, in the order of the match scene ----
+    virtual void playBowlerAnimation();
+    virtual void playCheer(float dt);
+    virtual void playCheerOnFour(float dt);
+    virtual void playCheerOnSix(float dt);
+    virtual void checkDuck();
+    virtual void soundDuck(float dt);
+    virtual void changeBatsmanBowlingHand();
+    virtual void displayScorecard();
+    // The pager of that kind closed.
+    virtual void removePaginationMenu(PaginationMenuType type);
+    virtual void gameLoopStandard(float dt);
+    virtual void gameLoopArcade(float dt);
+    virtual void displayMatchEndScreen();
+
+    // ---- Set-up ----
+    void setupGameplayScene(float dt);
+    void playBackgroundMusic(float dt);
+    void timerOneSecondTick(float dt);
+
+    // ---- One delivery ----
+    void bowlerThrownBall(eng::EventCustom* event);
+    void bowlDelivery(float dt);
+    void bowl();
+    // A tap control pressed; taken only while the ball is live and the controls are enabled.
+    void tapButtonPressed(TapControl control);
+    void ballHitBatsmanEvent(eng::EventCustom* event);
+    void ballSelectedShotEvent(eng::EventCustom* event);
+    void ballHitStumpsEvent(eng::EventCustom* event);
+    void ballBouncedEvent(eng::EventCustom* event);
+    void ballMissedBatsmanEvent(eng::EventCustom* event);
+    void ballReachedBatEvent(eng::EventCustom* event);
+    void batsmanCompletedAnimation(eng::EventCustom* event);
+    void batsmanWalkedOut(eng::EventCustom* event);
+    void hudSpineDispatchedEvent(eng::EventCustom* event);
+    void matchPerfectOverEvent(eng::EventCustom* event);
+    void delayIntervalExpiredEventListener(eng::EventCustom* event);
+    void bowlCompleted(float dt);
+    void playBallScoreAnimation();
+    void playUmpireAndFielderAnimationWithRuns(int runs);
+    void showHatrick();
+    void updateHud();
+    void ballScoreAnimationCompleted();
+    void playMatchEndAnimation();
+    void updateStatesOnBowlCompletion();
+    void updateGameStateAfterBowlCompletion(int runs, int ballInOver);
+    void bowled(float dt);
+    void playAppeal(float dt);
+    void startNewOver();
+    void overChange();
+    void setupBatsmanBowlingHand();
+    void updateBatsmanState(float dt);
+    // An empty callback the game types may schedule.
+    void fastFadeOut(float dt) { (void)dt; }
+
+    // ---- Restart and end ----
+    void restartGame();
+    void resetState();
+    // Freeze and thaw the scene's animated nodes; the per-frame loop goes on.
+    void pauseAllSelectors();
+    void resumeAllSelectors();
+    void updateStatesOnMatchEnd(bool stopBanner);
+    void stopSoundAtGameEnd();
+    void stopAllAnimations(bool stopBanner);
+    // Whether an ads screen was opened inside the match: never.
+    bool openAdsScreen();
+
+    // The enabled state of the tap-control menu: a disabled menu takes no tap.
+    void setTapMenuEnabled(bool enabled) { _tapMenuEnabled = enabled; }
+    bool isTapMenuEnabled() const { return _tapMenuEnabled; }
+    // Whether a pager is up, and which.
+    bool isPaginationMenuShown() const { return _paginationMenuShown; }
+    PaginationMenuType getShownPaginationMenuType() const { return _paginationMenuType; }
+
+    // ---- Members the game types read and write ----
+    GameType* gameType = nullptr;
+    MatchStartData* matchStartData = nullptr;
+    GameState* gameState = nullptr;
+    CDelayUtility* delayUtility = nullptr;
+    GamePlayState gamePlayState = STATE_NEW_OVER;
+    // Holds the stadium; its horizontal scale is -1 while laid out for a left-handed striker.
+    eng::Layer* gameLayer = nullptr;
+    // The stadium pictures that are mirrored with the game layer; none are built here.
+    eng::Node* skyBackground = nullptr;
+    eng::Node* stadiumBackground = nullptr;
+    eng::Node* fenceBackground = nullptr;
+    Ball* ball = nullptr;
+    eng::Size visibleSize;
+    int ballResult = 0;
+    BallOutput* lastBallOutput = nullptr;
+    int ballInOver = 0;
+    int displayedBallInOver = 0;
+    int oversCompleted = 0;
+    int wicketsFallen = 0;
+    std::string batHand;
+    std::string previousBatHand;
+    std::string bowlHand;
+    std::string previousBowlHand;
+    std::string bowlStyle;
+    e_HUD_Spine_Animation scoreBannerKind = HUD_None;
+    bool isSplashShowing = false;
+    bool isPauseRequested = false;
+    bool isGamePaused = false;
+    bool isRegainPopupShown = false;
+    bool isMatchEnded = false;
+    bool isMatchForfeited = false;
+    bool isMatchRestarted = false;
+    bool isPlayingBowlerAnimation = false;
+    bool isBowlCompleted = false;
+    bool isAwaitingShotDelay = false;
+    bool isPerfectOver = false;
+
+private:
+    GamePlay() = default;
+
+    void addListener(const std::string& name, int priority, void (GamePlay::*handler)(eng::EventCustom*));
+    void removeListeners();
+    void showPaginationMenu(PaginationMenuType type);
+    void createBall();
+    int partialOversBowled() const;
+
+    std::vector<eng::EventListenerCustom*> _listeners;
+    bool _tapMenuEnabled = false;
+    bool _paginationMenuShown = false;
+    PaginationMenuType _paginationMenuType = PAGINATION_MENU_OVER_START;
+};

@@ -1,0 +1,135 @@
+#include "match/MatchDriver.h"
+
+#include <string>
+
+#include "Classes/GameDataUtility/BallData.h"
+#include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
+
+namespace matchtest {
+
+MatchDriver::MatchDriver(std::vector<Delivery> deliveries) : _deliveries(std::move(deliveries)) {
+    _endListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "endMatchNotification", [this](eng::EventCustom* event) {
+            ++_endEvents;
+            auto* record = static_cast<MatchEndData*>(event->getUserData());
+            if (!record) return;
+            _end.score = record->getMatchScore();
+            _end.wickets = record->getWicketsFallen();
+            _end.balls = record->getBallsPlayed();
+            _end.sixes = record->getSixesHit();
+            _end.fours = record->getFoursHit();
+            _end.boundaries = record->getBoundariesHit();
+            _end.threes = record->getThreesTaken();
+            _end.twos = record->getDoublesTaken();
+            _end.singles = record->getSinglesTaken();
+            _end.dots = record->getDotBalls();
+            _end.consecutiveSixes = record->getConsecutiveSixesHit();
+            _end.consecutiveBoundaries = record->getConsecutiveBoundariesHit();
+            _end.perfectOvers = record->getPerfectOversCount();
+            _end.levelType = record->getLevelType();
+            _end.batsmen = record->getBatsmenList() ? record->getBatsmenList()->count() : 0;
+            _end.slogEntries = record->getBallByBallSlogData() ? record->getBallByBallSlogData()->count() : 0;
+        });
+    eng::safeRetain(_endListener);
+}
+
+MatchDriver::~MatchDriver() {
+    if (!_endListener) return;
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_endListener);
+    _endListener->release();
+}
+
+GamePlay* MatchDriver::scene() {
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    return running ? dynamic_cast<GamePlay*>(running->getChildByName("gamePlay")) : nullptr;
+}
+
+bool MatchDriver::playToEnd(int maxFrames) {
+    int frames = 0;
+    int actionsThisFrame = 0;
+    while (_endEvents == 0 && frames < maxFrames) {
+        GamePlay* gamePlay = scene();
+        if (_observer) _observer(gamePlay);
+        if (gamePlay && actionsThisFrame < 8 && act(gamePlay)) {
+            ++actionsThisFrame;
+            continue;
+        }
+        eng::Director::getInstance()->stepFrame();
+        actionsThisFrame = 0;
+        ++frames;
+    }
+    return _endEvents > 0;
+}
+
+void MatchDriver::playBanner(int kind, bool updatePoint) {
+    _bannerKind = kind;
+    _bannersPlayed.push_back(kind);
+    auto* events = eng::Director::getInstance()->getEventDispatcher();
+    if (updatePoint) events->dispatchCustomEvent("HUDSpineAnimatorDispatchedUpdateHUDEvent", &_bannerKind);
+    events->dispatchCustomEvent("HUDSPineAnimatorCompletedAnimationEvent", &_bannerKind);
+}
+
+void MatchDriver::feed(GamePlay* gamePlay, const Delivery& delivery) {
+    // The ball stands still: the fed result is the delivery's outcome.
+    if (gamePlay->ball) gamePlay->ball->stopAllAnimations();
+    gamePlay->ballResult = delivery.value;
+    float secondsBeforeBooking = 0.5f;
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ballReachedBat", &secondsBeforeBooking);
+}
+
+bool MatchDriver::act(GamePlay* gamePlay) {
+    if (gamePlay->isPaginationMenuShown()) {
+        const PaginationMenuType type = gamePlay->getShownPaginationMenuType();
+        _pagersClosed.push_back(type);
+        gamePlay->removePaginationMenu(type);
+        return true;
+    }
+    if (gamePlay->isMatchEnded && gamePlay->scoreBannerKind == HUD_Game_Over && !_gameOverPlayed) {
+        _gameOverPlayed = true;
+        playBanner(HUD_Game_Over, false);
+        return true;
+    }
+    switch (_phase) {
+        case Phase::AwaitRunUp:
+            if (gamePlay->gamePlayState != STATE_RUN_UP || _next >= static_cast<int>(_deliveries.size())) return false;
+            _phase = Phase::AwaitLive;
+            _tapFrame = -1;
+            eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("bowlerThrownBall");
+            return true;
+        case Phase::AwaitLive: {
+            if (gamePlay->gamePlayState != STATE_BALL_LIVE) return false;
+            const Delivery& delivery = _deliveries[static_cast<size_t>(_next)];
+            if (!delivery.tap) {
+                feed(gamePlay, delivery);
+                _phase = Phase::AwaitBooking;
+                return true;
+            }
+            BallData* row = gamePlay->ball ? gamePlay->ball->getBallData() : nullptr;
+            if (!row) return false;
+            if (_tapFrame < 0) _tapFrame = static_cast<int>(row->getSweetSpot()) - delivery.value;
+            if (gamePlay->ball->getDeliveryFrame() < _tapFrame) return false;
+            const bool rowLeftHits = row->getShotOnLeftButton() == "hit";
+            const bool mirrored = gamePlay->gameLayer && gamePlay->gameLayer->getScaleX() < 0.0f;
+            const TapControl control =
+                rowLeftHits != mirrored ? TAP_CONTROL_LEFT : TAP_CONTROL_RIGHT;
+            gamePlay->tapButtonPressed(control);
+            _phase = Phase::AwaitBooking;
+            return true;
+        }
+        case Phase::AwaitBooking:
+            if (!gamePlay->isBowlCompleted) return false;
+            ++_next;
+            _phase = Phase::AwaitRunUp;
+            if (gamePlay->scoreBannerKind != HUD_None) playBanner(gamePlay->scoreBannerKind, true);
+            return true;
+    }
+    return false;
+}
+
+}  // namespace matchtest

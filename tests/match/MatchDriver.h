@@ -1,0 +1,84 @@
+#pragma once
+// Plays a started match frame by frame in the way the parts the match scene
+// does not build would: the pager closes as soon as it is up, the bowler
+// releases the ball once his run-up starts, the result banner plays out at
+// once, and each delivery gets either a result fed straight to the scene or a
+// tap on the hit side at a chosen frame of the flight.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
+
+namespace eng {
+class EventListenerCustom;
+}
+
+class GamePlay;
+
+namespace matchtest {
+
+// The end record's numbers, copied when "endMatchNotification" arrives.
+struct EndNumbers {
+    uint32_t score = 0, wickets = 0, balls = 0, sixes = 0, fours = 0, boundaries = 0, threes = 0, twos = 0,
+             singles = 0, dots = 0, consecutiveSixes = 0, consecutiveBoundaries = 0, perfectOvers = 0;
+    int levelType = -1;
+    size_t batsmen = 0;
+    size_t slogEntries = 0;
+};
+
+class MatchDriver {
+public:
+    // How a delivery is answered: a result code fed to the scene, or a tap
+    // this many frames before the sweet spot.
+    struct Delivery {
+        bool tap;
+        int value;
+    };
+    static Delivery result(int code) { return {false, code}; }
+    static Delivery tapEarly(int frames) { return {true, frames}; }
+
+    explicit MatchDriver(std::vector<Delivery> deliveries);
+    ~MatchDriver();
+    MatchDriver(const MatchDriver&) = delete;
+    MatchDriver& operator=(const MatchDriver&) = delete;
+
+    // Steps frames until the end event arrives; false when it did not within the limit.
+    bool playToEnd(int maxFrames = 200000);
+
+    // The running match layer, or null.
+    static GamePlay* scene();
+
+    int endEvents() const { return _endEvents; }
+    const EndNumbers& end() const { return _end; }
+    // Pager kinds in the order they closed.
+    const std::vector<PaginationMenuType>& pagersClosed() const { return _pagersClosed; }
+    int deliveriesPlayed() const { return _next; }
+    // Banner kinds in the order they played.
+    const std::vector<int>& bannersPlayed() const { return _bannersPlayed; }
+    // Called before each frame step with the scene (tests may look at it).
+    void onFrame(std::function<void(GamePlay*)> observer) { _observer = std::move(observer); }
+
+private:
+    enum class Phase { AwaitRunUp, AwaitLive, AwaitBooking };
+
+    // One action of an absent part, or false when the scene needs a frame.
+    bool act(GamePlay* gamePlay);
+    void feed(GamePlay* gamePlay, const Delivery& delivery);
+    void playBanner(int kind, bool updatePoint);
+
+    std::vector<Delivery> _deliveries;
+    int _next = 0;
+    Phase _phase = Phase::AwaitRunUp;
+    bool _gameOverPlayed = false;
+    int _tapFrame = -1;
+    int _bannerKind = 0;
+    int _endEvents = 0;
+    EndNumbers _end;
+    std::vector<PaginationMenuType> _pagersClosed;
+    std::vector<int> _bannersPlayed;
+    eng::EventListenerCustom* _endListener = nullptr;
+    std::function<void(GamePlay*)> _observer;
+};
+
+}  // namespace matchtest

@@ -1,0 +1,133 @@
+#include "match/MatchFixture.h"
+
+#include <cstdlib>
+
+#include "Classes/KXShellController.h"
+#include "Classes/LevelManager/CLevelData.h"
+#include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/Managers/KXSoundManager.h"
+#include "Classes/TeamManager/CTeamDataManager.h"
+#include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/support.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "match/BallAnimationPaths.h"
+
+namespace matchtest {
+
+namespace {
+
+// The app makes Match at start-up, before any screen exists; the test binary
+// does the same, so that no test's live-object count or log capture sees the
+// start-up reading of the match engine's documents.
+class MatchEngineEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        eng::setLogToStderr(std::getenv("KX_TEST_VERBOSE") != nullptr);
+        auto* files = eng::FileUtils::getInstance();
+        files->setResourceRoot(kxtest::resourcesDir());
+        std::vector<std::string> paths = {"json/", ""};
+        for (const std::string& path : kxtest::ballAnimationSearchPaths()) paths.push_back(path);
+        files->setSearchPaths(paths);
+        Match::getInstance();
+        eng::AutoreleasePool::drainAll();
+    }
+};
+
+const ::testing::Environment* const kMatchEngineEnvironment =
+    ::testing::AddGlobalTestEnvironment(new MatchEngineEnvironment());
+
+}  // namespace
+
+void MatchFixture::SetUp() {
+    EngineTest::SetUp();
+    // The app's resource folders for data, sounds and the ball-flight animations.
+    std::vector<std::string> paths = {"json/", "", "Sounds/"};
+    for (const std::string& path : kxtest::ballAnimationSearchPaths()) paths.push_back(path);
+    useSearchPaths(paths);
+
+    // Process-wide objects of the match engine and the shell, kept for the whole run.
+    Match* match = Match::getInstance();
+    match->setIsTutorialMode(false);
+    // The engine fixture's reset dropped the listeners Match made at its creation.
+    match->registerEventListeners();
+    TManager::getInstance();
+    GameState::sharedGameState();
+    KXShellController::getInstance();
+    eng::AutoreleasePool::drainAll();
+    _liveAtStart = eng::Ref::liveObjectCount();
+
+    KXShellController* shell = KXShellController::getInstance();
+    shell->installTeamDataController(new CTeamDataManager());
+    shell->installLevelDataController(new CLevelDataManager());
+}
+
+void MatchFixture::TearDown() {
+    eng::Director::getInstance()->resetForTests();
+    Match* match = Match::getInstance();
+    match->resetMatchData();
+    match->setIsTutorialMode(false);
+    TManager::getInstance()->matchEnded();
+    TManager::getInstance()->gamePlaySceneDestroyed();
+    for (CLevelData* level : _levels) level->release();
+    _levels.clear();
+    KXShellController* shell = KXShellController::getInstance();
+    shell->installLevelDataController(nullptr);
+    shell->installTeamDataController(nullptr);
+    // The services a match reaches are made on first use; each test starts without them.
+    KXSoundManager::resetForTests();
+    ScreenState::resetForTests();
+    EngineTest::TearDown();
+}
+
+CLevelData* MatchFixture::makeLevel(const LevelSpec& spec) {
+    const std::string entry = "{\"id\": \"7\", \"number\": \"7\", \"type\": \"" + spec.type + "\", \"overs\": \"" +
+                              std::to_string(spec.overs) + "\", \"target\": \"" + std::to_string(spec.target) +
+                              "\", \"bowling_team\": \"" + spec.bowlingTeam + "\", \"bowling_index\": \"" +
+                              spec.bowlingIndex + "\", \"hud\": \"" + spec.hud +
+                              "\", \"stadium\": {\"sky\": \"BG_Sky_day.png\", \"stadium\": \"BG_Stadium_small.png\"},"
+                              " \"stars\": {\"one\": \"30\", \"two\": \"20\", \"three\": \"10\", \"unit\": \"runs\"}}";
+    CLevelData* level = CLevelData::create(convertJsonStringToDictionary(entry));
+    if (!level) return nullptr;
+    level->retain();
+    _levels.push_back(level);
+    level->setBattingAndBowlingTeamObjects(false);
+    return level;
+}
+
+CLevelData* MatchFixture::packagedLevel(const std::string& id) {
+    CLevelDataManager* levels = KXShellController::getInstance()->getLevelDataControllerObject();
+    CLevelData* level = levels ? levels->getLevelDataInfo(id) : nullptr;
+    if (level) level->setBattingAndBowlingTeamObjects(false);
+    return level;
+}
+
+MatchStartData* MatchFixture::startMatch(CLevelData* level, bool logicOnly) {
+    MatchStartData* start = MatchStartData::create(level, 1.0f);
+    if (!start) return nullptr;
+    Match::getInstance()->setIsTutorialMode(logicOnly);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
+    return start;
+}
+
+void MatchFixture::playBall(int result) {
+    Match::getInstance()->deliveryCompleted(result);
+    TManager::getInstance()->updateTeamData(result);
+}
+
+void MatchFixture::playBalls(std::initializer_list<int> results) {
+    for (int result : results) {
+        if (Match::getInstance()->getBallNumber() == 0) startOver();
+        playBall(result);
+    }
+}
+
+void MatchFixture::startOver() { TManager::getInstance()->overChanged(); }
+
+}  // namespace matchtest
