@@ -2,6 +2,7 @@
 
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "engine/UserDefault.h"
 
@@ -18,10 +19,12 @@ KXShellController::~KXShellController() {
     delete _teamDataManager;
     delete _levelDataManager;
     delete _itemsDataManager;
+    delete _httpManagerWrapper;
 }
 
 void KXShellController::initializeShellController() {
     _firstGameLaunch = !eng::UserDefault::getInstance()->getBoolForKey("isTutorialPlayed", false);
+    _httpManagerWrapper = new HttpManagerWrapper();
 }
 
 void KXShellController::installTeamDataController(CTeamDataManager* manager) {

@@ -8,6 +8,7 @@ class CUserDataManager;
 class CTeamDataManager;
 class CLevelDataManager;
 class ItemsDataManager;
+class HttpManagerWrapper;
 
 class KXShellController : public eng::Ref {
 public:
@@ -25,6 +26,9 @@ public:
     void installLevelDataController(CLevelDataManager* manager);
     void installItemsDataController(ItemsDataManager* manager);
 
+    // The request layer, made when the controller is initialised; never null afterwards.
+    HttpManagerWrapper* getHttpManagerWrapperObject() const { return _httpManagerWrapper; }
+
     bool isFirstGameLaunch() const { return _firstGameLaunch; }
     bool isAppLoading() const { return _appLoading; }
 
@@ -39,4 +43,5 @@ private:
     CTeamDataManager* _teamDataManager = nullptr;
     CLevelDataManager* _levelDataManager = nullptr;
     ItemsDataManager* _itemsDataManager = nullptr;
+    HttpManagerWrapper* _httpManagerWrapper = nullptr;
 };

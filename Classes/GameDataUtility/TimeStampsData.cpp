@@ -1,0 +1,87 @@
+#include "Classes/GameDataUtility/TimeStampsData.h"
+
+
+#include "Classes/GameDataUtility/GameDataJson.h"
+#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Utilities/support.h"
+#include "engine/Log.h"
+
+TimeStampsData* TimeStampsData::create() {
+    auto* store = new TimeStampsData();
+    store->parseTimeStampsJSONFile(kFileName);
+    store->autorelease();
+    return store;
+}
+
+TimeStampsData::~TimeStampsData() { eng::safeRelease(_data); }
+
+bool TimeStampsData::parseTimeStampsJSONFile(const char* name) {
+    if (!name) {
+        eng::log("ERROR: Invalid input argument passed to TimeStampsData::parseTimeStampsJSONFile");
+        return false;
+    }
+    const std::string text = getDataFromJson(name, name);
+    if (text.empty()) {
+        eng::log("ERROR: getDataFromJson failed to read the file %s.\nTimeStampsData::parseTimeStampsJSONFile has failed.\n",
+                 name);
+        return false;
+    }
+    Json::Value root;
+    std::string errors;
+    if (!gamedata::parseJsonText(text, root, errors)) {
+        eng::log("ERROR: TimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n", errors.c_str());
+        return false;
+    }
+    eng::Ref* tree = KX::KXJson::ParseJsonObject(root);
+    if (!tree) {
+        ENG_ASSERT(false, "FATAL ERROR: Failed to parse timeStamp.json.");
+        return false;
+    }
+    auto* dictionary = dynamic_cast<eng::Dictionary*>(tree);
+    if (!dictionary) return false;
+    dictionary->retain();
+    eng::safeRelease(_data);
+    _data = dictionary;
+    return true;
+}
+
+bool TimeStampsData::updateTimeStampsJSON() {
+    if (!_data) return false;
+    const std::string text = getStyledJsonStringForData(_data);
+    if (text.empty()) {
+        eng::log("ERROR: TimeStampsData::updateTimeStampsJSON failed to generate the JSON string from the TimeStampsData "
+                 "model object.\n");
+        return false;
+    }
+    return writeDataToJSONFile(text, kFileName);
+}
+
+eng::Dictionary* TimeStampsData::entryFor(const std::string& tag) const {
+    return _data ? _data->get<eng::Dictionary>(tag) : nullptr;
+}
+
+long TimeStampsData::getDownloadTimeStamp(const std::string& tag) const {
+    eng::Dictionary* entry = entryFor(tag);
+    auto* value = entry ? entry->get<eng::String>("time_stamp") : nullptr;
+    return value ? convertStrToLong(value->getText()) : 0;
+}
+
+unsigned TimeStampsData::getUpdateInterval(const std::string& tag) const {
+    eng::Dictionary* entry = entryFor(tag);
+    auto* value = entry ? entry->get<eng::String>("delay") : nullptr;
+    return value ? value->uintValue() : 0;
+}
+
+std::string TimeStampsData::getLastModifiedTimeStamp(const std::string& tag) const {
+    eng::Dictionary* entry = entryFor(tag);
+    return entry ? entry->textForKey("last_modified") : "";
+}
+
+void TimeStampsData::setDownloadTimeStamp(const std::string& tag, long seconds) {
+    if (eng::Dictionary* entry = entryFor(tag)) entry->setObject(eng::String::createWithFormat("%ld", seconds), "time_stamp");
+}
+
+void TimeStampsData::setLastModifiedTimeStamp(const std::string& tag, const char* date) {
+    if (!date) return;
+    if (eng::Dictionary* entry = entryFor(tag)) entry->setObject(eng::String::create(date), "last_modified");
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Deployment settings of the servers the game talks to. They come from the
+// packaged document "serverSettings.json"; the host program may override them
+// before the first request.
+#include <string>
+
+class ServerSettings {
+public:
+    static ServerSettings* getInstance();
+    static constexpr const char* kFileName = "serverSettings.json";
+
+    // Scheme and host of the static data server, without a trailing "/".
+    // A URL that is neither https nor loopback is refused with a log line.
+    const std::string& getStaticDataBaseUrl();
+    void setStaticDataBaseUrl(const std::string& url);
+
+    // https anywhere; plain http only to a loopback host (test servers).
+    static bool isAcceptableBaseUrl(const std::string& url);
+
+    // Forgets overrides and reads the packaged document again on next use.
+    void reset();
+
+private:
+    ServerSettings() = default;
+    void ensureLoaded();
+
+    bool _loaded = false;
+    std::string _staticDataBaseUrl;
+};

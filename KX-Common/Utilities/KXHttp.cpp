@@ -1,0 +1,107 @@
+#include "KX-Common/Utilities/KXHttp.h"
+
+#include "Classes/Screens/KXAlertScreen.h"
+#include "KX-Common/Utilities/KXHelper.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace KX {
+
+namespace {
+Http* s_instance = nullptr;
+
+std::string textOf(const char* text) { return text ? text : ""; }
+}  // namespace
+
+Http* Http::getInstance() {
+    if (!s_instance) {
+        s_instance = new Http();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+bool Http::init() {
+    eng::log("called init - HttpManager");
+    return true;
+}
+
+Http::~Http() {
+    eng::HttpClient::destroyInstance();
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void Http::showOfflineAlert() {
+    KXAlertScreen* alert = KXAlertScreen::create(kOfflineMessage, kOfflineTitle);
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (alert && scene) scene->addChild(alert, kAlertZOrder);
+}
+
+void Http::send(eng::HttpRequest::Type type, const std::string& url, const std::vector<std::string>& headers,
+                const std::string* body, const Callback& callback, const char* tag) {
+    auto* request = new eng::HttpRequest();
+    request->setUrl(url);
+    request->setRequestType(type);
+    request->setHeaders(headers);
+    request->setResponseCallback(callback);
+    if (tag && *tag) request->setTag(tag);
+    if (body) request->setRequestData(body->data(), body->size());
+    eng::HttpClient::getInstance()->send(request);
+    request->release();  // the client keeps it until the completion has run
+}
+
+void Http::getRequest(const std::string& url, const Callback& callback, unsigned readTimeout,
+                      unsigned connectTimeout, const char* tag, const char* headerLine) {
+    if (!Helper::isInternetConnected()) {
+        showOfflineAlert();
+        return;
+    }
+    eng::HttpClient* client = eng::HttpClient::getInstance();
+    client->setTimeoutForConnect(static_cast<int>(connectTimeout));
+    client->setTimeoutForRead(static_cast<int>(readTimeout));
+    send(eng::HttpRequest::Type::GET, url, {textOf(headerLine)}, nullptr, callback, tag);
+}
+
+void Http::postRequest(const std::string& url, const std::string& body, const Callback& callback,
+                       const char* headerA, const char* headerB, const char* tag) {
+    if (!Helper::isInternetConnected()) {
+        eng::log("ERROR: Failed to make the POST request due to internet connectivity failure.");
+        return;
+    }
+    send(eng::HttpRequest::Type::POST, url,
+         {textOf(headerB), "Content-Type: application/json", "Accept: application/json", textOf(headerA)}, &body,
+         callback, tag);
+}
+
+bool Http::putRequest(const std::string& url, const std::string& body, const Callback& callback,
+                      const char* headerA, const char* headerB) {
+    if (!Helper::isInternetConnected()) {
+        showOfflineAlert();
+        return false;
+    }
+    send(eng::HttpRequest::Type::PUT, url,
+         {textOf(headerB), "Content-Type: application/json", "Accept: application/json", textOf(headerA)}, &body,
+         callback, nullptr);
+    return true;
+}
+
+void Http::deleteRequest(const std::string& url, const Callback& callback) {
+    if (!Helper::isInternetConnected()) {
+        showOfflineAlert();
+        return;
+    }
+    send(eng::HttpRequest::Type::DELETE, url, {}, nullptr, callback, nullptr);
+}
+
+void Http::setConnectTimeout(int seconds) { eng::HttpClient::getInstance()->setTimeoutForConnect(seconds); }
+
+void Http::setReadTimeout(int seconds) { eng::HttpClient::getInstance()->setTimeoutForRead(seconds); }
+
+int Http::getConnectTimeout() { return eng::HttpClient::getInstance()->getTimeoutForConnect(); }
+
+int Http::getReadTimeout() { return eng::HttpClient::getInstance()->getTimeoutForRead(); }
+
+void Http::removeHttpClient() { eng::HttpClient::destroyInstance(); }
+
+}  // namespace KX

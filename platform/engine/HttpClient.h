@@ -1,0 +1,57 @@
+#pragma once
+// The shared HTTP client: transfers run one after another on a single worker
+// thread (libcurl), and each completion runs on the main thread through the
+// work queue, in answer order, exactly once per request.
+//
+// Time-outs are shared by every request: a request uses the values in force
+// when it is sent. The client never logs bodies or header values.
+#include <memory>
+#include <thread>
+
+namespace eng {
+
+class HttpRequest;
+
+class HttpClient {
+public:
+    static HttpClient* getInstance();
+    // Joins the worker. A transfer in progress is aborted; requests not yet
+    // answered are released without a completion.
+    static void destroyInstance();
+
+    // Main thread. The client keeps a reference until the completion has run.
+    void send(HttpRequest* request);
+
+    // Whole seconds; defaults 30 (connect) and 60 (read).
+    void setTimeoutForConnect(int seconds) { _connectTimeout = seconds; }
+    int getTimeoutForConnect() const { return _connectTimeout; }
+    void setTimeoutForRead(int seconds) { _readTimeout = seconds; }
+    int getTimeoutForRead() const { return _readTimeout; }
+
+    // Tests: waits at most timeoutMs until every request sent so far has been
+    // transferred and its completion handed to the main thread.
+    bool waitForIdle(int timeoutMs);
+    // Sent requests whose completion has not run yet.
+    size_t pendingRequestCount() const;
+    // Tests: transfers apply at most this many seconds to each time-out
+    // (0: no limit), so answers past a 30 s time-out are seen in a second or
+    // two. The values set and read back are not changed.
+    static void setTimeoutLimitForTests(int seconds);
+
+    static constexpr int kDefaultConnectTimeout = 30;
+    static constexpr int kDefaultReadTimeout = 60;
+
+private:
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    struct State;
+    std::shared_ptr<State> _state;
+    std::thread _worker;
+    int _connectTimeout = kDefaultConnectTimeout;
+    int _readTimeout = kDefaultReadTimeout;
+};
+
+}  // namespace eng

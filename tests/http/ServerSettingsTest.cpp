@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "Classes/Managers/ServerSettings.h"
+#include "support/EngineTest.h"
+
+class ServerSettingsTest : public kxtest::EngineTest {
+protected:
+    void TearDown() override {
+        ServerSettings::getInstance()->reset();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(ServerSettingsTest, OnlyHttpsOrALoopbackHostIsAccepted) {
+    struct {
+        const char* url;
+        bool accepted;
+    } cases[] = {
+        {"https://data.example.org", true},  {"http://127.0.0.1:8180", true}, {"http://localhost:9000/", true},
+        {"http://[::1]:8080", true},         {"http://data.example.org", false}, {"http://127.evil.org", false},
+        {"ftp://127.0.0.1", false},          {"https://", false},                {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ServerSettings::isAcceptableBaseUrl(c.url), c.accepted) << c.url;
+
+    ServerSettings::getInstance()->setStaticDataBaseUrl("https://data.example.org/");
+    EXPECT_EQ(ServerSettings::getInstance()->getStaticDataBaseUrl(), "https://data.example.org");
+    ServerSettings::getInstance()->setStaticDataBaseUrl("http://data.example.org");
+    EXPECT_EQ(ServerSettings::getInstance()->getStaticDataBaseUrl(), "https://data.example.org");
+    EXPECT_TRUE(logs->contains("the static data host must use https unless it is on this machine"));
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Starts tools/test-http-server on the loopback address for one test and stops
+// it again. Documents live in a folder of the test's own.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace kxtest {
+
+class TestHttpServer {
+public:
+    // Serves the documents under root; false when the server did not come up.
+    bool start(const std::string& root);
+    void stop();
+    ~TestHttpServer() { stop(); }
+
+    int port() const { return _port; }
+    // "http://127.0.0.1:PORT" followed by the path.
+    std::string url(const std::string& path) const;
+    std::string baseUrl() const { return url(""); }
+
+    // Request lines the server has received, oldest first.
+    std::vector<std::string> requestLines() const;
+
+    // Writes a document under the root, with its Last-Modified date when not empty.
+    void putDocument(const std::string& path, const std::string& body, const std::string& lastModified = "");
+    // Replaces the answer for a document path: see the script's sidecar ".meta.json".
+    void putBehaviour(const std::string& path, const std::string& metaJson);
+    void removeDocument(const std::string& path);
+
+private:
+    std::string _root;
+    std::string _requestLog;
+    pid_t _pid = -1;
+    int _stdin = -1;
+    int _port = 0;
+};
+
+}  // namespace kxtest
