@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "Classes/Screens/KXAlertScreen.h"
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/AudioEngine.h"
@@ -19,10 +20,6 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 
-#if __has_include("Classes/Screens/KXAlertScreen.h")
-#include "Classes/Screens/KXAlertScreen.h"
-#define KX_HAVE_ALERT_SCREEN 1
-#endif
 
 namespace {
 
@@ -50,14 +47,11 @@ bool parseTable(const std::string& text, Json::Value& root, std::string& errors)
     }
 }
 
+// The player sees the reader's messages over everything else.
 void showTableError(const std::string& errors) {
-#ifdef KX_HAVE_ALERT_SCREEN
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     KXAlertScreen* alert = KXAlertScreen::create(errors, "Error");
     if (scene && alert) scene->addChild(alert, 2147483647);
-#else
-    eng::log("Error: %s", errors.c_str());
-#endif
 }
 
 void nativeSoundLoaded(const std::vector<eng::JniValue>&) {
