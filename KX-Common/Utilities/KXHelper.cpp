@@ -8,6 +8,7 @@
 #include "engine/JniLocalRef.h"
 #include "engine/Log.h"
 #include "Classes/Managers/KXSoundManager.h"
+#include "KX-Common/Utilities/KXNativeCallbacks.h"
 #include "KX-Common/Utilities/ScreenState.h"
 
 namespace KX {
@@ -92,6 +93,7 @@ void Helper::registerNatives() {
     jni()->registerNative(eng::jni::kLegacySignInClass, "nativeSignInSucceeded", kVoid, legacySignInSucceeded);
     ScreenState::registerNatives();
     KXSoundManager::registerNatives();
+    KXNativeCallbacks::registerNatives();
 }
 
 bool Helper::isInternetConnected() {
