@@ -1,9 +1,11 @@
 #include "Classes/KXShellController.h"
 
+#include "Classes/HelpDataManager/HelpDataManager.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
 #include "engine/UserDefault.h"
 
 KXShellController* KXShellController::getInstance() {
@@ -19,6 +21,8 @@ KXShellController::~KXShellController() {
     delete _teamDataManager;
     delete _levelDataManager;
     delete _itemsDataManager;
+    delete _userDataManager;
+    delete _helpDataManager;
     delete _httpManagerWrapper;
 }
 
@@ -43,4 +47,16 @@ void KXShellController::installItemsDataController(ItemsDataManager* manager) {
     if (manager == _itemsDataManager) return;
     delete _itemsDataManager;
     _itemsDataManager = manager;
+}
+
+void KXShellController::installUserDataController(CUserDataManager* manager) {
+    if (manager == _userDataManager) return;
+    delete _userDataManager;
+    _userDataManager = manager;
+}
+
+void KXShellController::installHelpDataController(HelpDataManager* manager) {
+    if (manager == _helpDataManager) return;
+    delete _helpDataManager;
+    _helpDataManager = manager;
 }

@@ -11,6 +11,7 @@ class CUserDataManager;
 class CTeamDataManager;
 class CLevelDataManager;
 class ItemsDataManager;
+class HelpDataManager;
 class HttpManagerWrapper;
 
 class KXShellController : public eng::Ref {
@@ -22,12 +23,15 @@ public:
     CTeamDataManager* getTeamDataControllerObject() const { return _teamDataManager; }
     CLevelDataManager* getLevelDataControllerObject() const { return _levelDataManager; }
     ItemsDataManager* getItemsDataControllerObject() const { return _itemsDataManager; }
+    HelpDataManager* getHelpDataControllerObject() const { return _helpDataManager; }
 
     // Each installer hands the manager to the controller, which owns it from
     // then on and deletes the one it held before; null just removes it.
     void installTeamDataController(CTeamDataManager* manager);
     void installLevelDataController(CLevelDataManager* manager);
     void installItemsDataController(ItemsDataManager* manager);
+    void installUserDataController(CUserDataManager* manager);
+    void installHelpDataController(HelpDataManager* manager);
 
     // The request layer, made when the controller is initialised; never null afterwards.
     HttpManagerWrapper* getHttpManagerWrapperObject() const { return _httpManagerWrapper; }
@@ -51,5 +55,6 @@ private:
     CTeamDataManager* _teamDataManager = nullptr;
     CLevelDataManager* _levelDataManager = nullptr;
     ItemsDataManager* _itemsDataManager = nullptr;
+    HelpDataManager* _helpDataManager = nullptr;
     HttpManagerWrapper* _httpManagerWrapper = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 
+#include "Classes/KXShellController.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
+
 #include <json/json.h>
 
 #include <memory>
@@ -17,12 +20,22 @@ namespace {
 // The equip rule: the slot's previous item gives up its flag, the new item
 // takes the slot and the flag. Equipping the item already there changes nothing.
 template <typename Item>
-void equipInto(Item*& slot, Item* item) {
+void equipInto(Item*& slot, Item* item, std::string (*idOf)(const Item*)) {
     if (!item) return;
-    if (slot) slot->toggleEquipped();
+    // Null while the save is first loaded at start-up, before the shell installs it.
+    CUserDataManager* save = KXShellController::getInstance()->getUserDataControllerObject();
+    if (slot) {
+        slot->toggleEquipped();
+        if (save) save->toggleItemState(idOf(slot));
+    }
     slot = item;
     item->toggleEquipped();
+    // Equipping the item already in the slot flips its record twice: restore it.
+    if (save && !save->isItemEquipped(idOf(item))) save->toggleItemState(idOf(item));
 }
+
+std::string skillIdOf(const SkillData* item) { return item->getSkillId(); }
+std::string styleIdOf(const StyleData* item) { return item->getStyleId(); }
 
 // The part of a spine asset name after its first "_", read as a number.
 int kitNumberOf(const std::string& spineAssetName) {
@@ -316,11 +329,11 @@ item_type ItemsDataManager::getItemType(const std::string& itemId) const {
     return ITEM_TYPE_BAT;
 }
 
-void ItemsDataManager::equipPowerSkill(SkillData* item) { equipInto(_equippedPowerSkill, item); }
-void ItemsDataManager::equipSpeedSkill(SkillData* item) { equipInto(_equippedSpeedSkill, item); }
-void ItemsDataManager::equipTimingSkill(SkillData* item) { equipInto(_equippedTimingSkill, item); }
-void ItemsDataManager::equipOutfitStyle(StyleData* item) { equipInto(_equippedOutfit, item); }
-void ItemsDataManager::equipHeadWearStyle(StyleData* item) { equipInto(_equippedHeadWear, item); }
+void ItemsDataManager::equipPowerSkill(SkillData* item) { equipInto(_equippedPowerSkill, item, skillIdOf); }
+void ItemsDataManager::equipSpeedSkill(SkillData* item) { equipInto(_equippedSpeedSkill, item, skillIdOf); }
+void ItemsDataManager::equipTimingSkill(SkillData* item) { equipInto(_equippedTimingSkill, item, skillIdOf); }
+void ItemsDataManager::equipOutfitStyle(StyleData* item) { equipInto(_equippedOutfit, item, styleIdOf); }
+void ItemsDataManager::equipHeadWearStyle(StyleData* item) { equipInto(_equippedHeadWear, item, styleIdOf); }
 
 void ItemsDataManager::equipItem(const std::string& itemId) {
     if (itemId.empty()) {
@@ -407,11 +420,21 @@ void ItemsDataManager::setNewFlagOfItem(const std::string& itemId) {
 
 void ItemsDataManager::clearNewFlagOfItem(const std::string& itemId) {
     eng::Ref* item = findItemForOperation(itemId, "clearNewFlagOfItem");
+    bool cleared = false;
     if (auto* style = dynamic_cast<StyleData*>(item)) {
-        if (style->isNewStyleItem()) style->toggleNewFlag();
+        if (style->isNewStyleItem()) {
+            style->toggleNewFlag();
+            cleared = true;
+        }
     } else if (auto* skill = dynamic_cast<SkillData*>(item)) {
-        if (skill->isNewSkillItem()) skill->toggleNewFlag();
+        if (skill->isNewSkillItem()) {
+            skill->toggleNewFlag();
+            cleared = true;
+        }
     }
+    if (!cleared) return;
+    if (CUserDataManager* save = KXShellController::getInstance()->getUserDataControllerObject())
+        save->toggleNewFlagOfItem(itemId);
 }
 
 void ItemsDataManager::markItemAsUsed(const std::string& itemId) {

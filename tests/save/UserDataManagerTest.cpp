@@ -1,0 +1,342 @@
+// The save-data manager: loading and recovering the save file, the dollars,
+// the item-list repair, booking match results and writing the file.
+#include <sys/stat.h>
+
+#include "Classes/ItemsDataManager/SkillData.h"
+#include "Classes/LevelManager/CLevelData.h"
+#include "Classes/UserDataManager/CItemInfo.h"
+#include "Classes/UserDataManager/CLevelInfo.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "save/SaveTest.h"
+
+namespace {
+
+using kxtest::EventRecorder;
+using kxtest::readFile;
+using kxtest::SaveTest;
+using kxtest::writeFile;
+
+const char* const kBat = "com.glentworks.bramlow2.bat";
+const char* const kShoes = "com.glentworks.bramlow2.shoes";
+const char* const kGloves = "com.glentworks.bramlow2.gloves";
+const char* const kOutfit = "com.glentworks.bramlow2.outfit";
+const char* const kHeadwear = "com.glentworks.bramlow2.headwear";
+const char* const kTrophy = "com.glentworks.bramlow2.trophy";
+const char* const kShot = "com.glentworks.bramlow2.shot";
+
+std::string item(const std::string& id, bool equipped) {
+    return R"({"id": ")" + id + R"(", "equipped": ")" + (equipped ? "true" : "false") + R"(", "unused": "false"})";
+}
+
+class UserDataManagerTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        installCatalogues();
+    }
+
+    // "id:equipped" for each dictionary of a repaired list, "*" marking equipped.
+    static std::vector<std::string> summary(eng::Array* list) {
+        std::vector<std::string> out;
+        for (eng::Ref* object : *list) {
+            auto* entry = static_cast<eng::Dictionary*>(object);
+            std::string id = entry->textForKey("id");
+            id = id.substr(id.rfind('.') + 1);
+            out.push_back(id + (entry->textForKey("equipped") == "true" ? "*" : ""));
+        }
+        return out;
+    }
+
+    eng::Array* list(const std::vector<std::string>& entries) {
+        std::string json = "[";
+        for (size_t i = 0; i < entries.size(); ++i) json += (i ? "," : "") + entries[i];
+        return convertJsonStringToArray(json + "]");
+    }
+};
+
+TEST_F(UserDataManagerTest, NewPlayerStartsFromThePackagedSave) {
+    EventRecorder currency("currency_updated");
+    CUserDataManager* manager = loadSave();
+    CUserData* model = manager->getUserData();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->getNumberOfLevelsPlayed(), 0u);
+    EXPECT_EQ(model->getNumberOfItemsAvailable(), 5u);
+    EXPECT_EQ(currency.texts, (std::vector<std::string>{std::to_string(model->getUserDollarAmount())}));
+    // Every slot is filled, so a match start has its kit.
+    EXPECT_EQ(items()->getEquippedPowerSkill()->getSkillId(), std::string(kBat) + "00");
+    EXPECT_EQ(items()->getEquippedSpeedSkill()->getSkillId(), std::string(kShoes) + "00");
+    EXPECT_EQ(items()->getEquippedTimingSkill()->getSkillId(), std::string(kGloves) + "00");
+    EXPECT_NE(items()->getEquippedOutfit(), nullptr);
+    EXPECT_NE(items()->getEquippedHeadWear(), nullptr);
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(writable("userData.json")));
+
+    // The first write creates the player's own save.
+    ASSERT_TRUE(manager->writeToUserDataJSON());
+    EXPECT_NE(savedTree(), nullptr);
+}
+
+TEST_F(UserDataManagerTest, DamagedSaveIsKeptAsideAndTheGameGoesOn) {
+    const std::string damaged = R"({"userId": "12", "playerCurrencyAmount": "9000", "levels": [)";
+    writeFile(writable("userData.json"), damaged);
+    CUserDataManager* manager = loadSave();
+    ASSERT_NE(manager->getUserData(), nullptr);
+    EXPECT_EQ(manager->getUserData()->getNumberOfItemsAvailable(), 5u);
+    EXPECT_EQ(readFile(writable("userData.json.damaged")), damaged);
+    EXPECT_TRUE(logs->contains("userData.json.damaged"));
+
+    // Writing the new save leaves the damaged bytes where they were kept.
+    ASSERT_TRUE(manager->addCurrency(1));
+    EXPECT_NE(savedTree(), nullptr);
+    EXPECT_EQ(readFile(writable("userData.json.damaged")), damaged);
+
+    // A second damaged save does not take the first one's place.
+    writeFile(writable("userData.json"), "not json at all");
+    manager = loadSave();
+    ASSERT_NE(manager->getUserData(), nullptr);
+    EXPECT_EQ(readFile(writable("userData.json.damaged")), damaged);
+    EXPECT_EQ(readFile(writable("userData.json.damaged-2")), "not json at all");
+}
+
+TEST_F(UserDataManagerTest, NoReadableSaveAnywhereLeavesNoModel) {
+    useOwnResources();
+    CUserDataManager* manager = loadSave();
+    EXPECT_EQ(manager->getUserData(), nullptr);
+    EXPECT_TRUE(logs->contains("FATAL ERROR: Failed to parse userData.json"));
+    EXPECT_TRUE(logs->contains(
+        "ERROR: No data available to create an array. CUserDataManager::initializeUserDataManager failed!"));
+    EXPECT_TRUE(logs->contains("FATAL ERROR: Failed to initialize UserDataManager."));
+    EXPECT_FALSE(manager->writeToUserDataJSON());
+    EXPECT_FALSE(manager->addCurrency(5));
+    EXPECT_FALSE(manager->deductCurrency(0));
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(writable("userData.json")));
+}
+
+TEST_F(UserDataManagerTest, DeductingWritesOnlyWhenTheBalanceCovers) {
+    CUserDataManager* manager = loadSave(R"({"playerCurrencyAmount": "100", "levels": [], "items": []})");
+    EventRecorder currency("currency_updated");
+
+    EXPECT_TRUE(manager->deductCurrency(100));
+    EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 0u);
+    ASSERT_NE(savedTree(), nullptr);
+    EXPECT_EQ(savedTree()->textForKey("playerCurrencyAmount"), "0");
+    EXPECT_EQ(currency.texts, (std::vector<std::string>{"0"}));
+
+    std::remove(writable("userData.json").c_str());
+    EXPECT_FALSE(manager->deductCurrency(101));
+    EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 0u);
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(writable("userData.json")));
+    EXPECT_EQ(currency.texts.size(), 1u);
+}
+
+TEST_F(UserDataManagerTest, AddingWritesAndAnnouncesAndNeverWraps) {
+    CUserDataManager* manager = loadSave(R"({"playerCurrencyAmount": "4294967000", "levels": [], "items": []})");
+    EventRecorder currency("currency_updated");
+
+    EXPECT_TRUE(manager->addCurrency(0));
+    EXPECT_EQ(savedTree()->textForKey("playerCurrencyAmount"), "4294967000");
+    EXPECT_TRUE(manager->addCurrency(295));
+    EXPECT_TRUE(manager->addCurrency(1000));
+    EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 4294967295u);
+    EXPECT_EQ(savedTree()->textForKey("playerCurrencyAmount"), "4294967295");
+    EXPECT_EQ(currency.texts, (std::vector<std::string>{"4294967000", "4294967295", "4294967295"}));
+}
+
+TEST_F(UserDataManagerTest, FailedWriteIsReportedAndKeepsTheOldFile) {
+    CUserDataManager* manager = loadSave(R"({"playerCurrencyAmount": "70", "levels": [], "items": []})");
+    ASSERT_TRUE(manager->writeToUserDataJSON());
+    const std::string before = savedFile();
+
+    // A folder where the writer puts its temporary file makes every write fail.
+    ASSERT_EQ(mkdir(writable("userData.json.tmp").c_str(), 0755), 0);
+    EXPECT_FALSE(manager->writeToUserDataJSON());
+    EXPECT_TRUE(logs->contains("ERROR: CUserDataManager::writeToUserDataJSON failed to write to \"userData.json\"."));
+    EXPECT_TRUE(manager->addCurrency(5));
+    EXPECT_EQ(savedFile(), before);
+    rmdir(writable("userData.json.tmp").c_str());
+}
+
+TEST_F(UserDataManagerTest, RepairOfAnEmptyItemList) {
+    CUserDataManager manager;
+    eng::Array* repaired = manager.validateUserItemsList(eng::Array::create());
+    ASSERT_NE(repaired, nullptr);
+    EXPECT_EQ(summary(repaired),
+              (std::vector<std::string>{"bat00*", "shoes00*", "gloves00*", "outfit00*", "headwear00*"}));
+    for (eng::Ref* object : *repaired) {
+        auto* entry = static_cast<eng::Dictionary*>(object);
+        EXPECT_EQ(entry->textForKey("unlocked"), "default");
+        EXPECT_EQ(entry->textForKey("unused"), "false");
+        EXPECT_EQ(entry->textForKey("new"), "false");
+    }
+    EXPECT_EQ(manager.validateUserItemsList(nullptr), nullptr);
+    EXPECT_TRUE(logs->contains("ERROR: Invalid input arguments passed to CUserDataManager::validateUserItemsList"));
+}
+
+TEST_F(UserDataManagerTest, RepairKeepsOneEquippedItemPerSlotAndTheDefaults) {
+    const std::string b = kBat, s = kShoes, g = kGloves, o = kOutfit, h = kHeadwear, t = kTrophy, sh = kShot;
+    const struct {
+        const char* name;
+        std::vector<std::string> input;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"two equipped bats",
+         {item(b + "02", true), item(b + "03", true)},
+         {"bat02*", "bat03", "bat00", "shoes00*", "gloves00*", "outfit00*", "headwear00*"}},
+        {"shoes all unequipped, no default shoes",
+         {item(s + "01", false), item(s + "02", false)},
+         {"bat00*", "shoes01*", "shoes02", "shoes00", "gloves00*", "outfit00*", "headwear00*"}},
+        {"trophies and shots only",
+         {item(sh + "02", false), item(t + "01", false), item(sh + "01", false)},
+         {"shot02", "trophy01", "shot01", "bat00*", "shoes00*", "gloves00*", "outfit00*", "headwear00*"}},
+        {"complete list stays as it is, in slot order",
+         {item(h + "00", true), item(o + "00", true), item(g + "00", true), item(s + "00", true),
+          item(b + "00", true)},
+         {"bat00*", "shoes00*", "gloves00*", "outfit00*", "headwear00*"}},
+        {"equipped item behind an unequipped default",
+         {item(g + "00", false), item(g + "02", true)},
+         {"bat00*", "shoes00*", "gloves00", "gloves02*", "outfit00*", "headwear00*"}},
+    };
+    CUserDataManager manager;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Array* repaired = manager.validateUserItemsList(list(c.input));
+        ASSERT_NE(repaired, nullptr);
+        EXPECT_EQ(summary(repaired), c.expected);
+    }
+}
+
+TEST_F(UserDataManagerTest, ReplacingTheSaveWithTheServiceCopy) {
+    CUserDataManager* manager = loadSave(R"({"playerCurrencyAmount": "10", "levels": [], "items": []})");
+    CUserData* before = manager->getUserData();
+    const std::string file = savedFile();
+    EventRecorder currency("currency_updated");
+
+    eng::Dictionary* withoutItems = dict(R"({"playerCurrencyAmount": "99", "levels": []})");
+    EXPECT_FALSE(manager->recreateUserData(withoutItems));
+    EXPECT_EQ(manager->getUserData(), before);
+    EXPECT_FALSE(manager->recreateUserData(nullptr));
+
+    // The shell rebuilds the catalogues just before.
+    installCatalogues();
+    eng::Dictionary* copy = dict(R"({"playerCurrencyAmount": "99", "levels": [],
+        "items": [{"id": "com.glentworks.bramlow2.bat01", "equipped": "true"},
+                  {"id": "com.glentworks.bramlow2.bat02", "equipped": "true"}]})");
+    ASSERT_TRUE(manager->recreateUserData(copy));
+    CUserData* model = manager->getUserData();
+    EXPECT_NE(model, before);
+    EXPECT_EQ(model->getUserDollarAmount(), 99u);
+    EXPECT_EQ(summary(copy->get<eng::Array>("items")),
+              (std::vector<std::string>{"bat01*", "bat02", "bat00", "shoes00*", "gloves00*", "outfit00*",
+                                        "headwear00*"}));
+    EXPECT_EQ(model->getNumberOfItemsAvailable(), 7u);
+    EXPECT_EQ(items()->getEquippedPowerSkill()->getSkillId(), "com.glentworks.bramlow2.bat01");
+    // Nothing is written or announced; the caller writes afterwards.
+    EXPECT_TRUE(currency.texts.empty());
+    EXPECT_EQ(savedFile(), file);
+}
+
+TEST_F(UserDataManagerTest, BookingAMatchResult) {
+    CUserDataManager* manager = loadSave(R"({"levels": [{"id": "3", "best": "4", "stars": "2", "playedCount": "2"}],
+        "items": [{"id": "com.glentworks.bramlow2.bat02", "equipped": "true"},
+                  {"id": "com.glentworks.bramlow2.shoes01", "equipped": "true"},
+                  {"id": "com.glentworks.bramlow2.gloves03", "equipped": "true"}]})");
+    CUserData* model = manager->getUserData();
+    const std::string file = savedFile();
+
+    // A level without a record gets one.
+    ASSERT_TRUE(manager->updateUserStats(dict(R"({"id": "4", "stars": "1"})"), 9, false));
+    CLevelInfo* fresh = model->getLevelInfoObject("4");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getPlayedCount(), 1u);
+    EXPECT_EQ(fresh->getPersonalBest(), 9u);
+    EXPECT_EQ(fresh->getStarsEarned(), 1u);
+    EXPECT_EQ(fresh->getMetric(), "balls");
+    EXPECT_EQ(fresh->getPowerSkillLevel(), 8u);
+    EXPECT_EQ(fresh->getSpeedSkillLevel(), 4u);
+    EXPECT_EQ(fresh->getTimingSkillLevel(), 12u);
+    EXPECT_EQ(levels()->getLevelDataInfo("4")->getStarsEarned(), 1u);
+    EXPECT_EQ(levels()->getLevelDataInfo("4")->getPersonalBest(), 0u);
+
+    // Fewer stars than before change no stars; a new best is kept.
+    ASSERT_TRUE(manager->updateUserStats(dict(R"({"id": "3", "stars": "1"})"), 11, true));
+    CLevelInfo* record = model->getLevelInfoObject("3");
+    EXPECT_EQ(record->getStarsEarned(), 2u);
+    EXPECT_EQ(record->getPersonalBest(), 11u);
+    EXPECT_EQ(levels()->getLevelDataInfo("3")->getStarsEarned(), 2u);
+    EXPECT_EQ(levels()->getLevelDataInfo("3")->getPersonalBest(), 11u);
+    EXPECT_EQ(manager->getTotalStarsEarned(), 3u);
+
+    // Refused: unknown level, missing keys; nothing changes and nothing is written.
+    EXPECT_FALSE(manager->updateUserStats(dict(R"({"id": "999", "stars": "3"})"), 50, true));
+    EXPECT_EQ(model->getLevelInfoObject("999"), nullptr);
+    EXPECT_FALSE(manager->updateUserStats(dict(R"({"id": "3"})"), 50, true));
+    EXPECT_FALSE(manager->updateUserStats(nullptr, 50, true));
+    EXPECT_EQ(record->getPersonalBest(), 11u);
+    EXPECT_EQ(model->getNumberOfLevelsPlayed(), 2u);
+    EXPECT_EQ(savedFile(), file);
+}
+
+TEST_F(UserDataManagerTest, PlayedAndFailedCounts) {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    settings->setBoolForKey("isSound", true);
+    CUserDataManager* manager = loadSave(R"({"levels": [{"id": "7", "playedCount": "2"},
+                                                         {"id": "isSound", "playedCount": "1"}], "items": []})");
+    EXPECT_EQ(manager->getPlayedCountForLevel("7"), 2u);
+    EXPECT_TRUE(manager->incrementPlayedCountForLevel("7"));
+    EXPECT_EQ(manager->getPlayedCountForLevel("7"), 3u);
+    EXPECT_EQ(levels()->getLevelDataInfo("7")->getPlayedCount(), 3u);
+    EXPECT_FALSE(manager->incrementPlayedCountForLevel("8"));
+    EXPECT_EQ(manager->getPlayedCountForLevel("8"), 0u);
+
+    EXPECT_TRUE(manager->incrementFailedCountForLevel("7"));
+    EXPECT_TRUE(manager->incrementFailedCountForLevel("isSound"));
+    EXPECT_FALSE(manager->incrementFailedCountForLevel("8"));
+    EXPECT_EQ(manager->getFailedCountForLevel("7"), 1u);
+    EXPECT_EQ(settings->getIntegerForKey("7", -1), 1);
+
+    manager->resetLevelFailedCountFromLevelInfo();
+    EXPECT_EQ(settings->getIntegerForKey("7", -1), 0);
+    EXPECT_EQ(settings->getStringForKey("isSound"), "true");
+}
+
+TEST_F(UserDataManagerTest, ItemQuestionsAndOwnedShots) {
+    CUserDataManager* manager = loadSave(R"({"levels": [], "items": [
+        {"id": "com.glentworks.bramlow2.bat00", "equipped": "true", "unused": "false"},
+        {"id": "com.glentworks.bramlow2.trophy01", "new": "true"}]})");
+    EXPECT_EQ(manager->getUnlockedShots(), nullptr);
+    EXPECT_TRUE(manager->isItemAvailable("com.glentworks.bramlow2.bat00"));
+    EXPECT_TRUE(manager->isItemEquipped("com.glentworks.bramlow2.bat00"));
+    EXPECT_FALSE(manager->isItemEquipped("com.glentworks.bramlow2.bat04"));
+    EXPECT_TRUE(logs->contains(
+        "The requested item with ID \"com.glentworks.bramlow2.bat04\" is not available to this user."));
+    manager->toggleItemState("com.glentworks.bramlow2.bat00");
+    EXPECT_FALSE(manager->isItemEquipped("com.glentworks.bramlow2.bat00"));
+    manager->toggleNewFlagOfItem("com.glentworks.bramlow2.trophy01");
+    EXPECT_FALSE(manager->getUserData()->getItemInfoObject(std::string("com.glentworks.bramlow2.trophy01"))->isNew());
+
+    manager = loadSave(R"({"levels": [], "items": [
+        {"id": "com.glentworks.bramlow2.shot01", "unused": "false"},
+        {"id": "com.glentworks.bramlow2.bat01"},
+        {"id": "com.glentworks.bramlow2.shot06", "unused": "true"}]})");
+    eng::Dictionary* shots = manager->getUnlockedShots();
+    ASSERT_NE(shots, nullptr);
+    EXPECT_EQ(shots->textKeys(), (std::vector<std::string>{"stylish_orsel_ramp", "stylish_tavin_pull"}));
+    EXPECT_EQ(shots->textForKey("stylish_orsel_ramp"), "false");
+    EXPECT_EQ(shots->textForKey("stylish_tavin_pull"), "true");
+}
+
+TEST_F(UserDataManagerTest, SkillValuesComeFromTheEquippedKit) {
+    CUserDataManager* manager = loadSave(R"({"levels": [], "items": [
+        {"id": "com.glentworks.bramlow2.bat04", "equipped": "true"},
+        {"id": "com.glentworks.bramlow2.gloves02", "equipped": "true"},
+        {"id": "com.glentworks.bramlow2.bat01"}]})");
+    EXPECT_EQ(manager->getUserPowerSkillValue(), 16u);
+    EXPECT_EQ(manager->getUserSpeedSkillValue(), 0u);
+    EXPECT_EQ(manager->getUserTimingSkillValue(), 8u);
+    // Shoes00 is owned by its document rule; gloves02 is the best gloves owned.
+    EXPECT_EQ(manager->getTotalModifierValuesOfAvailableItems(), 16u + 0u + 8u);
+    EXPECT_EQ(manager->getStarsMetricForLevel("9"), "runs");
+    EXPECT_EQ(manager->getStarsMetricForLevel("999"), "");
+}
+
+}  // namespace
