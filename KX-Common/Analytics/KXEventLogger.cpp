@@ -6,6 +6,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXAnalytics.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/Utilities/ScreenState.h"
@@ -16,10 +17,6 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 
-#if __has_include("Classes/UserDataManager/CUserDataManager.h")
-#include "Classes/UserDataManager/CUserDataManager.h"
-#define KX_HAVE_USER_DATA_MANAGER 1
-#endif
 
 namespace {
 
@@ -172,11 +169,8 @@ void KXEventLogger::logAttemptsForEarningStumpsEvent(uint32_t previousStars, uin
     std::string name;
     if (!levelEventName(name)) return;
     uint32_t attempts = 0;
-#ifdef KX_HAVE_USER_DATA_MANAGER
-    CLevelData* level = selectedChallenge();
     if (CUserDataManager* user = KXShellController::getInstance()->getUserDataControllerObject())
-        attempts = user->getPlayedCountForLevel(level->getLevelId().c_str());
-#endif
+        attempts = user->getPlayedCountForLevel(selectedChallenge()->getLevelId().c_str());
     static const char* const kKeys[] = {"one_stump_attempts", "two_stump_attempts", "three_stump_attempts"};
     eng::Dictionary* event = eng::Dictionary::create();
     if (newStars >= 1 && newStars <= 3 && earned <= newStars) {
@@ -278,9 +272,7 @@ void KXEventLogger::readLocker(std::string ids[5], bool& maleAvatar) const {
         for (int slot = 0; slot < 5; ++slot) ids[slot].clear();
     }
     maleAvatar = false;
-#ifdef KX_HAVE_USER_DATA_MANAGER
     if (CUserDataManager* user = shell->getUserDataControllerObject()) maleAvatar = user->isMaleAvatar();
-#endif
 }
 
 void KXEventLogger::enteredLockerRoom() {

@@ -15,6 +15,7 @@
 #include "Classes/ItemsDataManager/StyleData.h"
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXAnalytics.h"
 #include "KX-Common/Analytics/KXEventLogger.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
@@ -55,6 +56,7 @@ protected:
     void TearDown() override {
         delete logger;
         KXShellController* shell = KXShellController::getInstance();
+        shell->installUserDataController(nullptr);
         shell->installLevelDataController(nullptr);
         shell->installItemsDataController(nullptr);
         KX::Analytics::resetForTests();
@@ -130,6 +132,16 @@ TEST_F(EventLoggerTest, NewlyEarnedStarsGiveOneAttemptsKeyEach) {
     logger->logAttemptsForEarningStumpsEvent(0, 4);
     EXPECT_TRUE(logs->hasLine("Assert failed: This should never happen"));
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(EventLoggerTest, TheAttemptsCountIsTheLevelsPlayedCount) {
+    selectChallenge("1");
+    auto* user = new CUserDataManager();
+    KXShellController::getInstance()->installUserDataController(user);
+    ASSERT_TRUE(user->updateLevelInfoInUserData("1", 1, 10, true));  // the first play
+    for (int play = 1; play < 7; ++play) ASSERT_TRUE(user->incrementPlayedCountForLevel("1"));
+    logger->logAttemptsForEarningStumpsEvent(1, 3);
+    EXPECT_EQ(sent(), (std::vector<Sent>{{"Level 1", {{"two_stump_attempts", "7"}, {"three_stump_attempts", "7"}}}}));
 }
 
 TEST_F(EventLoggerTest, TimeTakenIsSentForStarsAndForAWonChaseOnly) {
@@ -329,6 +341,16 @@ TEST_F(EventLoggerTest, LeavingTheLockerRoomReportsEachChangedSlot) {
     logger->exitedLockerRoom();
     EXPECT_EQ(sent(), (std::vector<Sent>{{"Item", {{"equipped", bat->getSkillId()}}},
                                          {"Item", {{"equipped", outfit->getStyleId()}}}}));
+}
+
+TEST_F(EventLoggerTest, AChangedAvatarIsReportedAsASetting) {
+    auto* user = new CUserDataManager();
+    KXShellController::getInstance()->installUserDataController(user);
+    const bool male = user->isMaleAvatar();
+    logger->enteredLockerRoom();
+    user->toggleAvatarGender();
+    logger->exitedLockerRoom();
+    EXPECT_EQ(sent(), (std::vector<Sent>{{"Settings", {{"gender", male ? "female" : "male"}}}}));
 }
 
 }  // namespace
