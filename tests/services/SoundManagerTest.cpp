@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <json/json.h>
 
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Screens/KXAlertScreen.h"
@@ -25,6 +28,25 @@ using eng::AudioCall;
 using eng::AudioEngine;
 
 namespace {
+
+// Every text under a "sound" key, at any depth.
+void collectSoundTexts(const Json::Value& value, std::vector<std::string>& out) {
+    if (value.isObject()) {
+        for (const auto& key : value.getMemberNames()) {
+            if (key == "sound" && value[key].isString()) out.push_back(value[key].asString());
+            collectSoundTexts(value[key], out);
+        }
+    } else if (value.isArray()) {
+        for (const auto& item : value) collectSoundTexts(item, out);
+    }
+}
+
+bool readPackagedJson(const std::string& name, Json::Value& root) {
+    const std::string text = kxtest::readFile(kxtest::resourcesDir() + "/json/" + name);
+    if (text.empty()) return false;
+    std::istringstream in(text);
+    return Json::parseFromStream(Json::CharReaderBuilder(), in, &root, nullptr);
+}
 
 constexpr const char* kFadeInKey = "KXSoundManager::fadeInStep";
 constexpr const char* kFadeOutKey = "KXSoundManager::fadeOutStep";
@@ -285,6 +307,20 @@ TEST_F(SoundManagerTest, PackagedTablesCoverTheGamesSoundsAndTheirFilesExist) {
     }
     for (const char* music : {"menu_music_loop.mp3", "ambient_large.mp3"})
         EXPECT_TRUE(files->isFileExist(kxtest::resourcesDir() + "/Sounds/" + music)) << music;
+
+    // Sounds named by packaged data: layout buttons in the shell, shot results in the match.
+    Json::Value layout;
+    if (readPackagedJson("adaptive_menu_layout.json", layout)) {
+        std::vector<std::string> names;
+        collectSoundTexts(layout, names);
+        for (const auto& name : names) EXPECT_TRUE(shell->hasKey(name)) << "layout sound " << name;
+    }
+    Json::Value shots;
+    if (readPackagedJson("shotSounds.json", shots)) {
+        for (const auto& shot : shots["shot_results"])
+            for (const auto& frame : shot["sounds"].getMemberNames())
+                EXPECT_TRUE(match->hasKey(shot["sounds"][frame].asString())) << "shot sound " << shot["sounds"][frame];
+    }
 
     // Names the game's code asks for literally keep the tables current.
     const std::regex call(R"re((?:playSoundEffect|loopSoundEffect)\(\s*(?:eng::String::create\(\s*)?"([^"]+)")re");
