@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         useSearchPaths({"Sounds/"});
-        audio().resetForTests();
         audio().setPreloadNotice([this](const std::string& file) { notices.push_back(file); });
     }
     void TearDown() override {

@@ -56,7 +56,6 @@ protected:
     void SetUp() override {
         HostAppTest::SetUp();
         useSearchPaths({"json/", "Sounds/"});
-        audio().resetForTests();
     }
     void TearDown() override {
         KXSoundManager::resetForTests();
