@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "Classes/KXShellController.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/TeamManager/CTeamData.h"
@@ -22,11 +24,6 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
-#if __has_include("Classes/UserDataManager/CUserDataManager.h")
-#include "Classes/UserDataManager/CUserData.h"
-#include "Classes/UserDataManager/CUserDataManager.h"
-#define KX_HAVE_USER_DATA_MANAGER 1
-#endif
 
 namespace {
 
@@ -58,13 +55,9 @@ CLevelData* selectedChallenge() {
 }
 
 unsigned partnershipsPlayed() {
-#ifdef KX_HAVE_USER_DATA_MANAGER
     CUserDataManager* manager = KXShellController::getInstance()->getUserDataControllerObject();
     CUserData* user = manager ? manager->getUserData() : nullptr;
     return user ? user->getPartnershipsPlayed() : 0;
-#else
-    return 0;
-#endif
 }
 
 unsigned userTeamEndlessHighScore() {

@@ -2,6 +2,8 @@
 // when an interstitial of a placement may be loaded, the background shift of
 // the placement time stamps, and the banner and SDK reports.
 #include "Classes/KXShellController.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/DataModels/AdvertisingData.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXAds.h"
@@ -9,20 +11,12 @@
 #include "KX-Common/Utilities/KXNativeCallbacks.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/support.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
-#if __has_include("Classes/UserDataManager/CUserDataManager.h")
-#include "Classes/UserDataManager/CUserData.h"
-#include "Classes/UserDataManager/CUserDataManager.h"
-#define KX_HAVE_USER_DATA_MANAGER 1
-#endif
-#if __has_include("KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h")
-#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
-#define KX_HAVE_MATCH 1
-#endif
 
 namespace {
 
@@ -35,31 +29,17 @@ enum Placement : uint8_t {
 
 // The player's ads setting; without a loaded save there is nothing to show ads against.
 bool adsEnabledInSave() {
-#ifdef KX_HAVE_USER_DATA_MANAGER
     CUserDataManager* manager = KXShellController::getInstance()->getUserDataControllerObject();
     CUserData* user = manager ? manager->getUserData() : nullptr;
     return user && user->isShowAdsEnabled();
-#else
-    return false;
-#endif
 }
 
 unsigned totalStarsEarned() {
-#ifdef KX_HAVE_USER_DATA_MANAGER
     CUserDataManager* manager = KXShellController::getInstance()->getUserDataControllerObject();
     return manager ? manager->getTotalStarsEarned() : 0;
-#else
-    return 0;
-#endif
 }
 
-bool inTutorial() {
-#ifdef KX_HAVE_MATCH
-    return Match::getInstance()->getIsTutorialMode();
-#else
-    return false;
-#endif
-}
+bool inTutorial() { return Match::getInstance()->getIsTutorialMode(); }
 
 bool delayElapsed(double lastShown, float interval) {
     return lastShown == 0.0 || currentTime() - lastShown >= static_cast<double>(interval);
