@@ -176,8 +176,11 @@ void SocialManager::onSharedFailed(const std::string& message) { eng::showMessag
 void SocialManager::onSharedCancel() { eng::showMessageBox("", "share cancel"); }
 
 void SocialManager::onAPI(const std::string& tag, const std::string& json) {
-    eng::log("##FB onAPI: tag -> %s, json -> %s", tag.c_str(), json.c_str());
-    if (hasId(json)) {
+    // A Graph answer can be the player's profile with the e-mail address:
+    // the log says what came back, not what it holds.
+    const bool identified = hasId(json);
+    eng::log("##FB onAPI: tag -> %s, json -> %s", tag.c_str(), identified ? "(with an id)" : "(without an id)");
+    if (identified) {
         director()->getEventDispatcher()->dispatchCustomEvent("FBStatusUpdated");
         return;
     }

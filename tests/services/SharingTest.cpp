@@ -174,7 +174,8 @@ TEST_F(SharingTest, ThePluginsGraphAnswerFeedsTheSameOutcomes) {
     EXPECT_EQ(messageBoxes()[0].title, "Shared!");
 
     social->shareScore(8);
-    social->onAPI("post", "{\"error\":{}}");
+    social->onAPI("userInfo", "{\"error\":{},\"email\":\"p@example.com\"}");
+    EXPECT_FALSE(logs->contains("p@example.com"));
     EXPECT_EQ(messageBoxes().back().message, "Failed to share.");
     EXPECT_FALSE(loaderShown());
 }
