@@ -21,6 +21,7 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/String.h"
 
 namespace kxtest {
@@ -93,7 +94,8 @@ std::string ServicesTest::saveJson(std::initializer_list<unsigned> stars, bool s
     // The packaged new-player save with the fields the test cares about changed.
     Json::Value save;
     std::string errors;
-    const std::string packaged = readFile(resourcesDir() + "/userData.json");
+    const std::string packaged =
+        readFile(eng::FileUtils::getInstance()->fullPathForFilename("userData.json"));
     std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
     if (!reader->parse(packaged.data(), packaged.data() + packaged.size(), &save, &errors)) return "";
     save["unlockedChallenges"] = std::to_string(unlockedChallenges);
