@@ -2,6 +2,9 @@
 // The one controller of the menu shell. It owns the data managers of the game
 // data and the player's save data, and every part of the game reaches them
 // through its accessors. Created on first use and never destroyed.
+#include <string>
+
+#include "engine/Dictionary.h"
 #include "engine/Ref.h"
 
 class CUserDataManager;
@@ -35,6 +38,11 @@ public:
 
     bool isFirstGameLaunch() const { return _firstGameLaunch; }
     bool isAppLoading() const { return _appLoading; }
+
+    // Where every screen's analytics lead: "userId" is added to the
+    // parameters (made when there are none) and the event goes to the event
+    // logger's once-only gate.
+    void logFlurryEvent(const std::string& name, eng::Dictionary* parameters, bool timed);
 
 protected:
     KXShellController() = default;

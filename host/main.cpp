@@ -1,7 +1,8 @@
 // Headless host program: starts the engine layer the way the app would (a GL
-// view "My Game", the 1536x2048 no-border design resolution, an empty
-// scene), runs the frame loop for a number of frames or until the director
-// ends, and prints the log. There is no game in it yet.
+// view "My Game", the 1536x2048 no-border design resolution), installs the
+// stand-in for the app's Java side, loads the packaged game data and the
+// player's save, runs the frame loop for a number of frames or until the
+// director ends, writes the save and prints the log.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "host/HostSession.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ bool parseCount(const char* text, long& count) {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: kxhost [--resources DIR] [--frame WxH] [--frames N]\n"
+                 "usage: kxhost [--resources DIR] [--writable DIR] [--frame WxH] [--frames N]\n"
+                 "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
                  "  --frame WxH   frame size in pixels (default 1080x1920)\n"
                  "  --frames N    frames to step unless the director ends first (default 600)\n");
 }
@@ -44,6 +47,7 @@ void usage() {
 
 int main(int argc, char** argv) {
     std::string resources = KX_DEFAULT_RESOURCES;
+    std::string writable = "host-data/";
     float frameWidth = 1080.0f, frameHeight = 1920.0f;
     long frames = 600;
     for (int i = 1; i < argc; ++i) {
@@ -53,6 +57,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (std::strcmp(argv[i], "--resources") == 0 && hasValue) {
             resources = argv[++i];
+        } else if (std::strcmp(argv[i], "--writable") == 0 && hasValue) {
+            writable = argv[++i];
         } else if (std::strcmp(argv[i], "--frame") == 0 && hasValue) {
             if (!parseFrame(argv[++i], frameWidth, frameHeight)) {
                 std::fprintf(stderr, "kxhost: bad frame size %s (expected WxH)\n", argv[i]);
@@ -70,8 +76,10 @@ int main(int argc, char** argv) {
     }
 
     eng::clock::setMode(eng::clock::Mode::Real);
-    eng::FileUtils::getInstance()->setResourceRoot(resources);
-    eng::log("host: resources at %s", resources.c_str());
+    host::Options options;
+    options.resources = resources;
+    options.writable = writable;
+    host::startPlatform(options);
 
     eng::Director* director = eng::Director::getInstance();
     eng::GLView* view = eng::GLView::createWithName("My Game");
@@ -84,6 +92,8 @@ int main(int argc, char** argv) {
              view->getViewName().c_str(), frameWidth, frameHeight, visible.width, visible.height, origin.x, origin.y);
 
     director->runWithScene(eng::Scene::create());
+    director->stepFrame();
+    if (!host::loadGameData()) return 1;
     long stepped = 0;
     while (stepped < frames && !director->hasEnded()) {
         director->stepFrame();
@@ -91,5 +101,6 @@ int main(int argc, char** argv) {
     }
     eng::log("host: %ld frames stepped (%.3f s of frame time)%s", stepped, director->getTotalTime(),
              director->hasEnded() ? ", the director ended" : "");
+    host::finish();
     return 0;
 }

@@ -7,6 +7,9 @@
 #include "engine/JniConfig.h"
 #include "engine/JniLocalRef.h"
 #include "engine/Log.h"
+#include "Classes/Managers/KXSoundManager.h"
+#include "KX-Common/Utilities/KXNativeCallbacks.h"
+#include "KX-Common/Utilities/ScreenState.h"
 
 namespace KX {
 
@@ -88,6 +91,9 @@ Helper::~Helper() = default;
 void Helper::registerNatives() {
     jni()->registerNative(eng::jni::kLegacySignInClass, "nativeSignInFailed", kVoid, legacySignInFailed);
     jni()->registerNative(eng::jni::kLegacySignInClass, "nativeSignInSucceeded", kVoid, legacySignInSucceeded);
+    ScreenState::registerNatives();
+    KXSoundManager::registerNatives();
+    KXNativeCallbacks::registerNatives();
 }
 
 bool Helper::isInternetConnected() {

@@ -70,6 +70,14 @@ public:
     static bool isTwitterLoggedIn();
     static bool isSocialAvailable();
 
+    // ---- Serving the native callbacks (main thread; KXHelperCallbacks.cpp) ----
+    // Dispatches "google+CredentialsReceived" with the four texts.
+    void googlePlusSignInCallBack(const std::string& name, const std::string& email, const std::string& id,
+                                  const std::string& friends);
+    // Keeps the action and logs it 0.1 s later; a newer action before then replaces it.
+    void firebaseLogGoogleSigninEvent(const std::string& action);
+    void firebaseLogGoogleSigninEventScheduled(float dt);
+
     // The games-services sign-in action waiting for its main-thread callback.
     const std::string& getGoogleSigninAction() const { return googleSigninAction; }
 

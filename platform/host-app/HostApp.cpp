@@ -1,6 +1,7 @@
 #include "host-app/HostApp.h"
 
 #include "engine/Application.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/JniBridge.h"
 #include "engine/JniConfig.h"
@@ -25,12 +26,17 @@ HostApp::HostApp() {
 void HostApp::install() {
     eng::JniBridge::getInstance()->setJavaSide(this);
     eng::FacebookPlugin::install(&_facebook);
+    // The engine's Java sound player reports every effect it has loaded.
+    eng::AudioEngine::getInstance()->setPreloadNotice([this](const std::string&) {
+        fireNative(NativeInvocation::on(eng::jni::kSoundPlayerClass, "nativeSoundLoaded"));
+    });
 }
 
 void HostApp::uninstall() {
     eng::JniBridge* bridge = eng::JniBridge::getInstance();
     if (bridge->getJavaSide() == this) bridge->setJavaSide(nullptr);
     if (eng::FacebookPlugin::getInstance() == &_facebook) eng::FacebookPlugin::install(nullptr);
+    eng::AudioEngine::getInstance()->setPreloadNotice(nullptr);
 }
 
 void HostApp::resetForTests() {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -62,6 +63,7 @@ void EngineTest::SetUp() {
     eng::clock::setTime(1767225600);  // 2026-01-01 00:00:00 UTC
     eng::clock::setTimeZone("UTC");
     eng::Director::getInstance()->resetForTests();
+    eng::AudioEngine::getInstance()->resetForTests();
     eng::AutoreleasePool::drainAll();
     _liveAtStart = eng::Ref::liveObjectCount();
 }

@@ -1,0 +1,160 @@
+// The advertising placement rules of ScreenState: when a banner may show,
+// when an interstitial of a placement may be loaded, the background shift of
+// the placement time stamps, and the banner and SDK reports.
+#include "Classes/KXShellController.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/DataModels/AdvertisingData.h"
+#include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/KXAds.h"
+#include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/KXNativeCallbacks.h"
+#include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/support.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+
+
+namespace {
+
+enum Placement : uint8_t {
+    kEntry = 0,
+    kChallengePostGame = 1,
+    kEndlessPostGame = 2,
+    kEndlessPartnership = 4,
+};
+
+// The player's ads setting; without a loaded save there is nothing to show ads against.
+bool adsEnabledInSave() {
+    CUserDataManager* manager = KXShellController::getInstance()->getUserDataControllerObject();
+    CUserData* user = manager ? manager->getUserData() : nullptr;
+    return user && user->isShowAdsEnabled();
+}
+
+unsigned totalStarsEarned() {
+    CUserDataManager* manager = KXShellController::getInstance()->getUserDataControllerObject();
+    return manager ? manager->getTotalStarsEarned() : 0;
+}
+
+bool inTutorial() { return Match::getInstance()->getIsTutorialMode(); }
+
+bool delayElapsed(double lastShown, float interval) {
+    return lastShown == 0.0 || currentTime() - lastShown >= static_cast<double>(interval);
+}
+
+void setLogosVisible(bool visible) {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    for (eng::Node* child : scene->getChildren())
+        if (eng::Node* logo = child->getChildByName("LOGO_small")) logo->setVisible(visible);
+}
+
+void finishStep(ScreenState* target, const char* key, const char* eventName) {
+    eng::Director* director = eng::Director::getInstance();
+    director->getScheduler()->unschedule(key, target);
+    director->getEventDispatcher()->dispatchCustomEvent(eventName);
+}
+
+}  // namespace
+
+// ---- Banner ----
+
+bool ScreenState::showBannerAd() {
+    const unsigned stars = totalStarsEarned();
+    KX::Ads* ads = KX::Ads::getInstance();
+    if (adsEnabledInSave() && !inTutorial() && stars > 6) {
+        ads->showBannerAd();
+        ads->repositionBannerAd(rotationAngle);
+    }
+    return ads->isBannerLoaded();
+}
+
+bool ScreenState::hideBannerAd() {
+    KX::Ads::getInstance()->hideBannerAd();
+    return true;
+}
+
+void ScreenState::adViewDidLoad() {
+    KX::Ads::getInstance()->setBannerLoaded(true);
+    // The banner takes the small logo's place.
+    setLogosVisible(false);
+}
+
+void ScreenState::adViewDidFailToLoad() {
+    KX::Ads::getInstance()->setBannerLoaded(false);
+    setLogosVisible(true);
+    hideBannerAd();
+}
+
+// ---- Interstitials ----
+
+bool ScreenState::shouldLoadInterstitial(uint8_t placement) {
+    // Without the rules document there are no placements to allow.
+    AdvertisingData* rules = KXCommonController::getInstance()->getAdvertisingData();
+    if (!rules) return false;
+    switch (placement) {
+        case kEntry: return rules->isEntryAdEnabled();
+        case kChallengePostGame:
+            return rules->isChallengePostGameAdEnabled() &&
+                   delayElapsed(lastChallengePostGameAdTime, rules->getChallengePostGameAdInterval());
+        case kEndlessPostGame:
+            return rules->isEndlessPostGameAdEnabled() &&
+                   delayElapsed(lastEndlessPostGameAdTime, rules->getEndlessPostGameAdInterval());
+        case kEndlessPartnership: return rules->isEndlessPartnershipAdEnabled();
+        default: return false;
+    }
+}
+
+bool ScreenState::canShowInterstitial(uint8_t placement) {
+    if (!shouldLoadInterstitial(placement)) return false;
+    return adsEnabledInSave() && KX::Helper::isInternetConnected();
+}
+
+void ScreenState::loadInterstitialAd(uint8_t placement) {
+    if (!KXCommonController::getInstance()->getAdvertisingData()) return;
+    KX::Ads::getInstance()->loadInterstitialAd(placement);
+}
+
+bool ScreenState::showInterstitial(uint8_t placement) {
+    if (!KXCommonController::getInstance()->getAdvertisingData()) return false;
+    KX::Ads* ads = KX::Ads::getInstance();
+    if (!ads->isInterstitialAdLoaded()) return false;
+    ads->showInterstitialAd();
+    updateLastShownTimestamp(placement);
+    return true;
+}
+
+void ScreenState::loadScheduleInterstitialAd(float) {}
+
+void ScreenState::updateLastShownTimestamp(uint8_t placement) {
+    if (placement == kChallengePostGame) lastChallengePostGameAdTime = currentTime();
+    else if (placement == kEndlessPostGame) lastEndlessPostGameAdTime = currentTime();
+}
+
+// ---- Background shift ----
+
+void ScreenState::setAppEnteringBackgroundTimeStamp() { backgroundEntryTime = static_cast<double>(getCurrentTime()); }
+
+void ScreenState::updateLastAdShownTimestampOnEnteringForeground() {
+    // Time away does not count towards a placement's delay.
+    const double away = static_cast<double>(getCurrentTime()) - backgroundEntryTime;
+    lastChallengePostGameAdTime += away;
+    lastEndlessPostGameAdTime += away;
+}
+
+// ---- The SDK's reports, 0.1 s after they reached the main thread ----
+
+void ScreenState::dorvexSDKInitializedCallback(float) {
+    finishStep(this, KXNativeCallbacks::kSdkInitializedStep, "sdkInitialized");
+}
+
+void ScreenState::dorvexFirstAdLoadedCallback(float) {
+    finishStep(this, KXNativeCallbacks::kFirstAdLoadedStep, "first_ad_loaded");
+}
+
+void ScreenState::interstitialDismissedCallback(float) {
+    finishStep(this, KXNativeCallbacks::kInterstitialDismissedStep, "onAdClosed");
+}

@@ -1,0 +1,123 @@
+#include "host/HostSession.h"
+
+#include <sys/stat.h>
+
+#include "Classes/HelpDataManager/HelpDataManager.h"
+#include "Classes/ItemsDataManager/ItemsDataManager.h"
+#include "Classes/KXShellController.h"
+#include "Classes/LevelManager/CLevelData.h"
+#include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/TeamManager/CTeamData.h"
+#include "Classes/TeamManager/CTeamDataManager.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Utilities/KXHelper.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "host-app/HostApp.h"
+
+namespace host {
+
+namespace {
+
+// The packaged resource directories, in the order the app installs them.
+const char* const kSearchPaths[] = {
+    "ShellResources/iPhonehd",
+    "EngineResources/iPhonehd",
+    "EngineResources/iPhonehd/BowlerIntro",
+    "EngineResources/iPhonehd/HUD",
+    "EngineResources/iPhonehd/Indicators",
+    "EngineResources/iPhonehd/IngameTapButtons",
+    "EngineResources/iPhonehd/Loader",
+    "EngineResources/iPhonehd/PauseMenu",
+    "EngineResources/iPhonehd/QuitMenu",
+    "EngineResources/iPhonehd/Scorecard",
+    "EngineResources/iPhonehd/Stadium",
+    "EngineResources/iPhonehd/WorldDom",
+    "ShellResources/iPhonehd/CommonAssets",
+    "ShellResources/iPhonehd/LevelSelectionScreen",
+    "ShellResources/iPhonehd/MainMenu",
+    "ShellResources/iPhonehd/SettingsScreen",
+    "ShellResources/iPhonehd/PostGameScreen",
+    "ShellResources/iPhonehd/PreGameScreen",
+    "ShellResources/iPhonehd/LockerRoom",
+    "ShellResources/iPhonehd/CorporateScreen",
+    "ShellResources/iPhonehd/LevelObjectiveNarrative",
+    "ShellResources/iPhonehd/MoreGames",
+    "ShellResources/iPhonehd/Social",
+    "ShellResources/iPhonehd/UpsellScreen",
+    "ShellResources/iPhonehd/DollarPurchaseScreen",
+    "ShellResources/iPhonehd/LeaderboardScreen",
+    "drawable",
+    "Sounds",
+    "json",
+    "fonts",
+    "BallAnimations/engine_ball_flights_BOWLING_fast",
+    "BallAnimations/engine_ball_flights_BOWLING_medium",
+    "BallAnimations/engine_ball_flights_BOWLING_slow",
+    "BallAnimations/engine_ball_flights_SHOT_RESULTS_blows",
+    "BallAnimations/engine_ball_flights_SHOT_RESULTS_FLAMING_sixes",
+    "BallAnimations/engine_ball_flights_SHOT_RESULTS_fours",
+    "BallAnimations/engine_ball_flights_SHOT_RESULTS_ones",
+    "BallAnimations/engine_ball_flights_SHOT_RESULTS_outs",
+    "BallAnimations/engine_ball_flights_SHOT_RESULTS_threes",
+    "BallAnimations/engine_ball_flights_SHOT_RESULTS_twos",
+};
+
+void makeDirectories(const std::string& path) {
+    for (size_t i = 1; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
+    }
+}
+
+}  // namespace
+
+void startPlatform(const Options& options) {
+    auto* files = eng::FileUtils::getInstance();
+    files->setResourceRoot(options.resources);
+    files->setSearchPaths(std::vector<std::string>(std::begin(kSearchPaths), std::end(kSearchPaths)));
+    makeDirectories(options.writable);
+    files->setWritablePath(options.writable);
+    eng::log("host: resources at %s, writable path %s", files->getResourceRoot().c_str(),
+             files->getWritablePath().c_str());
+
+    hostapp::HostApp* app = hostapp::HostApp::getInstance();
+    app->install();
+    app->installFriendlyScript();
+    KX::Helper::registerNatives();
+}
+
+bool loadGameData() {
+    KXShellController* shell = KXShellController::getInstance();
+    // The shell's order: teams, levels, items (then their bundles), the save, help.
+    shell->installTeamDataController(new CTeamDataManager());
+    shell->installLevelDataController(new CLevelDataManager());
+    auto* items = new ItemsDataManager();
+    shell->installItemsDataController(items);
+    if (!items->initializeItemBundlesMap()) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize the items bundle map");
+    shell->installUserDataController(new CUserDataManager());
+    shell->installHelpDataController(new HelpDataManager());
+
+    CUserData* save = shell->getUserDataControllerObject()->getUserData();
+    if (!save) {
+        eng::log("host: no save model; the game data could not be loaded");
+        return false;
+    }
+    CLevelDataManager* levels = shell->getLevelDataControllerObject();
+    levels->updateUnlockedFlagForLevels(save->getUnlockedChallengesCount());
+    CTeamData* userTeam = shell->getTeamDataControllerObject()->getUserTeamData();
+    eng::log("host: %u opposing teams, user team \"%s\"; %u levels; %u challenges unlocked; %u dollars",
+             shell->getTeamDataControllerObject()->getTotalNumberOfTeams(),
+             userTeam ? userTeam->getFullName().c_str() : "?", levels->getTotalLevels(),
+             save->getUnlockedChallengesCount(), save->getUserDollarAmount());
+    return true;
+}
+
+void finish() {
+    KXShellController* shell = KXShellController::getInstance();
+    if (CUserDataManager* save = shell->getUserDataControllerObject()) {
+        eng::log("host: save written: %s", save->writeToUserDataJSON() ? "yes" : "no");
+    }
+}
+
+}  // namespace host

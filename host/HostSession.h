@@ -1,0 +1,21 @@
+#pragma once
+// What the host program does with the game: the Java side's stand-in, the
+// resource search paths and the game data, loaded in the shell's order.
+#include <string>
+
+namespace host {
+
+struct Options {
+    std::string resources;
+    std::string writable;
+};
+
+// Installs the stand-in (with its friendly script) and the natives, sets the
+// search paths and the writable path.
+void startPlatform(const Options& options);
+// Builds the data managers in the shell's order and reports what they hold.
+bool loadGameData();
+// Writes the save and releases what the session made.
+void finish();
+
+}  // namespace host
