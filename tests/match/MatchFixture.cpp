@@ -7,7 +7,9 @@
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
+#include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
@@ -36,6 +38,8 @@ public:
         for (const std::string& path : kxtest::ballAnimationSearchPaths()) paths.push_back(path);
         files->setSearchPaths(paths);
         Match::getInstance();
+        // Match read its advertising rules; the common controller is made again on first use.
+        KXCommonController::resetForTests();
         eng::AutoreleasePool::drainAll();
     }
 };
@@ -83,6 +87,8 @@ void MatchFixture::TearDown() {
     // The services a match reaches are made on first use; each test starts without them.
     KXSoundManager::resetForTests();
     ScreenState::resetForTests();
+    KXCommonController::resetForTests();
+    KXFlurryWrapper::resetForTests();
     EngineTest::TearDown();
 }
 

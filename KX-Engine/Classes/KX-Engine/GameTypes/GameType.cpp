@@ -1,9 +1,11 @@
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
 
 #include "Classes/Managers/KXSoundManager.h"
+#include "KX-Common/Analytics/KXFlurryWrapper.h"
+#include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
-#include "engine/String.h"
+#include "engine/DataTree.h"
 
 GamePlay* GameType::sceneOf(eng::Node* scene) { return dynamic_cast<GamePlay*>(scene); }
 
@@ -30,4 +32,18 @@ void GameType::bowled(eng::Node* scene) {
     KXSoundManager::sharedManager()->playSoundEffect(eng::String::create("stumps"));
     gamePlay->scheduleOnce([gamePlay](float dt) { gamePlay->playAppeal(dt); }, 0.2f, "playAppeal");
     gamePlay->scheduleOnce([gamePlay](float dt) { gamePlay->playCheer(dt); }, 0.2f, "playCheer");
+}
+
+void GameType::logLevelAnalyticsEvent(const std::string& firstOccurrenceName, const std::string& plainName) {
+    MatchStartData* start = Match::getInstance()->getMatchStartData();
+    if (!start) return;
+    auto logEvent = start->getFuncLogFlurryEvent();
+    if (!logEvent) return;
+    eng::Dictionary* parameters = eng::Dictionary::create();
+    if (KXFlurryWrapper::getInstance()->isEventAvailable(firstOccurrenceName)) {
+        logEvent(firstOccurrenceName, parameters, false);
+        return;
+    }
+    parameters->setObject(eng::String::createWithFormat("%u", start->getUnlockedChallenges()), "level_complete");
+    logEvent(plainName, parameters, false);
 }

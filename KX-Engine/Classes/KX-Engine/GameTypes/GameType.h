@@ -84,6 +84,10 @@ public:
 
     // The scene behind the node every operation receives, or null.
     static GamePlay* sceneOf(eng::Node* scene);
+    // Logs a level's analytics through the start record's function: the
+    // first-occurrence name while the analytics gate accepts it (no
+    // parameters), else the plain name with the unlocked challenge count.
+    static void logLevelAnalyticsEvent(const std::string& firstOccurrenceName, const std::string& plainName);
 
 protected:
     GameType() = default;

@@ -151,6 +151,9 @@ void StandardGameFlow::removePaginationMenu(GamePlay* scene, PaginationMenuType 
                                             const StandardGameProfile& profile) {
     switch (type) {
         case PAGINATION_MENU_OVER_START:
+            if (profile.logsChallengeAnalytics && scene->oversCompleted == 0 && scene->ballInOver == 0) {
+                GameType::logLevelAnalyticsEvent("First_L1_Challenge_1slog_Go", "Challenge_slog_Go");
+            }
             break;
         case PAGINATION_MENU_MID_OVER_WICKET:
             break;
@@ -159,6 +162,9 @@ void StandardGameFlow::removePaginationMenu(GamePlay* scene, PaginationMenuType 
             if (scene->isMatchEnded) {
                 if (profile.logsScorecardRemovedAtEnd) eng::log("remove scorecard at match end");
                 TManager::getInstance()->matchEnded();
+                if (profile.logsChallengeAnalytics) {
+                    GameType::logLevelAnalyticsEvent("First_L1_Challenge_Complete_continue", "Challenge_End_continue");
+                }
                 scene->displayMatchEndScreen();
                 scene->isMatchEnded = false;
             } else {

@@ -5,6 +5,7 @@
 #include "Classes/TeamManager/CStadium.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/DataModels/PartialInningsData.h"
+#include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/CDelayUtility.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BallOutput.h"
@@ -236,13 +237,17 @@ void GamePlay::gameLoopStandard(float) {
             isAwaitingShotDelay = false;
             playBowlerAnimation();
             break;
-        case STATE_BALL_DONE:
+        case STATE_BALL_DONE: {
+            const bool endless = matchStartData && matchStartData->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP;
+            KXCommonController::getInstance()->setGameUIState(endless ? GAME_UI_STATE_PARTNERSHIP_MATCH
+                                                                      : GAME_UI_STATE_CHALLENGE_MATCH);
             if (!_paginationMenuShown) {
                 setTapMenuEnabled(false);
                 displayScorecard();
                 gamePlayState = STATE_WAITING;
             }
             break;
+        }
         case STATE_MATCH_OVER:
             if (_paginationMenuShown) removePaginationMenu(PAGINATION_MENU_MATCH_END);
             break;

@@ -9,7 +9,9 @@
 #include "Classes/TeamManager/CTeamStats.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Common/DataModels/AdvertisingData.h"
 #include "KX-Common/DataModels/PartialInningsData.h"
+#include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
@@ -84,6 +86,10 @@ bool Match::init() {
     _allTimeHighScorePopupShown = false;
     _advertisementTypeToShow = ADVERTISEMENT_TYPE_NONE;
 
+    if (AdvertisingData* rules = KXCommonController::getInstance()->getAdvertisingData()) {
+        _endlessAdFirstTrigger = rules->getEndlessPartnershipAdFirstTrigger();
+        _endlessAdLoopInterval = rules->getEndlessPartnershipAdLoopInterval();
+    }
     _nextEndlessAdOver = _endlessAdFirstTrigger;
 
     registerEventListeners();

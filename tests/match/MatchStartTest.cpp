@@ -1,0 +1,125 @@
+// Match: what "startMatchNotification" sets up, the overlay stack's move onto
+// the match scene, the currency-display callback, and the looping timer sounds.
+#include <climits>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/UIOverlaysManager.h"
+#include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/ChaseGameType.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
+#include "match/MatchFixture.h"
+
+namespace {
+
+using matchtest::LevelSpec;
+using matchtest::MatchFixture;
+
+using HudCall = std::tuple<bool, bool, int, bool>;
+
+class MatchStartTest : public MatchFixture {
+protected:
+    void TearDown() override {
+        eng::safeRelease(_overlays);
+        MatchFixture::TearDown();
+    }
+
+    MatchStartData* startWithShell(const LevelSpec& spec, bool logicOnly) {
+        // The shell owns its overlay stack for the whole run.
+        _overlays = UIOverlaysManager::create();
+        _overlays->retain();
+        shellScene = eng::Scene::create();
+        shellScene->addChild(_overlays);
+        eng::Director::getInstance()->runWithScene(shellScene);
+        eng::Director::getInstance()->stepFrame();
+        MatchStartData* start = MatchStartData::create(makeLevel(spec), 1.0f);
+        if (!start) return nullptr;
+        start->setUIOverlaysManager(_overlays);
+        start->setHandleHUDVisibilityFunc([this](bool currency, bool reward, ScreenName screen, bool store) {
+            hudCalls.emplace_back(currency, reward, static_cast<int>(screen), store);
+        });
+        Match::getInstance()->setIsTutorialMode(logicOnly);
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
+        return start;
+    }
+
+    UIOverlaysManager* _overlays = nullptr;
+    eng::Scene* shellScene = nullptr;
+    std::vector<HudCall> hudCalls;
+};
+
+TEST_F(MatchStartTest, StartBuildsTheSidesTheSceneAndHandsTheOverlaysOver) {
+    LevelSpec spec;
+    spec.type = "chase";
+    spec.target = 30;
+    MatchStartData* start = startWithShell(spec, false);
+    ASSERT_TRUE(start);
+    Match* match = Match::getInstance();
+    EXPECT_EQ(match->getMatchStartData(), start);
+    EXPECT_TRUE(match->getBowlingIndexManager());
+    EXPECT_TRUE(TManager::getInstance()->getBattingTeam());
+    EXPECT_TRUE(match->getBallByBallCurrentOverData());
+    EXPECT_EQ(match->getBallByBallSlogData(), nullptr);
+    EXPECT_EQ(match->getAdvertisementTypeToShow(), ADVERTISEMENT_TYPE_NONE);
+    EXPECT_EQ(hudCalls, (std::vector<HudCall>{HudCall{false, false, 0, true}}));
+
+    // The match scene replaces the shell at the next step; the overlays follow 0.1 s later.
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shellScene);
+    eng::Director::getInstance()->stepFrame();
+    GamePlay* scene = dynamic_cast<GamePlay*>(eng::Director::getInstance()->getRunningScene()->getChildByName("gamePlay"));
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(dynamic_cast<ChaseGameType*>(scene->gameType));
+    EXPECT_EQ(scene->matchStartData, start);
+    EXPECT_NE(_overlays->getParent(), scene->getParent());
+    eng::Director::getInstance()->stepFrames(5);
+    EXPECT_EQ(_overlays->getParent(), scene->getParent());
+    EXPECT_EQ(_overlays->getLocalZOrder(), INT_MAX - 1);
+
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("restartMatchNotification");
+    EXPECT_EQ(hudCalls.size(), 2u);
+}
+
+TEST_F(MatchStartTest, TutorialModeBuildsNoSceneOfItsOwn) {
+    ASSERT_TRUE(startWithShell(LevelSpec{}, true));
+    eng::Director::getInstance()->stepFrames(7);
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shellScene);
+    EXPECT_TRUE(TManager::getInstance()->getBattingTeam());
+    // The overlays still move onto the running scene.
+    EXPECT_EQ(_overlays->getParent(), shellScene);
+}
+
+TEST_F(MatchStartTest, LevelTypeWithoutAGameTypeStartsNoScene) {
+    LevelSpec spec;
+    spec.type = "no_dots";
+    ASSERT_TRUE(startWithShell(spec, false));
+    EXPECT_TRUE(logs->hasLine("ERROR: Match::setMatchStartData has no game type for level type 9."));
+    eng::Director::getInstance()->stepFrame();
+    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shellScene);
+}
+
+TEST_F(MatchFixture, TimerLoopsPlayOnceAndStopByTheirIds) {
+    ASSERT_TRUE(startMatch(makeLevel(LevelSpec{}), true));
+    KXSoundManager::sharedManager()->switchSoundEffects(false);
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    const size_t before = audio->getLoopingEffects().size();
+    Match* match = Match::getInstance();
+    match->startHeartbeat();
+    match->startHeartbeat();
+    match->startClocktick();
+    EXPECT_EQ(audio->getLoopingEffects().size(), before + 2);
+    match->stopHeartbeat();
+    EXPECT_EQ(audio->getLoopingEffects().size(), before + 1);
+    match->stopHeartbeat();
+    match->stopClocktick();
+    EXPECT_EQ(audio->getLoopingEffects().size(), before);
+}
+
+}  // namespace
