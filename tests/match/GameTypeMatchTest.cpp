@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Classes/LevelManager/CLevelData.h"
+#include "KX-Common/Analytics/KXFlurryWrapper.h"
+#include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BowlingStats.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
@@ -232,5 +234,53 @@ TEST_F(MatchFixture, TappedDeliveriesBookWhatTheBallDecided) {
     EXPECT_EQ(driver.end().balls, static_cast<uint32_t>(driver.deliveriesPlayed()));
     expectRecordAddsUp(driver.end());
 }
+
+struct AnalyticsCase {
+    const char* name;
+    const char* levelType;
+    bool firstOccurrencesSent;
+    std::vector<std::string> events;  // name, then "level_complete" or "-" when the parameters are empty
+};
+
+class GameTypeAnalyticsTest : public MatchFixture, public ::testing::WithParamInterface<AnalyticsCase> {};
+
+TEST_P(GameTypeAnalyticsTest, LevelEventsAtTheFirstOverBannerAndTheEndScorecard) {
+    const AnalyticsCase& c = GetParam();
+    if (c.firstOccurrencesSent) {
+        KXFlurryWrapper::getInstance()->setEventBit("First_L1_Challenge_1slog_Go");
+        KXFlurryWrapper::getInstance()->setEventBit("First_L1_Challenge_Complete_continue");
+    }
+    LevelSpec spec;
+    spec.type = c.levelType;
+    spec.overs = 2;
+    spec.target = 200;
+    MatchStartData* start = MatchStartData::create(makeLevel(spec), 1.0f);
+    ASSERT_TRUE(start);
+    start->setUnlockedChallenges(5);
+    std::vector<std::string> events;
+    start->setFuncLogFlurryEvent([&events](const std::string& name, eng::Dictionary* parameters, bool timed) {
+        EXPECT_FALSE(timed);
+        events.push_back(name);
+        events.push_back(parameters && parameters->count() ? parameters->textForKey("level_complete") : "-");
+    });
+    Match::getInstance()->setIsTutorialMode(false);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
+    MatchDriver driver(fed(std::vector<int>(12, 1)));
+    ASSERT_TRUE(driver.playToEnd());
+    EXPECT_EQ(events, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, GameTypeAnalyticsTest,
+    ::testing::Values(
+        AnalyticsCase{"SlogFirstTime", "slog", false,
+                      {"First_L1_Challenge_1slog_Go", "-", "First_L1_Challenge_Complete_continue", "-"}},
+        AnalyticsCase{"SlogAgain", "slog", true, {"Challenge_slog_Go", "5", "Challenge_End_continue", "5"}},
+        AnalyticsCase{"ChaseAgain", "chase", true, {"Challenge_slog_Go", "5", "Challenge_End_continue", "5"}},
+        AnalyticsCase{"BoundariesFirstTime", "boundaries", false,
+                      {"First_L1_Challenge_1slog_Go", "-", "First_L1_Challenge_Complete_continue", "-"}},
+        AnalyticsCase{"SurviveLogsNone", "survive", false, {}},
+        AnalyticsCase{"ConsecutiveSixesLogNone", "consecutive_sixes", true, {}}),
+    [](const ::testing::TestParamInfo<AnalyticsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

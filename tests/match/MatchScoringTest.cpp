@@ -122,6 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6"}, 1}),
     [](const ::testing::TestParamInfo<ScoringCase>& info) { return std::string(info.param.name); });
 
+TEST_F(MatchFixture, EndlessPartnershipAsksForAnAdOnlyAtItsTriggerOvers) {
+    // The packaged advertising rules: first after 3 completed overs, then every 5.
+    LevelSpec spec;
+    spec.type = "infinite_partnership";
+    spec.overs = -1;
+    ASSERT_TRUE(startMatch(makeLevel(spec), true));
+    Match* match = Match::getInstance();
+    std::vector<uint32_t> adBalls;
+    for (int ball = 0; ball < 80; ++ball) {
+        match->deliveryCompleted(1);
+        if (match->getAdvertisementTypeToShow() == ADVERTISEMENT_TYPE_INTERSTITIAL) adBalls.push_back(match->getBallsPlayed());
+        else EXPECT_EQ(match->getAdvertisementTypeToShow(), ADVERTISEMENT_TYPE_NONE);
+    }
+    EXPECT_EQ(adBalls, (std::vector<uint32_t>{18, 48, 78}));
+}
+
+TEST_F(MatchFixture, ChallengeAsksForAnAdAfterEveryDelivery) {
+    ASSERT_TRUE(startMatch(makeLevel(LevelSpec{}), true));
+    EXPECT_EQ(Match::getInstance()->getAdvertisementTypeToShow(), ADVERTISEMENT_TYPE_NONE);
+    Match::getInstance()->deliveryCompleted(0);
+    EXPECT_EQ(Match::getInstance()->getAdvertisementTypeToShow(), ADVERTISEMENT_TYPE_INTERSTITIAL);
+}
+
 TEST_F(MatchFixture, OutOfRangeCodeIsLogged) {
     ASSERT_TRUE(startMatch(makeLevel(LevelSpec{}), true));
     Match::getInstance()->deliveryCompleted(7);

@@ -23,11 +23,6 @@
 
 namespace {
 
-const char* const kDelayAfterBowlingBanner = "delayAfterBowlingBanner";
-const char* const kDelayAfterBatsmanShot = "delayAfterBatsmanShot";
-const char* const kDelayAfterBallReachedBat = "delayAfterBallReachedBat";
-const char* const kDelayAfterZeroRuns = "delayAfterZeroRuns";
-
 const int kSplashTag = 1000;
 const int kHudTag = 409;
 const int kTimingPanelTag = 999;
@@ -36,25 +31,24 @@ const int kGameLayerZOrder = 3;
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
-void playEffect(const std::string& name) {
-    if (!name.empty()) KXSoundManager::sharedManager()->playSoundEffect(eng::String::create(name));
-}
-
-CStadium stadiumOf(MatchStartData* start) { return start ? start->getStadiumVisualDetails() : CStadium(); }
-
-std::string batHandOf(Player* player) {
-    return player && player->getPlayerData() ? player->getPlayerData()->getBatHand() : "right";
-}
-
 std::string bowlHandOf(Player* player) {
     return player && player->getPlayerData() ? player->getPlayerData()->getBowlHand() : "right";
 }
 
-BallOutput* ballOutputOf(eng::EventCustom* event) {
-    return event ? static_cast<BallOutput*>(event->getUserData()) : nullptr;
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Shared helpers
+
+void GamePlay::playEffect(const std::string& name) {
+    if (!name.empty()) KXSoundManager::sharedManager()->playSoundEffect(eng::String::create(name));
 }
 
-}  // namespace
+CStadium GamePlay::stadium() const { return matchStartData ? matchStartData->getStadiumVisualDetails() : CStadium(); }
+
+std::string GamePlay::batHandOf(Player* player) {
+    return player && player->getPlayerData() ? player->getPlayerData()->getBatHand() : "right";
+}
 
 // ---------------------------------------------------------------------------
 // Creation
@@ -201,12 +195,12 @@ void GamePlay::createBall() {
     eng::Node* parent = ball ? ball->getParent() : gameLayer;
     const int zOrder = ball ? ball->getLocalZOrder() : kBallZOrder;
     if (ball && parent) parent->removeChild(ball, true);
-    ball = Ball::create(stadiumOf(matchStartData).getBallColorString());
+    ball = Ball::create(stadium().getBallColorString());
     if (ball && parent) parent->addChild(ball, zOrder);
 }
 
 void GamePlay::playBackgroundMusic(float) {
-    const std::string ambience = stadiumOf(matchStartData).getAmbientSoundName();
+    const std::string ambience = stadium().getAmbientSoundName();
     KXSoundManager::sharedManager()->playBackgroundMusic(ambience + ".mp3", 2.0f);
 }
 
@@ -374,239 +368,6 @@ void GamePlay::setupBatsmanBowlingHand() {
 void GamePlay::changeBatsmanBowlingHand() {
     if (gameType) gameType->changeBatsmanBowlingHand(this);
 }
-
-// ---------------------------------------------------------------------------
-// One delivery
-
-void GamePlay::playBowlerAnimation() {
-    if (gameType) gameType->playBowlerAnimation(this);
-    if (isPlayingBowlerAnimation) {
-        eng::log("playBowlerAnimation() is called but isPlayingBowlerAnimation = false");
-        return;
-    }
-    isPlayingBowlerAnimation = true;
-    if (ball) {
-        ball->destroyCurrentShotObject();
-        ball->recreateDestroyedShotObject();
-        ball->recreateDestroyedDeliveryObject();
-    }
-}
-
-void GamePlay::bowlerThrownBall(eng::EventCustom*) {
-    scheduleOnce([this](float dt) { bowlDelivery(dt); }, 0.0f, "bowlDelivery");
-}
-
-void GamePlay::bowlDelivery(float) {
-    setTapMenuEnabled(false);
-    ballResult = 0;
-    bowl();
-}
-
-void GamePlay::bowl() {
-    if (gameType) gameType->bowl(this);
-    if (!ball || !ball->getBallData()) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to get the bowler's ball data from hitting matrix.");
-    }
-    if (ball) {
-        ball->startBallAnimation();
-        ball->setVisible(true);
-    }
-    scoreBannerKind = HUD_None;
-    gamePlayState = STATE_BALL_LIVE;
-    setTapMenuEnabled(true);
-    isBowlCompleted = false;
-}
-
-void GamePlay::tapButtonPressed(TapControl control) {
-    if (gamePlayState != STATE_BALL_LIVE || !_tapMenuEnabled) return;
-    if (gameType) gameType->tapButtonPressed(this);
-    const bool mirrored = gameLayer && gameLayer->getScaleX() < 0.0f;
-    BallInput input;
-    input.wicketsFallen = wicketsFallen;
-    switch (control) {
-        case TAP_CONTROL_DEFEND:
-            input.button = TAP_BUTTON_DEFEND;
-            break;
-        case TAP_CONTROL_LEFT:
-            input.button = mirrored ? TAP_BUTTON_RIGHT : TAP_BUTTON_LEFT;
-            break;
-        case TAP_CONTROL_RIGHT:
-            input.button = mirrored ? TAP_BUTTON_LEFT : TAP_BUTTON_RIGHT;
-            break;
-    }
-    TManager* teams = TManager::getInstance();
-    Player* striker = teams->getOnStrikeBatsman();
-    int32_t scratchConfidence = 0;
-    const bool confidenceEnabled = matchStartData && matchStartData->isBatsmanConfidenceEnabled();
-    input.confidence = confidenceEnabled && striker ? striker->getBatsmanConfidenceByReference() : &scratchConfidence;
-    Player* bowler = teams->getCurrentBowler();
-    input.bowlerRating = bowler ? static_cast<int32_t>(bowler->getBowlerRating()) : 0;
-    if (ball) ball->userTappedOnButton(input);
-}
-
-void GamePlay::ballHitBatsmanEvent(eng::EventCustom* event) {
-    if (BallOutput* output = ballOutputOf(event)) {
-        if (delayUtility && !delayUtility->isDelayActive(kDelayAfterBatsmanShot)) {
-            delayUtility->scheduleDelay(kDelayAfterBatsmanShot, 2.0f);
-        }
-        if (output->runs <= 6) ballResult = output->runs;
-        setTapMenuEnabled(false);
-    }
-    if (gameType) gameType->ballHitBatsmanEvent(this, event);
-}
-
-void GamePlay::ballSelectedShotEvent(eng::EventCustom* event) {
-    if (BallOutput* output = ballOutputOf(event)) {
-        lastBallOutput = output;
-        if (output->runs <= 6) ballResult = output->runs;
-        const std::string& result = output->ballAnimationName;
-        if (result != "legside_slog_out" && (result == "awkward_hook_out" || result == "off_drive_out")) {
-            scheduleOnce([this](float dt) { bowled(dt); }, 1.0f / 15.0f, "bowled");
-            scoreBannerKind = HUD_Out_Bowled;
-        }
-        if (result == "legside_slog_out" || result == "pull_out" || result == "cut_out") scoreBannerKind = HUD_Out_Caught;
-        if (delayUtility) delayUtility->scheduleDelay(kDelayAfterBatsmanShot, 2.0f);
-    }
-    if (gameType) gameType->ballSelectedShotEvent(this, event);
-}
-
-void GamePlay::ballHitStumpsEvent(eng::EventCustom* event) {
-    BallOutput* output = ballOutputOf(event);
-    if (!output) return;
-    if (output->runs <= 6) ballResult = output->runs;
-    bowled(0);
-    if (gameType) gameType->ballHitStumpsEvent(this);
-}
-
-void GamePlay::ballBouncedEvent(eng::EventCustom*) { playEffect("ball_pitch"); }
-
-void GamePlay::ballMissedBatsmanEvent(eng::EventCustom*) {
-    if (ball) ball->setLocalZOrder(6);
-}
-
-void GamePlay::ballReachedBatEvent(eng::EventCustom* event) {
-    const auto* seconds = event ? static_cast<const float*>(event->getUserData()) : nullptr;
-    if (!delayUtility || !seconds) return;
-    delayUtility->unscheduleDelay(kDelayAfterBallReachedBat);
-    delayUtility->scheduleDelay(kDelayAfterBallReachedBat, *seconds);
-}
-
-void GamePlay::batsmanCompletedAnimation(eng::EventCustom*) {
-    if (gameType) gameType->batsmanCompletedAnimation(this);
-}
-
-void GamePlay::batsmanWalkedOut(eng::EventCustom*) {
-    if (gameType) gameType->batsmanWalkedOut(this);
-}
-
-void GamePlay::matchPerfectOverEvent(eng::EventCustom*) { isPerfectOver = true; }
-
-void GamePlay::bowlCompleted(float) {
-    if (!isBowlCompleted) {
-        isBowlCompleted = true;
-        Match::getInstance()->deliveryCompleted(ballResult);
-        setTapMenuEnabled(false);
-        ++ballInOver;
-        displayedBallInOver = ballInOver;
-        if (ballInOver == 6) {
-            ballInOver = 0;
-            ++oversCompleted;
-        }
-        if (ballResult == -1) ++wicketsFallen;
-        if (ballResult == 4 && gameType) gameType->bowlCompleted(this);
-        if (ballResult == 6) playCheerOnSix(0);
-        playBallScoreAnimation();
-        lastBallOutput = nullptr;
-    }
-    isMatchEnded = Match::getInstance()->didMatchEnd();
-    isPlayingBowlerAnimation = false;
-}
-
-void GamePlay::playBallScoreAnimation() {
-    if (ballResult == 4 || ballResult == 6 || ballResult == -1) playUmpireAndFielderAnimationWithRuns(ballResult);
-    if (gameType) gameType->playBallScoreAnimation(this);
-}
-
-void GamePlay::playUmpireAndFielderAnimationWithRuns(int runs) {
-    if (gameType) gameType->playUmpireAndFielderAnimationWithRuns(runs, this);
-    if (runs == -1 && TManager::getInstance()->getHatrickCounterValue() == 2) showHatrick();
-}
-
-void GamePlay::showHatrick() { scoreBannerKind = HUD_Hat_Trick; }
-
-void GamePlay::hudSpineDispatchedEvent(eng::EventCustom* event) {
-    const auto* kind = event ? static_cast<const int*>(event->getUserData()) : nullptr;
-    if (!kind) return;
-    const std::string& name = event->getEventName();
-    const bool updatePoint = name == "HUDSpineAnimatorDispatchedUpdateHUDEvent";
-    const bool completed = name == "HUDSPineAnimatorCompletedAnimationEvent";
-    if (*kind == HUD_Game_Over) {
-        updateStatesOnBowlCompletion();
-    } else if ((*kind >= HUD_score_1 && *kind <= HUD_Hat_Trick) || (*kind >= HUD_Out_Bowled && *kind <= HUD_Out_minus_5)) {
-        if (updatePoint) updateHud();
-        if (completed) ballScoreAnimationCompleted();
-    }
-}
-
-void GamePlay::updateHud() { TManager::getInstance()->updateTeamData(ballResult); }
-
-void GamePlay::ballScoreAnimationCompleted() {
-    isAwaitingShotDelay = false;
-    dispatcher()->dispatchCustomEvent("scoreAnimationFinished");
-    displayedBallInOver = ballInOver;
-    isMatchEnded = Match::getInstance()->didMatchEnd();
-    if (isMatchEnded) {
-        playMatchEndAnimation();
-        if (gameType) gameType->ballScoreAnimationCompleted(this);
-        return;
-    }
-    if (delayUtility && delayUtility->isDelayActive(kDelayAfterBatsmanShot)) {
-        isAwaitingShotDelay = true;
-        return;
-    }
-    updateStatesOnBowlCompletion();
-}
-
-void GamePlay::playMatchEndAnimation() { scoreBannerKind = HUD_Game_Over; }
-
-void GamePlay::updateStatesOnBowlCompletion() {
-    isMatchEnded = Match::getInstance()->didMatchEnd();
-    if (isMatchEnded) {
-        displayedBallInOver = ballInOver;
-        if (gameType) gameType->updateStatesOnBowlCompletion(this);
-    } else {
-        if (ballResult == -1 || ballResult == 1 || ballResult == 3) {
-            batHand = batHandOf(TManager::getInstance()->getOnStrikeBatsman());
-        }
-        updateGameStateAfterBowlCompletion(ballResult, ballInOver);
-    }
-    dispatcher()->dispatchCustomEvent("ballCompletedEvent");
-}
-
-void GamePlay::updateGameStateAfterBowlCompletion(int runs, int ballsInOver) {
-    if (gameType) gameType->updateGameStateAfterBowlCompletion(this, runs, ballsInOver);
-}
-
-void GamePlay::bowled(float) {
-    if (gameType) gameType->bowled(this);
-}
-
-void GamePlay::playAppeal(float) { playEffect("appeal"); }
-
-void GamePlay::playCheer(float) { playEffect(stadiumOf(matchStartData).getCheerSoundName()); }
-
-void GamePlay::playCheerOnFour(float) { playEffect(stadiumOf(matchStartData).getCheerFourSoundName()); }
-
-void GamePlay::playCheerOnSix(float) { playEffect(stadiumOf(matchStartData).getCheerSixSoundName()); }
-
-void GamePlay::checkDuck() {
-    Player* striker = TManager::getInstance()->getOnStrikeBatsman();
-    if (!striker || !striker->getBattingStats() || striker->getBattingStats()->getScore() != 0) return;
-    soundDuck(0);
-    scheduleOnce([this](float dt) { soundDuck(dt); }, 0.4f, "soundDuck");
-}
-
-void GamePlay::soundDuck(float) { playEffect("quack"); }
 
 // ---------------------------------------------------------------------------
 // Restart and end

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/TeamManager/CStadium.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
 #include "engine/Layer.h"
 #include "engine/Types.h"
@@ -22,6 +23,7 @@ class CDelayUtility;
 class GameState;
 class GameType;
 class MatchStartData;
+class Player;
 struct BallOutput;
 
 // The three tap controls of the scene.
@@ -154,8 +156,19 @@ public:
     bool isAwaitingShotDelay = false;
     bool isPerfectOver = false;
 
+    // The named delays of the scene.
+    static constexpr const char* kDelayAfterBowlingBanner = "delayAfterBowlingBanner";
+    static constexpr const char* kDelayAfterBatsmanShot = "delayAfterBatsmanShot";
+    static constexpr const char* kDelayAfterBallReachedBat = "delayAfterBallReachedBat";
+    static constexpr const char* kDelayAfterZeroRuns = "delayAfterZeroRuns";
+
 private:
     GamePlay() = default;
+
+    static void playEffect(const std::string& name);
+    static std::string batHandOf(Player* player);
+    // A copy of the start record's stadium (the defaults without a record).
+    CStadium stadium() const;
 
     void addListener(const std::string& name, int priority, void (GamePlay::*handler)(eng::EventCustom*));
     void removeListeners();

@@ -113,6 +113,8 @@ public:
 
     // The game type that plays a level type, or null for one this system does not play.
     static GameType* createGameTypeForLevelType(level_type type);
+    // Slog and the four individual slogs: the level types with a slog list.
+    static bool isSlogLevelType(level_type type);
 
 protected:
     Match() = default;
