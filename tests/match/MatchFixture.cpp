@@ -34,6 +34,9 @@ public:
         eng::setLogToStderr(std::getenv("KX_TEST_VERBOSE") != nullptr);
         auto* files = eng::FileUtils::getInstance();
         files->setResourceRoot(kxtest::resourcesDir());
+        // What the start-up writes (settings) stays out of the working directory.
+        _writable = kxtest::makeTempDir();
+        files->setWritablePath(_writable);
         std::vector<std::string> paths = {"json/", ""};
         for (const std::string& path : kxtest::ballAnimationSearchPaths()) paths.push_back(path);
         files->setSearchPaths(paths);
@@ -42,6 +45,11 @@ public:
         KXCommonController::resetForTests();
         eng::AutoreleasePool::drainAll();
     }
+
+    void TearDown() override { kxtest::removeTree(_writable); }
+
+private:
+    std::string _writable;
 };
 
 const ::testing::Environment* const kMatchEngineEnvironment =
