@@ -220,17 +220,32 @@ TEST_F(MatchFixture, RestartPlaysTheMatchAgainFromItsFirstBall) {
 }
 
 TEST_F(MatchFixture, TappedDeliveriesBookWhatTheBallDecided) {
-    CLevelData* level = packagedLevel("1");
+    CLevelData* level = packagedLevel("7");
     ASSERT_TRUE(level);
     ASSERT_EQ(level->getLevelType(), LEVEL_TYPE_SLOG);
     ASSERT_TRUE(startMatch(level, false));
-    // On the sweet spot and one to four frames before it, then well before the window.
-    MatchDriver driver({MatchDriver::tapEarly(0), MatchDriver::tapEarly(1), MatchDriver::tapEarly(2),
-                        MatchDriver::tapEarly(3), MatchDriver::tapEarly(4), MatchDriver::tapEarly(40)});
+    // On the sweet spot and one to four frames before it, over after over (seeded rolls).
+    std::vector<MatchDriver::Delivery> taps;
+    for (int ball = 0; ball < 18; ++ball) taps.push_back(MatchDriver::tapEarly(std::vector<int>{1, 2, 3, 0, 4, 1}[ball % 6]));
+    MatchDriver driver(taps);
     ASSERT_TRUE(driver.playToEnd());
     EXPECT_EQ(driver.endEvents(), 1);
-    EXPECT_GE(driver.end().balls, 1u);
-    EXPECT_LE(driver.end().balls, 6u);
+    EXPECT_EQ(driver.deliveriesPlayed(), 18);
+    EXPECT_EQ(driver.end().balls, 18u);
+    EXPECT_GT(driver.end().score, 0u);
+    expectRecordAddsUp(driver.end());
+}
+
+TEST_F(MatchFixture, DeliveriesLeftAloneAreBookedFromTheBallsOwnEvents) {
+    LevelSpec spec;
+    spec.type = "survive";
+    spec.overs = 1;
+    ASSERT_TRUE(startMatch(makeLevel(spec), false));
+    MatchDriver driver(std::vector<MatchDriver::Delivery>(6, MatchDriver::leave()));
+    ASSERT_TRUE(driver.playToEnd());
+    // Unhit balls are dots or wickets: nothing else can come of them.
+    EXPECT_EQ(driver.end().dots, driver.end().balls);
+    EXPECT_EQ(driver.end().score, 0u);
     EXPECT_EQ(driver.end().balls, static_cast<uint32_t>(driver.deliveriesPlayed()));
     expectRecordAddsUp(driver.end());
 }

@@ -105,8 +105,12 @@ bool MatchDriver::act(GamePlay* gamePlay) {
         case Phase::AwaitLive: {
             if (gamePlay->gamePlayState != STATE_BALL_LIVE) return false;
             const Delivery& delivery = _deliveries[static_cast<size_t>(_next)];
-            if (!delivery.tap) {
+            if (delivery.kind == Delivery::Kind::Result) {
                 feed(gamePlay, delivery);
+                _phase = Phase::AwaitBooking;
+                return true;
+            }
+            if (delivery.kind == Delivery::Kind::Leave) {
                 _phase = Phase::AwaitBooking;
                 return true;
             }

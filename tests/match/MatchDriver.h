@@ -29,14 +29,16 @@ struct EndNumbers {
 
 class MatchDriver {
 public:
-    // How a delivery is answered: a result code fed to the scene, or a tap
-    // this many frames before the sweet spot.
+    // How a delivery is answered: a result code fed to the scene, a tap this
+    // many frames before the sweet spot, or no tap at all.
     struct Delivery {
-        bool tap;
+        enum class Kind { Result, Tap, Leave };
+        Kind kind;
         int value;
     };
-    static Delivery result(int code) { return {false, code}; }
-    static Delivery tapEarly(int frames) { return {true, frames}; }
+    static Delivery result(int code) { return {Delivery::Kind::Result, code}; }
+    static Delivery tapEarly(int frames) { return {Delivery::Kind::Tap, frames}; }
+    static Delivery leave() { return {Delivery::Kind::Leave, 0}; }
 
     explicit MatchDriver(std::vector<Delivery> deliveries);
     ~MatchDriver();

@@ -10,6 +10,7 @@
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/KXAds.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
@@ -97,6 +98,7 @@ void MatchFixture::TearDown() {
     ScreenState::resetForTests();
     KXCommonController::resetForTests();
     KXFlurryWrapper::resetForTests();
+    KX::Ads::resetForTests();
     EngineTest::TearDown();
 }
 

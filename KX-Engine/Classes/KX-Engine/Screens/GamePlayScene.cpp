@@ -6,6 +6,7 @@
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/DataModels/PartialInningsData.h"
 #include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/KXAds.h"
 #include "KX-Common/Utilities/CDelayUtility.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BallOutput.h"
@@ -142,6 +143,7 @@ int GamePlay::partialOversBowled() const {
 
 void GamePlay::onEnter() {
     eng::Layer::onEnter();
+    KX::Ads::getInstance()->removeBannerAd();
     gameState = GameState::sharedGameState();
     gamePlayState = STATE_NEW_OVER;
     isPauseRequested = false;
