@@ -237,7 +237,7 @@ void Match::setMatchStartData(eng::EventCustom* event) {
 
     scheduler()->schedule([this](float dt) { addUIOverlaysManagerInGamePlayScene(dt); }, this, 0.1f, 0, 0.1f, false,
                           kOverlayHandOverKey);
-    toggleCurrencyHUDVisibility(false, false, 0, true);
+    toggleCurrencyHUDVisibility(false, false, static_cast<ScreenName>(0), true);
 }
 
 void Match::restartMatchEventListener(eng::EventCustom* event) {
@@ -270,7 +270,7 @@ void Match::restartMatchEventListener(eng::EventCustom* event) {
     } else if (eng::Scene* running = eng::Director::getInstance()->getRunningScene()) {
         if (auto* gamePlay = dynamic_cast<GamePlay*>(running->getChildByName("gamePlay"))) gamePlay->restartGame();
     }
-    toggleCurrencyHUDVisibility(false, false, 0, true);
+    toggleCurrencyHUDVisibility(false, false, static_cast<ScreenName>(0), true);
     _isMatchRestarted = true;
 }
 
@@ -312,11 +312,11 @@ void Match::addUIOverlaysManagerInGamePlayScene(float) {
     running->addChild(overlays, kOverlayStackZOrder);
 }
 
-void Match::toggleCurrencyHUDVisibility(bool currencyHudNeeded, bool rewardButtonVisible, int screen,
+void Match::toggleCurrencyHUDVisibility(bool currencyHudNeeded, bool rewardButtonVisible, ScreenName screen,
                                         bool storeButtonEnabled) {
     if (!_startData) return;
     auto callback = _startData->getHandleHUDVisibilityFunc();
-    if (callback) callback(currencyHudNeeded, rewardButtonVisible, static_cast<ScreenName>(screen), storeButtonEnabled);
+    if (callback) callback(currencyHudNeeded, rewardButtonVisible, screen, storeButtonEnabled);
 }
 
 void Match::unscheduleTimeAttackTick() { scheduler()->unschedule(kTimeAttackTickKey, this); }

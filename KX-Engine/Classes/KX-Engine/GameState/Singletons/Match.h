@@ -16,6 +16,9 @@ class EventCustom;
 class EventListenerCustom;
 }  // namespace eng
 
+// The shell's screen identity (values 0 to 44).
+enum ScreenName : int32_t;
+
 class BowlingIndexManager;
 class GameType;
 class HittingMatrix;
@@ -106,7 +109,7 @@ public:
 
     // ---- Shell ----
     // Forwards to the start record's HUD-visibility callback when it has one.
-    void toggleCurrencyHUDVisibility(bool currencyHudNeeded, bool rewardButtonVisible, int screen,
+    void toggleCurrencyHUDVisibility(bool currencyHudNeeded, bool rewardButtonVisible, ScreenName screen,
                                      bool storeButtonEnabled);
     // Moves the shell's overlay stack onto the running scene.
     void addUIOverlaysManagerInGamePlayScene(float dt);
