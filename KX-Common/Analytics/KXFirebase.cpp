@@ -1,5 +1,7 @@
 #include "KX-Common/Analytics/KXFirebase.h"
 
+#include "KX-Common/Utilities/KXJavaCall.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -15,36 +17,9 @@ namespace {
 
 eng::JniBridge* jni() { return eng::JniBridge::getInstance(); }
 
-// Java strings for a call's texts, deleted when it is over.
-class JavaTexts {
-public:
-    JavaTexts(std::initializer_list<std::string> texts) {
-        for (const auto& text : texts) _strings.push_back(jni()->newString(text));
-    }
-    ~JavaTexts() {
-        for (eng::JniString* string : _strings) jni()->deleteLocalRef(string);
-    }
-    JavaTexts(const JavaTexts&) = delete;
-    JavaTexts& operator=(const JavaTexts&) = delete;
-    std::vector<eng::JniValue> values() const {
-        std::vector<eng::JniValue> result;
-        for (eng::JniString* string : _strings) result.push_back(eng::JniValue::string(string));
-        return result;
-    }
-
-private:
-    std::vector<eng::JniString*> _strings;
-};
-
 void callVoid(const char* method, const char* signature, const char* missingLine,
               std::initializer_list<std::string> texts) {
-    eng::JniMethod found;
-    if (!jni()->findStaticMethod(eng::jni::kActivityClass, method, signature, found)) {
-        eng::log("%s", missingLine);
-        return;
-    }
-    JavaTexts arguments(texts);
-    jni()->callVoid(found, arguments.values());
+    KXJavaCall::callVoid(eng::jni::kActivityClass, method, signature, missingLine, texts);
 }
 
 }  // namespace
@@ -75,8 +50,8 @@ eng::String* firebase::fetchRemoteConfigObject(const std::string& key) {
     eng::JniMethod found;
     if (jni()->findStaticMethod(eng::jni::kActivityClass, "getRemoteConfigStringObject",
                                 "(Ljava/lang/String;)Ljava/lang/String;", found)) {
-        JavaTexts arguments({key});
-        eng::JniLocalRef<eng::JniString> answer(jni()->callString(found, arguments.values()));
+        eng::JniLocalRef<eng::JniString> argument(jni()->newString(key));
+        eng::JniLocalRef<eng::JniString> answer(jni()->callString(found, {eng::JniValue::string(argument.get())}));
         text = jni()->readString(answer.get());
     } else {
         eng::log("failed to find getRemoteConfigStringObject method");
