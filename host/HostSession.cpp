@@ -11,7 +11,14 @@
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Analytics/KXEventLogger.h"
+#include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "host/MatchDriver.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "host-app/HostApp.h"
@@ -85,6 +92,9 @@ void startPlatform(const Options& options) {
     app->install();
     app->installFriendlyScript();
     KX::Helper::registerNatives();
+    // As at launch: the common controller reads the copy texts and advertising
+    // rules, and the analytics session starts.
+    KXCommonController::getInstance()->getKXEventLogger()->startFlurrySession("Analytics");
 }
 
 bool loadGameData() {
@@ -110,6 +120,49 @@ bool loadGameData() {
              shell->getTeamDataControllerObject()->getTotalNumberOfTeams(),
              userTeam ? userTeam->getFullName().c_str() : "?", levels->getTotalLevels(),
              save->getUnlockedChallengesCount(), save->getUserDollarAmount());
+    return true;
+}
+
+bool playChallenge(const Options& options) {
+    KXShellController* shell = KXShellController::getInstance();
+    CLevelDataManager* levels = shell->getLevelDataControllerObject();
+    CLevelData* level = levels ? levels->getLevelDataInfo(options.level) : nullptr;
+    if (!level) {
+        eng::log("host: there is no level \"%s\"", options.level.c_str());
+        return false;
+    }
+    if (level->getLevelType() == LEVEL_TYPE_TUTORIAL || !level->isLevelUnlocked()) {
+        eng::log("host: level \"%s\" is not an unlocked challenge", options.level.c_str());
+        return false;
+    }
+    level->setBattingAndBowlingTeamObjects(false);
+    MatchStartData* start = MatchStartData::create(level, shell->getItemsDataControllerObject()->getSkillHandicapValue());
+    if (!start) {
+        eng::log("host: no match start record for level \"%s\"", options.level.c_str());
+        return false;
+    }
+    eng::log("host: playing challenge %s (%s), tapping %d frames before the sweet spot", options.level.c_str(),
+             levelTypeText(level->getLevelType()), options.tapEarly);
+
+    // Enough taps for any packaged challenge; the end rule stops the match.
+    std::vector<autoplay::MatchDriver::Delivery> taps(600, autoplay::MatchDriver::tapEarly(options.tapEarly));
+    autoplay::MatchDriver driver(taps);
+    int reported = 0;
+    driver.onFrame([&reported, &driver](GamePlay*) {
+        if (driver.deliveriesPlayed() == reported) return;
+        reported = driver.deliveriesPlayed();
+        Match* match = Match::getInstance();
+        eng::log("host: ball %d: %u/%u after %u balls", reported, match->getMatchScore(), match->getWicketsFallen(),
+                 match->getBallsPlayed());
+    });
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
+    if (!driver.playToEnd()) {
+        eng::log("host: the match did not end");
+        return false;
+    }
+    const autoplay::EndNumbers& end = driver.end();
+    eng::log("host: match over: %u runs for %u wickets from %u balls (%u fours, %u sixes, %u dot balls)", end.score,
+             end.wickets, end.balls, end.fours, end.sixes, end.dots);
     return true;
 }
 

@@ -8,6 +8,8 @@ namespace host {
 struct Options {
     std::string resources;
     std::string writable;
+    std::string level = "1";  // the challenge to play; "" plays none
+    int tapEarly = 0;         // frames before the sweet spot at which the player taps
 };
 
 // Installs the stand-in (with its friendly script) and the natives, sets the
@@ -15,6 +17,9 @@ struct Options {
 void startPlatform(const Options& options);
 // Builds the data managers in the shell's order and reports what they hold.
 bool loadGameData();
+// Plays one challenge as logic, tapping at the chosen frame of every delivery,
+// and reports every ball and the end record; false when it could not be played.
+bool playChallenge(const Options& options);
 // Writes the save and releases what the session made.
 void finish();
 

@@ -37,8 +37,11 @@ bool parseCount(const char* text, long& count) {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: kxhost [--resources DIR] [--writable DIR] [--frame WxH] [--frames N]\n"
+                 "usage: kxhost [--resources DIR] [--writable DIR] [--level ID] [--tap-early N] [--frame WxH]\n"
+                 "              [--frames N]\n"
                  "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
+                 "  --level ID      the challenge to play as logic (default 1; \"\" plays none)\n"
+                 "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
                  "  --frame WxH   frame size in pixels (default 1080x1920)\n"
                  "  --frames N    frames to step unless the director ends first (default 600)\n");
 }
@@ -48,6 +51,8 @@ void usage() {
 int main(int argc, char** argv) {
     std::string resources = KX_DEFAULT_RESOURCES;
     std::string writable = "host-data/";
+    std::string level = "1";
+    long tapEarly = 0;
     float frameWidth = 1080.0f, frameHeight = 1920.0f;
     long frames = 600;
     for (int i = 1; i < argc; ++i) {
@@ -59,6 +64,15 @@ int main(int argc, char** argv) {
             resources = argv[++i];
         } else if (std::strcmp(argv[i], "--writable") == 0 && hasValue) {
             writable = argv[++i];
+        } else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
+            level = argv[++i];
+        } else if (std::strcmp(argv[i], "--tap-early") == 0 && hasValue) {
+            char* end = nullptr;
+            tapEarly = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || tapEarly < -30 || tapEarly > 30) {
+                std::fprintf(stderr, "kxhost: bad tap offset %s (expected -30 to 30)\n", argv[i]);
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--frame") == 0 && hasValue) {
             if (!parseFrame(argv[++i], frameWidth, frameHeight)) {
                 std::fprintf(stderr, "kxhost: bad frame size %s (expected WxH)\n", argv[i]);
@@ -79,6 +93,8 @@ int main(int argc, char** argv) {
     host::Options options;
     options.resources = resources;
     options.writable = writable;
+    options.level = level;
+    options.tapEarly = static_cast<int>(tapEarly);
     host::startPlatform(options);
 
     eng::Director* director = eng::Director::getInstance();
@@ -94,6 +110,10 @@ int main(int argc, char** argv) {
     director->runWithScene(eng::Scene::create());
     director->stepFrame();
     if (!host::loadGameData()) return 1;
+    if (!options.level.empty() && !host::playChallenge(options)) {
+        host::finish();
+        return 1;
+    }
     long stepped = 0;
     while (stepped < frames && !director->hasEnded()) {
         director->stepFrame();

@@ -19,14 +19,14 @@
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "match/MatchDriver.h"
+#include "host/MatchDriver.h"
 #include "match/MatchFixture.h"
 
 namespace {
 
-using matchtest::EndNumbers;
+using autoplay::EndNumbers;
 using matchtest::LevelSpec;
-using matchtest::MatchDriver;
+using autoplay::MatchDriver;
 using matchtest::MatchFixture;
 
 std::vector<MatchDriver::Delivery> fed(const std::vector<int>& results) {

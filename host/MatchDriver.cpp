@@ -1,4 +1,4 @@
-#include "match/MatchDriver.h"
+#include "host/MatchDriver.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 
-namespace matchtest {
+namespace autoplay {
 
 MatchDriver::MatchDriver(std::vector<Delivery> deliveries) : _deliveries(std::move(deliveries)) {
     _endListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
@@ -136,4 +136,4 @@ bool MatchDriver::act(GamePlay* gamePlay) {
     return false;
 }
 
-}  // namespace matchtest
+}  // namespace autoplay

@@ -1,9 +1,10 @@
 #pragma once
-// Plays a started match frame by frame in the way the parts the match scene
-// does not build would: the pager closes as soon as it is up, the bowler
-// releases the ball once his run-up starts, the result banner plays out at
-// once, and each delivery gets either a result fed straight to the scene or a
-// tap on the hit side at a chosen frame of the flight.
+// Plays a started match frame by frame, as a player would, standing in for
+// the parts the match scene does not build yet: the pager closes as soon as
+// it is up, the bowler releases the ball once his run-up starts, the result
+// banner plays out at once, and each delivery gets either a result fed
+// straight to the scene or a tap on the hit side at a chosen frame of the
+// flight.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,7 +17,7 @@ class EventListenerCustom;
 
 class GamePlay;
 
-namespace matchtest {
+namespace autoplay {
 
 // The end record's numbers, copied when "endMatchNotification" arrives.
 struct EndNumbers {
@@ -83,4 +84,4 @@ private:
     std::function<void(GamePlay*)> _observer;
 };
 
-}  // namespace matchtest
+}  // namespace autoplay
