@@ -1,5 +1,7 @@
 #include "Classes/KXShellController.h"
 
+#include "Classes/GameDataUtility/GameDataUtility.h"
+
 #include "Classes/HelpDataManager/HelpDataManager.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
@@ -18,6 +20,7 @@ KXShellController* KXShellController::getInstance() {
 }
 
 KXShellController::~KXShellController() {
+    delete _gameDataUtility;
     delete _teamDataManager;
     delete _levelDataManager;
     delete _itemsDataManager;

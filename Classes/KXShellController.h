@@ -13,6 +13,12 @@ class CLevelDataManager;
 class ItemsDataManager;
 class HelpDataManager;
 class HttpManagerWrapper;
+class GameDataUtility;
+
+namespace eng {
+class EventCustom;
+class EventListenerCustom;
+}  // namespace eng
 
 class KXShellController : public eng::Ref {
 public:
@@ -36,6 +42,18 @@ public:
     // The request layer, made when the controller is initialised; never null afterwards.
     HttpManagerWrapper* getHttpManagerWrapperObject() const { return _httpManagerWrapper; }
 
+    // The game-data update of a start sequence: makes the updater (unless one
+    // is running), listens for "gameDataUpdateCompleted" and starts it.
+    void updateGameData();
+    // Writes the time stamps when due, then destroys the updater and stops listening.
+    void gameDataUpdatedEventListener(eng::EventCustom* event);
+    GameDataUtility* getGameDataUtility() const { return _gameDataUtility; }
+    void ratingsJSONUpToDate() { _ratingsJSONUpToDate = true; }
+    bool isRatingsJSONUpToDate() const { return _ratingsJSONUpToDate; }
+    // Completion of an on-demand download ("new_" + file name, whether a newer
+    // document was written); ends with "jsonFileDownloadCompleted".
+    void jsonFileDownloadRequestCompleted(const std::string& fileName, bool downloaded);
+
     bool isFirstGameLaunch() const { return _firstGameLaunch; }
     bool isAppLoading() const { return _appLoading; }
 
@@ -57,4 +75,7 @@ private:
     ItemsDataManager* _itemsDataManager = nullptr;
     HelpDataManager* _helpDataManager = nullptr;
     HttpManagerWrapper* _httpManagerWrapper = nullptr;
+    GameDataUtility* _gameDataUtility = nullptr;
+    eng::EventListenerCustom* _gameDataListener = nullptr;
+    bool _ratingsJSONUpToDate = false;
 };

@@ -18,6 +18,7 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/HttpClient.h"
 #include "host/MatchDriver.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -91,6 +92,7 @@ void startPlatform(const Options& options) {
     hostapp::HostApp* app = hostapp::HostApp::getInstance();
     app->install();
     app->installFriendlyScript();
+    app->registry().setBoolean("isInternetConnected", !options.offline);
     KX::Helper::registerNatives();
     // As at launch: the common controller reads the copy texts and advertising
     // rules, and the analytics session starts.
@@ -99,6 +101,14 @@ void startPlatform(const Options& options) {
 
 bool loadGameData() {
     KXShellController* shell = KXShellController::getInstance();
+    // The start sequence's update: swap in earlier downloads, fetch what is due.
+    shell->updateGameData();
+    for (int round = 0; round < 300 && shell->getGameDataUtility(); ++round) {
+        eng::HttpClient::getInstance()->waitForIdle(100);
+        eng::Director::getInstance()->stepFrame();
+    }
+    if (shell->getGameDataUtility()) eng::log("host: the game-data update is still running; going on without it");
+
     // The shell's order: teams, levels, items (then their bundles), the save, help.
     shell->installTeamDataController(new CTeamDataManager());
     shell->installLevelDataController(new CLevelDataManager());

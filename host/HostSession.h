@@ -10,12 +10,14 @@ struct Options {
     std::string writable;
     std::string level = "1";  // the challenge to play; "" plays none
     int tapEarly = 0;         // frames before the sweet spot at which the player taps
+    bool offline = false;     // what the stand-in answers for the internet check
 };
 
 // Installs the stand-in (with its friendly script) and the natives, sets the
 // search paths and the writable path.
 void startPlatform(const Options& options);
-// Builds the data managers in the shell's order and reports what they hold.
+// Runs the start-up game-data update, then builds the data managers in the
+// shell's order and reports what they hold.
 bool loadGameData();
 // Plays one challenge as logic, tapping at the chosen frame of every delivery,
 // and reports every ball and the end record; false when it could not be played.

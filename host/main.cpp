@@ -37,11 +37,12 @@ bool parseCount(const char* text, long& count) {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: kxhost [--resources DIR] [--writable DIR] [--level ID] [--tap-early N] [--frame WxH]\n"
-                 "              [--frames N]\n"
+                 "usage: kxhost [--resources DIR] [--writable DIR] [--level ID] [--tap-early N] [--offline]\n"
+                 "              [--frame WxH] [--frames N]\n"
                  "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
                  "  --level ID      the challenge to play as logic (default 1; \"\" plays none)\n"
                  "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
+                 "  --offline       the device has no internet connection\n"
                  "  --frame WxH   frame size in pixels (default 1080x1920)\n"
                  "  --frames N    frames to step unless the director ends first (default 600)\n");
 }
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     std::string writable = "host-data/";
     std::string level = "1";
     long tapEarly = 0;
+    bool offline = false;
     float frameWidth = 1080.0f, frameHeight = 1920.0f;
     long frames = 600;
     for (int i = 1; i < argc; ++i) {
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
             resources = argv[++i];
         } else if (std::strcmp(argv[i], "--writable") == 0 && hasValue) {
             writable = argv[++i];
+        } else if (std::strcmp(argv[i], "--offline") == 0) {
+            offline = true;
         } else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
             level = argv[++i];
         } else if (std::strcmp(argv[i], "--tap-early") == 0 && hasValue) {
@@ -95,6 +99,7 @@ int main(int argc, char** argv) {
     options.writable = writable;
     options.level = level;
     options.tapEarly = static_cast<int>(tapEarly);
+    options.offline = offline;
     host::startPlatform(options);
 
     eng::Director* director = eng::Director::getInstance();

@@ -134,45 +134,100 @@ void GameDataUtility::gameDataFileDownloadRequestCompleted(eng::HttpClient*, eng
     if (!tag.empty()) eng::log("%s completed", tag.c_str());
     eng::log("response code: %ld", response->getResponseCode());
     updateLoadingStatus();
+    handleDownloadedDocument(response, tag);
+    // The listener may destroy this updater: nothing after.
+    if (processingComplete) dispatchGameDataUpdatedEvent();
+}
 
+bool GameDataUtility::handleDownloadedDocument(eng::HttpResponse* response, const std::string& tag) {
     if (!response->isSucceed()) {
         eng::log("ERROR: Response failed.\nError buffer: %s", response->getErrorBuffer());
         noteUnusableAnswer(tag);
-    } else {
-        const std::string serverDate = getLastModifiedTimeFromHttpResponseHeader(response->getResponseHeader());
-        eng::log("Last Modified TimeStamp: %s\n", serverDate.c_str());
-        if (serverDate.empty()) {
-            eng::log("ERROR: GameDataUtility::gameDataFileDownloadRequestCompleted failed to find the Last Modified "
-                     "timestamp in the received response header.");
-        } else {
-            const std::string localDate = getLastModifiedTimeOfLocalFile(tag.c_str());
-            const game_data value = gamedata::valueOfTag(tag);
-            const std::vector<char>& body = *response->getResponseData();
-            if (isLocalFileOutOfSync(serverDate.c_str(), localDate.c_str())) {
-                if (!isUsableDocument(value, body)) {
-                    eng::log("ERROR: GameDataUtility::gameDataFileDownloadRequestCompleted: the %s document received is "
-                             "not valid and was not saved.",
-                             tag.c_str());
-                    noteUnusableAnswer(tag);
-                } else {
-                    std::string name;
-                    getJSONFileName(tag.c_str(), &name);
-                    const bool written =
-                        !name.empty() && writeDataToJSONFile(std::string(body.begin(), body.end()), kNewFilePrefix + name);
-                    // One failed write must not hide the updates made before it.
-                    timeStampsUpdated = timeStampsUpdated || written;
-                    if (written) updateLastModifiedTimeStampOfDownloadedJSON(serverDate.c_str(), tag.c_str());
-                }
-            } else if (store) {
-                const bool refreshed = updateLastDownloadedTimeStamp(tag.c_str());
-                timeStampsUpdated = timeStampsUpdated || refreshed;
-            } else if (packagedDates) {
-                packagedDates->setObject(eng::String::create(serverDate), tag);
-            }
-        }
+        return false;
     }
-    // The listener may destroy this updater: nothing after.
-    if (processingComplete) dispatchGameDataUpdatedEvent();
+    const std::string serverDate = getLastModifiedTimeFromHttpResponseHeader(response->getResponseHeader());
+    eng::log("Last Modified TimeStamp: %s\n", serverDate.c_str());
+    if (serverDate.empty()) {
+        eng::log("ERROR: GameDataUtility::gameDataFileDownloadRequestCompleted failed to find the Last Modified "
+                 "timestamp in the received response header.");
+        return false;
+    }
+    const std::string localDate = getLastModifiedTimeOfLocalFile(tag.c_str());
+    const game_data value = gamedata::valueOfTag(tag);
+    const std::vector<char>& body = *response->getResponseData();
+    bool written = false;
+    if (isLocalFileOutOfSync(serverDate.c_str(), localDate.c_str())) {
+        if (!isUsableDocument(value, body)) {
+            eng::log("ERROR: GameDataUtility::gameDataFileDownloadRequestCompleted: the %s document received is "
+                     "not valid and was not saved.",
+                     tag.c_str());
+            noteUnusableAnswer(tag);
+            return false;
+        }
+        std::string name;
+        getJSONFileName(tag.c_str(), &name);
+        written = !name.empty() && writeDataToJSONFile(std::string(body.begin(), body.end()), kNewFilePrefix + name);
+        // One failed write must not hide the updates made before it.
+        timeStampsUpdated = timeStampsUpdated || written;
+        if (written) updateLastModifiedTimeStampOfDownloadedJSON(serverDate.c_str(), tag.c_str());
+    } else if (store) {
+        const bool refreshed = updateLastDownloadedTimeStamp(tag.c_str());
+        timeStampsUpdated = timeStampsUpdated || refreshed;
+    } else if (packagedDates) {
+        packagedDates->setObject(eng::String::create(serverDate), tag);
+    }
+    if (value == RATING_PROMPT) KXShellController::getInstance()->ratingsJSONUpToDate();
+    return written;
+}
+
+bool GameDataUtility::downloadJSONFromServer(game_data value, bool* internetAvailable) {
+    const bool online = KX::Helper::isInternetConnected();
+    if (internetAvailable) *internetAvailable = online;
+    if (value != RATING_PROMPT && value != CROSS_PROMO && value != MORE_GAMES) {
+        eng::log("This kind of file can not be downloaded while the game is running");
+        return false;
+    }
+    if (!store) {
+        eng::log("ERROR: GameDataUtility::downloadJSONFromServer needs the time stamps store.");
+        return false;
+    }
+    const std::string tag = convertToGameDataTag(value);
+    std::string name;
+    getJSONFileName(tag.c_str(), &name);
+    if (!online) {
+        eng::log("WARNING: Internet connection unavailable.\n%s JSON file has not been downloaded.", tag.c_str());
+        return false;
+    }
+    // A document missing on the writable path is fetched at once; otherwise when due.
+    if (doesFileExist(name, true)) {
+        const long now = static_cast<long>(getCurrentTime());
+        if (convertFromSecondsToHours(now - store->getDownloadTimeStamp(tag)) < store->getUpdateInterval(tag))
+            return false;
+    }
+    std::weak_ptr<bool> token = alive;
+    KXShellController::getInstance()->getHttpManagerWrapperObject()->getGameDataJSON(
+        value,
+        [this, token](eng::HttpClient* client, eng::HttpResponse* response) {
+            auto living = token.lock();
+            if (living && *living) jsonFileDownloadRequestCompleted(client, response);
+        },
+        "");
+    return true;
+}
+
+void GameDataUtility::jsonFileDownloadRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
+    if (!response) {
+        eng::log("ERROR: Invalid input argument passed to GameDataUtility::jsonFileDownloadRequestCompleted");
+        return;
+    }
+    const std::string tag = response->getHttpRequest() ? response->getHttpRequest()->getTag() : "";
+    if (!tag.empty()) eng::log("%s completed", tag.c_str());
+    eng::log("response code: %ld", response->getResponseCode());
+    const bool written = handleDownloadedDocument(response, tag);
+    std::string name;
+    getJSONFileName(tag.c_str(), &name);
+    // The shell may act on this updater; nothing after.
+    KXShellController::getInstance()->jsonFileDownloadRequestCompleted(kNewFilePrefix + name, written);
 }
 
 bool GameDataUtility::isUsableDocument(game_data value, const std::vector<char>& body) {

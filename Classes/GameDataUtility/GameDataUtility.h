@@ -43,6 +43,12 @@ public:
     void downloadGameDataFiles(long now);
     bool downloadJSONFile(long now, game_data tag);
     void gameDataFileDownloadRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    // On demand, for the rating, promotion and more-games documents only:
+    // fetched at once when missing on the writable path, else when due. The
+    // completion hands "new_" + the file name and whether a newer document was
+    // written to the shell controller.
+    bool downloadJSONFromServer(game_data value, bool* internetAvailable);
+    void jsonFileDownloadRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
 
     std::string convertToGameDataTag(game_data value);
     game_data convertToGameDataType(const std::string& tag);
@@ -74,6 +80,9 @@ private:
     // document's root kind, and for the advertising rules of the shape their
     // model accepts.
     bool isUsableDocument(game_data value, const std::vector<char>& body);
+    // Steps shared by both completions: checks, compares the dates, saves a
+    // newer usable body as the "new_" copy; true when one was written.
+    bool handleDownloadedDocument(eng::HttpResponse* response, const std::string& tag);
     // Failed or unusable answer: with a store nothing changes (due again next
     // start); on the first run the fallback date makes any server date newer.
     void noteUnusableAnswer(const std::string& tag);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/GameDataUtility/GameDataUtility.h"
+#include "Classes/KXShellController.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -359,3 +360,68 @@ TEST_F(GameDataUpdaterTest, APackagedTimeStampDocumentThatCannotBeReadLeavesEmpt
 }
 
 }  // namespace
+
+TEST_F(GameDataUpdaterTest, TheShellRunsOneUpdateAndForgetsItsUpdaterWhenItCompletes) {
+    setOnline(false);
+    KXShellController* shell = KXShellController::getInstance();
+    int completed = 0;
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    auto* counter = dispatcher->addCustomEventListener("gameDataUpdateCompleted", [&](eng::EventCustom*) { ++completed; }, 2);
+    shell->updateGameData();  // offline: every document is skipped at once
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(shell->getGameDataUtility(), nullptr);
+    // The shell no longer listens: another dispatch reaches only the counter.
+    dispatcher->dispatchCustomEvent("gameDataUpdateCompleted");
+    EXPECT_EQ(completed, 2);
+    shell->gameDataUpdatedEventListener(nullptr);
+    EXPECT_TRUE(logs->contains("ERROR: Invalid input argument passed to gameDataUpdatedEventListener."));
+
+    setOnline(true);
+    serveAll("Tue, 02 Dec 2025 09:00:00 GMT");
+    eng::clock::advance(25 * 3600);  // every document is due again
+    shell->updateGameData();
+    ASSERT_NE(shell->getGameDataUtility(), nullptr);
+    for (int round = 0; round < 12 && shell->getGameDataUtility(); ++round) settle();
+    EXPECT_EQ(shell->getGameDataUtility(), nullptr);
+    EXPECT_EQ(completed, 3);
+    EXPECT_TRUE(onWritable("new_levelsData.json"));
+    EXPECT_TRUE(onWritable("timeStamps.json"));
+    dispatcher->removeEventListener(counter);
+}
+
+TEST_F(GameDataUpdaterTest, OnDemandDownloadsSaveNewerCopiesAndTellTheShell) {
+    std::map<std::string, Entry> entries = freshStore();
+    entries["cross_promo"] = {kNow, "24", kPackagedDate};
+    writeStore(entries);
+    server.putDocument(gamedata::serverPathOf(CROSS_PROMO), R"({"promos":[]})", "Tue, 02 Dec 2025 09:00:00 GMT");
+    std::vector<std::string> finished;
+    auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    auto* done = dispatcher->addCustomEventListener("jsonFileDownloadCompleted", [&](eng::EventCustom*) {
+        finished.push_back("done");
+    });
+    updater = new GameDataUtility();
+    updater->initializeGameDataUtility();
+
+    bool online = false;
+    EXPECT_FALSE(updater->downloadJSONFromServer(LEVELS_DATA, &online));
+    EXPECT_TRUE(online);
+    EXPECT_TRUE(logs->contains("This kind of file can not be downloaded while the game is running"));
+
+    // Missing on the writable path: requested at once.
+    ASSERT_TRUE(updater->downloadJSONFromServer(CROSS_PROMO, &online));
+    for (int round = 0; round < 12 && finished.empty(); ++round) settle();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_TRUE(onWritable("new_promos.json"));
+    EXPECT_TRUE(logs->contains("KXShellController: \"new_promos.json\" downloaded."));
+
+    // Present and fresh: not due, nothing is requested.
+    kxtest::writeFile(writable("promos.json"), R"({"promos":[]})");
+    const size_t requests = server.requestLines().size();
+    EXPECT_FALSE(updater->downloadJSONFromServer(CROSS_PROMO, &online));
+    EXPECT_EQ(server.requestLines().size(), requests);
+
+    setOnline(false);
+    EXPECT_FALSE(updater->downloadJSONFromServer(CROSS_PROMO, &online));
+    EXPECT_FALSE(online);
+    dispatcher->removeEventListener(done);
+}
