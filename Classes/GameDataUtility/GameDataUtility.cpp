@@ -2,7 +2,6 @@
 
 #include <json/json.h>
 
-#include "Classes/GameDataUtility/GameDataJson.h"
 #include "Classes/GameDataUtility/TimeStampsData.h"
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
@@ -57,7 +56,7 @@ void GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles() {
     }
     Json::Value root;
     std::string errors;
-    if (!gamedata::parseJsonText(text, root, errors)) {
+    if (!KX::KXJson::ParseText(text, root, errors)) {
         eng::log("ERROR: GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles failed to parse the JSON object.\n%s\n",
                  errors.c_str());
         return;
@@ -233,7 +232,7 @@ void GameDataUtility::jsonFileDownloadRequestCompleted(eng::HttpClient*, eng::Ht
 bool GameDataUtility::isUsableDocument(game_data value, const std::vector<char>& body) {
     Json::Value root;
     std::string errors;
-    if (!gamedata::parseJsonText(std::string(body.begin(), body.end()), root, errors)) return false;
+    if (!KX::KXJson::ParseText(std::string(body.begin(), body.end()), root, errors)) return false;
     if (value == COPY_DATA) return root.isArray();
     if (!root.isObject()) return false;
     if (value != ADVERTISING_DATA) return true;

@@ -1,7 +1,6 @@
 #include "Classes/GameDataUtility/TimeStampsData.h"
 
 
-#include "Classes/GameDataUtility/GameDataJson.h"
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
@@ -28,7 +27,7 @@ bool TimeStampsData::parseTimeStampsJSONFile(const char* name) {
     }
     Json::Value root;
     std::string errors;
-    if (!gamedata::parseJsonText(text, root, errors)) {
+    if (!KX::KXJson::ParseText(text, root, errors)) {
         eng::log("ERROR: TimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n", errors.c_str());
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <exception>
+#include <memory>
 
 namespace KX {
 
@@ -71,6 +73,19 @@ Json::Value* KXJson::SerializeCCObject(Ref* object) {
     if (auto* string = dynamic_cast<String*>(object)) return new Json::Value(string->getText());
     // No other kind has a JSON form; it is written as null.
     return new Json::Value();
+}
+
+bool KXJson::ParseText(const std::string& text, Json::Value& root, std::string& errors) {
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = true;
+    builder["allowComments"] = true;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    try {
+        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+    } catch (const std::exception& e) {
+        errors = e.what();
+        return false;
+    }
 }
 
 void KXJson::PrintJsonValue(const Json::Value& value) {

@@ -4,6 +4,8 @@
 // strings only.
 #include <json/json.h>
 
+#include <string>
+
 #include "engine/DataTree.h"
 
 namespace KX {
@@ -14,6 +16,9 @@ public:
     static eng::Ref* ParseJsonObject(const Json::Value& value);
     // A new value owned by the caller; null object gives null.
     static Json::Value* SerializeCCObject(eng::Ref* object);
+    // Parses outside text (comments allowed) without letting the JSON
+    // library's exceptions escape; false with the reader's messages on failure.
+    static bool ParseText(const std::string& text, Json::Value& root, std::string& errors);
     static bool PrintJsonTree(const Json::Value& value, int depth);
     static void PrintJsonValue(const Json::Value& value);
 };

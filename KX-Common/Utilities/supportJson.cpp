@@ -27,20 +27,6 @@ std::string getDataFromJson(const std::string& name) {
 
 namespace {
 
-// Parses outside text without letting the JSON library's exceptions escape.
-bool parseJsonText(const std::string& text, Json::Value& root, std::string& errors) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    builder["allowComments"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception& e) {
-        errors = e.what();
-        return false;
-    }
-}
-
 eng::Ref* convertJsonText(const char* text, const char* invalidMessage, const char* parseFailureFormat) {
     if (!text || !*text) {
         eng::log("%s", invalidMessage);
@@ -48,7 +34,7 @@ eng::Ref* convertJsonText(const char* text, const char* invalidMessage, const ch
     }
     Json::Value root;
     std::string errors;
-    if (!parseJsonText(text, root, errors)) {
+    if (!KX::KXJson::ParseText(text, root, errors)) {
         eng::log(parseFailureFormat, errors.c_str());
         return nullptr;
     }
