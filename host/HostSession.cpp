@@ -15,6 +15,7 @@
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -88,6 +89,9 @@ void startPlatform(const Options& options) {
     files->setWritablePath(options.writable);
     eng::log("host: resources at %s, writable path %s", files->getResourceRoot().c_str(),
              files->getWritablePath().c_str());
+
+    // As the app's launch does: crash signals get the game's handler.
+    setCrashSignalHandlerEnabled(true);
 
     hostapp::HostApp* app = hostapp::HostApp::getInstance();
     app->install();

@@ -254,11 +254,15 @@ std::string getCurrentTime_hms() { return eng::clock::formatLocal("%T", eng::clo
 
 namespace {
 struct sigaction g_previousActions[32];
-}
+bool g_crashHandlerEnabled = false;
+}  // namespace
 
 void android_sigaction(int) {}
 
+void setCrashSignalHandlerEnabled(bool enabled) { g_crashHandlerEnabled = enabled; }
+
 void Exception_Handler() {
+    if (!g_crashHandlerEnabled) return;
     // A broken pipe is never worth dying for: ignore it for good rather than
     // let the one-shot handler make its second arrival fatal.
     std::signal(SIGPIPE, SIG_IGN);

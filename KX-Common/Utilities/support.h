@@ -103,5 +103,8 @@ std::string getCurrentDate_dmy();
 std::string getCurrentTime_hms();
 
 // ---- Signals ----
+// Exception_Handler installs the handlers only once the app's launch has
+// enabled them; tests leave them off, so the sanitizers keep their own.
+void setCrashSignalHandlerEnabled(bool enabled);
 void Exception_Handler();
 void android_sigaction(int signal);

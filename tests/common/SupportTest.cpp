@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "KX-Common/Utilities/support.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -115,4 +117,31 @@ TEST_F(SupportTest, DatesComeFromTheEngineClockInTheLocalZone) {
     EXPECT_EQ(today_ymd(), "2026-01-01");
     EXPECT_EQ(getCurrentTime_hms(), "00:01:01");
     eng::clock::setTimeZone("UTC");
+}
+
+[[noreturn]] static void enableAndCheckCrashHandlers() {
+    setCrashSignalHandlerEnabled(true);
+    Exception_Handler();
+    struct sigaction segv {};
+    struct sigaction pipe {};
+    sigaction(SIGSEGV, nullptr, &segv);
+    sigaction(SIGPIPE, nullptr, &pipe);
+    const bool ok =
+        segv.sa_handler == android_sigaction && (segv.sa_flags & SA_RESETHAND) && pipe.sa_handler == SIG_IGN;
+    std::raise(SIGPIPE);  // ignored: the child lives on
+    std::raise(SIGPIPE);
+    std::_Exit(ok ? 0 : 1);
+}
+
+TEST(CrashSignalHandler, StaysOffUntilTheLaunchEnablesIt) {
+    // Off by default: nothing changes in this process.
+    struct sigaction before {};
+    sigaction(SIGSEGV, nullptr, &before);
+    Exception_Handler();
+    struct sigaction after {};
+    sigaction(SIGSEGV, nullptr, &after);
+    EXPECT_EQ(before.sa_handler, after.sa_handler);
+
+    // Enabled, in a child process: one-shot handlers and a broken pipe ignored for good.
+    EXPECT_EXIT(enableAndCheckCrashHandlers(), ::testing::ExitedWithCode(0), "");
 }
