@@ -137,8 +137,10 @@ bool writeDataToJSONFile(const char* text, const char* name) {
     }
     const std::string target = FileUtils::getInstance()->getWritablePath() + name;
     const std::string temporary = target + ".tmp";
+    // Leaves errno at the failing call's number for callers that report it too.
     auto fail = [&](int error) {
         eng::log("ERROR: writeDataToJSONFile failed to write to \"%s\".\nError number: %d\n", name, error);
+        errno = error;
         return false;
     };
 
