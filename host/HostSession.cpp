@@ -170,6 +170,12 @@ bool playChallenge(const Options& options) {
                  match->getBallsPlayed());
     });
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
+    eng::Director::getInstance()->stepFrame();  // the match scene replaces the running one
+    if (!autoplay::MatchDriver::scene()) {
+        eng::log("host: the match of level \"%s\" could not start (its level type is not playable yet)",
+                 options.level.c_str());
+        return false;
+    }
     if (!driver.playToEnd()) {
         eng::log("host: the match did not end");
         return false;
