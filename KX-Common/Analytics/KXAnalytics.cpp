@@ -1,5 +1,7 @@
 #include "KX-Common/Analytics/KXAnalytics.h"
 
+#include "KX-Common/Utilities/support.h"
+
 #include <json/json.h>
 
 #include <memory>
@@ -23,14 +25,10 @@ bool findActivityMethod(const char* name, const char* signature, eng::JniMethod&
     return jni()->findStaticMethod(eng::jni::kActivityClass, name, signature, method);
 }
 
+// An empty dictionary has no JSON value (it would serialise as null): no text.
 std::string indentedJson(eng::Dictionary* parameters) {
-    std::unique_ptr<Json::Value> value(KXJson::SerializeCCObject(parameters));
-    if (!value) return "";
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    Json::StyledWriter writer;
-    return writer.write(*value);
-#pragma GCC diagnostic pop
+    if (!parameters || parameters->count() == 0) return "";
+    return getStyledJsonStringForData(parameters);
 }
 
 }  // namespace

@@ -169,13 +169,18 @@ TEST_F(AnalyticsTest, EventsGoWithIndentedJsonParametersOrByNameAlone) {
     EXPECT_EQ(host().calls().count("logFlurryEvent"), 1u);
     EXPECT_EQ(host().calls().count("logFlurryEventWithParams"), 1u);
 
+    // An empty dictionary has no JSON value: the parameters text is empty, not "null".
+    channel->logEvent("Challenge_Endgo", eng::Dictionary::create(), false);
+    ASSERT_EQ(sent().size(), 3u);
+    EXPECT_EQ(sent()[2].parameters, "");
+
     host().registry().remove("logFlurryEvent");
     host().registry().remove("logFlurryEventWithParams");
     channel->logEvent("Tap_Settings", nullptr, false);
     channel->logEvent("Tap_Settings", parameters, false);
     EXPECT_TRUE(logs->hasLine("FATAL ERROR: static_logEvent failed to find the logFlurryEvent Java method"));
     EXPECT_TRUE(logs->hasLine("FATAL ERROR: static_logEvent failed to find the logFlurryEventWithParams Java method"));
-    EXPECT_EQ(sent().size(), 2u);
+    EXPECT_EQ(sent().size(), 3u);
 }
 
 TEST_F(AnalyticsTest, TheLoggerDropsEventsUntilTheSessionHasStarted) {
