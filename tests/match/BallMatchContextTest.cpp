@@ -41,10 +41,10 @@ protected:
 };
 
 TEST_F(BallMatchContextTest, TheDefaultContextReadsTheLevelAndTheStriker) {
-    matchtest::LevelSpec spec;
-    spec.type = "chase";
-    spec.target = 30;
-    ASSERT_NE(startMatch(makeLevel(spec), true), nullptr);
+    matchtest::LevelSpec levelSpec;
+    levelSpec.type = "chase";
+    levelSpec.target = 30;
+    ASSERT_NE(startMatch(makeLevel(levelSpec), true), nullptr);
     Match::getInstance()->setIsTutorialMode(false);
     ContextProbe* probe = ContextProbe::create();
     ASSERT_NE(probe, nullptr);

@@ -121,9 +121,9 @@ TEST_F(MatchFixture, PackagedSlogLevelPlaysItsOversToTheEndRecord) {
 }
 
 TEST_F(MatchFixture, SlogWicketEndsTheMatchMidOver) {
-    LevelSpec spec;
-    spec.overs = 2;
-    ASSERT_TRUE(startMatch(makeLevel(spec), false));
+    LevelSpec levelSpec;
+    levelSpec.overs = 2;
+    ASSERT_TRUE(startMatch(makeLevel(levelSpec), false));
     MatchDriver driver(fed({4, 1, -1, 6}));
     ASSERT_TRUE(driver.playToEnd());
     EXPECT_EQ(driver.deliveriesPlayed(), 3);
@@ -164,11 +164,11 @@ TEST_P(GameTypeFamilyTest, EachStandardTypePlaysAnOverToItsEnd) {
 }
 
 LevelSpec oneOver(const char* type, unsigned target = 0) {
-    LevelSpec spec;
-    spec.type = type;
-    spec.overs = 1;
-    spec.target = target;
-    return spec;
+    LevelSpec levelSpec;
+    levelSpec.type = type;
+    levelSpec.overs = 1;
+    levelSpec.target = target;
+    return levelSpec;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FamilyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFixture, ChaseEndsOnceTheTargetIsPassed) {
-    LevelSpec spec;
-    spec.type = "chase";
-    spec.overs = 2;
-    spec.target = 10;
-    ASSERT_TRUE(startMatch(makeLevel(spec), false));
+    LevelSpec levelSpec;
+    levelSpec.type = "chase";
+    levelSpec.overs = 2;
+    levelSpec.target = 10;
+    ASSERT_TRUE(startMatch(makeLevel(levelSpec), false));
     MatchDriver driver(fed({6, 4, 0, 1, 6, 6}));
     ASSERT_TRUE(driver.playToEnd());
     EXPECT_EQ(driver.deliveriesPlayed(), 4);
@@ -197,9 +197,9 @@ TEST_F(MatchFixture, ChaseEndsOnceTheTargetIsPassed) {
 }
 
 TEST_F(MatchFixture, RestartPlaysTheMatchAgainFromItsFirstBall) {
-    LevelSpec spec;
-    spec.overs = 1;
-    ASSERT_TRUE(startMatch(makeLevel(spec), false));
+    LevelSpec levelSpec;
+    levelSpec.overs = 1;
+    ASSERT_TRUE(startMatch(makeLevel(levelSpec), false));
     MatchDriver first(fed({6, 6, 6}));
     first.playToEnd(2000);
     ASSERT_EQ(Match::getInstance()->getMatchScore(), 18u);
@@ -237,10 +237,10 @@ TEST_F(MatchFixture, TappedDeliveriesBookWhatTheBallDecided) {
 }
 
 TEST_F(MatchFixture, DeliveriesLeftAloneAreBookedFromTheBallsOwnEvents) {
-    LevelSpec spec;
-    spec.type = "survive";
-    spec.overs = 1;
-    ASSERT_TRUE(startMatch(makeLevel(spec), false));
+    LevelSpec levelSpec;
+    levelSpec.type = "survive";
+    levelSpec.overs = 1;
+    ASSERT_TRUE(startMatch(makeLevel(levelSpec), false));
     MatchDriver driver(std::vector<MatchDriver::Delivery>(6, MatchDriver::leave()));
     ASSERT_TRUE(driver.playToEnd());
     // Unhit balls are dots or wickets: nothing else can come of them.
@@ -265,11 +265,11 @@ TEST_P(GameTypeAnalyticsTest, LevelEventsAtTheFirstOverBannerAndTheEndScorecard)
         KXFlurryWrapper::getInstance()->setEventBit("First_L1_Challenge_1slog_Go");
         KXFlurryWrapper::getInstance()->setEventBit("First_L1_Challenge_Complete_continue");
     }
-    LevelSpec spec;
-    spec.type = c.levelType;
-    spec.overs = 2;
-    spec.target = 200;
-    MatchStartData* start = MatchStartData::create(makeLevel(spec), 1.0f);
+    LevelSpec levelSpec;
+    levelSpec.type = c.levelType;
+    levelSpec.overs = 2;
+    levelSpec.target = 200;
+    MatchStartData* start = MatchStartData::create(makeLevel(levelSpec), 1.0f);
     ASSERT_TRUE(start);
     start->setUnlockedChallenges(5);
     std::vector<std::string> events;

@@ -103,10 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
 class GameTypeSceneTest : public MatchFixture {
 protected:
     GamePlay* makeScene(GameType* gameType, const std::string& levelType = "slog") {
-        LevelSpec spec;
-        spec.type = levelType;
-        spec.overs = 3;
-        if (!startMatch(makeLevel(spec), true)) return nullptr;
+        LevelSpec levelSpec;
+        levelSpec.type = levelType;
+        levelSpec.overs = 3;
+        if (!startMatch(makeLevel(levelSpec), true)) return nullptr;
         GamePlay* scene = GamePlay::create(gameType);
         if (scene) {
             scene->delayUtility = CDelayUtility::create(60);

@@ -25,12 +25,12 @@ std::vector<int> repeated(int result, size_t count, std::vector<int> tail = {}) 
 }
 
 LevelSpec level(const char* type, int overs, unsigned target) {
-    LevelSpec spec;
-    spec.type = type;
-    spec.overs = overs;
-    spec.target = target;
-    spec.bowlingIndex = "1,2,3,4,5";
-    return spec;
+    LevelSpec levelSpec;
+    levelSpec.type = type;
+    levelSpec.overs = overs;
+    levelSpec.target = target;
+    levelSpec.bowlingIndex = "1,2,3,4,5";
+    return levelSpec;
 }
 
 class MatchEndRuleTest : public MatchFixture, public ::testing::WithParamInterface<EndRuleCase> {};

@@ -30,7 +30,7 @@ protected:
     void TearDown() override;
 
     // A level with the packaged user team batting and the named team bowling; kept for the test.
-    CLevelData* makeLevel(const LevelSpec& spec);
+    CLevelData* makeLevel(const LevelSpec& levelSpec);
     // A packaged challenge with its teams set.
     CLevelData* packagedLevel(const std::string& id);
     // Dispatches "startMatchNotification" with a new start record of the level.

@@ -50,10 +50,10 @@ class MatchScoringTest : public MatchFixture, public ::testing::WithParamInterfa
 
 TEST_P(MatchScoringTest, CountsEveryResultCode) {
     const ScoringCase& c = GetParam();
-    LevelSpec spec;
-    spec.type = c.levelType;
-    spec.overs = 3;
-    ASSERT_TRUE(startMatch(makeLevel(spec), true));
+    LevelSpec levelSpec;
+    levelSpec.type = c.levelType;
+    levelSpec.overs = 3;
+    ASSERT_TRUE(startMatch(makeLevel(levelSpec), true));
 
     int perfectOverEvents = 0;
     eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
@@ -124,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MatchFixture, EndlessPartnershipAsksForAnAdOnlyAtItsTriggerOvers) {
     // The packaged advertising rules: first after 3 completed overs, then every 5.
-    LevelSpec spec;
-    spec.type = "infinite_partnership";
-    spec.overs = -1;
-    ASSERT_TRUE(startMatch(makeLevel(spec), true));
+    LevelSpec levelSpec;
+    levelSpec.type = "infinite_partnership";
+    levelSpec.overs = -1;
+    ASSERT_TRUE(startMatch(makeLevel(levelSpec), true));
     Match* match = Match::getInstance();
     std::vector<uint32_t> adBalls;
     for (int ball = 0; ball < 80; ++ball) {
@@ -153,9 +153,9 @@ TEST_F(MatchFixture, OutOfRangeCodeIsLogged) {
 }
 
 TEST_F(MatchFixture, EndRecordCarriesTheMatchCounts) {
-    LevelSpec spec;
-    spec.overs = 3;
-    MatchStartData* start = startMatch(makeLevel(spec), true);
+    LevelSpec levelSpec;
+    levelSpec.overs = 3;
+    MatchStartData* start = startMatch(makeLevel(levelSpec), true);
     ASSERT_TRUE(start);
     eng::Dictionary* shots = eng::Dictionary::create();
     shots->setObject(eng::String::create("true"), "ramp_six");
@@ -212,9 +212,9 @@ TEST_F(MatchFixture, EndEventCarriesANewRecordAndForfeitCarriesNone) {
 }
 
 TEST_F(MatchFixture, RestartClearsTheCountsAndKeepsTheRecordAndLists) {
-    LevelSpec spec;
-    spec.overs = 3;
-    MatchStartData* start = startMatch(makeLevel(spec), true);
+    LevelSpec levelSpec;
+    levelSpec.overs = 3;
+    MatchStartData* start = startMatch(makeLevel(levelSpec), true);
     ASSERT_TRUE(start);
     playBalls({6, 6, 4});
     ASSERT_EQ(TManager::getInstance()->getOnStrikeBatsman()->getBattingStats()->getScore(), 16);
@@ -249,18 +249,18 @@ TEST_F(MatchFixture, NewStartReplacesTheRecordAndClearsTheRestartFlag) {
     ASSERT_TRUE(first);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("restartMatchNotification");
     ASSERT_TRUE(Match::getInstance()->getIsMatchRestarted());
-    LevelSpec spec;
-    spec.type = "chase";
-    MatchStartData* second = startMatch(makeLevel(spec), true);
+    LevelSpec levelSpec;
+    levelSpec.type = "chase";
+    MatchStartData* second = startMatch(makeLevel(levelSpec), true);
     EXPECT_EQ(Match::getInstance()->getMatchStartData(), second);
     EXPECT_FALSE(Match::getInstance()->getIsMatchRestarted());
     EXPECT_EQ(Match::getInstance()->getBallByBallSlogData(), nullptr);
 }
 
 TEST_F(MatchFixture, EmptyBowlingOrderKeepsTheFirstBowler) {
-    LevelSpec spec;
-    spec.bowlingIndex = "";
-    ASSERT_TRUE(startMatch(makeLevel(spec), true));
+    LevelSpec levelSpec;
+    levelSpec.bowlingIndex = "";
+    ASSERT_TRUE(startMatch(makeLevel(levelSpec), true));
     TManager* teams = TManager::getInstance();
     ASSERT_TRUE(teams->getCurrentBowler());
     logs->clear();
@@ -284,10 +284,10 @@ class MatchCelebrationTest : public MatchFixture, public ::testing::WithParamInt
 
 TEST_P(MatchCelebrationTest, EachCelebrationShowsAtMostOnce) {
     const CelebrationCase& c = GetParam();
-    LevelSpec spec;
-    spec.type = "infinite_partnership";
-    spec.overs = -1;
-    MatchStartData* start = startMatch(makeLevel(spec), true);
+    LevelSpec levelSpec;
+    levelSpec.type = "infinite_partnership";
+    levelSpec.overs = -1;
+    MatchStartData* start = startMatch(makeLevel(levelSpec), true);
     ASSERT_TRUE(start);
     CTeamData* userTeam = start->getUserTeam();
     ASSERT_TRUE(userTeam && userTeam->getTeamStats());

@@ -32,7 +32,7 @@ protected:
         MatchFixture::TearDown();
     }
 
-    MatchStartData* startWithShell(const LevelSpec& spec, bool logicOnly) {
+    MatchStartData* startWithShell(const LevelSpec& levelSpec, bool logicOnly) {
         // The shell owns its overlay stack for the whole run.
         _overlays = UIOverlaysManager::create();
         _overlays->retain();
@@ -40,7 +40,7 @@ protected:
         shellScene->addChild(_overlays);
         eng::Director::getInstance()->runWithScene(shellScene);
         eng::Director::getInstance()->stepFrame();
-        MatchStartData* start = MatchStartData::create(makeLevel(spec), 1.0f);
+        MatchStartData* start = MatchStartData::create(makeLevel(levelSpec), 1.0f);
         if (!start) return nullptr;
         start->setUIOverlaysManager(_overlays);
         start->setHandleHUDVisibilityFunc([this](bool currency, bool reward, ScreenName screen, bool store) {
@@ -57,10 +57,10 @@ protected:
 };
 
 TEST_F(MatchStartTest, StartBuildsTheSidesTheSceneAndHandsTheOverlaysOver) {
-    LevelSpec spec;
-    spec.type = "chase";
-    spec.target = 30;
-    MatchStartData* start = startWithShell(spec, false);
+    LevelSpec levelSpec;
+    levelSpec.type = "chase";
+    levelSpec.target = 30;
+    MatchStartData* start = startWithShell(levelSpec, false);
     ASSERT_TRUE(start);
     Match* match = Match::getInstance();
     EXPECT_EQ(match->getMatchStartData(), start);
@@ -97,9 +97,9 @@ TEST_F(MatchStartTest, TutorialModeBuildsNoSceneOfItsOwn) {
 }
 
 TEST_F(MatchStartTest, LevelTypeWithoutAGameTypeStartsNoScene) {
-    LevelSpec spec;
-    spec.type = "no_dots";
-    ASSERT_TRUE(startWithShell(spec, false));
+    LevelSpec levelSpec;
+    levelSpec.type = "no_dots";
+    ASSERT_TRUE(startWithShell(levelSpec, false));
     EXPECT_TRUE(logs->hasLine("ERROR: Match::setMatchStartData has no game type for level type 9."));
     eng::Director::getInstance()->stepFrame();
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shellScene);

@@ -21,10 +21,10 @@ using matchtest::LevelSpec;
 using matchtest::MatchFixture;
 
 LevelSpec slogLevel(int overs, const std::string& bowlingIndex = "1,2,3,4,5") {
-    LevelSpec spec;
-    spec.overs = overs;
-    spec.bowlingIndex = bowlingIndex;
-    return spec;
+    LevelSpec levelSpec;
+    levelSpec.overs = overs;
+    levelSpec.bowlingIndex = bowlingIndex;
+    return levelSpec;
 }
 
 Player* batsmanAt(size_t position) {
@@ -209,9 +209,9 @@ class TManagerMilestoneTest : public MatchFixture, public ::testing::WithParamIn
 
 TEST_P(TManagerMilestoneTest, FiftiesAndCenturiesAreAnnounced) {
     const MilestoneCase& c = GetParam();
-    LevelSpec spec = slogLevel(3);
-    spec.type = c.levelType;
-    ASSERT_TRUE(startMatch(makeLevel(spec), true));
+    LevelSpec levelSpec = slogLevel(3);
+    levelSpec.type = c.levelType;
+    ASSERT_TRUE(startMatch(makeLevel(levelSpec), true));
     startOver();
     std::vector<std::string> heard;
     auto* events = eng::Director::getInstance()->getEventDispatcher();
