@@ -1,28 +1,10 @@
 #pragma once
 // The standard game type of the consecutive-sixes levels: the counter moves when the six streak grows.
-#include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
-#include "KX-Engine/Classes/KX-Engine/GameTypes/StandardGameFlow.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/StandardGameType.h"
 
-class ConsecutiveSixesGameType : public GameType {
+class ConsecutiveSixesGameType : public StandardGameType {
 public:
-    ConsecutiveSixesGameType() = default;
-
-    void init(eng::Node* scene) override;
-    void setupGameplayScene(eng::Node* scene) override;
-    void resetState(eng::Node* scene) override;
-    void playUmpireAndFielderAnimationWithRuns(int runs, eng::Node* scene) override;
-    void bowl(eng::Node* scene) override;
-    void ballHitBatsmanEvent(eng::Node* scene, eng::EventCustom* event) override;
-    void ballHitStumpsEvent(eng::Node* scene) override;
-    void batsmanCompletedAnimation(eng::Node* scene) override;
-    void batsmanWalkedOut(eng::Node* scene) override;
-    void bowlCompleted(eng::Node* scene) override;
-    void playBallScoreAnimation(eng::Node* scene) override;
-    void updateStatesOnBowlCompletion(eng::Node* scene) override;
-    void updateGameStateAfterBowlCompletion(eng::Node* scene, int runs, int ballInOver) override;
-    void setupBatsmanBowlingHand(eng::Node* scene) override;
-    void changeBatsmanBowlingHand(eng::Node* scene) override;
-    void removePaginationMenu(eng::Node* scene, PaginationMenuType type) override;
+    ConsecutiveSixesGameType() : StandardGameType(profile()) {}
 
     static const StandardGameProfile& profile();
 };
