@@ -105,17 +105,8 @@ bool KXCommonController::parseCopyDataJSON() {
     }
     Json::Value root;
     std::string errors;
-    bool parsed = false;
-    eng::Ref* tree = nullptr;
-    try {
-        Json::CharReaderBuilder builder;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-        if (parsed) tree = KX::KXJson::ParseJsonObject(root);
-    } catch (const std::exception& e) {
-        parsed = false;
-        errors = e.what();
-    }
+    const bool parsed = KX::KXJson::ParseText(text, root, errors);
+    eng::Ref* tree = parsed ? KX::KXJson::ParseJsonObject(root) : nullptr;
     if (!parsed) {
         eng::log("ERROR: KXCommonController::parseCopyDataJSON failed to parse the JSON object.\n%s\n", errors.c_str());
         return false;

@@ -9,23 +9,6 @@
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 
-namespace {
-
-// Parses packaged or downloaded text without letting the JSON library's
-// exceptions escape.
-bool parseJsonText(const std::string& text, Json::Value& root, std::string& errors) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception& e) {
-        errors = e.what();
-        return false;
-    }
-}
-
-}  // namespace
-
 HelpDataManager::HelpDataManager() {
     eng::Array* tips = parseHelpDataJSON("helpData.json");
     if (!tips) ENG_ASSERT(false, "FATAL ERROR: HelpDataManager failed to parse helpData.json.");
@@ -49,7 +32,7 @@ eng::Array* HelpDataManager::parseHelpDataJSON(const char* fileName) {
     }
     Json::Value root;
     std::string errors;
-    if (!parseJsonText(text, root, errors)) {
+    if (!KX::KXJson::ParseText(text, root, errors)) {
         eng::log("ERROR: Json::Reader failed to parse the JSON object.\n%s\n", errors.c_str());
         return nullptr;
     }

@@ -68,18 +68,6 @@ Item* atIndex(const eng::Array* list, unsigned index) {
     return list && index < list->count() ? static_cast<Item*>(list->getObjectAtIndex(index)) : nullptr;
 }
 
-bool parseJsonText(const std::string& text, Json::Value& root, std::string& errors) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception& e) {
-        errors = e.what();
-        return false;
-    }
-}
-
 }  // namespace
 
 ItemsDataManager::ItemsDataManager() {
@@ -109,7 +97,7 @@ eng::Dictionary* ItemsDataManager::parseItemsDataJSON(const char* fileName) {
     }
     Json::Value root;
     std::string errors;
-    if (!parseJsonText(text, root, errors)) {
+    if (!KX::KXJson::ParseText(text, root, errors)) {
         eng::log("ERROR: ItemsDataManager::parseItemsDataJSON failed to parse the JSON object.\n%s\n", errors.c_str());
         return nullptr;
     }

@@ -20,7 +20,6 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 
-
 namespace {
 
 constexpr const char* kFadeInKey = "KXSoundManager::fadeInStep";
@@ -34,18 +33,6 @@ eng::AudioEngine* audio() { return eng::AudioEngine::getInstance(); }
 eng::Scheduler* scheduler() { return eng::Director::getInstance()->getScheduler(); }
 bool musicOn() { return eng::UserDefault::getInstance()->getBoolForKey("isMusic", true); }
 bool soundOn() { return eng::UserDefault::getInstance()->getBoolForKey("isSound", true); }
-
-bool parseTable(const std::string& text, Json::Value& root, std::string& errors) {
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    try {
-        return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception& e) {
-        errors = e.what();
-        return false;
-    }
-}
 
 // The player sees the reader's messages over everything else.
 void showTableError(const std::string& errors) {
@@ -108,7 +95,7 @@ eng::Dictionary* KXSoundManager::parseSoundJson(const std::string& name) {
     }
     Json::Value root;
     std::string errors;
-    if (!parseTable(text, root, errors)) {
+    if (!KX::KXJson::ParseText(text, root, errors)) {
         showTableError(errors);
         return table;
     }

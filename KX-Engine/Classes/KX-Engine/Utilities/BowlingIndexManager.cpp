@@ -105,16 +105,7 @@ eng::Dictionary* BowlingIndexManager::parseBowlerTypesJSON(const char* fileName)
     }
     Json::Value root;
     std::string errors;
-    bool parsed = false;
-    try {
-        Json::CharReaderBuilder builder;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
-    } catch (const std::exception& e) {
-        errors = e.what();
-        parsed = false;
-    }
-    if (!parsed) {
+    if (!KX::KXJson::ParseText(text, root, errors)) {
         eng::log("ERROR: Json::Reader failed to parse the JSON string returned by getDataFromJson.\n%s\n",
                  errors.c_str());
         return nullptr;
