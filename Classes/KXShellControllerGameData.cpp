@@ -32,8 +32,7 @@ void KXShellController::gameDataUpdatedEventListener(eng::EventCustom* event) {
 void KXShellController::jsonFileDownloadRequestCompleted(const std::string& fileName, bool downloaded) {
     // Rebuilding the promotion and more-games managers from a new download
     // belongs to those managers, which the home screens bring.
-    if (!fileName.empty() && downloaded)
-        eng::log("KXShellController: \"%s\" downloaded.", fileName.c_str());
+    if (!fileName.empty() && downloaded) eng::log("KXShellController: \"%s\" downloaded.", fileName.c_str());
     if (_gameDataUtility && _gameDataUtility->isTimeStampsDataUpdated()) _gameDataUtility->updateTimeStampsFile();
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("jsonFileDownloadCompleted");
 }

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "Classes/KXShellController.h"
-#include "Classes/UserDataManager/CUserData.h"
-#include "Classes/UserDataManager/CUserDataManager.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/TeamManager/CTeamStats.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXEventLogger.h"
 #include "KX-Common/DataModels/AdvertisingData.h"
 #include "KX-Common/Json/KXJson.h"
@@ -23,7 +23,6 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
-
 
 namespace {
 
@@ -99,8 +98,9 @@ KXCommonController::~KXCommonController() {
 bool KXCommonController::parseCopyDataJSON() {
     const std::string text = getDataFromJson(kCopyDataFile, kCopyDataFile);
     if (text.empty()) {
-        eng::log("ERROR: getDataFromJson failed to read the file %s.\nKXCommonController::parseCopyDataJSON has failed.\n",
-                 kCopyDataFile);
+        eng::log(
+            "ERROR: getDataFromJson failed to read the file %s.\nKXCommonController::parseCopyDataJSON has failed.\n",
+            kCopyDataFile);
         return false;
     }
     Json::Value root;
@@ -239,16 +239,14 @@ eng::Dictionary* KXCommonController::getFirebaseParamsDictionaryForPartnershipEv
     return params;
 }
 
-void KXCommonController::logChallengeStartEvent(const std::string& action, unsigned wickets,
-                                                const std::string& overs) {
+void KXCommonController::logChallengeStartEvent(const std::string& action, unsigned wickets, const std::string& overs) {
     eng::Dictionary* params = getFirebaseParamsDictionaryForChallengeEvents(action, wickets, overs);
     CLevelData* challenge = selectedChallenge();
     put(params, "Repeat", yesNo(challenge && challenge->getPlayedCount() != 0));
     GameManager::sharedGameManager()->_logEvent("Challenge_Start", params);
 }
 
-void KXCommonController::logChallengeEndEvent(const std::string& action, unsigned wickets,
-                                              const std::string& overs) {
+void KXCommonController::logChallengeEndEvent(const std::string& action, unsigned wickets, const std::string& overs) {
     GameManager::sharedGameManager()->_logEvent("Challenge_End",
                                                 getFirebaseParamsDictionaryForChallengeEvents(action, wickets, overs));
 }
@@ -261,9 +259,8 @@ void KXCommonController::logParnershipStartEvent(const std::string& action, unsi
     GameManager::sharedGameManager()->_logEvent("Partnership_Start", params);
 }
 
-void KXCommonController::logPartnershipEndEvent(const std::string& action, bool newHighScore,
-                                                unsigned currencyEarned, unsigned wickets,
-                                                const std::string& overs) {
+void KXCommonController::logPartnershipEndEvent(const std::string& action, bool newHighScore, unsigned currencyEarned,
+                                                unsigned wickets, const std::string& overs) {
     eng::Dictionary* params = getFirebaseParamsDictionaryForPartnershipEvents(wickets, overs);
     put(params, "Action", action);
     put(params, "New_High_Score", yesNo(newHighScore));

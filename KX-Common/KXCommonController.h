@@ -78,14 +78,13 @@ public:
     eng::Dictionary* getPicoFirebaseParamsDictionary() const;
     eng::Dictionary* getFirebaseParamsDictionaryForChallengeEvents(const std::string& action, unsigned wickets,
                                                                    const std::string& overs) const;
-    eng::Dictionary* getFirebaseParamsDictionaryForPartnershipEvents(unsigned wickets,
-                                                                     const std::string& overs) const;
+    eng::Dictionary* getFirebaseParamsDictionaryForPartnershipEvents(unsigned wickets, const std::string& overs) const;
 
     void logChallengeStartEvent(const std::string& action, unsigned wickets, const std::string& overs);
     void logChallengeEndEvent(const std::string& action, unsigned wickets, const std::string& overs);
     void logParnershipStartEvent(const std::string& action, unsigned wickets, const std::string& overs);
-    void logPartnershipEndEvent(const std::string& action, bool newHighScore, unsigned currencyEarned,
-                                unsigned wickets, const std::string& overs);
+    void logPartnershipEndEvent(const std::string& action, bool newHighScore, unsigned currencyEarned, unsigned wickets,
+                                const std::string& overs);
 
     // Save and restore around the games-services sign-in popup.
     void openedGPSSigninPopup();

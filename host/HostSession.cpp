@@ -19,11 +19,11 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/HttpClient.h"
-#include "host/MatchDriver.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "host-app/HostApp.h"
+#include "host/MatchDriver.h"
 
 namespace host {
 
@@ -150,7 +150,8 @@ bool playChallenge(const Options& options) {
         return false;
     }
     level->setBattingAndBowlingTeamObjects(false);
-    MatchStartData* start = MatchStartData::create(level, shell->getItemsDataControllerObject()->getSkillHandicapValue());
+    MatchStartData* start =
+        MatchStartData::create(level, shell->getItemsDataControllerObject()->getSkillHandicapValue());
     if (!start) {
         eng::log("host: no match start record for level \"%s\"", options.level.c_str());
         return false;

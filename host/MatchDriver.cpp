@@ -120,8 +120,7 @@ bool MatchDriver::act(GamePlay* gamePlay) {
             if (gamePlay->ball->getDeliveryFrame() < _tapFrame) return false;
             const bool rowLeftHits = row->getShotOnLeftButton() == "hit";
             const bool mirrored = gamePlay->gameLayer && gamePlay->gameLayer->getScaleX() < 0.0f;
-            const TapControl control =
-                rowLeftHits != mirrored ? TAP_CONTROL_LEFT : TAP_CONTROL_RIGHT;
+            const TapControl control = rowLeftHits != mirrored ? TAP_CONTROL_LEFT : TAP_CONTROL_RIGHT;
             gamePlay->tapButtonPressed(control);
             _phase = Phase::AwaitBooking;
             return true;

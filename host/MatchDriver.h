@@ -21,8 +21,8 @@ namespace autoplay {
 
 // The end record's numbers, copied when "endMatchNotification" arrives.
 struct EndNumbers {
-    uint32_t score = 0, wickets = 0, balls = 0, sixes = 0, fours = 0, boundaries = 0, threes = 0, twos = 0,
-             singles = 0, dots = 0, consecutiveSixes = 0, consecutiveBoundaries = 0, perfectOvers = 0;
+    uint32_t score = 0, wickets = 0, balls = 0, sixes = 0, fours = 0, boundaries = 0, threes = 0, twos = 0, singles = 0,
+             dots = 0, consecutiveSixes = 0, consecutiveBoundaries = 0, perfectOvers = 0;
     int levelType = -1;
     size_t batsmen = 0;
     size_t slogEntries = 0;

@@ -14,8 +14,9 @@
 #include "engine/Log.h"
 
 const game_data GameDataUtility::kStartUpOrder[kStartUpDocumentCount] = {
-    COPY_DATA,      REWARD_DATA,      LEVELS_DATA,         CURRENCY_DATA,             TEAM_DATA_MALE,
-    ATTRIBUTES_DATA, ADVERTISING_DATA, ENDLESS_RUNNER_DATA, ENDLESS_RUNNER_LEVEL_DATA,
+    COPY_DATA,        REWARD_DATA,         LEVELS_DATA,
+    CURRENCY_DATA,    TEAM_DATA_MALE,      ATTRIBUTES_DATA,
+    ADVERTISING_DATA, ENDLESS_RUNNER_DATA, ENDLESS_RUNNER_LEVEL_DATA,
 };
 
 GameDataUtility::GameDataUtility() = default;
@@ -43,22 +44,25 @@ void GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles() {
     packagedDates->retain();
 
     if (!doesFileExist(kTimeStampsFile, false)) {
-        eng::log("ERROR: The \"%s\" file does not exist.\nGameDataUtility::readLastModifiedTimeStampsOfPackagedFiles has "
-                 "failed.",
-                 kTimeStampsFile);
+        eng::log(
+            "ERROR: The \"%s\" file does not exist.\nGameDataUtility::readLastModifiedTimeStampsOfPackagedFiles has "
+            "failed.",
+            kTimeStampsFile);
         return;
     }
     const std::string text = getDataFromJson(kTimeStampsFile);
     if (text.empty()) {
-        eng::log("ERROR: getDataFromJson failed to read the file %s.\nTimeStampsData::parseTimeStampsJSONFile has failed.\n",
-                 kTimeStampsFile);
+        eng::log(
+            "ERROR: getDataFromJson failed to read the file %s.\nTimeStampsData::parseTimeStampsJSONFile has failed.\n",
+            kTimeStampsFile);
         return;
     }
     Json::Value root;
     std::string errors;
     if (!KX::KXJson::ParseText(text, root, errors)) {
-        eng::log("ERROR: GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles failed to parse the JSON object.\n%s\n",
-                 errors.c_str());
+        eng::log(
+            "ERROR: GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles failed to parse the JSON object.\n%s\n",
+            errors.c_str());
         return;
     }
     eng::Ref* tree = KX::KXJson::ParseJsonObject(root);
@@ -147,8 +151,9 @@ bool GameDataUtility::handleDownloadedDocument(eng::HttpResponse* response, cons
     const std::string serverDate = getLastModifiedTimeFromHttpResponseHeader(response->getResponseHeader());
     eng::log("Last Modified TimeStamp: %s\n", serverDate.c_str());
     if (serverDate.empty()) {
-        eng::log("ERROR: GameDataUtility::gameDataFileDownloadRequestCompleted failed to find the Last Modified "
-                 "timestamp in the received response header.");
+        eng::log(
+            "ERROR: GameDataUtility::gameDataFileDownloadRequestCompleted failed to find the Last Modified "
+            "timestamp in the received response header.");
         return false;
     }
     const std::string localDate = getLastModifiedTimeOfLocalFile(tag.c_str());
@@ -157,9 +162,10 @@ bool GameDataUtility::handleDownloadedDocument(eng::HttpResponse* response, cons
     bool written = false;
     if (isLocalFileOutOfSync(serverDate.c_str(), localDate.c_str())) {
         if (!isUsableDocument(value, body)) {
-            eng::log("ERROR: GameDataUtility::gameDataFileDownloadRequestCompleted: the %s document received is "
-                     "not valid and was not saved.",
-                     tag.c_str());
+            eng::log(
+                "ERROR: GameDataUtility::gameDataFileDownloadRequestCompleted: the %s document received is "
+                "not valid and was not saved.",
+                tag.c_str());
             noteUnusableAnswer(tag);
             return false;
         }
@@ -243,7 +249,8 @@ bool GameDataUtility::isUsableDocument(game_data value, const std::vector<char>&
     const struct {
         const char* key;
         size_t entries;
-    } placements[] = {{"entry_ad", 2}, {"endless_post_game", 2}, {"challenge_post_game", 2}, {"endless_partnership", 3}};
+    } placements[] = {
+        {"entry_ad", 2}, {"endless_post_game", 2}, {"challenge_post_game", 2}, {"endless_partnership", 3}};
     for (const auto& placement : placements) {
         auto* entry = tree->get<eng::Dictionary>(placement.key);
         if (!entry || entry->count() != placement.entries) return false;
@@ -255,8 +262,9 @@ std::string GameDataUtility::convertToGameDataTag(game_data value) { return game
 
 game_data GameDataUtility::convertToGameDataType(const std::string& tag) {
     if (tag.empty())
-        ENG_ASSERT(false,
-                   "FATAL ERROR!\n GameDataUtility::convertToGameDataType: The input argument can not be an empty string\n");
+        ENG_ASSERT(
+            false,
+            "FATAL ERROR!\n GameDataUtility::convertToGameDataType: The input argument can not be an empty string\n");
     return gamedata::valueOfTag(tag);
 }
 
@@ -285,13 +293,15 @@ std::string GameDataUtility::getLastModifiedTimeOfLocalFile(const char* tag) {
 
 void GameDataUtility::updateLastModifiedTimeStampOfDownloadedJSON(const char* date, const char* tag) {
     if (!date || !tag) {
-        eng::log("ERROR: Invalid input argument(s) passed to GameDataUtility::updateLastModifiedTimeStampOfDownloadedJSON");
+        eng::log(
+            "ERROR: Invalid input argument(s) passed to GameDataUtility::updateLastModifiedTimeStampOfDownloadedJSON");
         return;
     }
     if (store) {
         if (convertToGameDataType(tag) == GAME_DATA_NONE) {
-            eng::log("ERROR: Unknown value of GameDataFileType passed to "
-                     "GameDataUtility::updateLastModifiedTimeStampOfDownloadedJSON");
+            eng::log(
+                "ERROR: Unknown value of GameDataFileType passed to "
+                "GameDataUtility::updateLastModifiedTimeStampOfDownloadedJSON");
             return;
         }
         store->setLastModifiedTimeStamp(tag, date);

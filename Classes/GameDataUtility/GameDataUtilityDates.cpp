@@ -20,14 +20,16 @@ std::string getLastModifiedTimeFromHttpResponseHeader(const std::vector<char>* h
     const std::string text(header->begin(), header->end());
     const size_t key = text.find(kKey);
     if (key == std::string::npos) {
-        eng::log("ERROR: The \"%s\" key not found in the header.\ngetLastModifiedTimeFromHttpResponseHeader has failed.\n",
-                 kKey);
+        eng::log(
+            "ERROR: The \"%s\" key not found in the header.\ngetLastModifiedTimeFromHttpResponseHeader has failed.\n",
+            kKey);
         return "";
     }
     const size_t start = key + std::strlen(kKey);
     const size_t end = text.find('\n', start);
     if (end == std::string::npos) {
-        eng::log("WARNING: getLastModifiedTimeFromHttpResponseHeader failed to find newline character in header fields");
+        eng::log(
+            "WARNING: getLastModifiedTimeFromHttpResponseHeader failed to find newline character in header fields");
         return "";
     }
     // Only blanks are trimmed; the "\r" before the line feed stays.
@@ -96,8 +98,11 @@ bool GameDataUtility::parseDateString(const char* date, unsigned* minute, unsign
             if (minuteEnd != std::string::npos) minuteText = text.substr(hourEnd + 1, minuteEnd - hourEnd - 1);
         }
     }
-    if (dayText.empty() || monthText.empty() || yearText.empty() || hourText.empty() || minuteText.empty()) return false;
-    auto number = [](const std::string& part) { return static_cast<unsigned>(std::strtoul(part.c_str(), nullptr, 10)); };
+    if (dayText.empty() || monthText.empty() || yearText.empty() || hourText.empty() || minuteText.empty())
+        return false;
+    auto number = [](const std::string& part) {
+        return static_cast<unsigned>(std::strtoul(part.c_str(), nullptr, 10));
+    };
     *day = number(dayText);
     *year = number(yearText);
     *hour = number(hourText);

@@ -1,6 +1,5 @@
 #include "Classes/GameDataUtility/TimeStampsData.h"
 
-
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
@@ -21,14 +20,16 @@ bool TimeStampsData::parseTimeStampsJSONFile(const char* name) {
     }
     const std::string text = getDataFromJson(name, name);
     if (text.empty()) {
-        eng::log("ERROR: getDataFromJson failed to read the file %s.\nTimeStampsData::parseTimeStampsJSONFile has failed.\n",
-                 name);
+        eng::log(
+            "ERROR: getDataFromJson failed to read the file %s.\nTimeStampsData::parseTimeStampsJSONFile has failed.\n",
+            name);
         return false;
     }
     Json::Value root;
     std::string errors;
     if (!KX::KXJson::ParseText(text, root, errors)) {
-        eng::log("ERROR: TimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n", errors.c_str());
+        eng::log("ERROR: TimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n",
+                 errors.c_str());
         return false;
     }
     eng::Ref* tree = KX::KXJson::ParseJsonObject(root);
@@ -48,8 +49,9 @@ bool TimeStampsData::updateTimeStampsJSON() {
     if (!_data) return false;
     const std::string text = getStyledJsonStringForData(_data);
     if (text.empty()) {
-        eng::log("ERROR: TimeStampsData::updateTimeStampsJSON failed to generate the JSON string from the TimeStampsData "
-                 "model object.\n");
+        eng::log(
+            "ERROR: TimeStampsData::updateTimeStampsJSON failed to generate the JSON string from the TimeStampsData "
+            "model object.\n");
         return false;
     }
     return writeDataToJSONFile(text, kFileName);
@@ -77,7 +79,8 @@ std::string TimeStampsData::getLastModifiedTimeStamp(const std::string& tag) con
 }
 
 void TimeStampsData::setDownloadTimeStamp(const std::string& tag, long seconds) {
-    if (eng::Dictionary* entry = entryFor(tag)) entry->setObject(eng::String::createWithFormat("%ld", seconds), "time_stamp");
+    if (eng::Dictionary* entry = entryFor(tag))
+        entry->setObject(eng::String::createWithFormat("%ld", seconds), "time_stamp");
 }
 
 void TimeStampsData::setLastModifiedTimeStamp(const std::string& tag, const char* date) {

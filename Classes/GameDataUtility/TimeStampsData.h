@@ -29,11 +29,11 @@ public:
     void setDownloadTimeStamp(const std::string& tag, long seconds);
     void setLastModifiedTimeStamp(const std::string& tag, const char* date);
 
-#define KX_TIME_STAMP_ACCESSORS(Word, tag)                                                        \
-    long getDownloadTimeStampFor##Word##JSON() const { return getDownloadTimeStamp(tag); }         \
-    unsigned getUpdateIntervalFor##Word##JSON() const { return getUpdateInterval(tag); }           \
+#define KX_TIME_STAMP_ACCESSORS(Word, tag)                                                                \
+    long getDownloadTimeStampFor##Word##JSON() const { return getDownloadTimeStamp(tag); }                \
+    unsigned getUpdateIntervalFor##Word##JSON() const { return getUpdateInterval(tag); }                  \
     std::string getLastModifiedTimeStampFor##Word##JSON() const { return getLastModifiedTimeStamp(tag); } \
-    void setDownloadTimeStampFor##Word##JSON(long seconds) { setDownloadTimeStamp(tag, seconds); } \
+    void setDownloadTimeStampFor##Word##JSON(long seconds) { setDownloadTimeStamp(tag, seconds); }        \
     void setLastModifiedTimeStampFor##Word##JSON(const char* date) { setLastModifiedTimeStamp(tag, date); }
 
     KX_TIME_STAMP_ACCESSORS(CopyData, "copy_data")

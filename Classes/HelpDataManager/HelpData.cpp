@@ -70,25 +70,42 @@ bool HelpData::isPreReqFulfilled() const {
     const CUserData* player = save ? save->getUserData() : nullptr;
     if (!player) return false;
     switch (_preReq) {
-        case HELP_PREREQ_NONE: return true;
-        case HELP_PREREQ_PLAYED_BOUNDARIES: return player->isLevelTypePlayed(LEVEL_TYPE_BOUNDARIES);
-        case HELP_PREREQ_PLAYED_BOWLER_RATING: return player->isBowlerRatingPopupViewed();
-        case HELP_PREREQ_PLAYED_CHASE: return player->isLevelTypePlayed(LEVEL_TYPE_CHASE);
-        case HELP_PREREQ_PLAYED_CONFIDENCE: return player->isBatsmanConfidencePopupViewed();
+        case HELP_PREREQ_NONE:
+            return true;
+        case HELP_PREREQ_PLAYED_BOUNDARIES:
+            return player->isLevelTypePlayed(LEVEL_TYPE_BOUNDARIES);
+        case HELP_PREREQ_PLAYED_BOWLER_RATING:
+            return player->isBowlerRatingPopupViewed();
+        case HELP_PREREQ_PLAYED_CHASE:
+            return player->isLevelTypePlayed(LEVEL_TYPE_CHASE);
+        case HELP_PREREQ_PLAYED_CONFIDENCE:
+            return player->isBatsmanConfidencePopupViewed();
         case HELP_PREREQ_PLAYED_CONSECUTIVE_BOUNDARIES:
             return player->isLevelTypePlayed(LEVEL_TYPE_CONSECUTIVE_BOUNDARIES);
-        case HELP_PREREQ_PLAYED_CONSECUTIVE_SIXES: return player->isLevelTypePlayed(LEVEL_TYPE_CONSECUTIVE_SIXES);
-        case HELP_PREREQ_PLAYED_FLAIR: return player->isBatsmanFlairPopupViewed();
-        case HELP_PREREQ_PLAYED_NO_DOTS: return player->isLevelTypePlayed(LEVEL_TYPE_NO_DOTS);
-        case HELP_PREREQ_PLAYED_SLOG: return player->isLevelTypePlayed(LEVEL_TYPE_SLOG);
-        case HELP_PREREQ_PLAYED_SIXES: return player->isLevelTypePlayed(LEVEL_TYPE_SIXES);
-        case HELP_PREREQ_PLAYED_SIX_DERBY: return player->isLevelTypePlayed(LEVEL_TYPE_SIX_DERBY);
-        case HELP_PREREQ_PLAYED_SURVIVE: return player->isLevelTypePlayed(LEVEL_TYPE_SURVIVE);
-        case HELP_PREREQ_PLAYED_TIME_ATTACK: return player->isLevelTypePlayed(LEVEL_TYPE_TIME_ATTACK);
-        case HELP_PREREQ_PLAYED_LAST_MAN_STANDING: return player->isLevelTypePlayed(LEVEL_TYPE_LAST_MAN_STANDING);
-        case HELP_PREREQ_PLAYED_POWER: return player->isPowerSkillViewed();
-        case HELP_PREREQ_PLAYED_SPEED: return player->isSpeedSkillViewed();
-        case HELP_PREREQ_PLAYED_TIMING: return player->isTimingSkillViewed();
+        case HELP_PREREQ_PLAYED_CONSECUTIVE_SIXES:
+            return player->isLevelTypePlayed(LEVEL_TYPE_CONSECUTIVE_SIXES);
+        case HELP_PREREQ_PLAYED_FLAIR:
+            return player->isBatsmanFlairPopupViewed();
+        case HELP_PREREQ_PLAYED_NO_DOTS:
+            return player->isLevelTypePlayed(LEVEL_TYPE_NO_DOTS);
+        case HELP_PREREQ_PLAYED_SLOG:
+            return player->isLevelTypePlayed(LEVEL_TYPE_SLOG);
+        case HELP_PREREQ_PLAYED_SIXES:
+            return player->isLevelTypePlayed(LEVEL_TYPE_SIXES);
+        case HELP_PREREQ_PLAYED_SIX_DERBY:
+            return player->isLevelTypePlayed(LEVEL_TYPE_SIX_DERBY);
+        case HELP_PREREQ_PLAYED_SURVIVE:
+            return player->isLevelTypePlayed(LEVEL_TYPE_SURVIVE);
+        case HELP_PREREQ_PLAYED_TIME_ATTACK:
+            return player->isLevelTypePlayed(LEVEL_TYPE_TIME_ATTACK);
+        case HELP_PREREQ_PLAYED_LAST_MAN_STANDING:
+            return player->isLevelTypePlayed(LEVEL_TYPE_LAST_MAN_STANDING);
+        case HELP_PREREQ_PLAYED_POWER:
+            return player->isPowerSkillViewed();
+        case HELP_PREREQ_PLAYED_SPEED:
+            return player->isSpeedSkillViewed();
+        case HELP_PREREQ_PLAYED_TIMING:
+            return player->isTimingSkillViewed();
     }
     ENG_ASSERT(false, "FATAL ERROR: This should never happen. Something went very wrong!!");
     return false;

@@ -54,9 +54,15 @@ const char* scorecardTypeText(ScorecardType value) {
 }
 
 const char* starThresholdUnitText(StarThresholdUnit value) {
-    static const char* const texts[] = {"",           "runs",       "balls",
-                                        "hits",       "sixes",      "consecutive_sixes",
-                                        "boundaries", "consecutive_boundaries", "wickets_remaining",
+    static const char* const texts[] = {"",
+                                        "runs",
+                                        "balls",
+                                        "hits",
+                                        "sixes",
+                                        "consecutive_sixes",
+                                        "boundaries",
+                                        "consecutive_boundaries",
+                                        "wickets_remaining",
                                         "position"};
     return textAt(texts, value);
 }

@@ -10,9 +10,12 @@ namespace {
 
 const char* moreGamesPath() {
     switch (eng::Application::getInstance()->getTargetPlatform()) {
-        case eng::Platform::IPhone: return "/db/moregames/Bramlow2-iPhone.json";
-        case eng::Platform::IPad: return "/db/moregames/Bramlow2-iPad.json";
-        default: return "/db/moregames/Bramlow2-Google.json";
+        case eng::Platform::IPhone:
+            return "/db/moregames/Bramlow2-iPhone.json";
+        case eng::Platform::IPad:
+            return "/db/moregames/Bramlow2-iPad.json";
+        default:
+            return "/db/moregames/Bramlow2-Google.json";
     }
 }
 

@@ -34,8 +34,8 @@ void KXAlertScreen::populateScreen() {
     titleLabel->setPosition(size.width / 2, size.height * 0.6f);
     addChild(titleLabel, 999);
 
-    eng::Label* messageLabel = eng::Label::createWithTTF(message, kFont, kMessageSize,
-                                                         eng::Size{size.width * 0.95f, 0}, eng::TextHAlignment::CENTER);
+    eng::Label* messageLabel = eng::Label::createWithTTF(message, kFont, kMessageSize, eng::Size{size.width * 0.95f, 0},
+                                                         eng::TextHAlignment::CENTER);
     messageLabel->setName(kMessageName);
     messageLabel->setAnchorPoint(eng::Vec2{0.5f, 0.5f});
     messageLabel->setPosition(size.width / 2, size.height * 0.5f);

@@ -53,10 +53,18 @@ bool AttributesCostsData::init(eng::Dictionary* document) {
 unsigned AttributesCostsData::getSkillUpgradeCost(unsigned level, AttributeType type) const {
     eng::Array* list = nullptr;
     switch (type) {
-        case ATTRIBUTE_TYPE_TIMING: list = _timingCosts; break;
-        case ATTRIBUTE_TYPE_POWER: list = _powerCosts; break;
-        case ATTRIBUTE_TYPE_SPEED: list = _speedCosts; break;
-        case ATTRIBUTE_TYPE_STYLE: list = _styleCosts; break;
+        case ATTRIBUTE_TYPE_TIMING:
+            list = _timingCosts;
+            break;
+        case ATTRIBUTE_TYPE_POWER:
+            list = _powerCosts;
+            break;
+        case ATTRIBUTE_TYPE_SPEED:
+            list = _speedCosts;
+            break;
+        case ATTRIBUTE_TYPE_STYLE:
+            list = _styleCosts;
+            break;
     }
     if (!list) return 0;
     const size_t index = std::min<size_t>(level, kLevelsPerAttribute - 1);

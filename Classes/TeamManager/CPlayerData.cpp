@@ -122,10 +122,14 @@ std::string CPlayerData::getBowlStyle(bool strip) const {
 
 int32_t CPlayerData::getPlayerAttributeValue(AttributeType type) const {
     switch (type) {
-        case ATTRIBUTE_TYPE_TIMING: return _timing;
-        case ATTRIBUTE_TYPE_POWER: return _power;
-        case ATTRIBUTE_TYPE_SPEED: return _speed;
-        case ATTRIBUTE_TYPE_STYLE: return _style;
+        case ATTRIBUTE_TYPE_TIMING:
+            return _timing;
+        case ATTRIBUTE_TYPE_POWER:
+            return _power;
+        case ATTRIBUTE_TYPE_SPEED:
+            return _speed;
+        case ATTRIBUTE_TYPE_STYLE:
+            return _style;
     }
     return 0;
 }
@@ -137,10 +141,18 @@ void CPlayerData::setPlayerAttributeValue(AttributeType type, unsigned value) {
     }
     const int32_t stored = static_cast<int32_t>(value);
     switch (type) {
-        case ATTRIBUTE_TYPE_TIMING: _timing = stored; break;
-        case ATTRIBUTE_TYPE_POWER: _power = stored; break;
-        case ATTRIBUTE_TYPE_SPEED: _speed = stored; break;
-        case ATTRIBUTE_TYPE_STYLE: _style = stored; break;
+        case ATTRIBUTE_TYPE_TIMING:
+            _timing = stored;
+            break;
+        case ATTRIBUTE_TYPE_POWER:
+            _power = stored;
+            break;
+        case ATTRIBUTE_TYPE_SPEED:
+            _speed = stored;
+            break;
+        case ATTRIBUTE_TYPE_STYLE:
+            _style = stored;
+            break;
     }
 }
 

@@ -38,9 +38,12 @@ bool StylishShotsData::init(eng::Dictionary* document) {
 
 eng::Array* StylishShotsData::getPlayerStylishShotsArray(UserPlayerType type) const {
     switch (type) {
-        case USER_PLAYER_TYPE_ORSEL: return _orselShots;
-        case USER_PLAYER_TYPE_TAVIN: return _tavinShots;
-        case USER_PLAYER_TYPE_OTHER: break;
+        case USER_PLAYER_TYPE_ORSEL:
+            return _orselShots;
+        case USER_PLAYER_TYPE_TAVIN:
+            return _tavinShots;
+        case USER_PLAYER_TYPE_OTHER:
+            break;
     }
     ENG_ASSERT(false, "FATAL ERROR: StylishShotsData::getPlayerStylishShotsArray Invalid Player type passed");
     return nullptr;
@@ -49,8 +52,12 @@ eng::Array* StylishShotsData::getPlayerStylishShotsArray(UserPlayerType type) co
 std::string StylishShotsData::getStylishShotAtLevel(unsigned level, UserPlayerType type) const {
     eng::Array* list = nullptr;
     switch (type) {
-        case USER_PLAYER_TYPE_ORSEL: list = _orselShots; break;
-        case USER_PLAYER_TYPE_TAVIN: list = _tavinShots; break;
+        case USER_PLAYER_TYPE_ORSEL:
+            list = _orselShots;
+            break;
+        case USER_PLAYER_TYPE_TAVIN:
+            list = _tavinShots;
+            break;
         case USER_PLAYER_TYPE_OTHER:
             ENG_ASSERT(false, "FATAL ERROR: StylishShotsData::getStylishShotAtLevel Invalid Player type passed");
             return "";

@@ -83,9 +83,10 @@ void CLevelInfo::setStarsEarned(unsigned stars) {
 void CLevelInfo::incrementFailedCount() {
     ++_failedCount;
     if (!hasFailedCountSetting(_levelId)) {
-        eng::log("WARNING: CLevelInfo::incrementFailedCount: \"%s\" is not a level of the level catalogue; its failed "
-                 "count is not stored.\n",
-                 _levelId.c_str());
+        eng::log(
+            "WARNING: CLevelInfo::incrementFailedCount: \"%s\" is not a level of the level catalogue; its failed "
+            "count is not stored.\n",
+            _levelId.c_str());
         return;
     }
     eng::UserDefault* settings = eng::UserDefault::getInstance();

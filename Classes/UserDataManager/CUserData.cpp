@@ -75,18 +75,30 @@ std::vector<CUserData::FlagSlot> CUserData::flagSlots() {
 
 bool* CUserData::flagOfLevelType(level_type type) {
     switch (type) {
-        case LEVEL_TYPE_SLOG: return &_slogPlayed;
-        case LEVEL_TYPE_SURVIVE: return &_survivePlayed;
-        case LEVEL_TYPE_CHASE: return &_chasePlayed;
-        case LEVEL_TYPE_BOUNDARIES: return &_boundariesPlayed;
-        case LEVEL_TYPE_SIXES: return &_sixesPlayed;
-        case LEVEL_TYPE_CONSECUTIVE_BOUNDARIES: return &_consecutiveBoundariesPlayed;
-        case LEVEL_TYPE_CONSECUTIVE_SIXES: return &_consecutiveSixesPlayed;
-        case LEVEL_TYPE_NO_DOTS: return &_noDotsPlayed;
-        case LEVEL_TYPE_SIX_DERBY: return &_sixDerbyPlayed;
-        case LEVEL_TYPE_TIME_ATTACK: return &_timeAttackPlayed;
-        case LEVEL_TYPE_LAST_MAN_STANDING: return &_lastManStandingPlayed;
-        default: return nullptr;
+        case LEVEL_TYPE_SLOG:
+            return &_slogPlayed;
+        case LEVEL_TYPE_SURVIVE:
+            return &_survivePlayed;
+        case LEVEL_TYPE_CHASE:
+            return &_chasePlayed;
+        case LEVEL_TYPE_BOUNDARIES:
+            return &_boundariesPlayed;
+        case LEVEL_TYPE_SIXES:
+            return &_sixesPlayed;
+        case LEVEL_TYPE_CONSECUTIVE_BOUNDARIES:
+            return &_consecutiveBoundariesPlayed;
+        case LEVEL_TYPE_CONSECUTIVE_SIXES:
+            return &_consecutiveSixesPlayed;
+        case LEVEL_TYPE_NO_DOTS:
+            return &_noDotsPlayed;
+        case LEVEL_TYPE_SIX_DERBY:
+            return &_sixDerbyPlayed;
+        case LEVEL_TYPE_TIME_ATTACK:
+            return &_timeAttackPlayed;
+        case LEVEL_TYPE_LAST_MAN_STANDING:
+            return &_lastManStandingPlayed;
+        default:
+            return nullptr;
     }
 }
 

@@ -26,10 +26,8 @@ struct EquipmentSlot {
 
 // The five equipment categories in the order the repair works through them.
 const EquipmentSlot kEquipmentSlots[] = {
-    {ITEM_TYPE_BAT, "com.glentworks.bramlow2.bat00"},
-    {ITEM_TYPE_SHOES, "com.glentworks.bramlow2.shoes00"},
-    {ITEM_TYPE_GLOVES, "com.glentworks.bramlow2.gloves00"},
-    {ITEM_TYPE_OUTFIT, "com.glentworks.bramlow2.outfit00"},
+    {ITEM_TYPE_BAT, "com.glentworks.bramlow2.bat00"},           {ITEM_TYPE_SHOES, "com.glentworks.bramlow2.shoes00"},
+    {ITEM_TYPE_GLOVES, "com.glentworks.bramlow2.gloves00"},     {ITEM_TYPE_OUTFIT, "com.glentworks.bramlow2.outfit00"},
     {ITEM_TYPE_HEADWEAR, "com.glentworks.bramlow2.headwear00"},
 };
 constexpr size_t kSlotCount = sizeof kEquipmentSlots / sizeof kEquipmentSlots[0];
@@ -438,13 +436,20 @@ bool CUserDataManager::isNewItemUnlocked(item_type kind) const {
     const ItemsDataManager* catalogue = itemCatalogue();
     if (!catalogue) return false;
     switch (kind) {
-        case ITEM_TYPE_BAT: return catalogue->isNewBatUnlocked();
-        case ITEM_TYPE_SHOES: return catalogue->isNewShoeUnlocked();
-        case ITEM_TYPE_GLOVES: return catalogue->isNewGloveUnlocked();
-        case ITEM_TYPE_TROPHY: return catalogue->isNewTrophyUnlocked();
-        case ITEM_TYPE_SHOT: return catalogue->isNewShotUnlocked();
-        case ITEM_TYPE_OUTFIT: return catalogue->isNewOutfitUnlocked();
-        case ITEM_TYPE_HEADWEAR: return catalogue->isNewHeadWearUnlocked();
+        case ITEM_TYPE_BAT:
+            return catalogue->isNewBatUnlocked();
+        case ITEM_TYPE_SHOES:
+            return catalogue->isNewShoeUnlocked();
+        case ITEM_TYPE_GLOVES:
+            return catalogue->isNewGloveUnlocked();
+        case ITEM_TYPE_TROPHY:
+            return catalogue->isNewTrophyUnlocked();
+        case ITEM_TYPE_SHOT:
+            return catalogue->isNewShotUnlocked();
+        case ITEM_TYPE_OUTFIT:
+            return catalogue->isNewOutfitUnlocked();
+        case ITEM_TYPE_HEADWEAR:
+            return catalogue->isNewHeadWearUnlocked();
     }
     return false;
 }

@@ -37,8 +37,10 @@ Analytics* Analytics::getInstanceWithPropertyFile(const std::string&) {
     if (s_channel) return s_channel;
     s_channel = new Analytics();
     eng::JniMethod method;
-    if (findActivityMethod("startFlurrySession", "()V", method)) jni()->callVoid(method);
-    else eng::log("failed to find startFlurrySession method");
+    if (findActivityMethod("startFlurrySession", "()V", method))
+        jni()->callVoid(method);
+    else
+        eng::log("failed to find startFlurrySession method");
     return s_channel;
 }
 

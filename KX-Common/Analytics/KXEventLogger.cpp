@@ -17,7 +17,6 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 
-
 namespace {
 
 constexpr const char* kFlagsKey = "FlurryEventFlags";
@@ -36,19 +35,27 @@ std::string unsignedText(uint32_t value) { return eng::String::createWithFormat(
 // The text of orientation types 0 to 2 and controls types 0 to 2; "" for any other.
 std::string orientationText(int32_t type) {
     switch (type) {
-        case ORIENTATION_AUTO: return "auto";
-        case ORIENTATION_LANDSCAPE: return "landscape";
-        case ORIENTATION_PORTRAIT: return "portrait";
-        default: return "";
+        case ORIENTATION_AUTO:
+            return "auto";
+        case ORIENTATION_LANDSCAPE:
+            return "landscape";
+        case ORIENTATION_PORTRAIT:
+            return "portrait";
+        default:
+            return "";
     }
 }
 
 std::string controlsText(int32_t type) {
     switch (type) {
-        case CONTROLS_CLASSIC: return "classic";
-        case CONTROLS_LEFT: return "left";
-        case CONTROLS_RIGHT: return "right";
-        default: return "";
+        case CONTROLS_CLASSIC:
+            return "classic";
+        case CONTROLS_LEFT:
+            return "left";
+        case CONTROLS_RIGHT:
+            return "right";
+        default:
+            return "";
     }
 }
 
@@ -71,10 +78,10 @@ std::string highestLevelUnlocked() {
 
 KXEventLogger::KXEventLogger() {
     eventFlags = eng::String::uintOf(settings()->getStringForKey(kFlagsKey, "0"));
-    shellScreenHopListener =
-        dispatcher()->addCustomEventListener("shellScreenHop", [this](eng::EventCustom*) { incrementShellScreenHopCount(); });
-    shellScreenRotateListener =
-        dispatcher()->addCustomEventListener("shellScreenRotate", [this](eng::EventCustom*) { clearShellScreenHopCount(); });
+    shellScreenHopListener = dispatcher()->addCustomEventListener(
+        "shellScreenHop", [this](eng::EventCustom*) { incrementShellScreenHopCount(); });
+    shellScreenRotateListener = dispatcher()->addCustomEventListener(
+        "shellScreenRotate", [this](eng::EventCustom*) { clearShellScreenHopCount(); });
     engineScreenRotateListener = dispatcher()->addCustomEventListener(
         "engineScreenRotate", [this](eng::EventCustom*) { incrementEngineScreenRotateCount(); });
     endMatchListener = dispatcher()->addCustomEventListener(
@@ -323,9 +330,11 @@ void KXEventLogger::logOrientationGameplayEvent() {
 std::string KXEventLogger::getCurrentOrientation() {
     switch (ScreenState::getInstance()->getDeviceOrientation()) {
         case DEVICE_LANDSCAPE_270:
-        case DEVICE_LANDSCAPE_90: return "landscape";
+        case DEVICE_LANDSCAPE_90:
+            return "landscape";
         case DEVICE_PORTRAIT_0:
-        case DEVICE_PORTRAIT_180: return "portrait";
+        case DEVICE_PORTRAIT_180:
+            return "portrait";
     }
     return "";
 }

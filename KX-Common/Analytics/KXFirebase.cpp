@@ -60,7 +60,9 @@ eng::String* firebase::fetchRemoteConfigObject(const std::string& key) {
     return eng::String::create(text);
 }
 
-void firebase::initializeFirebaseAnalytics() { eng::log("firebase::initializeFirebaseAnalytics: done by the Java side"); }
+void firebase::initializeFirebaseAnalytics() {
+    eng::log("firebase::initializeFirebaseAnalytics: done by the Java side");
+}
 
 void firebase::initializeFirebaseRemoteConfigWithData() {
     eng::log("firebase::initializeFirebaseRemoteConfigWithData: done by the Java side");

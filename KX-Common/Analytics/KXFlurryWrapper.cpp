@@ -109,9 +109,10 @@ bool KXFlurryWrapper::isEventAvailable(const std::string& name) {
 bool KXFlurryWrapper::isEventAlreadyLogged(const std::string& name) {
     const int position = getEventBitPosition(name);
     if (position == -1) {
-        eng::log("INFO: Flurry event %s can be logged multiple times ... returning False - "
-                 "KXFlurryWrapper::isEventAlreadyLogged",
-                 name.c_str());
+        eng::log(
+            "INFO: Flurry event %s can be logged multiple times ... returning False - "
+            "KXFlurryWrapper::isEventAlreadyLogged",
+            name.c_str());
         return false;
     }
     const unsigned bits = static_cast<unsigned>(eng::UserDefault::getInstance()->getIntegerForKey(bitKey(position), 0));

@@ -55,7 +55,7 @@ Json::Value* KXJson::SerializeCCObject(Ref* object) {
         for (const auto& element : *dictionary) {
             Json::Value* member = SerializeCCObject(element.object);
             std::string key = dictionary->keyKind() == Dictionary::KeyKind::Integer ? std::to_string(element.intKey)
-                                                                                   : element.textKey;
+                                                                                    : element.textKey;
             (*result)[key] = member ? *member : Json::Value();
             delete member;
         }

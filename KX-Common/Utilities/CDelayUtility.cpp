@@ -21,7 +21,8 @@ CDelayUtility::~CDelayUtility() { eng::safeRelease(_delays); }
 
 bool CDelayUtility::initializeDelayUtility(unsigned ticksPerSecond) {
     if (ticksPerSecond == 0) {
-        eng::log("ERROR: Invalid input argument passed to CDelayUtility::initializeDelayUtility.\nInitialization failed!!");
+        eng::log(
+            "ERROR: Invalid input argument passed to CDelayUtility::initializeDelayUtility.\nInitialization failed!!");
         return false;
     }
     _ticksPerSecond = ticksPerSecond;

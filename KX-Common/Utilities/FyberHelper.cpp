@@ -57,8 +57,7 @@ void FyberHelper::recordResult(const char* eventName) {
     const bool rewardPending = pendingEventName == kFinished;
     if (!(rewardPending && std::string(eventName) == kCancelled)) pendingEventName = eventName;
     // One pending dispatch: scheduling it again only keeps the timer it has.
-    scheduler()->schedule([this](float dt) { scheduledEventDispatch(dt); }, this, 0.0f, 0, 0.1f, false,
-                          kDispatchKey);
+    scheduler()->schedule([this](float dt) { scheduledEventDispatch(dt); }, this, 0.0f, 0, 0.1f, false, kDispatchKey);
 }
 
 void FyberHelper::scheduledEventDispatch(float) {

@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "Classes/Managers/KXSoundManager.h"
+#include "KX-Common/Utilities/KXNativeCallbacks.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "engine/JniBridge.h"
 #include "engine/JniConfig.h"
 #include "engine/JniLocalRef.h"
 #include "engine/Log.h"
-#include "Classes/Managers/KXSoundManager.h"
-#include "KX-Common/Utilities/KXNativeCallbacks.h"
-#include "KX-Common/Utilities/ScreenState.h"
 
 namespace KX {
 
@@ -75,9 +75,7 @@ std::string callText(const char* name, const char* signature, const char* missin
 
 // The older games-services helper class still declares these two natives; they only report.
 void legacySignInFailed(const std::vector<eng::JniValue>&) { eng::log("GOOGLE PLAY SERVICES SIGN IN FAILED"); }
-void legacySignInSucceeded(const std::vector<eng::JniValue>&) {
-    eng::log("GOOGLE PLAY SERVICES SIGN IN SUCCESSFUL");
-}
+void legacySignInSucceeded(const std::vector<eng::JniValue>&) { eng::log("GOOGLE PLAY SERVICES SIGN IN SUCCESSFUL"); }
 
 }  // namespace
 
@@ -159,9 +157,7 @@ bool Helper::canOpenURL(const std::string& first, const std::string& second) {
 
 void Helper::forceQuitGame() { callVoid("quitGame", kVoid, "failed to find quitGame method"); }
 
-void Helper::loginViaGooglePlus() {
-    callVoid("initiaiteGPlusSignIn", kVoid, "failed to find loginGooglePlus method");
-}
+void Helper::loginViaGooglePlus() { callVoid("initiaiteGPlusSignIn", kVoid, "failed to find loginGooglePlus method"); }
 
 std::string Helper::loadLeaderboardsData(const std::string& leaderboard) {
     return callText("loadLeaderboardsData", "(Ljava/lang/String;)Ljava/lang/String;",
@@ -175,8 +171,7 @@ std::string Helper::getTopPlayerLeaderboardData() {
 
 void Helper::submitLeaderboardsScore(int32_t score) {
     eng::JniMethod method;
-    if (!findMethod("submitLeaderboardsScore", "(I)V", "failed to find submitLeaderboardsScore method", method))
-        return;
+    if (!findMethod("submitLeaderboardsScore", "(I)V", "failed to find submitLeaderboardsScore method", method)) return;
     jni()->callVoid(method, {eng::JniValue::integer(score)});
 }
 
@@ -208,8 +203,7 @@ void Helper::submitIncrementAchievementToGooglePlay(const std::string& achieveme
         return;
     }
     eng::JniMethod method;
-    if (!jni()->findStaticMethod(eng::jni::kActivityClass, "incrementAchievement", "(Ljava/lang/String;I)V",
-                                 method)) {
+    if (!jni()->findStaticMethod(eng::jni::kActivityClass, "incrementAchievement", "(Ljava/lang/String;I)V", method)) {
         ENG_ASSERT(false,
                    "FATAL ERROR: KXHelper::static_incrementAchievement failed to find the \"incrementAchievement\" "
                    "java method.");

@@ -24,8 +24,7 @@ void Helper::googlePlusSignInCallBack(const std::string& name, const std::string
     credentials->setObject(eng::String::create(id), "UserID");
     // One text holding a JSON array; the login scene parses it.
     credentials->setObject(eng::String::create(friends), "Friends");
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("google+CredentialsReceived",
-                                                                            credentials);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("google+CredentialsReceived", credentials);
 }
 
 void Helper::firebaseLogGoogleSigninEvent(const std::string& action) {

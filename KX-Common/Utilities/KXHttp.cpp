@@ -51,8 +51,8 @@ void Http::send(eng::HttpRequest::Type type, const std::string& url, const std::
     request->release();  // the client keeps it until the completion has run
 }
 
-void Http::getRequest(const std::string& url, const Callback& callback, unsigned readTimeout,
-                      unsigned connectTimeout, const char* tag, const char* headerLine) {
+void Http::getRequest(const std::string& url, const Callback& callback, unsigned readTimeout, unsigned connectTimeout,
+                      const char* tag, const char* headerLine) {
     if (!Helper::isInternetConnected()) {
         showOfflineAlert();
         return;
@@ -63,8 +63,8 @@ void Http::getRequest(const std::string& url, const Callback& callback, unsigned
     send(eng::HttpRequest::Type::GET, url, {textOf(headerLine)}, nullptr, callback, tag);
 }
 
-void Http::postRequest(const std::string& url, const std::string& body, const Callback& callback,
-                       const char* headerA, const char* headerB, const char* tag) {
+void Http::postRequest(const std::string& url, const std::string& body, const Callback& callback, const char* headerA,
+                       const char* headerB, const char* tag) {
     if (!Helper::isInternetConnected()) {
         eng::log("ERROR: Failed to make the POST request due to internet connectivity failure.");
         return;
@@ -74,8 +74,8 @@ void Http::postRequest(const std::string& url, const std::string& body, const Ca
          callback, tag);
 }
 
-bool Http::putRequest(const std::string& url, const std::string& body, const Callback& callback,
-                      const char* headerA, const char* headerB) {
+bool Http::putRequest(const std::string& url, const std::string& body, const Callback& callback, const char* headerA,
+                      const char* headerB) {
     if (!Helper::isInternetConnected()) {
         showOfflineAlert();
         return false;

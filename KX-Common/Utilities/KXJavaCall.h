@@ -9,8 +9,8 @@
 class KXJavaCall {
 public:
     // True when the method was found and called.
-    static bool callVoid(const char* className, const char* method, const char* signature,
-                         const char* missingLine, std::initializer_list<std::string> texts = {});
+    static bool callVoid(const char* className, const char* method, const char* signature, const char* missingLine,
+                         std::initializer_list<std::string> texts = {});
     // The method's answer; false when it was not found.
     static bool callBoolean(const char* className, const char* method, const char* missingLine);
 };

@@ -34,15 +34,15 @@ eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEve
 
 // Main thread, at the next frame: the event with the text as an engine string.
 void dispatchTextOnMainThread(const char* eventName, std::string text) {
-    eng::runOnMainThread([eventName, text] { dispatcher()->dispatchCustomEvent(eventName, eng::String::create(text)); });
+    eng::runOnMainThread(
+        [eventName, text] { dispatcher()->dispatchCustomEvent(eventName, eng::String::create(text)); });
 }
 
 void nativeGooglePlusCallBack(const Arguments& arguments) {
     std::string name = textAt(arguments, 0), email = textAt(arguments, 1), id = textAt(arguments, 2),
                 friends = textAt(arguments, 3);
-    eng::runOnMainThread([name, email, id, friends] {
-        KX::Helper::getInstance()->googlePlusSignInCallBack(name, email, id, friends);
-    });
+    eng::runOnMainThread(
+        [name, email, id, friends] { KX::Helper::getInstance()->googlePlusSignInCallBack(name, email, id, friends); });
 }
 
 void nativeFacebookLoginCallback(const Arguments& arguments) {

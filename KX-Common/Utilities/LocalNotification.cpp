@@ -15,11 +15,11 @@ void LocalNotification::show(const std::string& message, long delaySeconds, cons
     eng::JniLocalRef<eng::JniString> jMessage(jni->newString(message));
     eng::JniLocalRef<eng::JniString> jSound(jni->newString(sound));
     eng::JniLocalRef<eng::JniString> jTag(jni->newString(tag));
-    jni->callVoid(method, {eng::JniValue::string(jMessage.get()), eng::JniValue::string(jSound.get()),
-                           eng::JniValue::string(jTag.get()), eng::JniValue::longInteger(static_cast<int64_t>(delaySeconds))});
+    jni->callVoid(method,
+                  {eng::JniValue::string(jMessage.get()), eng::JniValue::string(jSound.get()),
+                   eng::JniValue::string(jTag.get()), eng::JniValue::longInteger(static_cast<int64_t>(delaySeconds))});
 }
 
 void LocalNotification::cancel(const std::string& tag) {
-    KXJavaCall::callVoid(eng::jni::kActivityClass, "cancelLocalNotification", "(Ljava/lang/String;)V", nullptr,
-                         {tag});
+    KXJavaCall::callVoid(eng::jni::kActivityClass, "cancelLocalNotification", "(Ljava/lang/String;)V", nullptr, {tag});
 }

@@ -6,8 +6,7 @@
 
 class LocalNotification {
 public:
-    static void show(const std::string& message, long delaySeconds, const std::string& tag,
-                     const std::string& sound);
+    static void show(const std::string& message, long delaySeconds, const std::string& tag, const std::string& sound);
     static void cancel(const std::string& tag);
     // There is no badge count on this platform.
     static void resetAppBadgeCount() {}

@@ -86,15 +86,22 @@ void ScreenState::setDefaultSettings() {
     currentLevelId = "";
 
     const std::string orientationText = settings()->getStringForKey("orientation", "auto");
-    if (orientationText == "landscape") setOrientationType(ORIENTATION_LANDSCAPE);
-    else if (orientationText == "portrait") setOrientationType(ORIENTATION_PORTRAIT);
-    else setOrientationType(ORIENTATION_AUTO);
+    if (orientationText == "landscape")
+        setOrientationType(ORIENTATION_LANDSCAPE);
+    else if (orientationText == "portrait")
+        setOrientationType(ORIENTATION_PORTRAIT);
+    else
+        setOrientationType(ORIENTATION_AUTO);
 
     const std::string controlsText = settings()->getStringForKey("controls", "classic");
-    if (controlsText == "auto") setControlsType(CONTROLS_AUTO);
-    else if (controlsText == "classic") setControlsType(CONTROLS_CLASSIC);
-    else if (controlsText == "left") setControlsType(CONTROLS_LEFT);
-    else if (controlsText == "right") setControlsType(CONTROLS_RIGHT);
+    if (controlsText == "auto")
+        setControlsType(CONTROLS_AUTO);
+    else if (controlsText == "classic")
+        setControlsType(CONTROLS_CLASSIC);
+    else if (controlsText == "left")
+        setControlsType(CONTROLS_LEFT);
+    else if (controlsText == "right")
+        setControlsType(CONTROLS_RIGHT);
 
     const orientationType type = getOrientationType();
     if (type == ORIENTATION_PORTRAIT || type == ORIENTATION_AUTO) {
@@ -131,10 +138,14 @@ void ScreenState::setGameControlsType(int type) {
 
 std::string ScreenState::getOrientationTypeString() {
     switch (getOrientationType()) {
-        case ORIENTATION_AUTO: return "automatic";
-        case ORIENTATION_LANDSCAPE: return "landscape";
-        case ORIENTATION_PORTRAIT: return "portrait";
-        case ORIENTATION_TUTORIAL_PORTRAIT: return "tutorial_portrait";
+        case ORIENTATION_AUTO:
+            return "automatic";
+        case ORIENTATION_LANDSCAPE:
+            return "landscape";
+        case ORIENTATION_PORTRAIT:
+            return "portrait";
+        case ORIENTATION_TUTORIAL_PORTRAIT:
+            return "tutorial_portrait";
     }
     return "";
 }
@@ -208,11 +219,16 @@ float ScreenState::getPointsWithOrientation(float x, float) const { return x; }
 
 float ScreenState::getHeightFromVisibleOrigin(float x, float y) const {
     switch (currentAngle) {
-        case 180: return y;
-        case 0: return 1536.0f - y;
-        case 270: return x;
-        case 90: return 2048.0f - x;
-        default: return 0.0f;
+        case 180:
+            return y;
+        case 0:
+            return 1536.0f - y;
+        case 270:
+            return x;
+        case 90:
+            return 2048.0f - x;
+        default:
+            return 0.0f;
     }
 }
 
@@ -229,11 +245,20 @@ void ScreenState::scheduleOrienationChangeEventDispatch() {}
 
 void ScreenState::setDeviceOrientationFromAngle(int32_t angle) {
     switch (angle) {
-        case 0: setDeviceOrientation(DEVICE_PORTRAIT_0); break;
-        case 90: setDeviceOrientation(DEVICE_LANDSCAPE_90); break;
-        case 270: setDeviceOrientation(DEVICE_LANDSCAPE_270); break;
-        case 180: setDeviceOrientation(DEVICE_PORTRAIT_180); break;
-        default: break;
+        case 0:
+            setDeviceOrientation(DEVICE_PORTRAIT_0);
+            break;
+        case 90:
+            setDeviceOrientation(DEVICE_LANDSCAPE_90);
+            break;
+        case 270:
+            setDeviceOrientation(DEVICE_LANDSCAPE_270);
+            break;
+        case 180:
+            setDeviceOrientation(DEVICE_PORTRAIT_180);
+            break;
+        default:
+            break;
     }
 }
 
@@ -253,8 +278,8 @@ void ScreenState::orientationChanged(int32_t angle) {
     const orientationType type = getOrientationType();
     for (const Rule& rule : kRules) {
         if (rule.angle != angle) continue;
-        const bool accepted = type == ORIENTATION_AUTO ||
-                              (rule.portrait ? type == ORIENTATION_PORTRAIT : type == ORIENTATION_LANDSCAPE);
+        const bool accepted =
+            type == ORIENTATION_AUTO || (rule.portrait ? type == ORIENTATION_PORTRAIT : type == ORIENTATION_LANDSCAPE);
         if (accepted) {
             shellOrientationCode = rule.code;
             currentAngle = rule.rotation;

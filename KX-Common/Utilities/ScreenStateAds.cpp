@@ -17,7 +17,6 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
-
 namespace {
 
 enum Placement : uint8_t {
@@ -96,15 +95,18 @@ bool ScreenState::shouldLoadInterstitial(uint8_t placement) {
     AdvertisingData* rules = KXCommonController::getInstance()->getAdvertisingData();
     if (!rules) return false;
     switch (placement) {
-        case kEntry: return rules->isEntryAdEnabled();
+        case kEntry:
+            return rules->isEntryAdEnabled();
         case kChallengePostGame:
             return rules->isChallengePostGameAdEnabled() &&
                    delayElapsed(lastChallengePostGameAdTime, rules->getChallengePostGameAdInterval());
         case kEndlessPostGame:
             return rules->isEndlessPostGameAdEnabled() &&
                    delayElapsed(lastEndlessPostGameAdTime, rules->getEndlessPostGameAdInterval());
-        case kEndlessPartnership: return rules->isEndlessPartnershipAdEnabled();
-        default: return false;
+        case kEndlessPartnership:
+            return rules->isEndlessPartnershipAdEnabled();
+        default:
+            return false;
     }
 }
 
@@ -130,8 +132,10 @@ bool ScreenState::showInterstitial(uint8_t placement) {
 void ScreenState::loadScheduleInterstitialAd(float) {}
 
 void ScreenState::updateLastShownTimestamp(uint8_t placement) {
-    if (placement == kChallengePostGame) lastChallengePostGameAdTime = currentTime();
-    else if (placement == kEndlessPostGame) lastEndlessPostGameAdTime = currentTime();
+    if (placement == kChallengePostGame)
+        lastChallengePostGameAdTime = currentTime();
+    else if (placement == kEndlessPostGame)
+        lastEndlessPostGameAdTime = currentTime();
 }
 
 // ---- Background shift ----

@@ -128,8 +128,10 @@ void SocialManager::facebookAndroidLoginCallback(eng::EventCustom* event) {
     // whether it identifies the player is logged.
     const bool identified = hasId(eventText(event));
     eng::log("##FB graph login response received (%s)", identified ? "with an id" : "without an id");
-    if (identified) scheduleStep(&SocialManager::facebookAndroidLoginSuccessfull, "facebookAndroidLoginSuccessfull");
-    else scheduleStep(&SocialManager::facebookStatusUpdateFailed, "facebookStatusUpdateFailed");
+    if (identified)
+        scheduleStep(&SocialManager::facebookAndroidLoginSuccessfull, "facebookAndroidLoginSuccessfull");
+    else
+        scheduleStep(&SocialManager::facebookStatusUpdateFailed, "facebookStatusUpdateFailed");
 }
 
 void SocialManager::facebookStatusUpdateCallback(eng::EventCustom*) {
@@ -141,8 +143,10 @@ void SocialManager::facebookStatusUpdateFailedCallback(eng::EventCustom*) {
 }
 
 void SocialManager::facebookAndroidLoginSuccessfull(float) {
-    if (shareMode == kScorePending) shareScore(scoreToShare);
-    else if (shareMode == kShotPending) shareAchievement(shotToShare);
+    if (shareMode == kScorePending)
+        shareScore(scoreToShare);
+    else if (shareMode == kShotPending)
+        shareAchievement(shotToShare);
 }
 
 void SocialManager::facebookStatusUpdateSuccess(float) {
@@ -165,8 +169,10 @@ void SocialManager::facebookSharedResultCallback() {
 void SocialManager::onLogin(bool isLoggedIn, const std::string& error) {
     eng::log("##FB isLogin: %d, error: %s", isLoggedIn ? 1 : 0, error.c_str());
     eng::showMessageBox(error, std::string("login ") + (isLoggedIn ? "success" : "failed"));
-    if (isLoggedIn) scheduleStep(&SocialManager::onPermissionAccess, "onPermissionAccess", 1.0f);
-    else facebookSharedResultCallback();
+    if (isLoggedIn)
+        scheduleStep(&SocialManager::onPermissionAccess, "onPermissionAccess", 1.0f);
+    else
+        facebookSharedResultCallback();
 }
 
 void SocialManager::onSharedSuccess(const std::string& message) { eng::showMessageBox(message, "share success"); }
@@ -194,8 +200,10 @@ void SocialManager::onPermission(bool granted, const std::string& error) {
         facebookSharedResultCallback();
         return;
     }
-    if (shareMode == kScorePending) shareScoreOnFacebook();
-    else if (shareMode == kShotPending) shareAchievementOnFB();
+    if (shareMode == kScorePending)
+        shareScoreOnFacebook();
+    else if (shareMode == kShotPending)
+        shareAchievementOnFB();
 }
 
 void SocialManager::shareAchievementOnFB() {

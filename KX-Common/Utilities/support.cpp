@@ -29,17 +29,27 @@ struct FontSizeInfo {
 
 FontSizeInfo fontSizeInfo(FontSize size) {
     switch (size) {
-        case FONT_SIZE_TITLE_XL: return {144, true, -12, 12};
-        case FONT_SIZE_TITLE_1: return {72, true, -6, 6};
-        case FONT_SIZE_TITLE_2: return {56, true, -4, 6};
-        case FONT_SIZE_TITLE_3: return {42, true, -4, 4};
-        case FONT_SIZE_BODY_MEDIUM: return {42, false, -4, 4};
-        case FONT_SIZE_BODY_LARGE: return {50, false, -4, 6};
-        case FONT_SIZE_BODY_LARGE_CAPS: return {50, true, -4, 6};
-        case FONT_SIZE_BODY_XL: return {56, false, -4, 6};
-        case FONT_SIZE_BODY_XXL: return {120, false, -4, 6};
+        case FONT_SIZE_TITLE_XL:
+            return {144, true, -12, 12};
+        case FONT_SIZE_TITLE_1:
+            return {72, true, -6, 6};
+        case FONT_SIZE_TITLE_2:
+            return {56, true, -4, 6};
+        case FONT_SIZE_TITLE_3:
+            return {42, true, -4, 4};
+        case FONT_SIZE_BODY_MEDIUM:
+            return {42, false, -4, 4};
+        case FONT_SIZE_BODY_LARGE:
+            return {50, false, -4, 6};
+        case FONT_SIZE_BODY_LARGE_CAPS:
+            return {50, true, -4, 6};
+        case FONT_SIZE_BODY_XL:
+            return {56, false, -4, 6};
+        case FONT_SIZE_BODY_XXL:
+            return {120, false, -4, 6};
         case FONT_SIZE_BODY:
-        default: return {42, false, -4, 4};
+        default:
+            return {42, false, -4, 4};
     }
 }
 
@@ -53,9 +63,9 @@ eng::Label* createLabel(const std::string& text, FontSize size, FontStyle style,
     // Large frames keep the full shadow and a wider kerning correction.
     eng::Size frame;
     if (eng::GLView* view = eng::Director::getInstance()->getOpenGLView()) frame = view->getFrameSize();
-    const bool largeFrame = (frame.width == 2048 && frame.height == 1536) ||
-                            (eng::Application::getInstance()->getTargetPlatform() == eng::Platform::Android &&
-                             frame.width > 1280);
+    const bool largeFrame =
+        (frame.width == 2048 && frame.height == 1536) ||
+        (eng::Application::getInstance()->getTargetPlatform() == eng::Platform::Android && frame.width > 1280);
     int kerning;
     int shadowOffset = info.shadowOffset;
     if (largeFrame) {
@@ -112,8 +122,8 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 eng::String* formatNumberByAddingCommas(int number) {
     // Negative numbers keep their sign in front of the grouped digits.
     const bool negative = number < 0;
-    const unsigned long long magnitude =
-        negative ? static_cast<unsigned long long>(-static_cast<long long>(number)) : static_cast<unsigned long long>(number);
+    const unsigned long long magnitude = negative ? static_cast<unsigned long long>(-static_cast<long long>(number))
+                                                  : static_cast<unsigned long long>(number);
     const std::string digits = std::to_string(magnitude);
     std::string grouped;
     const size_t count = digits.size();
@@ -185,10 +195,10 @@ char* FormatttedStringForAnimHelper(const char* format, ...) {
 
 std::string getFullTeamName(const std::string& code) {
     static const std::pair<const char*, const char*> names[] = {
-        {"UAE", "UAE"},           {"ZIM", "ZIMBABWE"},    {"SCO", "SCOTLAND"},    {"AFG", "AFGHANISTAN"},
-        {"IRE", "IRELAND"},       {"BANG", "BANGLADESH"}, {"WI", "WEST INDIES"},  {"ENG", "ENGLAND"},
-        {"PAK", "PAKISTAN"},      {"NZ", "NEW ZEALAND"},  {"SL", "SRI LANKA"},    {"IND", "INDIA"},
-        {"SA", "SOUTH AFRICA"},   {"AUS", "AUSTRALIA"},   {"WORLD", "WORLD XI"},
+        {"UAE", "UAE"},         {"ZIM", "ZIMBABWE"},    {"SCO", "SCOTLAND"},   {"AFG", "AFGHANISTAN"},
+        {"IRE", "IRELAND"},     {"BANG", "BANGLADESH"}, {"WI", "WEST INDIES"}, {"ENG", "ENGLAND"},
+        {"PAK", "PAKISTAN"},    {"NZ", "NEW ZEALAND"},  {"SL", "SRI LANKA"},   {"IND", "INDIA"},
+        {"SA", "SOUTH AFRICA"}, {"AUS", "AUSTRALIA"},   {"WORLD", "WORLD XI"},
     };
     for (const auto& entry : names)
         if (code == entry.first) return entry.second;

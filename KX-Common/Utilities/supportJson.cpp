@@ -55,11 +55,12 @@ eng::Ref* convertJsonText(const char* text, const char* invalidMessage, const ch
 }  // namespace
 
 eng::Dictionary* convertJsonStringToDictionary(const char* text) {
-    eng::Ref* tree =
-        convertJsonText(text, "ERROR: Invalid input argument passed to convertJsonStringToDictionary routine.",
-                        "ERROR: convertJsonStringToDictionary failed to parse the input JSON string.\nError message - %s\n");
+    eng::Ref* tree = convertJsonText(
+        text, "ERROR: Invalid input argument passed to convertJsonStringToDictionary routine.",
+        "ERROR: convertJsonStringToDictionary failed to parse the input JSON string.\nError message - %s\n");
     auto* dictionary = dynamic_cast<eng::Dictionary*>(tree);
-    if (tree && !dictionary) eng::log("ERROR: convertJsonStringToDictionary: the root of the JSON string is not an object.");
+    if (tree && !dictionary)
+        eng::log("ERROR: convertJsonStringToDictionary: the root of the JSON string is not an object.");
     return dictionary;
 }
 
@@ -86,7 +87,8 @@ eng::Dictionary* parseJSONFileAsDict(std::string name, std::string writableName)
     std::string text = writableName.empty() ? getDataFromJson(name) : getDataFromJson(name, writableName);
     const std::string& shown = writableName.empty() ? name : writableName;
     if (text.empty()) {
-        eng::log("ERROR: getDataFromJson failed to read the file %s.\nparseJSONFileAsDict has failed.\n", shown.c_str());
+        eng::log("ERROR: getDataFromJson failed to read the file %s.\nparseJSONFileAsDict has failed.\n",
+                 shown.c_str());
         return nullptr;
     }
     return convertJsonStringToDictionary(text);

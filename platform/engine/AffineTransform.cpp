@@ -6,9 +6,7 @@ namespace eng {
 
 const AffineTransform AffineTransform::IDENTITY{};
 
-Vec2 AffineTransform::apply(const Vec2& p) const {
-    return Vec2(a * p.x + c * p.y + tx, b * p.x + d * p.y + ty);
-}
+Vec2 AffineTransform::apply(const Vec2& p) const { return Vec2(a * p.x + c * p.y + tx, b * p.x + d * p.y + ty); }
 
 Rect AffineTransform::apply(const Rect& rect) const {
     const Vec2 corners[4] = {

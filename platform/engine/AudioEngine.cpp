@@ -17,15 +17,24 @@ float clampVolume(float volume) {
 
 const char* audioCallName(AudioCall call) {
     switch (call) {
-        case AudioCall::PlayMusic: return "playMusic";
-        case AudioCall::StopMusic: return "stopMusic";
-        case AudioCall::PauseMusic: return "pauseMusic";
-        case AudioCall::ResumeMusic: return "resumeMusic";
-        case AudioCall::PlayEffect: return "playEffect";
-        case AudioCall::StopEffect: return "stopEffect";
-        case AudioCall::StopAllEffects: return "stopAllEffects";
-        case AudioCall::PreloadEffect: return "preloadEffect";
-        case AudioCall::UnloadEffect: return "unloadEffect";
+        case AudioCall::PlayMusic:
+            return "playMusic";
+        case AudioCall::StopMusic:
+            return "stopMusic";
+        case AudioCall::PauseMusic:
+            return "pauseMusic";
+        case AudioCall::ResumeMusic:
+            return "resumeMusic";
+        case AudioCall::PlayEffect:
+            return "playEffect";
+        case AudioCall::StopEffect:
+            return "stopEffect";
+        case AudioCall::StopAllEffects:
+            return "stopAllEffects";
+        case AudioCall::PreloadEffect:
+            return "preloadEffect";
+        case AudioCall::UnloadEffect:
+            return "unloadEffect";
     }
     return "unknown";
 }
@@ -140,8 +149,8 @@ std::vector<AudioRecord> AudioEngine::recordsOf(AudioCall call) const {
 }
 
 size_t AudioEngine::countOf(AudioCall call) const {
-    return static_cast<size_t>(
-        std::count_if(_records.begin(), _records.end(), [call](const AudioRecord& entry) { return entry.call == call; }));
+    return static_cast<size_t>(std::count_if(_records.begin(), _records.end(),
+                                             [call](const AudioRecord& entry) { return entry.call == call; }));
 }
 
 void AudioEngine::setPreloadNotice(PreloadNotice notice) {

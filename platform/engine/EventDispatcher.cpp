@@ -145,7 +145,10 @@ void collectSubtree(Node* node, std::vector<Node*>& out) {
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
     std::vector<Node*> nodes;
-    if (recursive) collectSubtree(node, nodes); else nodes.push_back(node);
+    if (recursive)
+        collectSubtree(node, nodes);
+    else
+        nodes.push_back(node);
     for (auto& entry : _listeners) {
         for (EventListener* l : entry.second) {
             if (l->_node && std::find(nodes.begin(), nodes.end(), l->_node) != nodes.end()) l->_paused = true;
@@ -156,7 +159,10 @@ void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
     std::vector<Node*> nodes;
-    if (recursive) collectSubtree(node, nodes); else nodes.push_back(node);
+    if (recursive)
+        collectSubtree(node, nodes);
+    else
+        nodes.push_back(node);
     for (auto& entry : _listeners) {
         for (EventListener* l : entry.second) {
             if (l->_node && std::find(nodes.begin(), nodes.end(), l->_node) != nodes.end()) l->_paused = false;

@@ -36,8 +36,9 @@ public:
     EventListenerCustom* addCustomEventListener(const std::string& eventName,
                                                 const std::function<void(EventCustom*)>& callback,
                                                 int fixedPriority = 1);
-    EventListenerCustom* addCustomEventListenerWithSceneGraphPriority(
-        const std::string& eventName, const std::function<void(EventCustom*)>& callback, Node* node);
+    EventListenerCustom* addCustomEventListenerWithSceneGraphPriority(const std::string& eventName,
+                                                                      const std::function<void(EventCustom*)>& callback,
+                                                                      Node* node);
 
     // An unknown or already removed listener does nothing.
     void removeEventListener(EventListener* listener);

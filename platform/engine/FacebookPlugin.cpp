@@ -45,9 +45,12 @@ void FacebookPlugin::api(const std::string& path, GraphMethod, const std::map<st
 
 const char* FacebookPlugin::methodName(GraphMethod method) {
     switch (method) {
-        case GraphMethod::Get: return "GET";
-        case GraphMethod::Post: return "POST";
-        case GraphMethod::Delete: return "DELETE";
+        case GraphMethod::Get:
+            return "GET";
+        case GraphMethod::Post:
+            return "POST";
+        case GraphMethod::Delete:
+            return "DELETE";
     }
     return "GET";
 }

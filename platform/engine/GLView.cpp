@@ -52,9 +52,12 @@ float GLView::getScaleX() const {
     const float sx = _frameSize.width / _designSize.width;
     const float sy = _frameSize.height / _designSize.height;
     switch (_policy) {
-        case ResolutionPolicy::NO_BORDER: return std::max(sx, sy);
-        case ResolutionPolicy::SHOW_ALL: return std::min(sx, sy);
-        case ResolutionPolicy::EXACT_FIT: return sx;
+        case ResolutionPolicy::NO_BORDER:
+            return std::max(sx, sy);
+        case ResolutionPolicy::SHOW_ALL:
+            return std::min(sx, sy);
+        case ResolutionPolicy::EXACT_FIT:
+            return sx;
     }
     return 1.0f;
 }
@@ -69,8 +72,8 @@ Size GLView::getVisibleSize() const {
     if (!_hasDesign) return _frameSize;
     if (_policy != ResolutionPolicy::NO_BORDER) return _designSize;
     // In double, so 2048/(2048/1536) comes out as 1536 exactly.
-    const double scale = std::max(double(_frameSize.width) / _designSize.width,
-                                  double(_frameSize.height) / _designSize.height);
+    const double scale =
+        std::max(double(_frameSize.width) / _designSize.width, double(_frameSize.height) / _designSize.height);
     return Size(static_cast<float>(_frameSize.width / scale), static_cast<float>(_frameSize.height / scale));
 }
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -103,14 +103,21 @@ void runTransfer(CURL* curl, const Job& job, const std::atomic<bool>& stopping, 
                            (job.type == HttpRequest::Type::DELETE && !job.body.empty());
     static const char kNoBytes[] = "";
     switch (job.type) {
-        case HttpRequest::Type::GET: curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L); break;
-        case HttpRequest::Type::POST: curl_easy_setopt(curl, CURLOPT_POST, 1L); break;
+        case HttpRequest::Type::GET:
+            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+            break;
+        case HttpRequest::Type::POST:
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            break;
         case HttpRequest::Type::PUT:
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
             curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
             break;
-        case HttpRequest::Type::DELETE: curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
-        case HttpRequest::Type::UNKNOWN: break;
+        case HttpRequest::Type::DELETE:
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
+            break;
+        case HttpRequest::Type::UNKNOWN:
+            break;
     }
     if (sendsBody) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));

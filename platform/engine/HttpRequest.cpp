@@ -10,11 +10,16 @@ HttpRequest* HttpRequest::create() {
 
 const char* HttpRequest::typeName(Type type) {
     switch (type) {
-        case Type::GET: return "GET";
-        case Type::POST: return "POST";
-        case Type::PUT: return "PUT";
-        case Type::DELETE: return "DELETE";
-        case Type::UNKNOWN: break;
+        case Type::GET:
+            return "GET";
+        case Type::POST:
+            return "POST";
+        case Type::PUT:
+            return "PUT";
+        case Type::DELETE:
+            return "DELETE";
+        case Type::UNKNOWN:
+            break;
     }
     return "UNKNOWN";
 }

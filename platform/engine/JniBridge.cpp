@@ -69,9 +69,15 @@ JniData JniBridge::call(const JniMethod& method, const std::vector<JniValue>& ar
                 return fallback;
             }
             switch (argument.type()) {
-                case JniType::Boolean: plain.push_back(JniData::boolean(argument.boolValue())); break;
-                case JniType::Int: plain.push_back(JniData::integer(argument.intValue())); break;
-                case JniType::Long: plain.push_back(JniData::longInteger(argument.longValue())); break;
+                case JniType::Boolean:
+                    plain.push_back(JniData::boolean(argument.boolValue()));
+                    break;
+                case JniType::Int:
+                    plain.push_back(JniData::integer(argument.intValue()));
+                    break;
+                case JniType::Long:
+                    plain.push_back(JniData::longInteger(argument.longValue()));
+                    break;
                 case JniType::String: {
                     JniString* string = argument.stringValue();
                     if (!string) {
@@ -84,7 +90,8 @@ JniData JniBridge::call(const JniMethod& method, const std::vector<JniValue>& ar
                     }
                     break;
                 }
-                default: return fallback;
+                default:
+                    return fallback;
             }
         }
         fromMainThread = std::this_thread::get_id() == _mainThread;
@@ -129,9 +136,7 @@ JniObject* JniBridge::adopt(JniObject* object) {
     return object;
 }
 
-bool JniBridge::isLive(const JniObject* object) const {
-    return _live.count(const_cast<JniObject*>(object)) != 0;
-}
+bool JniBridge::isLive(const JniObject* object) const { return _live.count(const_cast<JniObject*>(object)) != 0; }
 
 JniString* JniBridge::newString(const std::string& utf8) {
     return static_cast<JniString*>(adopt(new JniString(JniString::fromUtf8(utf8))));
@@ -243,14 +248,12 @@ bool JniBridge::registerNative(const std::string& className, const std::string& 
     return true;
 }
 
-void JniBridge::unregisterNative(const std::string& className, const std::string& name,
-                                 const std::string& signature) {
+void JniBridge::unregisterNative(const std::string& className, const std::string& name, const std::string& signature) {
     std::lock_guard<std::mutex> lock(_mutex);
     _natives.erase(NativeKey(className, name, signature));
 }
 
-bool JniBridge::hasNative(const std::string& className, const std::string& name,
-                          const std::string& signature) const {
+bool JniBridge::hasNative(const std::string& className, const std::string& name, const std::string& signature) const {
     std::lock_guard<std::mutex> lock(_mutex);
     return _natives.count(NativeKey(className, name, signature)) != 0;
 }
@@ -290,9 +293,15 @@ bool JniBridge::invokeNative(const std::string& className, const std::string& na
     std::vector<JniString*> locals;
     for (const JniData& argument : arguments) {
         switch (argument.type()) {
-            case JniType::Boolean: values.push_back(JniValue::boolean(argument.boolValue())); break;
-            case JniType::Int: values.push_back(JniValue::integer(argument.intValue())); break;
-            case JniType::Long: values.push_back(JniValue::longInteger(argument.longValue())); break;
+            case JniType::Boolean:
+                values.push_back(JniValue::boolean(argument.boolValue()));
+                break;
+            case JniType::Int:
+                values.push_back(JniValue::integer(argument.intValue()));
+                break;
+            case JniType::Long:
+                values.push_back(JniValue::longInteger(argument.longValue()));
+                break;
             default: {
                 JniString* string = argument.isNull() ? nullptr : newString(argument.text());
                 if (string) locals.push_back(string);
@@ -328,24 +337,24 @@ size_t JniBridge::liveReferenceCount() const {
 
 size_t JniBridge::liveStringCount() const {
     std::lock_guard<std::mutex> lock(_mutex);
-    return static_cast<size_t>(std::count_if(_live.begin(), _live.end(), [](const auto& entry) {
-        return entry.first->type() == JniType::String;
-    }));
+    return static_cast<size_t>(std::count_if(_live.begin(), _live.end(),
+                                             [](const auto& entry) { return entry.first->type() == JniType::String; }));
 }
 
 size_t JniBridge::liveArrayCount() const {
     std::lock_guard<std::mutex> lock(_mutex);
-    return static_cast<size_t>(std::count_if(_live.begin(), _live.end(), [](const auto& entry) {
-        return entry.first->type() == JniType::ByteArray;
-    }));
+    return static_cast<size_t>(std::count_if(
+        _live.begin(), _live.end(), [](const auto& entry) { return entry.first->type() == JniType::ByteArray; }));
 }
 
 size_t JniBridge::pinnedBufferCount() const {
     std::lock_guard<std::mutex> lock(_mutex);
     size_t n = 0;
     for (const auto& entry : _live) {
-        if (entry.first->type() == JniType::String) n += static_cast<JniString*>(entry.first)->_pinned.size();
-        else n += static_cast<JniByteArray*>(entry.first)->_pinned.size();
+        if (entry.first->type() == JniType::String)
+            n += static_cast<JniString*>(entry.first)->_pinned.size();
+        else
+            n += static_cast<JniByteArray*>(entry.first)->_pinned.size();
     }
     return n;
 }

@@ -55,24 +55,35 @@ JniData JniData::nullBytes() {
 
 JniData JniData::defaultFor(JniType type) {
     switch (type) {
-        case JniType::Boolean: return boolean(false);
-        case JniType::Int: return integer(0);
-        case JniType::Long: return longInteger(0);
-        case JniType::String: return nullString();
-        case JniType::ByteArray: return nullBytes();
-        default: return none();
+        case JniType::Boolean:
+            return boolean(false);
+        case JniType::Int:
+            return integer(0);
+        case JniType::Long:
+            return longInteger(0);
+        case JniType::String:
+            return nullString();
+        case JniType::ByteArray:
+            return nullBytes();
+        default:
+            return none();
     }
 }
 
 std::string JniData::toText() const {
     if (_null) return "null";
     switch (_type) {
-        case JniType::Boolean: return _integer ? "true" : "false";
+        case JniType::Boolean:
+            return _integer ? "true" : "false";
         case JniType::Int:
-        case JniType::Long: return std::to_string(_integer);
-        case JniType::String: return _text;
-        case JniType::ByteArray: return std::string(_bytes.begin(), _bytes.end());
-        default: return "";
+        case JniType::Long:
+            return std::to_string(_integer);
+        case JniType::String:
+            return _text;
+        case JniType::ByteArray:
+            return std::string(_bytes.begin(), _bytes.end());
+        default:
+            return "";
     }
 }
 

@@ -12,10 +12,14 @@ JniType readType(const std::string& text, size_t& pos) {
     if (pos >= text.size()) return JniType::Unsupported;
     char c = text[pos++];
     switch (c) {
-        case 'V': return JniType::Void;
-        case 'Z': return JniType::Boolean;
-        case 'I': return JniType::Int;
-        case 'J': return JniType::Long;
+        case 'V':
+            return JniType::Void;
+        case 'Z':
+            return JniType::Boolean;
+        case 'I':
+            return JniType::Int;
+        case 'J':
+            return JniType::Long;
         case 'L': {
             size_t end = text.find(';', pos);
             if (end == std::string::npos) return JniType::Unsupported;
@@ -29,18 +33,25 @@ JniType readType(const std::string& text, size_t& pos) {
                 return JniType::ByteArray;
             }
             return JniType::Unsupported;
-        default: return JniType::Unsupported;
+        default:
+            return JniType::Unsupported;
     }
 }
 
 const char* typeCode(JniType type) {
     switch (type) {
-        case JniType::Boolean: return "Z";
-        case JniType::Int: return "I";
-        case JniType::Long: return "J";
-        case JniType::String: return jni::kStringType;
-        case JniType::ByteArray: return "[B";
-        default: return "";
+        case JniType::Boolean:
+            return "Z";
+        case JniType::Int:
+            return "I";
+        case JniType::Long:
+            return "J";
+        case JniType::String:
+            return jni::kStringType;
+        case JniType::ByteArray:
+            return "[B";
+        default:
+            return "";
     }
 }
 

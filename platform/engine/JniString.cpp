@@ -58,8 +58,10 @@ std::u16string JniString::fromUtf8(const std::string& text) {
         bool ok = length > 0 && i + length <= n;
         for (int k = 1; ok && k < length; ++k) {
             unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if (!isContinuation(next)) ok = false;
-            else cp = (cp << 6) | (next & 0x3F);
+            if (!isContinuation(next))
+                ok = false;
+            else
+                cp = (cp << 6) | (next & 0x3F);
         }
         if (!ok || cp < minimum || cp > 0x10FFFF) {
             out += kReplacement;

@@ -4,13 +4,20 @@ namespace eng {
 
 const char* jniTypeName(JniType type) {
     switch (type) {
-        case JniType::Void: return "void";
-        case JniType::Boolean: return "boolean";
-        case JniType::Int: return "int";
-        case JniType::Long: return "long";
-        case JniType::String: return "String";
-        case JniType::ByteArray: return "byte[]";
-        case JniType::Unsupported: break;
+        case JniType::Void:
+            return "void";
+        case JniType::Boolean:
+            return "boolean";
+        case JniType::Int:
+            return "int";
+        case JniType::Long:
+            return "long";
+        case JniType::String:
+            return "String";
+        case JniType::ByteArray:
+            return "byte[]";
+        case JniType::Unsupported:
+            break;
     }
     return "unsupported";
 }

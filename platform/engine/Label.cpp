@@ -57,8 +57,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return nullptr;
 }
 
-bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                        const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
+                        TextHAlignment hAlignment, TextVAlignment vAlignment) {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     _text = text;
@@ -213,8 +213,10 @@ void Label::layout() {
     const bool wraps = _dimensions.width > 0.0f;
     if (!_text.empty()) {
         for (const std::string& paragraph : splitOn(_text, '\n')) {
-            if (wraps) wrapParagraph(paragraph, _lines);
-            else _lines.push_back(paragraph);
+            if (wraps)
+                wrapParagraph(paragraph, _lines);
+            else
+                _lines.push_back(paragraph);
         }
     }
     float widest = 0.0f;

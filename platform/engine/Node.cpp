@@ -41,8 +41,10 @@ Node::~Node() {
 // --- Tree ---
 
 void Node::addChild(Node* child) {
-    if (child) addChild(child, child->_localZOrder);
-    else ENG_ASSERT(false, "Node::addChild: the child is null");
+    if (child)
+        addChild(child, child->_localZOrder);
+    else
+        ENG_ASSERT(false, "Node::addChild: the child is null");
 }
 
 void Node::addChild(Node* child, int localZOrder) {
@@ -168,8 +170,10 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 
 void Node::setLocalZOrder(int localZOrder) {
     if (localZOrder == _localZOrder) return;
-    if (_parent) _parent->reorderChild(this, localZOrder);
-    else _localZOrder = localZOrder;
+    if (_parent)
+        _parent->reorderChild(this, localZOrder);
+    else
+        _localZOrder = localZOrder;
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
@@ -340,7 +344,8 @@ void Node::resume() {
 void Node::update(float) {}
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    getScheduler()->scheduleUpdate(this, priority, [this](float dt) { update(dt); }, !_running);
+    getScheduler()->scheduleUpdate(
+        this, priority, [this](float dt) { update(dt); }, !_running);
 }
 
 void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }

@@ -37,8 +37,7 @@ public:
     void schedule(const Callback& callback, const void* target, float interval, unsigned repeat, float delay,
                   bool paused, const std::string& key);
     // Forever, no delay.
-    void schedule(const Callback& callback, const void* target, float interval, bool paused,
-                  const std::string& key);
+    void schedule(const Callback& callback, const void* target, float interval, bool paused, const std::string& key);
     // One run after the delay; delay 0 means the next pass.
     void scheduleOnce(const Callback& callback, const void* target, float delay, const std::string& key);
     // One update per target; scheduling again replaces its callback and priority.
@@ -95,7 +94,7 @@ private:
     void removeUpdate(const std::shared_ptr<Update>& update);
     void tick(const std::shared_ptr<Timer>& timer, double dt);
 
-    std::vector<std::shared_ptr<Timer>> _timers;    // first-scheduled order
+    std::vector<std::shared_ptr<Timer>> _timers;  // first-scheduled order
     std::map<TimerKey, std::shared_ptr<Timer>> _timerIndex;
     std::vector<std::shared_ptr<Update>> _updates;  // priority, then scheduling order
     std::unordered_map<const void*, std::shared_ptr<Update>> _updateIndex;

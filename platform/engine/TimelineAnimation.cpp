@@ -40,8 +40,10 @@ bool TimelineAnimation::initWithAsset(TimelineAsset* asset) {
 TimelineAnimation::~TimelineAnimation() { safeRelease(_asset); }
 
 void TimelineAnimation::setFps(float fps) {
-    if (fps > 0.0f) _fps = fps;
-    else log("Timeline: frames per second must be above 0 (%s)", _asset->getFileName().c_str());
+    if (fps > 0.0f)
+        _fps = fps;
+    else
+        log("Timeline: frames per second must be above 0 (%s)", _asset->getFileName().c_str());
 }
 
 int TimelineAnimation::getStartFrameForSequence(const std::string& name) const {

@@ -104,9 +104,7 @@ struct Color4B {
     constexpr Color4B() = default;
     constexpr Color4B(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) : r(red), g(green), b(blue), a(alpha) {}
 
-    bool operator==(const Color4B& other) const {
-        return r == other.r && g == other.g && b == other.b && a == other.a;
-    }
+    bool operator==(const Color4B& other) const { return r == other.r && g == other.g && b == other.b && a == other.a; }
     bool operator!=(const Color4B& other) const { return !(*this == other); }
 };
 
@@ -119,9 +117,7 @@ struct Color4F {
     constexpr Color4F() = default;
     constexpr Color4F(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha) {}
 
-    bool operator==(const Color4F& other) const {
-        return r == other.r && g == other.g && b == other.b && a == other.a;
-    }
+    bool operator==(const Color4F& other) const { return r == other.r && g == other.g && b == other.b && a == other.a; }
     bool operator!=(const Color4F& other) const { return !(*this == other); }
 };
 

@@ -112,8 +112,8 @@ void HostApp::installFriendlyScript() {
     _reactions.on("performGameServicesLogin", {N::activity("nativeGPSSignInCallback", {"true"})});
     _reactions.on("performGameServicesLogout", {N::activity("nativeGPSSignOutCallback", {"true"})});
     _reactions.on("showGplusAchievements", {N::activity("nativeGoogleAchievementScreenClosed")});
-    _reactions.on("initiaiteGPlusSignIn", {N::activity("nativeGooglePlusCallBack", {"Test Player", "test.player@example.com",
-                                                                                   "g-10001", "[]"})});
+    _reactions.on("initiaiteGPlusSignIn", {N::activity("nativeGooglePlusCallBack",
+                                                       {"Test Player", "test.player@example.com", "g-10001", "[]"})});
     const std::string profile =
         "{\"id\":\"10001\",\"first_name\":\"Test\",\"last_name\":\"Player\",\"email\":\"test.player@example.com\","
         "\"friends\":{\"data\":[]}}";

@@ -56,8 +56,7 @@ public:
     void enterForeground();
 
     // eng::JniJavaSide
-    bool hasStaticMethod(const std::string& className, const std::string& name,
-                         const std::string& signature) override;
+    bool hasStaticMethod(const std::string& className, const std::string& name, const std::string& signature) override;
     eng::JniData callStaticMethod(const eng::JniMethod& method, const std::vector<eng::JniData>& arguments,
                                   bool fromMainThread) override;
 

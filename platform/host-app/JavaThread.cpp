@@ -28,7 +28,7 @@ void JavaThread::post(std::function<void()> work) {
 void JavaThread::postNative(const NativeInvocation& native) {
     post([this, native] {
         bool found = eng::JniBridge::getInstance()->invokeNative(native.className, native.name, native.signature,
-                                                                  native.arguments);
+                                                                 native.arguments);
         std::lock_guard<std::mutex> lock(_mutex);
         ++_nativesRun;
         if (!found) ++_nativesMissing;

@@ -21,12 +21,22 @@ void SideEffects::onCall(const CallRecord& call) {
         {"showInterstitial", [](auto& e, auto&) { ++e.sdkInterstitialShows; }},
         {"cancelLocalNotification", [](auto& e, auto& c) { e.cancelledNotifications.push_back(c.argument(0)); }},
         {"startFlurrySession", [](auto& e, auto&) { ++e.flurrySessionsStarted; }},
-        {"logFlurryEvent", [](auto& e, auto& c) { e.analytics.push_back({"flurry", c.argument(0), ""}); }},
+        {"logFlurryEvent",
+         [](auto& e, auto& c) {
+             e.analytics.push_back({"flurry", c.argument(0), ""});
+         }},
         {"logFlurryEventWithParams",
-         [](auto& e, auto& c) { e.analytics.push_back({"flurry", c.argument(0), c.argument(1)}); }},
+         [](auto& e, auto& c) {
+             e.analytics.push_back({"flurry", c.argument(0), c.argument(1)});
+         }},
         {"logCustomEvent",
-         [](auto& e, auto& c) { e.analytics.push_back({"firebase", c.argument(0), c.argument(1)}); }},
-        {"logEvent", [](auto& e, auto& c) { e.analytics.push_back({"sdk", c.argument(0), c.argument(1)}); }},
+         [](auto& e, auto& c) {
+             e.analytics.push_back({"firebase", c.argument(0), c.argument(1)});
+         }},
+        {"logEvent",
+         [](auto& e, auto& c) {
+             e.analytics.push_back({"sdk", c.argument(0), c.argument(1)});
+         }},
         {"generateCrashReport", [](auto& e, auto& c) { e.crashReports.push_back(c.argument(0)); }},
         {"openWebURL", [](auto& e, auto& c) { e.openedUrls.push_back(c.argument(0)); }},
         {"openApp", [](auto& e, auto& c) { e.openedApps.push_back(c.argument(0)); }},
@@ -43,9 +53,14 @@ void SideEffects::onCall(const CallRecord& call) {
         {"loginWithFacebook", [](auto& e, auto& c) { e.signInRequests.push_back(c.method); }},
         {"fetchFacebookFriends", [](auto& e, auto& c) { e.signInRequests.push_back(c.method); }},
         {"logoutFromFacebook", [](auto& e, auto& c) { e.signInRequests.push_back(c.method); }},
-        {"achievementUnlocked", [](auto& e, auto& c) { e.achievements.push_back({c.argument(0), 0}); }},
+        {"achievementUnlocked",
+         [](auto& e, auto& c) {
+             e.achievements.push_back({c.argument(0), 0});
+         }},
         {"incrementAchievement",
-         [](auto& e, auto& c) { e.achievements.push_back({c.argument(0), eng::String::intOf(c.argument(1))}); }},
+         [](auto& e, auto& c) {
+             e.achievements.push_back({c.argument(0), eng::String::intOf(c.argument(1))});
+         }},
         {"showGplusAchievements", [](auto& e, auto&) { ++e.achievementListShows; }},
         {"submitLeaderboardsScore",
          [](auto& e, auto& c) { e.leaderboardScores.push_back(eng::String::intOf(c.argument(0))); }},
@@ -54,8 +69,14 @@ void SideEffects::onCall(const CallRecord& call) {
         {"shellOrientationChanged", [](auto& e, auto& c) { e.orientationNotices.push_back(c.argument(0)); }},
         {"setMatchStartBoolean", [](auto& e, auto& c) { e.matchStateNotices.push_back(c.argument(0)); }},
         // The dialog takes (title, message).
-        {"showDialog", [](auto& e, auto& c) { e.messageBoxes.push_back({c.argument(1), c.argument(0)}); }},
-        {"postToFB", [](auto& e, auto& c) { e.facebookPosts.push_back({c.argument(0), c.argument(1)}); }},
+        {"showDialog",
+         [](auto& e, auto& c) {
+             e.messageBoxes.push_back({c.argument(1), c.argument(0)});
+         }},
+        {"postToFB",
+         [](auto& e, auto& c) {
+             e.facebookPosts.push_back({c.argument(0), c.argument(1)});
+         }},
         {"setHasUserCompletedMatch", [](auto& e, auto&) { ++e.completedMatchNotices; }},
     };
 

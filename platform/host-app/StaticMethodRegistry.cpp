@@ -63,11 +63,11 @@ void StaticMethodRegistry::resetToDefaults() {
     addDefault(A, "buildVersion", "()Ljava/lang/String;", JniData::string("1.0.0"));
     for (const char* m : {"openApp", "openWebURL", "playYouTubeVideo", "achievementUnlocked"})
         addDefault(A, m, kText, none);
-    for (const char* m : {"openFacebookURL", "openTwitterURL", "quitGame", "initiaiteGPlusSignIn",
-                          "showGplusAchievements", "performAutoGameServicesLogin", "performGameServicesLogin",
-                          "performGameServicesLogout", "loginWithFacebook", "fetchFacebookFriends",
-                          "logoutFromFacebook", "logAndAskDorvexPermissions", "askDorvexPermission",
-                          "setHasUserCompletedMatch"})
+    for (const char* m :
+         {"openFacebookURL", "openTwitterURL", "quitGame", "initiaiteGPlusSignIn", "showGplusAchievements",
+          "performAutoGameServicesLogin", "performGameServicesLogin", "performGameServicesLogout", "loginWithFacebook",
+          "fetchFacebookFriends", "logoutFromFacebook", "logAndAskDorvexPermissions", "askDorvexPermission",
+          "setHasUserCompletedMatch"})
         addDefault(A, m, kVoid, none);
     for (const char* m : {"isFBLoggedIn", "isGPSConnected", "shouldShowPermissionRationale", "isPreMarshmallow"})
         addDefault(A, m, kBool, no);
@@ -128,10 +128,14 @@ JniData StaticMethodRegistry::answer(const MethodKey& key, const std::vector<Jni
         auto it = _entries.find(key);
         if (it == _entries.end()) return JniData::none();
         const Entry& entry = it->second;
-        if (entry.handler) handler = entry.handler;
-        else if (entry.hasAnswer) return entry.answer;
-        else if (entry.builtIn) handler = entry.builtIn;
-        else return entry.defaultAnswer;
+        if (entry.handler)
+            handler = entry.handler;
+        else if (entry.hasAnswer)
+            return entry.answer;
+        else if (entry.builtIn)
+            handler = entry.builtIn;
+        else
+            return entry.defaultAnswer;
     }
     // Run outside the lock: a handler may change the registry.
     return handler(arguments);

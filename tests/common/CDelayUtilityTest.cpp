@@ -89,7 +89,7 @@ TEST_F(CDelayUtilityTest, ListenersMayRescheduleAndUnscheduleDuringThePass) {
     onFired = [this](const std::string& name) {
         if (name == "first") {
             delays->unscheduleDelay("first");
-            delays->unscheduleDelay("second");  // gone before its turn: skipped
+            delays->unscheduleDelay("second");     // gone before its turn: skipped
             delays->scheduleDelay("next", 0.05f);  // counted from the next frame
         }
     };

@@ -35,7 +35,7 @@ TEST_F(SupportJsonTest, NumbersConvertByTheirJsonKind) {
         {"2e1", "20.000000"},
         {"1e-7", "0.000000"},
         {"false", "0"},
-        {"4294967296", "4294967296"},            // past 32 bits, printed in full
+        {"4294967296", "4294967296"},  // past 32 bits, printed in full
         {"-9000000000", "-9000000000"},
         {"18446744073709551615", "18446744073709551615"},
     };
@@ -52,7 +52,8 @@ TEST_F(SupportJsonTest, BadTextGivesNoTreeAndALogLine) {
     EXPECT_TRUE(logs->contains("ERROR: Invalid input argument passed to convertJsonStringToDictionary routine."));
     EXPECT_EQ(convertJsonStringToDictionary(static_cast<const char*>(nullptr)), nullptr);
     EXPECT_EQ(convertJsonStringToDictionary("{\"a\":"), nullptr);
-    EXPECT_TRUE(logs->contains("ERROR: convertJsonStringToDictionary failed to parse the input JSON string.\nError message - "));
+    EXPECT_TRUE(logs->contains(
+        "ERROR: convertJsonStringToDictionary failed to parse the input JSON string.\nError message - "));
     EXPECT_EQ(convertJsonStringToArray("[1,"), nullptr);
     EXPECT_TRUE(logs->contains("ERROR: convertJsonStringToArray routine failed to parse the input JSON string."));
     EXPECT_EQ(convertJsonStringToDictionary("null"), nullptr);
@@ -113,7 +114,8 @@ TEST_F(SupportJsonTest, AWriteThatCannotCompleteKeepsTheOldFile) {
     ASSERT_TRUE(writeDataToJSONFile("old", "save.json"));
     EXPECT_EQ(kxtest::readFile(writable("save.json")), "old");
     EXPECT_FALSE(writeDataToJSONFile("new", "missing/dir/save.json"));
-    EXPECT_TRUE(logs->contains("ERROR: writeDataToJSONFile failed to write to \"missing/dir/save.json\".\nError number: "));
+    EXPECT_TRUE(
+        logs->contains("ERROR: writeDataToJSONFile failed to write to \"missing/dir/save.json\".\nError number: "));
 
     // A folder that cannot take the temporary file: the old file stays whole.
     if (geteuid() != 0) {

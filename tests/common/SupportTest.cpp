@@ -51,7 +51,8 @@ TEST_F(SupportTest, LabelEffectsFollowTheFrameSize) {
 TEST_F(SupportTest, LabelSizesKeepOrRaiseTheCase) {
     useFrame(1080, 1920);
     EXPECT_EQ(createLabel("Body", FONT_SIZE_BODY_MEDIUM, FONT_STYLE_0, Color3B::WHITE, "f.otf")->getString(), "Body");
-    EXPECT_EQ(createLabel("Body", FONT_SIZE_BODY_LARGE_CAPS, FONT_STYLE_0, Color3B::WHITE, "f.otf")->getString(), "BODY");
+    EXPECT_EQ(createLabel("Body", FONT_SIZE_BODY_LARGE_CAPS, FONT_STYLE_0, Color3B::WHITE, "f.otf")->getString(),
+              "BODY");
     Label* plain = createLabel("x", FONT_SIZE_BODY, FONT_STYLE_0, Color3B::WHITE, "f.otf");
     EXPECT_EQ(plain->getOutlineSize(), 0);
     EXPECT_FALSE(plain->isShadowEnabled());
@@ -65,7 +66,8 @@ TEST_F(SupportTest, NumberAndTextFormatting) {
     struct {
         int n;
         const char* text;
-    } commas[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1234, "1,234"}, {123456, "123,456"}, {1234567, "1,234,567"}};
+    } commas[] = {{0, "0"},        {999, "999"},        {1000, "1,000"},
+                  {1234, "1,234"}, {123456, "123,456"}, {1234567, "1,234,567"}};
     for (const auto& c : commas) EXPECT_EQ(formatNumberByAddingCommas(c.n)->getText(), c.text);
 
     EXPECT_EQ(getFormattedTime(3725)->getText(), "1:02:05");

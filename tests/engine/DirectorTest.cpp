@@ -65,8 +65,8 @@ protected:
         scene->addChild(child);
         child->schedule([](float) {}, 0.5f, "tick");
         child->scheduleUpdate();
-        director()->getEventDispatcher()->addCustomEventListenerWithSceneGraphPriority("ev", [](EventCustom*) {},
-                                                                                       child);
+        director()->getEventDispatcher()->addCustomEventListenerWithSceneGraphPriority(
+            "ev", [](EventCustom*) {}, child);
         return scene;
     }
 

@@ -56,8 +56,14 @@ TEST_F(EventDispatcherTest, ListenersRunNegativesThenSceneGraphTopmostFirstThenP
     } cases[] = {
         {{{"p1", FIXED, 1}, {"m1", FIXED, -1}, {"p2", FIXED, 2}, {"m5", FIXED, -5}, {"p1b", FIXED, 1}},
          {"m5", "m1", "p1", "p1b", "p2"}},
-        {{{"p10", FIXED, 10}, {"A", A, 0}, {"m1", FIXED, -1}, {"B", B, 0}, {"C", C, 0}, {"p1", FIXED, 1},
-          {"A1", A1, 0}, {"S", SCENE, 0}},
+        {{{"p10", FIXED, 10},
+          {"A", A, 0},
+          {"m1", FIXED, -1},
+          {"B", B, 0},
+          {"C", C, 0},
+          {"p1", FIXED, 1},
+          {"A1", A1, 0},
+          {"S", SCENE, 0}},
          {"m1", "B", "A1", "A", "S", "C", "p1", "p10"}},
         {{{"30", FIXED, 30}, {"25", FIXED, 25}, {"2", FIXED, 2}, {"24", FIXED, 24}, {"8", FIXED, 8}, {"16", FIXED, 16}},
          {"2", "8", "16", "24", "25", "30"}},
@@ -67,7 +73,8 @@ TEST_F(EventDispatcherTest, ListenersRunNegativesThenSceneGraphTopmostFirstThenP
         std::vector<std::string> order;
         for (const Entry& entry : c.listeners) {
             if (entry.node == FIXED) {
-                ASSERT_NE(dispatcher()->addCustomEventListener("ev", note(order, entry.label), entry.priority), nullptr);
+                ASSERT_NE(dispatcher()->addCustomEventListener("ev", note(order, entry.label), entry.priority),
+                          nullptr);
             } else {
                 ASSERT_NE(dispatcher()->addCustomEventListenerWithSceneGraphPriority("ev", note(order, entry.label),
                                                                                      nodes[entry.node]),
@@ -98,7 +105,9 @@ TEST_F(EventDispatcherTest, ReorderingASiblingChangesSceneGraphOrder) {
 
 TEST_F(EventDispatcherTest, FixedPriorityZeroIsRefusedWithAnAssertionLine) {
     int heard = 0;
-    EXPECT_EQ(dispatcher()->addCustomEventListener("ev", [&](EventCustom*) { ++heard; }, 0), nullptr);
+    EXPECT_EQ(dispatcher()->addCustomEventListener(
+                  "ev", [&](EventCustom*) { ++heard; }, 0),
+              nullptr);
     EXPECT_TRUE(logs->hasLine(
         "Assert failed: EventDispatcher: fixed priority 0 is not allowed, it belongs to scene-graph listeners"));
     dispatcher()->dispatchCustomEvent("ev");
@@ -203,7 +212,8 @@ TEST_F(EventDispatcherTest, AListenerMayRemoveItselfAndDestroyItsOwner) {
     owner->listener = dispatcher()->addCustomEventListener("gameDataUpdated", [owner](EventCustom*) {
         owner->release();  // its destructor removes this very listener
     });
-    dispatcher()->addCustomEventListener("gameDataUpdated", [&](EventCustom*) { ++after; }, 2);
+    dispatcher()->addCustomEventListener(
+        "gameDataUpdated", [&](EventCustom*) { ++after; }, 2);
     dispatcher()->dispatchCustomEvent("gameDataUpdated");
     dispatcher()->dispatchCustomEvent("gameDataUpdated");
     EXPECT_EQ(destroyed, 1);
@@ -229,18 +239,25 @@ TEST_F(EventDispatcherTest, SceneGraphListenerHearsOnlyWhileItsNodeIsInTheRunnin
     second->retain();  // it is used only after several steps
     const Step steps[] = {
         {"detached", [] {}, 0},
-        {"in a scene that is not running yet", [&] { first->addChild(node); director->runWithScene(first); }, 0},
+        {"in a scene that is not running yet",
+         [&] {
+             first->addChild(node);
+             director->runWithScene(first);
+         },
+         0},
         {"scene running", [&] { director->stepFrame(); }, 1},
         {"paused", [&] { node->pause(); }, 1},
         {"resumed", [&] { node->resume(); }, 2},
         {"detached without clean-up", [&] { node->removeFromParentAndCleanup(false); }, 2},
         {"re-added", [&] { first->addChild(node); }, 3},
         {"invisible still hears", [&] { node->setVisible(false); }, 4},
-        {"moved to a scene that is pending", [&] {
+        {"moved to a scene that is pending",
+         [&] {
              node->removeFromParent();
              second->addChild(node);
              director->replaceScene(second);
-         }, 4},
+         },
+         4},
         {"pending scene runs", [&] { director->stepFrame(); }, 5},
     };
     for (const Step& step : steps) {
@@ -260,8 +277,8 @@ TEST_F(EventDispatcherTest, OldSceneKeepsListeningUntilTheReplacementStep) {
     Director* director = Director::getInstance();
     Scene* old = runScene();
     int oldHeard = 0;
-    dispatcher()->addCustomEventListenerWithSceneGraphPriority("first_ad_loaded", [&](EventCustom*) { ++oldHeard; },
-                                                               old);
+    dispatcher()->addCustomEventListenerWithSceneGraphPriority(
+        "first_ad_loaded", [&](EventCustom*) { ++oldHeard; }, old);
     director->replaceScene(Scene::create());
     dispatcher()->dispatchCustomEvent("first_ad_loaded");
     EXPECT_EQ(oldHeard, 1);

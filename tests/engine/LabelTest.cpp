@@ -93,8 +93,8 @@ TEST_F(LabelTest, RecordsPropertiesInTheOrderApplied) {
     label->setScale(0.5f);
     label->setOpacity(128);
     EXPECT_EQ(label->getAppliedProperties(),
-              (std::vector<std::string>{"outline", "shadow", "kerning", "color", "text_color",
-                                        "horizontal_alignment", "vertical_alignment", "scale", "opacity"}));
+              (std::vector<std::string>{"outline", "shadow", "kerning", "color", "text_color", "horizontal_alignment",
+                                        "vertical_alignment", "scale", "opacity"}));
     EXPECT_EQ(label->getOutlineColor(), Color4B(0, 0, 0, 255));
     EXPECT_EQ(label->getOutlineSize(), 6);
     EXPECT_TRUE(label->isShadowEnabled());

@@ -66,8 +66,6 @@ TEST_F(MainThreadQueueTest, QueuedWorkRunsBeforeTheSchedulerPassAndWaitsWhileThe
     EXPECT_EQ(order, (std::vector<std::string>{"work", "update"}));
 }
 
-TEST_F(MainThreadQueueTest, BoundedWaitGivesUpWhenNothingArrives) {
-    EXPECT_FALSE(waitForMainThreadWork(1, 20));
-}
+TEST_F(MainThreadQueueTest, BoundedWaitGivesUpWhenNothingArrives) { EXPECT_FALSE(waitForMainThreadWork(1, 20)); }
 
 }  // namespace

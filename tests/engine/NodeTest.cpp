@@ -73,16 +73,21 @@ TEST_F(NodeTest, ChildrenSortByZStablyAndDrawBelowThenNodeThenAbove) {
         {{{"a", 0, false}, {"b", 0, false}, {"c", 0, false}, {"a", 0, true}}, {"b", "c", "a"}, {"P", "b", "c", "a"}},
         {{{"a", 5, false}, {"b", 0, false}, {"a", -2, true}}, {"a", "b"}, {"a", "P", "b"}},
         // The extreme values the screens use are ordinary values.
-        {{{"alert", 0x7fffffff, false}, {"overlay", 0x7ffffffe, false}, {"bg", -2147483647, false},
-          {"min", INT_MIN, false}, {"zero", 0, false}},
+        {{{"alert", 0x7fffffff, false},
+          {"overlay", 0x7ffffffe, false},
+          {"bg", -2147483647, false},
+          {"min", INT_MIN, false},
+          {"zero", 0, false}},
          {"min", "bg", "zero", "overlay", "alert"},
          {"min", "bg", "P", "zero", "overlay", "alert"}},
     };
     for (const auto& c : cases) {
         Node* parent = named("P");
         for (const Op& op : c.ops) {
-            if (op.reorder) parent->reorderChild(parent->getChildByName(op.name), op.z);
-            else parent->addChild(named(op.name), op.z);
+            if (op.reorder)
+                parent->reorderChild(parent->getChildByName(op.name), op.z);
+            else
+                parent->addChild(named(op.name), op.z);
         }
         EXPECT_EQ(names(parent->getChildren()), c.children);
         std::vector<Node*> drawn;
@@ -175,8 +180,8 @@ TEST_F(NodeTest, RemovalCleanupStopsTimersButKeepsListenersAndARemovedSubtreeWor
     int ticks = 0, childTicks = 0, heard = 0;
     stack->schedule([&](float) { ++ticks; }, 0.0f, "tick");
     child->schedule([&](float) { ++childTicks; }, 0.0f, "tick");
-    director()->getEventDispatcher()->addCustomEventListenerWithSceneGraphPriority("ev", [&](EventCustom*) { ++heard; },
-                                                                                   child);
+    director()->getEventDispatcher()->addCustomEventListenerWithSceneGraphPriority(
+        "ev", [&](EventCustom*) { ++heard; }, child);
     director()->stepFrame();
     EXPECT_EQ(ticks, 1);
 
@@ -287,8 +292,8 @@ TEST_F(NodeTest, DisplayedOpacityAndColourCascadeFromParentsThatCascade) {
     } cases[] = {
         {"no cascade", false, false, 100, 128, 200, Color3B(10, 10, 10), Color3B::GRAY, Color3B::WHITE, 200,
          Color3B::WHITE},
-        {"parent cascades", false, true, 100, 128, 200, Color3B(10, 10, 10), Color3B(128, 255, 0), Color3B::WHITE,
-         100, Color3B(128, 255, 0)},
+        {"parent cascades", false, true, 100, 128, 200, Color3B(10, 10, 10), Color3B(128, 255, 0), Color3B::WHITE, 100,
+         Color3B(128, 255, 0)},
         {"both cascade", true, true, 128, 128, 255, Color3B(128, 128, 128), Color3B(255, 128, 0),
          Color3B(255, 255, 255), 64, Color3B(128, 64, 0)},
         {"cascade stops at a parent that does not", true, false, 0, 128, 77, Color3B::BLACK, Color3B::RED,
@@ -349,8 +354,7 @@ TEST_F(NodeTest, BoundingBoxFollowsPositionAnchorScaleAndRotation) {
         {"mirrored", {100, 100}, {0.5f, 0.5f}, {40, 20}, -1.35f, 1, 0, false, {73, 90, 54, 20}},
         {"quarter turn clockwise", {100, 100}, {0.5f, 0.5f}, {40, 20}, 1, 1, 90, false, {90, 80, 20, 40}},
         {"anchor ignored for position", {10, 20}, {0.5f, 0.5f}, {100, 50}, 1, 1, 0, true, {10, 20, 100, 50}},
-        {"anchor ignored, turned about the centre", {0, 0}, {0.5f, 0.5f}, {40, 20}, 1, 1, 90, true,
-         {10, -10, 20, 40}},
+        {"anchor ignored, turned about the centre", {0, 0}, {0.5f, 0.5f}, {40, 20}, 1, 1, 90, true, {10, -10, 20, 40}},
         {"anchor far outside the content", {0, 0}, {0.5f, 5.5f}, {10, 10}, 1, 1, 0, false, {-5, -55, 10, 10}},
         {"half turn", {0, 0}, {0, 0}, {30, 10}, 1, 1, 180, false, {-30, -10, 30, 10}},
     };
@@ -424,8 +428,8 @@ TEST_F(NodeTest, PauseFreezesOneNodeAndEnterResumesIt) {
     int parentTicks = 0, childTicks = 0, heard = 0;
     parent->schedule([&](float) { ++parentTicks; }, 0.0f, "t");
     child->schedule([&](float) { ++childTicks; }, 0.0f, "t");
-    director()->getEventDispatcher()->addCustomEventListenerWithSceneGraphPriority("ev", [&](EventCustom*) { ++heard; },
-                                                                                   parent);
+    director()->getEventDispatcher()->addCustomEventListenerWithSceneGraphPriority(
+        "ev", [&](EventCustom*) { ++heard; }, parent);
     parent->pause();
     director()->stepFrames(2);
     director()->getEventDispatcher()->dispatchCustomEvent("ev");

@@ -140,8 +140,8 @@ TEST_F(SchedulerTest, PassOrderIsUpdatesByPriorityThenTimersInFirstScheduledOrde
     // Coalescing keeps timer-a's place.
     scheduler()->schedule(note("ignored"), &a, 0.0f, false, "x");
     director()->stepFrame();
-    EXPECT_EQ(order, (std::vector<std::string>{"update-c-3", "update-a0", "update-b5", "update-d5", "timer-a",
-                                               "timer-c"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"update-c-3", "update-a0", "update-b5", "update-d5", "timer-a", "timer-c"}));
 }
 
 TEST_F(SchedulerTest, CallbacksMayUnscheduleThemselvesOthersAndDestroyTheirTarget) {

@@ -42,14 +42,21 @@ eng::JniData HostAppTest::callJava(const std::string& className, const std::stri
     eng::JniSignature parsed;
     eng::JniSignature::parse(signature, parsed);
     eng::JniMethod found;
-    if (!bridge().findStaticMethod(className, method, signature, found)) return eng::JniData::defaultFor(parsed.result());
+    if (!bridge().findStaticMethod(className, method, signature, found))
+        return eng::JniData::defaultFor(parsed.result());
     std::vector<eng::JniValue> values;
     std::vector<eng::JniString*> strings;
     for (const auto& argument : arguments) {
         switch (argument.type()) {
-            case eng::JniType::Boolean: values.push_back(eng::JniValue::boolean(argument.boolValue())); break;
-            case eng::JniType::Int: values.push_back(eng::JniValue::integer(argument.intValue())); break;
-            case eng::JniType::Long: values.push_back(eng::JniValue::longInteger(argument.longValue())); break;
+            case eng::JniType::Boolean:
+                values.push_back(eng::JniValue::boolean(argument.boolValue()));
+                break;
+            case eng::JniType::Int:
+                values.push_back(eng::JniValue::integer(argument.intValue()));
+                break;
+            case eng::JniType::Long:
+                values.push_back(eng::JniValue::longInteger(argument.longValue()));
+                break;
             default:
                 strings.push_back(argument.isNull() ? nullptr : bridge().newString(argument.text()));
                 values.push_back(eng::JniValue::string(strings.back()));
@@ -57,8 +64,12 @@ eng::JniData HostAppTest::callJava(const std::string& className, const std::stri
     }
     eng::JniData result;
     switch (parsed.result()) {
-        case eng::JniType::Boolean: result = eng::JniData::boolean(bridge().callBoolean(found, values)); break;
-        case eng::JniType::Int: result = eng::JniData::integer(bridge().callInt(found, values)); break;
+        case eng::JniType::Boolean:
+            result = eng::JniData::boolean(bridge().callBoolean(found, values));
+            break;
+        case eng::JniType::Int:
+            result = eng::JniData::integer(bridge().callInt(found, values));
+            break;
         case eng::JniType::String: {
             eng::JniString* answer = bridge().callString(found, values);
             result = answer ? eng::JniData::string(bridge().readString(answer)) : eng::JniData::nullString();
@@ -72,12 +83,14 @@ eng::JniData HostAppTest::callJava(const std::string& className, const std::stri
                 break;
             }
             int8_t* bytes = bridge().byteArrayElements(answer);
-            result = eng::JniData::bytes(std::string(reinterpret_cast<const char*>(bytes), bridge().byteArrayLength(answer)));
+            result = eng::JniData::bytes(
+                std::string(reinterpret_cast<const char*>(bytes), bridge().byteArrayLength(answer)));
             bridge().releaseByteArrayElements(answer, bytes, eng::JniReleaseMode::Abort);
             bridge().deleteLocalRef(answer);
             break;
         }
-        default: bridge().callVoid(found, values);
+        default:
+            bridge().callVoid(found, values);
     }
     for (eng::JniString* string : strings) bridge().deleteLocalRef(string);
     return result;

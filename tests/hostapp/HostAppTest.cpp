@@ -31,9 +31,12 @@ std::vector<JniData> argumentsFor(const std::string& signature) {
     eng::JniSignature::parse(signature, parsed);
     std::vector<JniData> arguments;
     for (eng::JniType type : parsed.parameters()) {
-        if (type == eng::JniType::String) arguments.push_back(JniData::string("x"));
-        else if (type == eng::JniType::Int) arguments.push_back(JniData::integer(1));
-        else arguments.push_back(JniData::longInteger(1));
+        if (type == eng::JniType::String)
+            arguments.push_back(JniData::string("x"));
+        else if (type == eng::JniType::Int)
+            arguments.push_back(JniData::integer(1));
+        else
+            arguments.push_back(JniData::longInteger(1));
     }
     return arguments;
 }
@@ -232,7 +235,8 @@ TEST_F(HostAppStandInTest, SideEffectsAreFiledByKind) {
 TEST_F(HostAppStandInTest, AScriptedReactionFiresNativesOnTheJavaThreadAndTheirEffectsWaitForTheNextFrame) {
     registerHandOver(SDK, "onVideoPlayed", kVoid);
     registerHandOver(SDK, "onVideoClosed", kVoid);
-    host().reactions().on("showVideo", {NativeInvocation::sdk("onVideoPlayed"), NativeInvocation::sdk("onVideoClosed")});
+    host().reactions().on("showVideo",
+                          {NativeInvocation::sdk("onVideoPlayed"), NativeInvocation::sdk("onVideoClosed")});
 
     callJava(SDK, "showVideo", kVoid);
     ASSERT_TRUE(host().waitForJavaThread());
@@ -275,11 +279,15 @@ namespace {
 class RecordingListener : public eng::FacebookListener {
 public:
     std::vector<std::string> heard;
-    void onLogin(bool ok, const std::string& error) override { heard.push_back("login " + std::to_string(ok) + " " + error); }
+    void onLogin(bool ok, const std::string& error) override {
+        heard.push_back("login " + std::to_string(ok) + " " + error);
+    }
     void onSharedSuccess(const std::string&) override { heard.push_back("sharedSuccess"); }
     void onSharedFailed(const std::string&) override { heard.push_back("sharedFailed"); }
     void onSharedCancel() override { heard.push_back("sharedCancel"); }
-    void onAPI(const std::string& tag, const std::string& response) override { heard.push_back("api " + tag + " " + response); }
+    void onAPI(const std::string& tag, const std::string& response) override {
+        heard.push_back("api " + tag + " " + response);
+    }
     void onPermission(bool, const std::string&) override { heard.push_back("permission"); }
     void onFetchFriends(bool, const std::string&) override { heard.push_back("fetchFriends"); }
     void onRequestInvitableFriends(const std::vector<eng::FacebookUser>&) override { heard.push_back("invitable"); }

@@ -70,10 +70,14 @@ TEST(JniStringTest, TextsSurviveTheTripThroughJavaStrings) {
         {"", 0, ""},
         {"caf\xC3\xA9", 4, "caf\xC3\xA9"},
         {"\xF0\x9F\x98\x80", 2, "\xF0\x9F\x98\x80"},  // outside the BMP: a surrogate pair
-        {"a\xFF" "b", 3, "a\xEF\xBF\xBD" "b"},
-        {"\xE2\x82", 2, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut short
+        {"a\xFF"
+         "b",
+         3,
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"\xE2\x82", 2, "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // cut short
         {"\xE0\x80\x80", 3, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong
-        {"x\xC0\x80y", 3, std::string("x\0y", 3)},  // the JNI form of NUL
+        {"x\xC0\x80y", 3, std::string("x\0y", 3)},                    // the JNI form of NUL
     };
     for (const auto& c : cases) {
         std::u16string units = eng::JniString::fromUtf8(c.in);
@@ -95,7 +99,8 @@ TEST_F(JniBridgeTest, CallsThatDoNotFitTheSignatureReachNoJavaMethod) {
     EXPECT_FALSE(bridge().callBoolean(postToFB, {JniValue::string(text.get()), JniValue::string(text.get())}));
     bridge().callVoid(eng::JniMethod(), {});
     EXPECT_EQ(host().calls().size(), 0u);
-    EXPECT_TRUE(logs->hasLine("JNI: " + kActivity + ".postToFB(Ljava/lang/String;Ljava/lang/String;)V called with 1 argument(s)"));
+    EXPECT_TRUE(logs->hasLine("JNI: " + kActivity +
+                              ".postToFB(Ljava/lang/String;Ljava/lang/String;)V called with 1 argument(s)"));
     EXPECT_TRUE(logs->hasLine("JNI: " + kActivity +
                               ".postToFB(Ljava/lang/String;Ljava/lang/String;)V argument 2 is a int, not a String"));
 
@@ -169,14 +174,13 @@ TEST_F(JniBridgeTest, AStaticCallFromAnotherThreadIsRecordedAsAViolation) {
 TEST_F(JniBridgeTest, NativesRunOnTheJavaThreadWithTheirArgumentsAndLeaveNothingAlive) {
     std::vector<std::string> received;
     std::thread::id ranOn;
-    bridge().registerNative(kActivity, "testNative", "(Ljava/lang/String;I)V",
-                            [&](const std::vector<JniValue>& args) {
-                                ranOn = std::this_thread::get_id();
-                                const char* chars = bridge().stringChars(args[0].stringValue());
-                                received.push_back(chars);
-                                bridge().releaseStringChars(args[0].stringValue(), chars);
-                                received.push_back(std::to_string(args[1].intValue()));
-                            });
+    bridge().registerNative(kActivity, "testNative", "(Ljava/lang/String;I)V", [&](const std::vector<JniValue>& args) {
+        ranOn = std::this_thread::get_id();
+        const char* chars = bridge().stringChars(args[0].stringValue());
+        received.push_back(chars);
+        bridge().releaseStringChars(args[0].stringValue(), chars);
+        received.push_back(std::to_string(args[1].intValue()));
+    });
 
     fireAndWait(NativeInvocation::on(kActivity, "testNative", {JniData::string("h\xC3\xA9llo"), JniData::integer(-7)}));
     EXPECT_EQ(received, (std::vector<std::string>{"h\xC3\xA9llo", "-7"}));
@@ -200,7 +204,8 @@ TEST_F(JniBridgeTest, ANativeThatKeepsAStringBufferIsReportedAndCleanedUp) {
         leaked = bridge().newString("never deleted");
     });
     fireAndWait(NativeInvocation::activity("careless", {"x"}));
-    EXPECT_TRUE(logs->hasLine("JNI: native " + kActivity + ".careless(Ljava/lang/String;)V kept 1 string buffer(s) unreleased"));
+    EXPECT_TRUE(logs->hasLine("JNI: native " + kActivity +
+                              ".careless(Ljava/lang/String;)V kept 1 string buffer(s) unreleased"));
     EXPECT_TRUE(logs->hasLine("JNI: native " + kActivity + ".careless(Ljava/lang/String;)V left 1 live reference(s)"));
     EXPECT_EQ(bridge().pinnedBufferCount(), 0u);
     EXPECT_EQ(bridge().liveReferenceCount(), 1u) << "the native's own leak stays visible";

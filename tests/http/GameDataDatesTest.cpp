@@ -26,7 +26,8 @@ TEST_F(GameDataDatesTest, LastModifiedComesOutOfTheRawHeaderWithItsCarriageRetur
         {"HTTP/1.1 200 OK\r\nLast-Modified:    Thu, 30 Oct 2014 06:43:50 GMT  \n", "Thu, 30 Oct 2014 06:43:50 GMT",
          nullptr},
         {"HTTP/1.1 200 OK\r\nlast-modified: Thu, 30 Oct 2014 06:43:50 GMT\r\n", "",
-         "ERROR: The \"Last-Modified:\" key not found in the header.\ngetLastModifiedTimeFromHttpResponseHeader has failed."},
+         "ERROR: The \"Last-Modified:\" key not found in the header.\ngetLastModifiedTimeFromHttpResponseHeader has "
+         "failed."},
         {"HTTP/1.1 200 OK\r\nLast-Modified: Thu, 30 Oct 2014 06:43:50 GMT", "",
          "WARNING: getLastModifiedTimeFromHttpResponseHeader failed to find newline character in header fields"},
     };
@@ -55,12 +56,12 @@ TEST_F(GameDataDatesTest, ServerDatesAreNewerOnlyFromTheNextMinuteOn) {
         {"Thu, 01 Jan 2026 06:42:00 GMT", "Thu, 01 Jan 2026 06:43:10 GMT", false},
         {"Wed, 31 Dec 2025 23:59:00 GMT", "Thu, 01 Jan 2026 00:00:00 GMT", false},  // the year decides first
         {"Thu, 01 Jan 2026 00:00:00 GMT", "Wed, 31 Dec 2025 23:59:00 GMT", true},
-        {"Mon, 02 Feb 2026 00:00:00 GMT", "Sat, 31 Jan 2026 00:00:00 GMT", true},   // month before day
-        {"Thu, 01 JAN 2026 07:00:00 GMT", "Thu, 01 jan 2026 06:00:00 GMT", true},   // month names ignore case
-        {"Thu, 01 Janu 2026 07:00:00 GMT", "Thu, 01 Jan 2026 06:00:00 GMT", false}, // unusable month
+        {"Mon, 02 Feb 2026 00:00:00 GMT", "Sat, 31 Jan 2026 00:00:00 GMT", true},    // month before day
+        {"Thu, 01 JAN 2026 07:00:00 GMT", "Thu, 01 jan 2026 06:00:00 GMT", true},    // month names ignore case
+        {"Thu, 01 Janu 2026 07:00:00 GMT", "Thu, 01 Jan 2026 06:00:00 GMT", false},  // unusable month
         {"Thu, 01 Jan 2026 07:00:00 GMT", "", false},
-        {"Thu 01 Jan 2026 07:00:00 GMT", "Thu, 01 Jan 2026 06:00:00 GMT", false},   // no ", "
-        {"Thu, 01 Jan 2026 07:00 GMT", "Thu, 01 Jan 2026 06:00:00 GMT", false},     // no minute separator
+        {"Thu 01 Jan 2026 07:00:00 GMT", "Thu, 01 Jan 2026 06:00:00 GMT", false},  // no ", "
+        {"Thu, 01 Jan 2026 07:00 GMT", "Thu, 01 Jan 2026 06:00:00 GMT", false},    // no minute separator
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.server) + " vs " + c.local);
@@ -69,7 +70,8 @@ TEST_F(GameDataDatesTest, ServerDatesAreNewerOnlyFromTheNextMinuteOn) {
     EXPECT_FALSE(updater.isLocalFileOutOfSync(nullptr, "x"));
     EXPECT_TRUE(logs->hasLine("ERROR: Invalid input argument(s) passed to GameDataUtility::isLocalFileOutOfSync"));
     EXPECT_TRUE(logs->hasLine("ERROR: Unknown month sting passed as input to convertShortMonthToInt"));
-    EXPECT_TRUE(logs->hasLine("ERROR: GameDataUtility::getDateStringFromTimeStampString failed to parse the time stamp."));
+    EXPECT_TRUE(
+        logs->hasLine("ERROR: GameDataUtility::getDateStringFromTimeStampString failed to parse the time stamp."));
 }
 
 TEST_F(GameDataDatesTest, DateStringsSplitIntoTheirFiveParts) {
@@ -127,9 +129,12 @@ TEST_F(GameDataDatesTest, TagsNamesAndTheirIrregularLocalFiles) {
     struct {
         const char* tag;
         const char* file;
-    } names[] = {{"currency_data", "CurrencyData.json"}, {"rating_prompt", "ratings.json"},
-                 {"more_games", "moreGames.json"},       {"endless_runner_data", "endlessPartnershipData.json"},
-                 {"team_data_female", ""},                {"no_such_tag", ""}};
+    } names[] = {{"currency_data", "CurrencyData.json"},
+                 {"rating_prompt", "ratings.json"},
+                 {"more_games", "moreGames.json"},
+                 {"endless_runner_data", "endlessPartnershipData.json"},
+                 {"team_data_female", ""},
+                 {"no_such_tag", ""}};
     for (const auto& n : names) {
         std::string file = "unchanged";
         updater.getJSONFileName(n.tag, &file);
@@ -139,8 +144,9 @@ TEST_F(GameDataDatesTest, TagsNamesAndTheirIrregularLocalFiles) {
 
     logs->clear();
     EXPECT_EQ(updater.convertToGameDataType(""), GAME_DATA_NONE);
-    EXPECT_TRUE(logs->hasLine("Assert failed: FATAL ERROR!\n GameDataUtility::convertToGameDataType: The input argument "
-                              "can not be an empty string"));
+    EXPECT_TRUE(
+        logs->hasLine("Assert failed: FATAL ERROR!\n GameDataUtility::convertToGameDataType: The input argument "
+                      "can not be an empty string"));
 }
 
 }  // namespace

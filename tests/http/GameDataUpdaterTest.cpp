@@ -65,7 +65,8 @@ protected:
     // A store in which every start-up document is fresh (not due) with the packaged date.
     std::map<std::string, Entry> freshStore() {
         std::map<std::string, Entry> entries;
-        for (game_data value : GameDataUtility::kStartUpOrder) entries[gamedata::tagOf(value)] = {kNow, "24", kPackagedDate};
+        for (game_data value : GameDataUtility::kStartUpOrder)
+            entries[gamedata::tagOf(value)] = {kNow, "24", kPackagedDate};
         return entries;
     }
     eng::Dictionary* storedTimeStamps() { return parseJSONFileAsDict("timeStamps.json", "timeStamps.json"); }
@@ -85,14 +86,16 @@ protected:
         updater = new GameDataUtility();
         updater->initializeGameDataUtility();
         auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-        listener = dispatcher->addCustomEventListener("gameDataUpdateCompleted", [this, firstLaunch](eng::EventCustom*) {
-            ++events;
-            if (firstLaunch || updater->isTimeStampsDataUpdated()) timeStampsWritten = updater->updateTimeStampsFile();
-            delete updater;
-            updater = nullptr;
-            eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
-            listener = nullptr;
-        });
+        listener =
+            dispatcher->addCustomEventListener("gameDataUpdateCompleted", [this, firstLaunch](eng::EventCustom*) {
+                ++events;
+                if (firstLaunch || updater->isTimeStampsDataUpdated())
+                    timeStampsWritten = updater->updateTimeStampsFile();
+                delete updater;
+                updater = nullptr;
+                eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+                listener = nullptr;
+            });
         updater->updateGameData();
         dispatchedDuringUpdate = events > 0;
         for (int round = 0; round < 12 && events == 0; ++round) settle();
@@ -135,7 +138,7 @@ TEST_F(GameDataUpdaterTest, FirstRunOfflineRequestsNothingAndCompletesAtOnce) {
 TEST_F(GameDataUpdaterTest, FirstRunOnlineRequestsEveryDocumentAndRecordsWhatItLearnt) {
     serve(COPY_DATA, kNewer);
     serve(REWARD_DATA, "Mon, 01 Dec 2025 09:00:30 GMT");  // the same minute
-    serve(LEVELS_DATA, "");                                 // no Last-Modified
+    serve(LEVELS_DATA, "");                               // no Last-Modified
     server.putBehaviour(gamedata::serverPathOf(CURRENCY_DATA), R"({"status": 500, "body": "broken"})");
     serve(TEAM_DATA_MALE, "Sun, 30 Nov 2025 09:00:00 GMT");
     serve(ATTRIBUTES_DATA, kNewer);
@@ -145,13 +148,13 @@ TEST_F(GameDataUpdaterTest, FirstRunOnlineRequestsEveryDocumentAndRecordsWhatItL
 
     start(true);
     EXPECT_FALSE(dispatchedDuringUpdate);
-    EXPECT_EQ(requestedPaths(), (std::vector<std::string>{
-                                    "/db/bramlowtq_dorvex/copyData.json", "/db/bramlowtq_dorvex/rewardData.json",
-                                    "/db/bramlowtq_dorvex/levelsData.json", "/db/bramlowtq_dorvex/currencyData.json",
-                                    "/db/bramlowtq_dorvex/teamData.json", "/db/bramlowtq_dorvex/attributesData.json",
-                                    "/db/bramlowtq_dorvex/advertisingData.json",
-                                    "/db/bramlowtq_dorvex/endlessPartnershipData.json",
-                                    "/db/bramlowtq_dorvex/endlessRunnerLevelData.json"}));
+    EXPECT_EQ(requestedPaths(),
+              (std::vector<std::string>{
+                  "/db/bramlowtq_dorvex/copyData.json", "/db/bramlowtq_dorvex/rewardData.json",
+                  "/db/bramlowtq_dorvex/levelsData.json", "/db/bramlowtq_dorvex/currencyData.json",
+                  "/db/bramlowtq_dorvex/teamData.json", "/db/bramlowtq_dorvex/attributesData.json",
+                  "/db/bramlowtq_dorvex/advertisingData.json", "/db/bramlowtq_dorvex/endlessPartnershipData.json",
+                  "/db/bramlowtq_dorvex/endlessRunnerLevelData.json"}));
     EXPECT_TRUE(timeStampsWritten);
 
     const std::map<std::string, std::string> dates = {
@@ -194,10 +197,9 @@ TEST_F(GameDataUpdaterTest, OnlyDocumentsWhoseIntervalHasRunOutAreRequested) {
 
     start(false);
     EXPECT_FALSE(dispatchedDuringUpdate) << "the skipped documents alone do not complete the update";
-    EXPECT_EQ(requestedPaths(),
-              (std::vector<std::string>{"/db/bramlowtq_dorvex/copyData.json", "/db/bramlowtq_dorvex/currencyData.json",
-                                        "/db/bramlowtq_dorvex/teamData.json",
-                                        "/db/bramlowtq_dorvex/attributesData.json"}));
+    EXPECT_EQ(requestedPaths(), (std::vector<std::string>{
+                                    "/db/bramlowtq_dorvex/copyData.json", "/db/bramlowtq_dorvex/currencyData.json",
+                                    "/db/bramlowtq_dorvex/teamData.json", "/db/bramlowtq_dorvex/attributesData.json"}));
     // Equal dates refresh the time stamps of the answered documents.
     EXPECT_TRUE(timeStampsWritten);
     EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow));
@@ -265,7 +267,8 @@ TEST_F(GameDataUpdaterTest, BadAnswersLeaveTheGoodDocumentsInPlace) {
         const char* behaviour;  // sidecar, or nullptr to remove the document (404)
     } cases[] = {
         {"404", COPY_DATA, nullptr},
-        {"500", COPY_DATA, R"({"status": 500, "body": "[\"error page\"]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"500", COPY_DATA,
+         R"({"status": 500, "body": "[\"error page\"]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
         {"not JSON", COPY_DATA, R"({"body": "<html>oops</html>", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
         {"wrong root", COPY_DATA, R"({"body": "{\"id\":\"x\"}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
         {"slow", COPY_DATA, R"({"delay": 4, "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
@@ -336,9 +339,14 @@ TEST_F(GameDataUpdaterTest, APackagedTimeStampDocumentThatCannotBeReadLeavesEmpt
         const char* text;  // nullptr: no packaged document
         const char* logged;
     } cases[] = {
-        {nullptr, "ERROR: The \"timeStamps.json\" file does not exist.\nGameDataUtility::readLastModifiedTimeStampsOfPackagedFiles has failed."},
-        {"", "ERROR: getDataFromJson failed to read the file timeStamps.json.\nTimeStampsData::parseTimeStampsJSONFile has failed."},
-        {"{\"copy_data\":", "ERROR: GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles failed to parse the JSON object."},
+        {nullptr,
+         "ERROR: The \"timeStamps.json\" file does not "
+         "exist.\nGameDataUtility::readLastModifiedTimeStampsOfPackagedFiles has failed."},
+        {"",
+         "ERROR: getDataFromJson failed to read the file timeStamps.json.\nTimeStampsData::parseTimeStampsJSONFile has "
+         "failed."},
+        {"{\"copy_data\":",
+         "ERROR: GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles failed to parse the JSON object."},
         {"null", "Assert failed: FATAL ERROR: Failed to parse timeStamp.json."},
     };
     for (const Case& c : cases) {
@@ -366,7 +374,8 @@ TEST_F(GameDataUpdaterTest, TheShellRunsOneUpdateAndForgetsItsUpdaterWhenItCompl
     KXShellController* shell = KXShellController::getInstance();
     int completed = 0;
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    auto* counter = dispatcher->addCustomEventListener("gameDataUpdateCompleted", [&](eng::EventCustom*) { ++completed; }, 2);
+    auto* counter = dispatcher->addCustomEventListener(
+        "gameDataUpdateCompleted", [&](eng::EventCustom*) { ++completed; }, 2);
     shell->updateGameData();  // offline: every document is skipped at once
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(shell->getGameDataUtility(), nullptr);
@@ -396,9 +405,8 @@ TEST_F(GameDataUpdaterTest, OnDemandDownloadsSaveNewerCopiesAndTellTheShell) {
     server.putDocument(gamedata::serverPathOf(CROSS_PROMO), R"({"promos":[]})", "Tue, 02 Dec 2025 09:00:00 GMT");
     std::vector<std::string> finished;
     auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    auto* done = dispatcher->addCustomEventListener("jsonFileDownloadCompleted", [&](eng::EventCustom*) {
-        finished.push_back("done");
-    });
+    auto* done = dispatcher->addCustomEventListener("jsonFileDownloadCompleted",
+                                                    [&](eng::EventCustom*) { finished.push_back("done"); });
     updater = new GameDataUtility();
     updater->initializeGameDataUtility();
 

@@ -1,16 +1,16 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <json/json.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <json/json.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/HttpClient.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "http/TestHttpServer.h"
@@ -118,8 +118,8 @@ TEST_F(HttpClientTest, OnlyA2xxAnswerOfACompletedTransferSucceeds) {
         const char* path;
         bool succeed;
         long code;
-        const char* body;      // nullptr: not checked
-        const char* error;     // exact, or nullptr: any non-empty text
+        const char* body;   // nullptr: not checked
+        const char* error;  // exact, or nullptr: any non-empty text
     } cases[] = {
         {"/not-json", true, 200, "<html>this is not json</html>", ""},
         {"/status/404", false, 404, "not found", "HTTP status 404"},

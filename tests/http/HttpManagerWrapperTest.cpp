@@ -34,24 +34,26 @@ TEST_F(HttpManagerWrapperTest, GameDataRequestsGoToTheConfiguredHostWithTheirTag
     std::vector<std::string> expected, tags;
     for (const Case& c : cases) {
         eng::Application::getInstance()->setTargetPlatform(c.platform);
-        wrapper.getGameDataJSON(c.value,
-                                [&tags](eng::HttpClient*, eng::HttpResponse* response) {
-                                    tags.push_back(response->getHttpRequest()->getTag());
-                                },
-                                "");
+        wrapper.getGameDataJSON(
+            c.value,
+            [&tags](eng::HttpClient*, eng::HttpResponse* response) {
+                tags.push_back(response->getHttpRequest()->getTag());
+            },
+            "");
         expected.push_back(c.requestLine);
     }
     EXPECT_EQ(eng::HttpClient::getInstance()->getTimeoutForRead(), 30);
     EXPECT_EQ(eng::HttpClient::getInstance()->getTimeoutForConnect(), 10);
     settle();
     EXPECT_EQ(server.requestLines(), expected);
-    EXPECT_EQ(tags, (std::vector<std::string>{"copy_data", "currency_data", "rating_prompt", "more_games",
-                                              "more_games", "more_games"}));
+    EXPECT_EQ(tags, (std::vector<std::string>{"copy_data", "currency_data", "rating_prompt", "more_games", "more_games",
+                                              "more_games"}));
 }
 
 TEST_F(HttpManagerWrapperTest, AnUnknownDocumentOnlyLogs) {
     int calls = 0;
-    wrapper.getGameDataJSON(GAME_DATA_NONE, [&calls](eng::HttpClient*, eng::HttpResponse*) { ++calls; }, "");
+    wrapper.getGameDataJSON(
+        GAME_DATA_NONE, [&calls](eng::HttpClient*, eng::HttpResponse*) { ++calls; }, "");
     settle();
     EXPECT_TRUE(logs->hasLine("ERROR: Unknown GameDataType passed an input."));
     EXPECT_TRUE(server.requestLines().empty());

@@ -16,9 +16,15 @@ TEST_F(ServerSettingsTest, OnlyHttpsOrALoopbackHostIsAccepted) {
         const char* url;
         bool accepted;
     } cases[] = {
-        {"https://data.example.org", true},  {"http://127.0.0.1:8180", true}, {"http://localhost:9000/", true},
-        {"http://[::1]:8080", true},         {"http://data.example.org", false}, {"http://127.evil.org", false},
-        {"ftp://127.0.0.1", false},          {"https://", false},                {"", false},
+        {"https://data.example.org", true},
+        {"http://127.0.0.1:8180", true},
+        {"http://localhost:9000/", true},
+        {"http://[::1]:8080", true},
+        {"http://data.example.org", false},
+        {"http://127.evil.org", false},
+        {"ftp://127.0.0.1", false},
+        {"https://", false},
+        {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ServerSettings::isAcceptableBaseUrl(c.url), c.accepted) << c.url;
 

@@ -26,10 +26,13 @@ struct TagAccessors {
     void (TimeStampsData::*setDate)(const char*);
 };
 
-#define ROW(Word, tag)                                                                                   \
-    {tag, &TimeStampsData::getDownloadTimeStampFor##Word##JSON, &TimeStampsData::getUpdateIntervalFor##Word##JSON, \
-     &TimeStampsData::getLastModifiedTimeStampFor##Word##JSON, &TimeStampsData::setDownloadTimeStampFor##Word##JSON, \
-     &TimeStampsData::setLastModifiedTimeStampFor##Word##JSON}
+#define ROW(Word, tag)                                                                                                \
+    {                                                                                                                 \
+        tag, &TimeStampsData::getDownloadTimeStampFor##Word##JSON, &TimeStampsData::getUpdateIntervalFor##Word##JSON, \
+            &TimeStampsData::getLastModifiedTimeStampFor##Word##JSON,                                                 \
+            &TimeStampsData::setDownloadTimeStampFor##Word##JSON,                                                     \
+            &TimeStampsData::setLastModifiedTimeStampFor##Word##JSON                                                  \
+    }
 
 const TagAccessors kAccessors[] = {
     ROW(CopyData, "copy_data"),
@@ -120,7 +123,9 @@ TEST_F(TimeStampsDataTest, AStoreThatCouldNotBeReadKeepsNoTreeAndWritesNothing) 
         const char* text;
         const char* logged;  // a fragment of the expected line
     } cases[] = {
-        {"", "ERROR: getDataFromJson failed to read the file timeStamps.json.\nTimeStampsData::parseTimeStampsJSONFile has failed."},
+        {"",
+         "ERROR: getDataFromJson failed to read the file timeStamps.json.\nTimeStampsData::parseTimeStampsJSONFile has "
+         "failed."},
         {"{\"copy_data\": {", "ERROR: TimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n"},
         {"null", "Assert failed: FATAL ERROR: Failed to parse timeStamp.json."},
         {"[{\"time_stamp\": \"5\"}]", nullptr},

@@ -58,10 +58,17 @@ protected:
     void playShotSound(const std::string& name) override { soundsPlayed.push_back(name); }
 };
 
-const std::vector<std::string> kBallEvents = {
-    "ballBounced",    "ballReachedBat",   "ballHitStumps",           "ballHitBatsman",
-    "ballPassedTimingWindow", "ballMissed", "ballDeliveryAnimationEnded", "shotSelectedBasedOnTiming",
-    "correctButtonTappedEvent", "shakeScreenForSix", "ballReachedFrameEvent"};
+const std::vector<std::string> kBallEvents = {"ballBounced",
+                                              "ballReachedBat",
+                                              "ballHitStumps",
+                                              "ballHitBatsman",
+                                              "ballPassedTimingWindow",
+                                              "ballMissed",
+                                              "ballDeliveryAnimationEnded",
+                                              "shotSelectedBasedOnTiming",
+                                              "correctButtonTappedEvent",
+                                              "shakeScreenForSix",
+                                              "ballReachedFrameEvent"};
 
 class BallTest : public kxtest::EngineTest {
 protected:
@@ -310,7 +317,8 @@ TEST_F(BallTest, AnEvadingDefenceLetsTheFlightRunOnToTheStumps) {
     EXPECT_EQ(ball->getBallOutput().ballAnimationName, "tavin_evade_duck_0");
     stepFrames(200);
     EXPECT_EQ(ball->getCurrentAnimationObject(), ball->getSlowDeliveryObject());
-    EXPECT_EQ(events.back(), at("ballDeliveryAnimationEnded", unsigned(ball->getSequenceEndFrame() - ball->getSequenceStartFrame()), -1));
+    EXPECT_EQ(events.back(), at("ballDeliveryAnimationEnded",
+                                unsigned(ball->getSequenceEndFrame() - ball->getSequenceStartFrame()), -1));
     EXPECT_EQ(events[events.size() - 2], at("ballHitStumps", data->getBallToStumps(), -1));
     EXPECT_EQ(ball->confidenceChanges, (std::vector<int32_t>{0}));
 }
@@ -349,9 +357,8 @@ TEST_F(BallTest, ATapOnTheOtherSideIsResolvedWhenTheBallReachesTheBat) {
         int levelType;
         int runs;
     };
-    for (const Case& c : std::vector<Case>{{"not_out", LEVEL_TYPE_SLOG, 0},
-                                            {"lbw_out", LEVEL_TYPE_SLOG, -1},
-                                            {"lbw_out", LEVEL_TYPE_SIX_DERBY, 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {"not_out", LEVEL_TYPE_SLOG, 0}, {"lbw_out", LEVEL_TYPE_SLOG, -1}, {"lbw_out", LEVEL_TYPE_SIX_DERBY, 0}}) {
         events.clear();
         ball->context.levelType = c.levelType;
         ball->recreateDestroyedDeliveryObject();
@@ -478,8 +485,7 @@ TEST_F(BallTest, ARedBallLoadsAndReloadsTheRedSet) {
     red->destroyCurrentDeliveryObject();
     EXPECT_EQ(red->getMediumDeliveryObject(), nullptr);
     red->recreateDestroyedDeliveryObject();
-    EXPECT_EQ(red->getMediumDeliveryObject()->getAsset()->getFileName(),
-              "engine_ball_flights_BOWLING_medium_red.gaf");
+    EXPECT_EQ(red->getMediumDeliveryObject()->getAsset()->getFileName(), "engine_ball_flights_BOWLING_medium_red.gaf");
     EXPECT_EQ(TestBall::create("blue")->getBallColor(), BALL_COLOR_WHITE);
 }
 

@@ -25,8 +25,8 @@
 namespace {
 
 using autoplay::EndNumbers;
-using matchtest::LevelSpec;
 using autoplay::MatchDriver;
+using matchtest::LevelSpec;
 using matchtest::MatchFixture;
 
 std::vector<MatchDriver::Delivery> fed(const std::vector<int>& results) {
@@ -104,8 +104,9 @@ TEST_F(MatchFixture, PackagedSlogLevelPlaysItsOversToTheEndRecord) {
     expectRecordAddsUp(end);
 
     // Over banners for the three overs, then the end scorecard.
-    EXPECT_EQ(driver.pagersClosed(), (std::vector<PaginationMenuType>{PAGINATION_MENU_OVER_START, PAGINATION_MENU_OVER_START,
-                                                                       PAGINATION_MENU_OVER_START, PAGINATION_MENU_MATCH_END}));
+    EXPECT_EQ(driver.pagersClosed(),
+              (std::vector<PaginationMenuType>{PAGINATION_MENU_OVER_START, PAGINATION_MENU_OVER_START,
+                                               PAGINATION_MENU_OVER_START, PAGINATION_MENU_MATCH_END}));
     // The level's order "1,2,3": six balls each.
     EXPECT_EQ(bowlerOfEachBall, (std::vector<int>{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}));
     // The sixth six of the second over completes a perfect over; dots play no banner.
@@ -226,7 +227,8 @@ TEST_F(MatchFixture, TappedDeliveriesBookWhatTheBallDecided) {
     ASSERT_TRUE(startMatch(level, false));
     // On the sweet spot and one to four frames before it, over after over (seeded rolls).
     std::vector<MatchDriver::Delivery> taps;
-    for (int ball = 0; ball < 18; ++ball) taps.push_back(MatchDriver::tapEarly(std::vector<int>{1, 2, 3, 0, 4, 1}[ball % 6]));
+    for (int ball = 0; ball < 18; ++ball)
+        taps.push_back(MatchDriver::tapEarly(std::vector<int>{1, 2, 3, 0, 4, 1}[ball % 6]));
     MatchDriver driver(taps);
     ASSERT_TRUE(driver.playToEnd());
     EXPECT_EQ(driver.endEvents(), 1);
@@ -288,11 +290,15 @@ TEST_P(GameTypeAnalyticsTest, LevelEventsAtTheFirstOverBannerAndTheEndScorecard)
 INSTANTIATE_TEST_SUITE_P(
     Classes, GameTypeAnalyticsTest,
     ::testing::Values(
-        AnalyticsCase{"SlogFirstTime", "slog", false,
+        AnalyticsCase{"SlogFirstTime",
+                      "slog",
+                      false,
                       {"First_L1_Challenge_1slog_Go", "-", "First_L1_Challenge_Complete_continue", "-"}},
         AnalyticsCase{"SlogAgain", "slog", true, {"Challenge_slog_Go", "5", "Challenge_End_continue", "5"}},
         AnalyticsCase{"ChaseAgain", "chase", true, {"Challenge_slog_Go", "5", "Challenge_End_continue", "5"}},
-        AnalyticsCase{"BoundariesFirstTime", "boundaries", false,
+        AnalyticsCase{"BoundariesFirstTime",
+                      "boundaries",
+                      false,
                       {"First_L1_Challenge_1slog_Go", "-", "First_L1_Challenge_Complete_continue", "-"}},
         AnalyticsCase{"SurviveLogsNone", "survive", false, {}},
         AnalyticsCase{"ConsecutiveSixesLogNone", "consecutive_sixes", true, {}}),

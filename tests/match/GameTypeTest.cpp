@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Common/Utilities/CDelayUtility.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BallOutput.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
@@ -13,7 +14,6 @@
 #include "KX-Engine/Classes/KX-Engine/GameTypes/StandardGameTypes.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDNoHud.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
-#include "KX-Common/Utilities/CDelayUtility.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
@@ -50,19 +50,16 @@ TEST_P(GameTypeFactoryTest, LevelTypeMakesItsClass) {
 
 INSTANTIATE_TEST_SUITE_P(
     LevelTypes, GameTypeFactoryTest,
-    ::testing::Values(FactoryCase{LEVEL_TYPE_SLOG, "SlogGameType"},
-                      FactoryCase{LEVEL_TYPE_INDIVIDUAL_SLOG_BOTH, "SlogGameType"},
-                      FactoryCase{LEVEL_TYPE_INDIVIDUAL_SLOG_QUARNE, "SlogGameType"},
-                      FactoryCase{LEVEL_TYPE_INDIVIDUAL_SLOG_MENTRY, "SlogGameType"},
-                      FactoryCase{LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER, "SlogGameType"},
-                      FactoryCase{LEVEL_TYPE_SURVIVE, "SurviveGameType"},
-                      FactoryCase{LEVEL_TYPE_CHASE, "ChaseGameType"},
-                      FactoryCase{LEVEL_TYPE_BOUNDARIES, "BoundariesGameType"},
-                      FactoryCase{LEVEL_TYPE_SIXES, "SixesGameType"},
-                      FactoryCase{LEVEL_TYPE_CONSECUTIVE_BOUNDARIES, "ConsecutiveBoundariesGameType"},
-                      FactoryCase{LEVEL_TYPE_CONSECUTIVE_SIXES, "ConsecutiveSixesGameType"},
-                      FactoryCase{LEVEL_TYPE_TUTORIAL, ""}, FactoryCase{LEVEL_TYPE_NO_DOTS, ""},
-                      FactoryCase{LEVEL_TYPE_LAST_MAN_STANDING, ""}));
+    ::testing::Values(
+        FactoryCase{LEVEL_TYPE_SLOG, "SlogGameType"}, FactoryCase{LEVEL_TYPE_INDIVIDUAL_SLOG_BOTH, "SlogGameType"},
+        FactoryCase{LEVEL_TYPE_INDIVIDUAL_SLOG_QUARNE, "SlogGameType"},
+        FactoryCase{LEVEL_TYPE_INDIVIDUAL_SLOG_MENTRY, "SlogGameType"},
+        FactoryCase{LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER, "SlogGameType"},
+        FactoryCase{LEVEL_TYPE_SURVIVE, "SurviveGameType"}, FactoryCase{LEVEL_TYPE_CHASE, "ChaseGameType"},
+        FactoryCase{LEVEL_TYPE_BOUNDARIES, "BoundariesGameType"}, FactoryCase{LEVEL_TYPE_SIXES, "SixesGameType"},
+        FactoryCase{LEVEL_TYPE_CONSECUTIVE_BOUNDARIES, "ConsecutiveBoundariesGameType"},
+        FactoryCase{LEVEL_TYPE_CONSECUTIVE_SIXES, "ConsecutiveSixesGameType"}, FactoryCase{LEVEL_TYPE_TUTORIAL, ""},
+        FactoryCase{LEVEL_TYPE_NO_DOTS, ""}, FactoryCase{LEVEL_TYPE_LAST_MAN_STANDING, ""}));
 
 // ---------------------------------------------------------------------------
 // Result banner
@@ -84,18 +81,17 @@ TEST_P(GameTypeBannerTest, ScoringBallsGetTheirBannerOthersKeepThePreset) {
     EXPECT_EQ(perfectOver, c.perfectOverAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, GameTypeBannerTest,
-    ::testing::Values(BannerCase{1, HUD_None, false, HUD_score_1, false},
-                      BannerCase{2, HUD_None, false, HUD_score_2, false},
-                      BannerCase{3, HUD_None, false, HUD_score_3, false},
-                      BannerCase{4, HUD_None, true, HUD_score_4, true},
-                      BannerCase{6, HUD_None, false, HUD_score_6, false},
-                      // The six that completes a perfect over, once.
-                      BannerCase{6, HUD_None, true, HUD_Perfect_Over, false},
-                      BannerCase{0, HUD_None, false, HUD_None, false},
-                      BannerCase{-1, HUD_Out_Caught, false, HUD_Out_Caught, false},
-                      BannerCase{-1, HUD_Hat_Trick, true, HUD_Hat_Trick, true}));
+INSTANTIATE_TEST_SUITE_P(Results, GameTypeBannerTest,
+                         ::testing::Values(BannerCase{1, HUD_None, false, HUD_score_1, false},
+                                           BannerCase{2, HUD_None, false, HUD_score_2, false},
+                                           BannerCase{3, HUD_None, false, HUD_score_3, false},
+                                           BannerCase{4, HUD_None, true, HUD_score_4, true},
+                                           BannerCase{6, HUD_None, false, HUD_score_6, false},
+                                           // The six that completes a perfect over, once.
+                                           BannerCase{6, HUD_None, true, HUD_Perfect_Over, false},
+                                           BannerCase{0, HUD_None, false, HUD_None, false},
+                                           BannerCase{-1, HUD_Out_Caught, false, HUD_Out_Caught, false},
+                                           BannerCase{-1, HUD_Hat_Trick, true, HUD_Hat_Trick, true}));
 
 // ---------------------------------------------------------------------------
 // Operations on a scene that is not on the stage
@@ -137,14 +133,15 @@ TEST_P(GameTypeAfterBallTest, ChoosesTheNextState) {
     EXPECT_EQ(scene->isScheduled("updateBatsmanState"), c.waitsForTheStriker);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Balls, GameTypeAfterBallTest,
-    ::testing::Values(AfterBallCase{"WicketOnTheSixthBall", -1, 0, STATE_NEW_OVER, true},
-                      AfterBallCase{"WicketMidOver", -1, 3, STATE_BALL_DONE, true},
-                      AfterBallCase{"OverComplete", 4, 0, STATE_NEW_OVER, true},
-                      // Mid-over: the striker is idle at once, so the next ball is ready.
-                      AfterBallCase{"MidOver", 2, 3, STATE_READY, false}),
-    [](const ::testing::TestParamInfo<AfterBallCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Balls, GameTypeAfterBallTest,
+                         ::testing::Values(AfterBallCase{"WicketOnTheSixthBall", -1, 0, STATE_NEW_OVER, true},
+                                           AfterBallCase{"WicketMidOver", -1, 3, STATE_BALL_DONE, true},
+                                           AfterBallCase{"OverComplete", 4, 0, STATE_NEW_OVER, true},
+                                           // Mid-over: the striker is idle at once, so the next ball is ready.
+                                           AfterBallCase{"MidOver", 2, 3, STATE_READY, false}),
+                         [](const ::testing::TestParamInfo<AfterBallCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct EndScorecardCase {
     const char* name;
@@ -169,14 +166,15 @@ TEST_P(GameTypeEndScorecardTest, ClosedWhileTheMatchGoesOn) {
     EXPECT_FALSE(scene->isTapMenuEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, GameTypeEndScorecardTest,
-    ::testing::Values(EndScorecardCase{"WicketEndingTheOver", -1, 0, 1, STATE_NEW_OVER},
-                      EndScorecardCase{"WicketMidOver", -1, 2, 1, STATE_WAITING},
-                      EndScorecardCase{"OverComplete", 1, 0, 2, STATE_NEW_OVER},
-                      EndScorecardCase{"NoOverYet", 1, 0, 0, STATE_WAITING},
-                      EndScorecardCase{"MidOver", 4, 3, 1, STATE_WAITING}),
-    [](const ::testing::TestParamInfo<EndScorecardCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, GameTypeEndScorecardTest,
+                         ::testing::Values(EndScorecardCase{"WicketEndingTheOver", -1, 0, 1, STATE_NEW_OVER},
+                                           EndScorecardCase{"WicketMidOver", -1, 2, 1, STATE_WAITING},
+                                           EndScorecardCase{"OverComplete", 1, 0, 2, STATE_NEW_OVER},
+                                           EndScorecardCase{"NoOverYet", 1, 0, 0, STATE_WAITING},
+                                           EndScorecardCase{"MidOver", 4, 3, 1, STATE_WAITING}),
+                         [](const ::testing::TestParamInfo<EndScorecardCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct MatchEndCase {
     const char* name;
@@ -213,9 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
         MatchEndCase{"Slog", [] { return static_cast<GameType*>(new SlogGameType()); }, "slog", true},
         MatchEndCase{"Survive", [] { return static_cast<GameType*>(new SurviveGameType()); }, "survive", true},
         MatchEndCase{"Chase", [] { return static_cast<GameType*>(new ChaseGameType()); }, "chase", false},
-        MatchEndCase{"Boundaries", [] { return static_cast<GameType*>(new BoundariesGameType()); }, "boundaries", false},
+        MatchEndCase{"Boundaries", [] { return static_cast<GameType*>(new BoundariesGameType()); }, "boundaries",
+                     false},
         MatchEndCase{"Sixes", [] { return static_cast<GameType*>(new SixesGameType()); }, "sixes", true},
-        MatchEndCase{"ConsecutiveBoundaries", [] { return static_cast<GameType*>(new ConsecutiveBoundariesGameType()); },
+        MatchEndCase{"ConsecutiveBoundaries",
+                     [] { return static_cast<GameType*>(new ConsecutiveBoundariesGameType()); },
                      "consecutive_boundaries", false},
         MatchEndCase{"ConsecutiveSixes", [] { return static_cast<GameType*>(new ConsecutiveSixesGameType()); },
                      "consecutive_sixes", false}),

@@ -78,8 +78,8 @@ TEST_F(HittingMatrixTest, PackagedDocumentsLoadCleanlyAndAgree) {
         auto* entry = matrix.getBowlCodes()->get<eng::Dictionary>(style);
         ASSERT_NE(entry, nullptr) << style;
         EXPECT_FALSE(entry->textForKey("name").empty()) << style;
-        for (const char* key : {"hold_asset", "pace_asset", "movement_asset_left", "movement_asset_right",
-                                "movement_label"}) {
+        for (const char* key :
+             {"hold_asset", "pace_asset", "movement_asset_left", "movement_asset_right", "movement_label"}) {
             EXPECT_FALSE(entry->textForKey(key).empty()) << style << " " << key;
         }
         eng::Array* codes = entry->get<eng::Array>("codes");
@@ -99,20 +99,25 @@ TEST_F(HittingMatrixTest, RowsUseEverySpecialValueAndTheStylishShotsOfTheirBatsm
     HittingMatrix matrix;
     eng::Dictionary* stylish = parseJSONFileAsDict("stylishShots.json", "");
     ASSERT_NE(stylish, nullptr);
-    const std::vector<std::pair<eng::Dictionary*, const char*>> tables = {
-        {matrix.getTavinHittingMatrix(), "tavin"}, {matrix.getOrselHittingMatrix(), "orsel"}};
+    const std::vector<std::pair<eng::Dictionary*, const char*>> tables = {{matrix.getTavinHittingMatrix(), "tavin"},
+                                                                          {matrix.getOrselHittingMatrix(), "orsel"}};
     for (const auto& table : tables) {
         std::set<std::string> owned;
-        for (eng::Ref* name : *stylish->get<eng::Array>(table.second)) owned.insert(static_cast<eng::String*>(name)->getText());
+        for (eng::Ref* name : *stylish->get<eng::Array>(table.second))
+            owned.insert(static_cast<eng::String*>(name)->getText());
         std::set<std::string> seen;
         for (BallData* row : rows(table.first)) {
             if (row->getShotOnLeftButton() == "hit") seen.insert("left hit");
             if (row->getShotOnRightButton() == "hit") seen.insert("right hit");
             if (row->getShotOnRightButton() == "body_blow_head") seen.insert("body_blow_head");
-            if (row->getBallAnimaitonOnNoButton() == "miss") seen.insert("miss");
-            else seen.insert("body hit");
-            if (row->getShotOnWrongButton() == "not_out") seen.insert("not_out");
-            else seen.insert("wrong-side wicket");
+            if (row->getBallAnimaitonOnNoButton() == "miss")
+                seen.insert("miss");
+            else
+                seen.insert("body hit");
+            if (row->getShotOnWrongButton() == "not_out")
+                seen.insert("not_out");
+            else
+                seen.insert("wrong-side wicket");
             if (row->getDefensiveShot().find("_leave") != std::string::npos) seen.insert("_leave");
             if (row->getDefensiveShot().find("evade") != std::string::npos) seen.insert("evade");
             seen.insert(row->isBallGoingToHitStumps() ? "stumps hit" : "stumps missed");
@@ -173,13 +178,20 @@ TEST_F(HittingMatrixTest, EveryResultNameIsASequenceOfTheFileThatPlaysIt) {
     std::map<Ball::ObjectKind, std::set<std::string>> needed;
     auto byRuns = [](int runs) {
         switch (runs) {
-            case 6: return Ball::OBJECT_SIXES;
-            case 4: return Ball::OBJECT_FOURS;
-            case 3: return Ball::OBJECT_THREES;
-            case 2: return Ball::OBJECT_TWOS;
-            case 1: return Ball::OBJECT_ONES;
-            case -1: return Ball::OBJECT_OUTS;
-            default: return Ball::OBJECT_BLOWS;
+            case 6:
+                return Ball::OBJECT_SIXES;
+            case 4:
+                return Ball::OBJECT_FOURS;
+            case 3:
+                return Ball::OBJECT_THREES;
+            case 2:
+                return Ball::OBJECT_TWOS;
+            case 1:
+                return Ball::OBJECT_ONES;
+            case -1:
+                return Ball::OBJECT_OUTS;
+            default:
+                return Ball::OBJECT_BLOWS;
         }
     };
     for (eng::Dictionary* table : {matrix.getTavinHittingMatrix(), matrix.getOrselHittingMatrix()}) {
@@ -223,7 +235,8 @@ TEST_F(HittingMatrixTest, EveryResultNameIsASequenceOfTheFileThatPlaysIt) {
                 ShotResolution defence(defended, *row, context);
                 defence.takeTap(input);
                 defence.defensiveRunsAndShotsBasedOnTiming(int(row->getSweetSpot()));
-                if (!defended.ballAnimationName.empty() && defended.ballAnimationName.find("evade") == std::string::npos)
+                if (!defended.ballAnimationName.empty() &&
+                    defended.ballAnimationName.find("evade") == std::string::npos)
                     needed[Ball::OBJECT_DEFENCE].insert(defended.ballAnimationName);
             }
         }
@@ -256,7 +269,8 @@ TEST_F(HittingMatrixTest, RandomDeliveriesComeFromTheTypesCodes) {
     for (eng::Ref* code : *codes) allowed.insert(static_cast<eng::String*>(code)->getText());
     eng::random::seedUniform32(7);
     std::set<std::string> drawn;
-    for (int i = 0; i < 200; ++i) drawn.insert(std::to_string(matrix.getRandomBallDataObjectForBowlerType("Fast")->getBallCode()));
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(std::to_string(matrix.getRandomBallDataObjectForBowlerType("Fast")->getBallCode()));
     EXPECT_EQ(drawn, allowed);
 
     EXPECT_EQ(matrix.getRandomBallDataObjectForBowlerType(""), nullptr);
@@ -273,19 +287,22 @@ TEST_F(HittingMatrixTest, OppositeHandTypes) {
 }
 
 TEST_F(HittingMatrixTest, TablesKeepTheLaterOfTwoRowsWithOneCodeAndReportBadEntries) {
-    useDocuments({{"HittingMatrix_tavin.json",
-                   R"([{"BALL_CODE": "1101", "BALL_SIX": "30"}, {"BALL_CODE": "1102"}, {"BALL_CODE": "1101", "BALL_SIX": "33"}])"},
-                  {"HittingMatrix_orsel.json", R"([{"BALL_CODE": "1101"}, "not a row"])"},
-                  {"bowlcodes.json", R"([{"id": "Slow", "codes": ["1101"]}, {"codes": ["1102"]}])"},
-                  {"bowlingHands.json", R"({"Slow": "Slower"})"}});
+    useDocuments(
+        {{"HittingMatrix_tavin.json",
+          R"([{"BALL_CODE": "1101", "BALL_SIX": "30"}, {"BALL_CODE": "1102"}, {"BALL_CODE": "1101", "BALL_SIX": "33"}])"},
+         {"HittingMatrix_orsel.json", R"([{"BALL_CODE": "1101"}, "not a row"])"},
+         {"bowlcodes.json", R"([{"id": "Slow", "codes": ["1101"]}, {"codes": ["1102"]}])"},
+         {"bowlingHands.json", R"({"Slow": "Slower"})"}});
     HittingMatrix matrix;
     EXPECT_EQ(matrix.getTavinHittingMatrix()->count(), 2u);
     EXPECT_EQ(matrix.getTavinHittingMatrix()->get<BallData>(1101)->getSweetSpot(), 33u);
     EXPECT_EQ(matrix.getOrselHittingMatrix()->count(), 1u);
     EXPECT_TRUE(logs->contains(
         "ERROR: HittingMatrix::initializeBallDataDictionary failed to initialize the array of BallData objects."));
-    EXPECT_TRUE(logs->contains("FATAL ERROR: Failed to initialize hitting matrix data in HittingMatrix::HittingMatrix()"));
-    EXPECT_EQ(linesEqualTo("FATAL ERROR: Failed to initialize hitting matrix data in HittingMatrix::HittingMatrix()"), 1)
+    EXPECT_TRUE(
+        logs->contains("FATAL ERROR: Failed to initialize hitting matrix data in HittingMatrix::HittingMatrix()"));
+    EXPECT_EQ(linesEqualTo("FATAL ERROR: Failed to initialize hitting matrix data in HittingMatrix::HittingMatrix()"),
+              1)
         << "the tavin table was whole";
     EXPECT_EQ(matrix.getBowlCodes()->count(), 1u);
     EXPECT_EQ(matrix.getBowlingStyleForOppositeHand("Slow")->getText(), "Slower");
@@ -294,10 +311,13 @@ TEST_F(HittingMatrixTest, TablesKeepTheLaterOfTwoRowsWithOneCodeAndReportBadEntr
 TEST_F(HittingMatrixTest, MissingDocumentsAreLoggedAndLeaveEmptyTables) {
     useDocuments({});
     HittingMatrix matrix;
-    EXPECT_TRUE(logs->contains("FATAL ERROR: Failed to parse hitting matrix for Tavin file in HittingMatrix::HittingMatrix()"));
+    EXPECT_TRUE(
+        logs->contains("FATAL ERROR: Failed to parse hitting matrix for Tavin file in HittingMatrix::HittingMatrix()"));
     EXPECT_TRUE(logs->contains("FATAL ERROR: Failed to parse hitting matrix for Orsel file"));
-    EXPECT_EQ(linesEqualTo("FATAL ERROR: Failed to initialize hitting matrix data in HittingMatrix::HittingMatrix()"), 2);
-    EXPECT_TRUE(logs->contains("ERROR: No data available to create an array. HittingMatrix::initializeBallDataDictionary failed!"));
+    EXPECT_EQ(linesEqualTo("FATAL ERROR: Failed to initialize hitting matrix data in HittingMatrix::HittingMatrix()"),
+              2);
+    EXPECT_TRUE(logs->contains(
+        "ERROR: No data available to create an array. HittingMatrix::initializeBallDataDictionary failed!"));
     EXPECT_TRUE(logs->contains("ERROR: Invalid input argument passed to convertBowlCodesListToDict"));
     EXPECT_TRUE(logs->contains("Assert failed"));
     EXPECT_EQ(matrix.getTavinHittingMatrix()->count(), 0u);
@@ -313,7 +333,8 @@ TEST_F(HittingMatrixTest, StylishListsFollowOwnedShotsAndAreNeverRemoved) {
     const std::string shot = rows(table).front()->getLoftedStylishShot();
     std::set<intptr_t> codesWithShot;
     for (const eng::DictElement& element : *table)
-        if (static_cast<BallData*>(element.object)->getLoftedStylishShot() == shot) codesWithShot.insert(element.intKey);
+        if (static_cast<BallData*>(element.object)->getLoftedStylishShot() == shot)
+            codesWithShot.insert(element.intKey);
 
     auto player = [](eng::Dictionary* unlocked) {
         eng::Dictionary* entry = eng::Dictionary::create();

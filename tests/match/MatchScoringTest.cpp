@@ -87,40 +87,94 @@ TEST_P(MatchScoringTest, CountsEveryResultCode) {
 
 const std::vector<std::string> kNoSlog;
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, MatchScoringTest,
-    ::testing::Values(
-        // A following single ends the boundary run; the streak stays.
-        ScoringCase{"BoundaryStreakKeepsItsValue", "slog", {4, 6, 4, 1},
-                    {15, 0, 4, 0, 1, 2, 3, 0, 0, 1, 0, 0, 3, 0}, {"4", "6", "4", "1"}, {"4", "6", "4", "1"}, 0},
-        ScoringCase{"SixSixesThenASeventh", "slog", {6, 6, 6, 6, 6, 6, 6},
-                    {42, 0, 7, 1, 7, 0, 7, 0, 0, 0, 0, 7, 7, 1}, {"6"},
-                    {"6", "6", "6", "6", "6", "6", "6"}, 1},
-        // The over ends with a wicket: no entry for it, and the next ball empties the list.
-        ScoringCase{"WicketOnTheSixthBall", "survive", {1, 0, 2, 3, 0, -1},
-                    {6, 1, 6, 1, 0, 0, 0, 1, 1, 1, 3, 0, 0, 0}, {"1", ".", "2", "3", "."}, kNoSlog, 0},
-        ScoringCase{"BallAfterAnOverWicket", "survive", {1, 0, 2, 3, 0, -1, 4},
-                    {10, 1, 7, 1, 0, 1, 1, 1, 1, 1, 3, 0, 0, 0}, {"4"}, kNoSlog, 0},
-        // An out-of-range code scores nothing but is still a ball.
-        ScoringCase{"OutOfRangeCodeCountsAsABall", "individual_slog_either", {2, 5},
-                    {2, 0, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {"2", "5"}, {"2", "5"}, 0},
-        ScoringCase{"SlogListMarksAWicketAsMinusFive", "slog", {0, -1, 3},
-                    {3, 1, 3, 0, 0, 0, 0, 1, 0, 0, 2, 0, 0, 0}, {".", "3"}, {"0", "-5", "3"}, 0},
-        ScoringCase{"NoPerfectOverInNoDots", "no_dots", {6, 6, 6, 6, 6, 6},
-                    {36, 0, 6, 1, 6, 0, 6, 0, 0, 0, 0, 6, 6, 0}, {"6", "6", "6", "6", "6", "6"}, kNoSlog, 0},
-        ScoringCase{"NoPerfectOverInTimeAttack", "time_attack", {6, 6, 6, 6, 6, 6},
-                    {36, 0, 6, 1, 6, 0, 6, 0, 0, 0, 0, 6, 6, 0}, {"6", "6", "6", "6", "6", "6"}, kNoSlog, 0},
-        // A four breaks the six run but not the boundary run.
-        ScoringCase{"FourBreaksOnlyTheSixRun", "boundaries", {6, 6, 4, 6, 6},
-                    {28, 0, 5, 0, 4, 1, 5, 0, 0, 0, 0, 4, 5, 0}, {"6", "6", "4", "6", "6"}, kNoSlog, 0},
-        // Two perfect overs in a row: each counts, each posts its event once.
-        ScoringCase{"TwoPerfectOvers", "sixes", std::vector<int>(12, 6),
-                    {72, 0, 12, 2, 12, 0, 12, 0, 0, 0, 0, 12, 12, 2}, {"6", "6", "6", "6", "6", "6"}, kNoSlog, 2},
-        // Five sixes and a dot, then six sixes: only the second over is perfect.
-        ScoringCase{"OnlyAWholeOverOfSixesIsPerfect", "slog", {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
-                    {66, 0, 12, 2, 11, 0, 11, 0, 0, 0, 1, 11, 11, 1}, {"6", "6", "6", "6", "6", "6"},
-                    {"0", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6"}, 1}),
-    [](const ::testing::TestParamInfo<ScoringCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sequences, MatchScoringTest,
+                         ::testing::Values(
+                             // A following single ends the boundary run; the streak stays.
+                             ScoringCase{"BoundaryStreakKeepsItsValue",
+                                         "slog",
+                                         {4, 6, 4, 1},
+                                         {15, 0, 4, 0, 1, 2, 3, 0, 0, 1, 0, 0, 3, 0},
+                                         {"4", "6", "4", "1"},
+                                         {"4", "6", "4", "1"},
+                                         0},
+                             ScoringCase{"SixSixesThenASeventh",
+                                         "slog",
+                                         {6, 6, 6, 6, 6, 6, 6},
+                                         {42, 0, 7, 1, 7, 0, 7, 0, 0, 0, 0, 7, 7, 1},
+                                         {"6"},
+                                         {"6", "6", "6", "6", "6", "6", "6"},
+                                         1},
+                             // The over ends with a wicket: no entry for it, and the next ball empties the list.
+                             ScoringCase{"WicketOnTheSixthBall",
+                                         "survive",
+                                         {1, 0, 2, 3, 0, -1},
+                                         {6, 1, 6, 1, 0, 0, 0, 1, 1, 1, 3, 0, 0, 0},
+                                         {"1", ".", "2", "3", "."},
+                                         kNoSlog,
+                                         0},
+                             ScoringCase{"BallAfterAnOverWicket",
+                                         "survive",
+                                         {1, 0, 2, 3, 0, -1, 4},
+                                         {10, 1, 7, 1, 0, 1, 1, 1, 1, 1, 3, 0, 0, 0},
+                                         {"4"},
+                                         kNoSlog,
+                                         0},
+                             // An out-of-range code scores nothing but is still a ball.
+                             ScoringCase{"OutOfRangeCodeCountsAsABall",
+                                         "individual_slog_either",
+                                         {2, 5},
+                                         {2, 0, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
+                                         {"2", "5"},
+                                         {"2", "5"},
+                                         0},
+                             ScoringCase{"SlogListMarksAWicketAsMinusFive",
+                                         "slog",
+                                         {0, -1, 3},
+                                         {3, 1, 3, 0, 0, 0, 0, 1, 0, 0, 2, 0, 0, 0},
+                                         {".", "3"},
+                                         {"0", "-5", "3"},
+                                         0},
+                             ScoringCase{"NoPerfectOverInNoDots",
+                                         "no_dots",
+                                         {6, 6, 6, 6, 6, 6},
+                                         {36, 0, 6, 1, 6, 0, 6, 0, 0, 0, 0, 6, 6, 0},
+                                         {"6", "6", "6", "6", "6", "6"},
+                                         kNoSlog,
+                                         0},
+                             ScoringCase{"NoPerfectOverInTimeAttack",
+                                         "time_attack",
+                                         {6, 6, 6, 6, 6, 6},
+                                         {36, 0, 6, 1, 6, 0, 6, 0, 0, 0, 0, 6, 6, 0},
+                                         {"6", "6", "6", "6", "6", "6"},
+                                         kNoSlog,
+                                         0},
+                             // A four breaks the six run but not the boundary run.
+                             ScoringCase{"FourBreaksOnlyTheSixRun",
+                                         "boundaries",
+                                         {6, 6, 4, 6, 6},
+                                         {28, 0, 5, 0, 4, 1, 5, 0, 0, 0, 0, 4, 5, 0},
+                                         {"6", "6", "4", "6", "6"},
+                                         kNoSlog,
+                                         0},
+                             // Two perfect overs in a row: each counts, each posts its event once.
+                             ScoringCase{"TwoPerfectOvers",
+                                         "sixes",
+                                         std::vector<int>(12, 6),
+                                         {72, 0, 12, 2, 12, 0, 12, 0, 0, 0, 0, 12, 12, 2},
+                                         {"6", "6", "6", "6", "6", "6"},
+                                         kNoSlog,
+                                         2},
+                             // Five sixes and a dot, then six sixes: only the second over is perfect.
+                             ScoringCase{"OnlyAWholeOverOfSixesIsPerfect",
+                                         "slog",
+                                         {0, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6},
+                                         {66, 0, 12, 2, 11, 0, 11, 0, 0, 0, 1, 11, 11, 1},
+                                         {"6", "6", "6", "6", "6", "6"},
+                                         {"0", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6", "6"},
+                                         1}),
+                         [](const ::testing::TestParamInfo<ScoringCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(MatchFixture, EndlessPartnershipAsksForAnAdOnlyAtItsTriggerOvers) {
     // The packaged advertising rules: first after 3 completed overs, then every 5.
@@ -132,8 +186,10 @@ TEST_F(MatchFixture, EndlessPartnershipAsksForAnAdOnlyAtItsTriggerOvers) {
     std::vector<uint32_t> adBalls;
     for (int ball = 0; ball < 80; ++ball) {
         match->deliveryCompleted(1);
-        if (match->getAdvertisementTypeToShow() == ADVERTISEMENT_TYPE_INTERSTITIAL) adBalls.push_back(match->getBallsPlayed());
-        else EXPECT_EQ(match->getAdvertisementTypeToShow(), ADVERTISEMENT_TYPE_NONE);
+        if (match->getAdvertisementTypeToShow() == ADVERTISEMENT_TYPE_INTERSTITIAL)
+            adBalls.push_back(match->getBallsPlayed());
+        else
+            EXPECT_EQ(match->getAdvertisementTypeToShow(), ADVERTISEMENT_TYPE_NONE);
     }
     EXPECT_EQ(adBalls, (std::vector<uint32_t>{18, 48, 78}));
 }
@@ -324,8 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The all-time celebration also counts as the weekly one.
         CelebrationCase{"AboveTheBest", 0, 50, 51, {HIGH_SCORE_SCREEN_ALL_TIME, HIGH_SCORE_SCREEN_NONE}},
         CelebrationCase{"AboveTheWeeklyBestOnly", 80, 50, 60, {HIGH_SCORE_SCREEN_WEEKLY, HIGH_SCORE_SCREEN_NONE}},
-        CelebrationCase{"AboveBothAfterAnEarlierWeek", 80, 50, 81,
-                        {HIGH_SCORE_SCREEN_ALL_TIME, HIGH_SCORE_SCREEN_NONE}},
+        CelebrationCase{
+            "AboveBothAfterAnEarlierWeek", 80, 50, 81, {HIGH_SCORE_SCREEN_ALL_TIME, HIGH_SCORE_SCREEN_NONE}},
         // No weekly best yet this week: the weekly celebration is dropped.
         CelebrationCase{"NoWeeklyBestYet", 80, 0, 60, {HIGH_SCORE_SCREEN_NONE, HIGH_SCORE_SCREEN_NONE}}),
     [](const ::testing::TestParamInfo<CelebrationCase>& info) { return std::string(info.param.name); });

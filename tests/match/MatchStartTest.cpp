@@ -74,7 +74,8 @@ TEST_F(MatchStartTest, StartBuildsTheSidesTheSceneAndHandsTheOverlaysOver) {
     // The match scene replaces the shell at the next step; the overlays follow 0.1 s later.
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shellScene);
     eng::Director::getInstance()->stepFrame();
-    GamePlay* scene = dynamic_cast<GamePlay*>(eng::Director::getInstance()->getRunningScene()->getChildByName("gamePlay"));
+    GamePlay* scene =
+        dynamic_cast<GamePlay*>(eng::Director::getInstance()->getRunningScene()->getChildByName("gamePlay"));
     ASSERT_TRUE(scene);
     EXPECT_TRUE(dynamic_cast<ChaseGameType*>(scene->gameType));
     EXPECT_EQ(scene->matchStartData, start);

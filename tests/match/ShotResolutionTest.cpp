@@ -15,12 +15,12 @@ namespace {
 
 // Window 22..36 (the bat at 37), sweet spot 30.
 std::map<std::string, std::string> baseRow() {
-    return {{"BALL_CODE", "1101"},         {"LEFT_BUTTON", "hit"},        {"RIGHT_BUTTON", "no_shot"},
-            {"INCORRECT_BUTTON", "poke"},  {"WRONG_BUTTON", "edge_out"},  {"NO_BUTTON", "miss"},
-            {"BAD_TIMING", "mistimed"},    {"GROUND", "drive"},           {"DEFENSIVE", "block"},
-            {"TAIL_ENDER", "heave"},       {"LOFTED", "lofted"},          {"LOFTED_STYLISH", "stylish_pull"},
-            {"BALL_BOUNCE", "18"},         {"BALL_WINDOW", "22"},         {"BALL_SIX", "30"},
-            {"BALL_TO_BAT", "37"},         {"BALL_TO_STUMPS", "41"},      {"BALL_HIT_STUMPS", "FALSE"}};
+    return {{"BALL_CODE", "1101"},        {"LEFT_BUTTON", "hit"},       {"RIGHT_BUTTON", "no_shot"},
+            {"INCORRECT_BUTTON", "poke"}, {"WRONG_BUTTON", "edge_out"}, {"NO_BUTTON", "miss"},
+            {"BAD_TIMING", "mistimed"},   {"GROUND", "drive"},          {"DEFENSIVE", "block"},
+            {"TAIL_ENDER", "heave"},      {"LOFTED", "lofted"},         {"LOFTED_STYLISH", "stylish_pull"},
+            {"BALL_BOUNCE", "18"},        {"BALL_WINDOW", "22"},        {"BALL_SIX", "30"},
+            {"BALL_TO_BAT", "37"},        {"BALL_TO_STUMPS", "41"},     {"BALL_HIT_STUMPS", "FALSE"}};
 }
 
 class ShotResolutionTest : public kxtest::EngineTest {
@@ -65,18 +65,18 @@ TEST_F(ShotResolutionTest, TheTimingTableFromTheTapFrameWithoutRolls) {
         const char* animation;
     };
     const std::vector<Case> cases = {
-        {22, 0, false, false, "mistimed", ""},           // the window's first frame is timed: d = 8
-        {24, 0, false, false, "mistimed", ""},           // d = 6
+        {22, 0, false, false, "mistimed", ""},             // the window's first frame is timed: d = 8
+        {24, 0, false, false, "mistimed", ""},             // d = 6
         {25, -1, true, true, "mistimed", "mistimed_out"},  // five before the sweet spot
         {26, 1, true, true, "drive", "drive_one"},
         {27, 2, true, true, "drive", "drive_two"},
         {28, 3, true, true, "drive", "drive_three"},
         {29, 4, true, true, "lofted", "lofted_four"},
-        {30, 6, false, false, "lofted", "lofted_six"},   // the sweet spot leaves isEarly alone
+        {30, 6, false, false, "lofted", "lofted_six"},  // the sweet spot leaves isEarly alone
         {31, 4, false, true, "lofted", "lofted_four"},
         {35, -1, false, true, "mistimed", "mistimed_out"},
         {36, 0, false, false, "mistimed", ""},
-        {37, 0, false, false, "mistimed", ""},           // the bat's frame is outside
+        {37, 0, false, false, "mistimed", ""},  // the bat's frame is outside
     };
     for (const Case& c : cases) {
         for (bool before : {false, true}) {
@@ -118,7 +118,7 @@ TEST_F(ShotResolutionTest, AnUntimedTapScoresNothingAndRollsNothing) {
 
 TEST_F(ShotResolutionTest, ArcadeLevelsTurnATimingWicketIntoZeroBeforeTheRolls) {
     const std::vector<std::pair<int, int>> cases = {
-        {LEVEL_TYPE_SLOG, -1},      {LEVEL_TYPE_NO_DOTS, 0},           {LEVEL_TYPE_SIX_DERBY, 0},
+        {LEVEL_TYPE_SLOG, -1},       {LEVEL_TYPE_NO_DOTS, 0},           {LEVEL_TYPE_SIX_DERBY, 0},
         {LEVEL_TYPE_TIME_ATTACK, 0}, {LEVEL_TYPE_LAST_MAN_STANDING, 0}, {LEVEL_TYPE_SURVIVE, -1},
     };
     for (const auto& c : cases) {
@@ -160,8 +160,8 @@ TEST_F(ShotResolutionTest, OneRollChangesRunsByItsTable) {
         {SCORE_CHANGE_POWER, -20, 20, 4, 4, 2},  {SCORE_CHANGE_TIMING, 1, 0, -1, 1, 1},
         {SCORE_CHANGE_TIMING, 1, 0, 0, 1, 1},    {SCORE_CHANGE_TIMING, 1, 0, 4, 6, 1},
         {SCORE_CHANGE_TIMING, 1, 0, 6, 6, 1},    {SCORE_CHANGE_TIMING, -35, 34, 0, -1, 0},
-        {SCORE_CHANGE_TIMING, -35, 35, 0, 0, 2},  {SCORE_CHANGE_TIMING, -100, 99, -1, -1, 2},
-        {SCORE_CHANGE_TIMING, -100, 0, 2, 1, 0},  {SCORE_CHANGE_TIMING, -100, 0, 6, 4, 0},
+        {SCORE_CHANGE_TIMING, -35, 35, 0, 0, 2}, {SCORE_CHANGE_TIMING, -100, 99, -1, -1, 2},
+        {SCORE_CHANGE_TIMING, -100, 0, 2, 1, 0}, {SCORE_CHANGE_TIMING, -100, 0, 6, 4, 0},
         {SCORE_CHANGE_TIMING, 0, 0, 0, 0, 2},    {SCORE_CHANGE_TIMING, 150, 99, 3, 4, 1},
     };
     for (const Case& c : cases) {
@@ -201,7 +201,17 @@ TEST_F(ShotResolutionTest, TheRollsUseHandicapConfidenceAndBowlerRating) {
         {"timing 20 against rating 55 makes a dot ball a wicket", 0, 0, 20, 1.0f, false, 0, 55, {99, 99, 34}, 24, -1},
         {"rolls act on the result of the one before", 80, 80, 0, 1.0f, false, 0, 0, {0, 0, 99}, 27, 4},
         {"an attribute far past 100 is a certain roll", 2147483647, 0, 0, 1.0f, false, 0, 0, {99, 99, 99}, 26, 2},
-        {"a rating far past the timing is a certain lowering", 0, 0, 0, 1.0f, false, 0, 2147483647, {99, 99, 99}, 27, 1},
+        {"a rating far past the timing is a certain lowering",
+         0,
+         0,
+         0,
+         1.0f,
+         false,
+         0,
+         2147483647,
+         {99, 99, 99},
+         27,
+         1},
     };
     for (const Case& c : cases) {
         ShotContext context = level(LEVEL_TYPE_SLOG);
@@ -238,8 +248,10 @@ TEST_F(ShotResolutionTest, SeededRollsHitTheirChances) {
         ShotResolution resolution(output, *row(), context);
         resolution.takeTap(input);
         resolution.calculateRunsAndShotsBasedOnTiming(23);
-        if (output.runs == -1) ++wickets;
-        else EXPECT_EQ(output.runs, 0);
+        if (output.runs == -1)
+            ++wickets;
+        else
+            EXPECT_EQ(output.runs, 0);
     }
     EXPECT_GE(wickets, 30);
     EXPECT_LE(wickets, 40);
@@ -268,7 +280,14 @@ TEST_F(ShotResolutionTest, ShotAndAnimationNamesByLevelTypeRunsAndWickets) {
     const std::vector<Case> cases = {
         {"ground single", LEVEL_TYPE_SLOG, 26, 0, true, {}, "drive", "drive_one"},
         {"six derby single takes the boundary shot", LEVEL_TYPE_SIX_DERBY, 26, 0, false, {}, "lofted", "lofted_one"},
-        {"six derby three with a stylish shot", LEVEL_TYPE_SIX_DERBY, 28, 0, true, {}, "stylish_pull", "stylish_pull_three"},
+        {"six derby three with a stylish shot",
+         LEVEL_TYPE_SIX_DERBY,
+         28,
+         0,
+         true,
+         {},
+         "stylish_pull",
+         "stylish_pull_three"},
         {"stylish four", LEVEL_TYPE_SLOG, 29, 0, true, {}, "stylish_pull", "stylish_pull_four"},
         {"no stylish in no dots", LEVEL_TYPE_NO_DOTS, 30, 0, true, {}, "lofted", "lofted_net"},
         {"no dots ground", LEVEL_TYPE_NO_DOTS, 27, 0, false, {}, "drive", "drive_net"},
@@ -341,11 +360,8 @@ TEST_F(ShotResolutionTest, TheDefensiveRuleInsideAndOutsideTheWindow) {
         const char* animation;
     };
     const std::vector<Case> cases = {
-        {"block", 30, 16, "block_0"},
-        {"block", 22, 16, "block_0"},
-        {"shoulder_leave", 30, 16, ""},
-        {"block", 37, 10, "earlier"},
-        {"block", 10, 10, "earlier"},
+        {"block", 30, 16, "block_0"}, {"block", 22, 16, "block_0"}, {"shoulder_leave", 30, 16, ""},
+        {"block", 37, 10, "earlier"}, {"block", 10, 10, "earlier"},
     };
     for (const Case& c : cases) {
         confidence = 10;
@@ -381,24 +397,88 @@ TEST_F(ShotResolutionTest, WhenTheBallReachesTheBat) {
         const char* animation;
     };
     const std::vector<Case> cases = {
-        {"a hit plays its result", 4, TAP_BUTTON_LEFT, "lofted_four", {}, LEVEL_TYPE_SLOG,
-         ShotResolution::BAT_PLAY_RESULT, 4, "", "lofted_four"},
-        {"a timing wicket plays its result", -1, TAP_BUTTON_LEFT, "mistimed_out", {}, LEVEL_TYPE_SLOG,
-         ShotResolution::BAT_PLAY_RESULT, -1, "", "mistimed_out"},
-        {"a timed defence", 0, TAP_BUTTON_DEFEND, "block_0", {}, LEVEL_TYPE_SLOG,
-         ShotResolution::BAT_PLAY_DEFENSIVE, 0, "", "block_0"},
-        {"a head blow", 0, TAP_BUTTON_NONE, "", {{"RIGHT_BUTTON", "body_blow_head"}, {"NO_BUTTON", "body_chest"}},
-         LEVEL_TYPE_SIX_DERBY, ShotResolution::BAT_BODY_BLOW_HEAD, -1, "body_blow_head", ""},
+        {"a hit plays its result",
+         4,
+         TAP_BUTTON_LEFT,
+         "lofted_four",
+         {},
+         LEVEL_TYPE_SLOG,
+         ShotResolution::BAT_PLAY_RESULT,
+         4,
+         "",
+         "lofted_four"},
+        {"a timing wicket plays its result",
+         -1,
+         TAP_BUTTON_LEFT,
+         "mistimed_out",
+         {},
+         LEVEL_TYPE_SLOG,
+         ShotResolution::BAT_PLAY_RESULT,
+         -1,
+         "",
+         "mistimed_out"},
+        {"a timed defence",
+         0,
+         TAP_BUTTON_DEFEND,
+         "block_0",
+         {},
+         LEVEL_TYPE_SLOG,
+         ShotResolution::BAT_PLAY_DEFENSIVE,
+         0,
+         "",
+         "block_0"},
+        {"a head blow",
+         0,
+         TAP_BUTTON_NONE,
+         "",
+         {{"RIGHT_BUTTON", "body_blow_head"}, {"NO_BUTTON", "body_chest"}},
+         LEVEL_TYPE_SIX_DERBY,
+         ShotResolution::BAT_BODY_BLOW_HEAD,
+         -1,
+         "body_blow_head",
+         ""},
         {"a miss", 0, TAP_BUTTON_LEFT, "", {}, LEVEL_TYPE_SLOG, ShotResolution::BAT_MISSED, 0, "", ""},
         {"a left defence misses", 0, TAP_BUTTON_DEFEND, "", {}, LEVEL_TYPE_SLOG, ShotResolution::BAT_MISSED, 0, "", ""},
-        {"struck, not out", 0, TAP_BUTTON_RIGHT, "edge_out", {{"NO_BUTTON", "pad"}, {"WRONG_BUTTON", "not_out"}},
-         LEVEL_TYPE_SLOG, ShotResolution::BAT_BODY_HIT, 0, "pad", "pad"},
-        {"struck, out", 0, TAP_BUTTON_NONE, "", {{"NO_BUTTON", "pad"}}, LEVEL_TYPE_SLOG,
-         ShotResolution::BAT_BODY_HIT, -1, "pad", "pad"},
-        {"struck in six derby scores 0", 0, TAP_BUTTON_NONE, "", {{"NO_BUTTON", "pad"}}, LEVEL_TYPE_SIX_DERBY,
-         ShotResolution::BAT_BODY_HIT, 0, "pad", "pad"},
-        {"struck in no dots", 0, TAP_BUTTON_NONE, "", {{"NO_BUTTON", "pad"}}, LEVEL_TYPE_NO_DOTS,
-         ShotResolution::BAT_BODY_HIT, -1, "pad", "pad_net"},
+        {"struck, not out",
+         0,
+         TAP_BUTTON_RIGHT,
+         "edge_out",
+         {{"NO_BUTTON", "pad"}, {"WRONG_BUTTON", "not_out"}},
+         LEVEL_TYPE_SLOG,
+         ShotResolution::BAT_BODY_HIT,
+         0,
+         "pad",
+         "pad"},
+        {"struck, out",
+         0,
+         TAP_BUTTON_NONE,
+         "",
+         {{"NO_BUTTON", "pad"}},
+         LEVEL_TYPE_SLOG,
+         ShotResolution::BAT_BODY_HIT,
+         -1,
+         "pad",
+         "pad"},
+        {"struck in six derby scores 0",
+         0,
+         TAP_BUTTON_NONE,
+         "",
+         {{"NO_BUTTON", "pad"}},
+         LEVEL_TYPE_SIX_DERBY,
+         ShotResolution::BAT_BODY_HIT,
+         0,
+         "pad",
+         "pad"},
+        {"struck in no dots",
+         0,
+         TAP_BUTTON_NONE,
+         "",
+         {{"NO_BUTTON", "pad"}},
+         LEVEL_TYPE_NO_DOTS,
+         ShotResolution::BAT_BODY_HIT,
+         -1,
+         "pad",
+         "pad_net"},
     };
     for (const Case& c : cases) {
         BallOutput output;
@@ -415,8 +495,9 @@ TEST_F(ShotResolutionTest, WhenTheBallReachesTheBat) {
 }
 
 TEST_F(ShotResolutionTest, StumpsAndConfidenceChanges) {
-    const std::vector<std::tuple<const char*, int, bool, int>> stumps = {
-        {"TRUE", LEVEL_TYPE_SLOG, true, -1}, {"TRUE", LEVEL_TYPE_SIX_DERBY, true, 0}, {"FALSE", LEVEL_TYPE_SLOG, false, 0}};
+    const std::vector<std::tuple<const char*, int, bool, int>> stumps = {{"TRUE", LEVEL_TYPE_SLOG, true, -1},
+                                                                         {"TRUE", LEVEL_TYPE_SIX_DERBY, true, 0},
+                                                                         {"FALSE", LEVEL_TYPE_SLOG, false, 0}};
     for (const auto& c : stumps) {
         BallOutput output;
         ShotContext context = level(std::get<1>(c));
@@ -424,9 +505,9 @@ TEST_F(ShotResolutionTest, StumpsAndConfidenceChanges) {
         EXPECT_EQ(resolution.resolveAtStumps(), std::get<2>(c));
         EXPECT_EQ(output.runs, std::get<3>(c));
     }
-    const std::vector<std::tuple<int, bool, int>> changes = {
-        {-1, false, -4}, {0, false, -10}, {0, true, 0}, {1, false, -3}, {2, false, -2},
-        {3, false, 0},   {4, false, 4},   {6, false, 6}, {6, true, 6}};
+    const std::vector<std::tuple<int, bool, int>> changes = {{-1, false, -4}, {0, false, -10}, {0, true, 0},
+                                                             {1, false, -3},  {2, false, -2},  {3, false, 0},
+                                                             {4, false, 4},   {6, false, 6},   {6, true, 6}};
     for (const auto& c : changes) {
         EXPECT_EQ(ShotResolution::confidenceChangeFor(std::get<0>(c), std::get<1>(c)), std::get<2>(c))
             << std::get<0>(c) << " " << std::get<1>(c);

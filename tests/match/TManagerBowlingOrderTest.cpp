@@ -26,7 +26,7 @@ struct OrderCase {
     std::vector<std::string> bowlingOrder;
     bool hasEndlessOrder;
     std::vector<std::string> endlessOrder;
-    std::vector<unsigned> bowlers;          // positions for overs 0, 1, 2 ...
+    std::vector<unsigned> bowlers;  // positions for overs 0, 1, 2 ...
 };
 
 class TManagerBowlingOrderTest : public EngineTest, public ::testing::WithParamInterface<OrderCase> {};
@@ -76,8 +76,9 @@ TEST_F(TManagerBowlingIndexTest, KeepsCopiesOfTheOrdersAndTheTypeLists) {
 
 TEST_F(TManagerBowlingIndexTest, NoBowlingOrderIsAFatalError) {
     EXPECT_EQ(BowlingIndexManager::create(nullptr, nullptr), nullptr);
-    EXPECT_TRUE(logs->hasLine(
-        "Assert failed: FATAL ERROR: Invalid input argument passed to BowlingIndexManager::initializeBowlingIndexManager"));
+    EXPECT_TRUE(
+        logs->hasLine("Assert failed: FATAL ERROR: Invalid input argument passed to "
+                      "BowlingIndexManager::initializeBowlingIndexManager"));
 }
 
 struct DocumentCase {
@@ -101,15 +102,17 @@ TEST_P(TManagerBowlerTypesTest, UnusableDocumentFailsTheManager) {
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, TManagerBowlerTypesTest,
-    ::testing::Values(
-        DocumentCase{"Missing", nullptr,
-                     {"ERROR: getDataFromJson failed to read the file bowlerTypes.json.",
-                      "ERROR: Failed to parse \"bowlerTypes.json\" file"}},
-        DocumentCase{"BrokenJson", "{\"t20\": [",
-                     {"ERROR: Json::Reader failed to parse the JSON string returned by getDataFromJson.",
-                      "ERROR: Failed to parse \"bowlerTypes.json\" file"}},
-        DocumentCase{"NotAnObject", "[\"Fast\"]", {"Assert failed: FATAL ERROR:", "ERROR: Failed to parse"}},
-        DocumentCase{"ListMissing", "{\"t20\": [\"Fast\"], \"odi\": [\"Medium\"]}", {}}),
+    ::testing::Values(DocumentCase{"Missing",
+                                   nullptr,
+                                   {"ERROR: getDataFromJson failed to read the file bowlerTypes.json.",
+                                    "ERROR: Failed to parse \"bowlerTypes.json\" file"}},
+                      DocumentCase{"BrokenJson",
+                                   "{\"t20\": [",
+                                   {"ERROR: Json::Reader failed to parse the JSON string returned by getDataFromJson.",
+                                    "ERROR: Failed to parse \"bowlerTypes.json\" file"}},
+                      DocumentCase{
+                          "NotAnObject", "[\"Fast\"]", {"Assert failed: FATAL ERROR:", "ERROR: Failed to parse"}},
+                      DocumentCase{"ListMissing", "{\"t20\": [\"Fast\"], \"odi\": [\"Medium\"]}", {}}),
     [](const ::testing::TestParamInfo<DocumentCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TManagerBowlingIndexTest, WritableCopyOfTheBowlerTypesWins) {

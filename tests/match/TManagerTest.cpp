@@ -65,14 +65,13 @@ TEST_P(TManagerStrikeTest, StrikeFollowsTheRunsAndTheOvers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Deliveries, TManagerStrikeTest,
-    ::testing::Values(
-        StrikeCase{"TwoSinglesChangeItTwice", {1, 1}, {1, 0}},
-        StrikeCase{"TwosAndBoundariesKeepIt", {2, 4, 6, 0}, {0, 0, 0, 0}},
-        // A three off the sixth ball: the strike changes after the ball and back at the new over.
-        StrikeCase{"ThreeOffTheLastBallFacesAgain", {0, 0, 0, 0, 0, 3, 0}, {0, 0, 0, 0, 0, 0, 0}},
-        StrikeCase{"OverEndChangesIt", {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1, 1}},
-        // The new batsman always takes the striker's end.
-        StrikeCase{"NewBatsmanAtTheStrikersEnd", {1, -1, -1}, {1, 2, 3}}),
+    ::testing::Values(StrikeCase{"TwoSinglesChangeItTwice", {1, 1}, {1, 0}},
+                      StrikeCase{"TwosAndBoundariesKeepIt", {2, 4, 6, 0}, {0, 0, 0, 0}},
+                      // A three off the sixth ball: the strike changes after the ball and back at the new over.
+                      StrikeCase{"ThreeOffTheLastBallFacesAgain", {0, 0, 0, 0, 0, 3, 0}, {0, 0, 0, 0, 0, 0, 0}},
+                      StrikeCase{"OverEndChangesIt", {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1, 1}},
+                      // The new batsman always takes the striker's end.
+                      StrikeCase{"NewBatsmanAtTheStrikersEnd", {1, -1, -1}, {1, 2, 3}}),
     [](const ::testing::TestParamInfo<StrikeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFixture, OpenersAreNotOutOnStrikeAndOff) {
@@ -174,24 +173,24 @@ TEST_P(TManagerBowlerTest, EachOverFollowsTheBowlingOrder) {
     }
     EXPECT_EQ(positions, c.bowlerPositions);
     // Every ball of an over goes to that over's bowler.
-    for (int position : positions) EXPECT_EQ(bowlerAt(static_cast<size_t>(position))->getBowlingStats()->getBallsBowled() % 6, 0);
+    for (int position : positions)
+        EXPECT_EQ(bowlerAt(static_cast<size_t>(position))->getBowlingStats()->getBallsBowled() % 6, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, TManagerBowlerTest,
-    ::testing::Values(BowlerCase{"CyclesThroughTheOrder", "2,1,3", {1, 0, 2, 1, 0}},
-                      BowlerCase{"SingleEntry", "2", {1, 1, 1}},
-                      // Positions outside the list keep the earlier bowler.
-                      BowlerCase{"ZeroKeepsTheBowler", "3,0", {2, 2, 2}},
-                      BowlerCase{"BeyondTheListKeepsTheBowler", "2,9", {1, 1, 1}}),
-    [](const ::testing::TestParamInfo<BowlerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, TManagerBowlerTest,
+                         ::testing::Values(BowlerCase{"CyclesThroughTheOrder", "2,1,3", {1, 0, 2, 1, 0}},
+                                           BowlerCase{"SingleEntry", "2", {1, 1, 1}},
+                                           // Positions outside the list keep the earlier bowler.
+                                           BowlerCase{"ZeroKeepsTheBowler", "3,0", {2, 2, 2}},
+                                           BowlerCase{"BeyondTheListKeepsTheBowler", "2,9", {1, 1, 1}}),
+                         [](const ::testing::TestParamInfo<BowlerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFixture, InvalidBowlerPositionIsLogged) {
     ASSERT_TRUE(startMatch(makeLevel(slogLevel(3, "0")), true));
     startOver();
-    EXPECT_TRUE(logs->hasLine(
-        "ERROR : Trying to select a bowler with index greater than the number of bowlers in "
-        "TManager::selectNextBowler()."));
+    EXPECT_TRUE(
+        logs->hasLine("ERROR : Trying to select a bowler with index greater than the number of bowlers in "
+                      "TManager::selectNextBowler()."));
 }
 
 // ---------------------------------------------------------------------------
@@ -273,7 +272,8 @@ TEST_F(MatchFixture, HudNeedsBothPanels) {
 
 TEST_F(MatchFixture, TeamsThatCannotBeBuiltAreReported) {
     TManager::getInstance()->setBatBowlTeams(nullptr, nullptr, false);
-    EXPECT_TRUE(logs->contains("Assert failed: TManager::setBatBowlTeams failed to create batting and/or bowling teams"));
+    EXPECT_TRUE(
+        logs->contains("Assert failed: TManager::setBatBowlTeams failed to create batting and/or bowling teams"));
     EXPECT_TRUE(logs->hasLine("ERROR: TManager::setBatBowlTeams failed to create batting and/or bowling teams"));
     EXPECT_EQ(TManager::getInstance()->getBattingTeam(), nullptr);
     EXPECT_EQ(TManager::getInstance()->getOnStrikeBatsman(), nullptr);

@@ -34,9 +34,8 @@ protected:
         object->setFramePlayedCallback([this](eng::TimelineAnimation*, int frame) {
             reports.emplace_back(step, "frame " + std::to_string(frame));
         });
-        object->setSequenceEndCallback([this](eng::TimelineAnimation*, const std::string& name) {
-            reports.emplace_back(step, "end " + name);
-        });
+        object->setSequenceEndCallback(
+            [this](eng::TimelineAnimation*, const std::string& name) { reports.emplace_back(step, "end " + name); });
         return object;
     }
 
@@ -139,7 +138,7 @@ TEST_F(TimelineAnimationTest, PauseStopAndNodePauseHoldThePosition) {
     stepFrames(2);
     EXPECT_EQ(object->getCurrentFrame(), 7);
     object->start();
-    stepFrames(1);  // frame 8
+    stepFrames(1);    // frame 8
     object->pause();  // the node, as a paused scene does
     stepFrames(2);
     object->resume();
@@ -197,7 +196,7 @@ TEST_F(TimelineAnimationTest, ACallbackThatStartsAnotherSequenceCancelsTheEndOfT
     object->setSequence("1101", false);
     object->start();
     stepFrames(6);
-    const Reports expected = {{1, "frame 6"}, {2, "frame 7"}, {3, "frame 8"}, {4, "frame 9"},
+    const Reports expected = {{1, "frame 6"},  {2, "frame 7"},  {3, "frame 8"}, {4, "frame 9"},
                               {5, "frame 21"}, {6, "frame 22"}, {6, "end loop"}};
     EXPECT_EQ(reports, expected);
 }

@@ -81,8 +81,8 @@ TEST_F(HelpDataManagerTest, EachPrerequisiteHoldsOnItsOwnFlag) {
     };
     std::string document = "[";
     for (const auto& c : cases)
-        document += std::string(document.size() > 1 ? "," : "") + R"({"title": ")" + c.prereq +
-                    R"(", "prereq": ")" + c.prereq + "\"}";
+        document += std::string(document.size() > 1 ? "," : "") + R"({"title": ")" + c.prereq + R"(", "prereq": ")" +
+                    c.prereq + "\"}";
     writeFile(writable("helpData.json"), document + "]");
 
     for (const auto& c : cases) {

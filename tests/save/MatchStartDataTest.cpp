@@ -29,7 +29,8 @@ protected:
         return CLevelData::create(dict(std::string(R"({"id": "77", "number": "77", "name": "n", "type": ")") + type +
                                        R"(", "overs": "3", "target": "24", "bowling_index": "1,2,3",
             "stadium": {"sky": "s.png", "stadium": "t.png"},
-            "stars": {"one": "5", "two": "9", "three": "13", "unit": "runs"})" + extra + "}"));
+            "stars": {"one": "5", "two": "9", "three": "13", "unit": "runs"})" +
+                                       extra + "}"));
     }
 };
 
@@ -97,7 +98,7 @@ TEST_F(MatchStartDataTest, SkillHandicapOutsideTheRangeBecomesOne) {
     const struct {
         float given;
         float kept;
-    } cases[] = {{0.5f, 0.5f}, {1.0f, 1.0f}, {0.0f, 1.0f},    {-0.3f, 1.0f},
+    } cases[] = {{0.5f, 0.5f},  {1.0f, 1.0f}, {0.0f, 1.0f},          {-0.3f, 1.0f},
                  {1.01f, 1.0f}, {2.0f, 1.0f}, {std::nanf(""), 1.0f}, {1e-6f, 1e-6f}};
     CLevelData* level = levels()->getLevelDataInfo("1");
     for (const auto& c : cases) {
@@ -122,8 +123,8 @@ TEST_F(MatchStartDataTest, SecondBowlerSequenceOnlyForTheEndlessPartnership) {
     MatchStartData* withoutSecond = MatchStartData::create(levelOfType("infinite_partnership"), 1.0f);
     ASSERT_NE(withoutSecond, nullptr);
     EXPECT_EQ(withoutSecond->getBowlingIndicesForEndlessLoop(), nullptr);
-    EXPECT_TRUE(logs->contains(
-        "ERROR: Failed to find the second sequence of bowlers for endless partnership bowling loop"));
+    EXPECT_TRUE(
+        logs->contains("ERROR: Failed to find the second sequence of bowlers for endless partnership bowling loop"));
 }
 
 TEST_F(MatchStartDataTest, TargetAndRestartsChangeOnlyTheRecord) {

@@ -130,8 +130,8 @@ TEST_F(SaveRecordsTest, ItemFlagTexts) {
         const char* json;
         bool equipped;
     } cases[] = {
-        {R"("yes")", true}, {R"("False")", true}, {R"("true")", true}, {"true", true},     {"1", true},
-        {R"("false")", false}, {R"("0")", false}, {R"("")", false},   {"false", false},
+        {R"("yes")", true},    {R"("False")", true}, {R"("true")", true}, {"true", true},   {"1", true},
+        {R"("false")", false}, {R"("0")", false},    {R"("")", false},    {"false", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -189,8 +189,7 @@ TEST_F(UserDataManagerTest, RepairKeepsOneEquippedItemPerSlotAndTheDefaults) {
          {item(sh + "02", false), item(t + "01", false), item(sh + "01", false)},
          {"shot02", "trophy01", "shot01", "bat00*", "shoes00*", "gloves00*", "outfit00*", "headwear00*"}},
         {"complete list stays as it is, in slot order",
-         {item(h + "00", true), item(o + "00", true), item(g + "00", true), item(s + "00", true),
-          item(b + "00", true)},
+         {item(h + "00", true), item(o + "00", true), item(g + "00", true), item(s + "00", true), item(b + "00", true)},
          {"bat00*", "shoes00*", "gloves00*", "outfit00*", "headwear00*"}},
         {"equipped item behind an unequipped default",
          {item(g + "00", false), item(g + "02", true)},
@@ -225,9 +224,9 @@ TEST_F(UserDataManagerTest, ReplacingTheSaveWithTheServiceCopy) {
     CUserData* model = manager->getUserData();
     EXPECT_NE(model, before);
     EXPECT_EQ(model->getUserDollarAmount(), 99u);
-    EXPECT_EQ(summary(copy->get<eng::Array>("items")),
-              (std::vector<std::string>{"bat01*", "bat02", "bat00", "shoes00*", "gloves00*", "outfit00*",
-                                        "headwear00*"}));
+    EXPECT_EQ(
+        summary(copy->get<eng::Array>("items")),
+        (std::vector<std::string>{"bat01*", "bat02", "bat00", "shoes00*", "gloves00*", "outfit00*", "headwear00*"}));
     EXPECT_EQ(model->getNumberOfItemsAvailable(), 7u);
     EXPECT_EQ(items()->getEquippedPowerSkill()->getSkillId(), "com.glentworks.bramlow2.bat01");
     // Nothing is written or announced; the caller writes afterwards.
@@ -307,8 +306,8 @@ TEST_F(UserDataManagerTest, ItemQuestionsAndOwnedShots) {
     EXPECT_TRUE(manager->isItemAvailable("com.glentworks.bramlow2.bat00"));
     EXPECT_TRUE(manager->isItemEquipped("com.glentworks.bramlow2.bat00"));
     EXPECT_FALSE(manager->isItemEquipped("com.glentworks.bramlow2.bat04"));
-    EXPECT_TRUE(logs->contains(
-        "The requested item with ID \"com.glentworks.bramlow2.bat04\" is not available to this user."));
+    EXPECT_TRUE(
+        logs->contains("The requested item with ID \"com.glentworks.bramlow2.bat04\" is not available to this user."));
     manager->toggleItemState("com.glentworks.bramlow2.bat00");
     EXPECT_FALSE(manager->isItemEquipped("com.glentworks.bramlow2.bat00"));
     manager->toggleNewFlagOfItem("com.glentworks.bramlow2.trophy01");

@@ -65,14 +65,12 @@ TEST_F(UserDataTest, ScalarReadings) {
         {R"("unlockedChallenges": "12abc")",
          [](CUserData* m) { return std::to_string(m->getUnlockedChallengesCount()); }, "12"},
         {R"("userId": 4711)", [](CUserData* m) { return std::to_string(m->getUserId()); }, "4711"},
-        {R"("playerCurrencyAmount": "x")", [](CUserData* m) { return std::to_string(m->getUserDollarAmount()); },
-         "0"},
+        {R"("playerCurrencyAmount": "x")", [](CUserData* m) { return std::to_string(m->getUserDollarAmount()); }, "0"},
         {R"("bundleUpsellShownCount": "3")", [](CUserData* m) { return std::to_string(m->getUpsellShownCount()); },
          "3"},
         {R"("displayName": "Sam")", [](CUserData* m) { return m->getDisplayName(); }, "Sam"},
         // Absent: the settings store's count.
-        {R"("partnershipsPlayed": "2")", [](CUserData* m) { return std::to_string(m->getUpsellShownCount()); },
-         "4"},
+        {R"("partnershipsPlayed": "2")", [](CUserData* m) { return std::to_string(m->getUpsellShownCount()); }, "4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -227,8 +225,8 @@ TEST_F(UserDataTest, RepeatedIdsAnswerTheEarlierLevelAndTheLaterItem) {
     EXPECT_TRUE(model->getItemInfoObject(std::string("com.glentworks.bramlow2.shot01"))->isNew());
     EXPECT_EQ(model->getLevelInfoObject("4"), nullptr);
     EXPECT_EQ(model->getItemInfoObject(std::string("com.glentworks.bramlow2.shot02")), nullptr);
-    EXPECT_TRUE(logs->contains(
-        "The requested item with ID \"com.glentworks.bramlow2.shot02\" is not available to this user."));
+    EXPECT_TRUE(
+        logs->contains("The requested item with ID \"com.glentworks.bramlow2.shot02\" is not available to this user."));
 }
 
 TEST_F(UserDataTest, WrittenSaveReadsBackTheSame) {

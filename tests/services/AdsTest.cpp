@@ -47,8 +47,9 @@ TEST_F(AdvertisingDataTest, OnlyTheEntryCountsOfTheFourPlacementsDecideWhetherTh
         {"a partnership of two keys", placements(kPair, kPair, kPair, kPair), false},
         {"a post-game placement of three keys", placements(kPair, kTriple, kPair, kTriple), false},
         {"a placement that is text", placements("\"on\"", kPair, kPair, kTriple), false},
-        {"no entry_ad", "{\"endless_post_game\":" + kPair + ",\"challenge_post_game\":" + kPair +
-                            ",\"endless_partnership\":" + kTriple + "}",
+        {"no entry_ad",
+         "{\"endless_post_game\":" + kPair + ",\"challenge_post_game\":" + kPair +
+             ",\"endless_partnership\":" + kTriple + "}",
          false},
         {"misspelt keys of the right counts",
          placements("{\"shw_ad\":1,\"delay\":2}", kPair, kPair, "{\"a\":1,\"b\":2,\"c\":3}"), true},
@@ -92,11 +93,12 @@ TEST_F(AdvertisingDataTest, ShowAdIsOffOnlyForEmptyZeroAndFalse) {
     struct Case {
         const char* value;
         bool enabled;
-    } cases[] = {{"true", true}, {"\"yes\"", true}, {"1", true}, {"\"1\"", true},
+    } cases[] = {{"true", true},   {"\"yes\"", true},    {"1", true},      {"\"1\"", true},
                  {"false", false}, {"\"false\"", false}, {"\"0\"", false}, {"\"\"", false}};
     for (const Case& c : cases) {
         const std::string entry = std::string("{\"show_ad\":") + c.value + ",\"delay_interval\":0}";
-        AdvertisingData* data = AdvertisingData::create(convertJsonStringToDictionary(placements(entry, kPair, kPair, kTriple)));
+        AdvertisingData* data =
+            AdvertisingData::create(convertJsonStringToDictionary(placements(entry, kPair, kPair, kTriple)));
         ASSERT_NE(data, nullptr) << c.value;
         EXPECT_EQ(data->isEntryAdEnabled(), c.enabled) << c.value;
     }
@@ -128,9 +130,9 @@ TEST_F(AdsBridgeTest, EachRequestIsOneStaticCallOnTheActivityAndAMissingMethodOn
         {"hideMenuAds", [ads] { ads->hideBannerAd(); }, "failed to find hideMenuAds method"},
         {"removeMenuAds", [ads] { ads->removeBannerAd(); }, "failed to find removeMenuAds method"},
         {"loadInterstitial", [ads] { ads->loadInterstitialAd(3); }, "failed to find loadInterstitial method"},
-        {"displayInterstitialAd", [ads] { ads->showInterstitialAd(); },
-         "failed to find displayInterstitialAd method"},
-        {"isInterstitialLoaded", [ads] { ads->isInterstitialAdLoaded(); }, "failed to find isInterstitialLoaded method"},
+        {"displayInterstitialAd", [ads] { ads->showInterstitialAd(); }, "failed to find displayInterstitialAd method"},
+        {"isInterstitialLoaded", [ads] { ads->isInterstitialAdLoaded(); },
+         "failed to find isInterstitialLoaded method"},
     };
     for (const Case& c : cases) {
         host().calls().clear();
@@ -277,8 +279,8 @@ TEST_F(PlacementRulesTest, TimeInTheBackgroundDoesNotCountTowardsTheDelay) {
 TEST_F(PlacementRulesTest, EachPlacementFollowsItsOwnFlagAndTheOthersNeverLoad) {
     struct Case {
         bool entry, endless, challenge, partnership;
-    } flags[] = {{true, true, true, true}, {false, false, false, false}, {true, false, true, false},
-                 {false, true, false, true}};
+    } flags[] = {
+        {true, true, true, true}, {false, false, false, false}, {true, false, true, false}, {false, true, false, true}};
     for (const Case& f : flags) {
         KXCommonController::resetForTests();
         useRules(advertisingJson(f.entry, f.endless, 0, f.challenge, 0, f.partnership));

@@ -65,9 +65,9 @@ TEST_F(AnalyticsTest, AFirstOccurrenceEventIsLetThroughOnceAndItsBitStays) {
     EXPECT_FALSE(gate().isEventAvailable("First_Tap_Settings"));
     logger.logFlurryEvent("First_Tap_Settings", nullptr, false);
     EXPECT_EQ(sent().size(), 1u);
-    EXPECT_TRUE(logs->hasLine(
-        "INFO: FLURRY->isEventAvailable(First_Tap_Settings) returned false ... IGNORING - "
-        "KXEventLogger::logFlurryEvent"));
+    EXPECT_TRUE(
+        logs->hasLine("INFO: FLURRY->isEventAvailable(First_Tap_Settings) returned false ... IGNORING - "
+                      "KXEventLogger::logFlurryEvent"));
 
     // The bit outlives the process: a new gate reads the same settings.
     settings().reopen();
@@ -90,9 +90,9 @@ TEST_F(AnalyticsTest, TheTargetDecidesWhetherAListedNameMayPass) {
         }
     }
     EXPECT_TRUE(logs->hasLine("ERROR: Event Name Not_Listed does not exist - KXFlurryWrapper::isEventAvailable"));
-    EXPECT_TRUE(logs->hasLine(
-        "INFO: Flurry event Challenge_complete can be logged multiple times ... IGNORING - "
-        "KXFlurryWrapper::updateEventBit"));
+    EXPECT_TRUE(
+        logs->hasLine("INFO: Flurry event Challenge_complete can be logged multiple times ... IGNORING - "
+                      "KXFlurryWrapper::updateEventBit"));
     // Only the first-occurrence name stored a bit: position 16.
     EXPECT_EQ(settings().getIntegerForKey("flurry_event_bit_first", 0), 1 << 16);
 }
@@ -125,10 +125,10 @@ TEST_F(AnalyticsTest, WithoutAUsableConfigurationEveryNameIsMissing) {
         const char* document;
         const char* line;
     };
-    for (const Case& c : {Case{"", "FATAL ERROR: Failed to parse FlurryConfig.json - KXFlurryWrapper"},
-                          Case{"{not json", "FATAL ERROR: Failed to parse FlurryConfig.json - KXFlurryWrapper"},
-                          Case{R"({"names": {"Tap_Prizes": "both"}})",
-                               "Assert failed: Failed to parse Events in FlurryConfig.json"}}) {
+    for (const Case& c :
+         {Case{"", "FATAL ERROR: Failed to parse FlurryConfig.json - KXFlurryWrapper"},
+          Case{"{not json", "FATAL ERROR: Failed to parse FlurryConfig.json - KXFlurryWrapper"},
+          Case{R"({"names": {"Tap_Prizes": "both"}})", "Assert failed: Failed to parse Events in FlurryConfig.json"}}) {
         SCOPED_TRACE(c.document);
         logs->clear();
         useConfig(c.document);
@@ -141,9 +141,9 @@ TEST_F(AnalyticsTest, WithoutAUsableConfigurationEveryNameIsMissing) {
 
 TEST_F(AnalyticsTest, TheChannelStartsTheSessionOnceAndIsMissingBeforeThat) {
     EXPECT_EQ(KX::Analytics::getInstance(), nullptr);
-    EXPECT_TRUE(logs->hasLine(
-        "Assert failed: KXAnalytics: The first called to a shared instance should be through "
-        "getInstanceWithPropertyFile method"));
+    EXPECT_TRUE(
+        logs->hasLine("Assert failed: KXAnalytics: The first called to a shared instance should be through "
+                      "getInstanceWithPropertyFile method"));
     KX::Analytics* channel = KX::Analytics::getInstanceWithPropertyFile("Analytics");
     EXPECT_EQ(KX::Analytics::getInstanceWithPropertyFile("Other"), channel);
     EXPECT_EQ(KX::Analytics::getInstance(), channel);
@@ -213,10 +213,10 @@ TEST_F(AnalyticsTest, CustomEventsCrashReportsAndRemoteTextsReachTheActivity) {
     EXPECT_EQ(custom.arguments,
               (std::vector<std::string>{"Challenge_Match_Completed", "User has completed challenge match"}));
     EXPECT_EQ(host().effects().snapshot().crashReports, std::vector<std::string>{"boom"});
-    for (const char* line : {"firebase::static_logCustomEvent started", "firebase::static_logCustomEvent completed",
-                             "firebase::static_logCustomCrash started", "firebase::static_logCustomCrash completed",
-                             "firebase::static_fetchRemoteConfigObject started",
-                             "firebase::static_fetchRemoteConfigObject completed"})
+    for (const char* line :
+         {"firebase::static_logCustomEvent started", "firebase::static_logCustomEvent completed",
+          "firebase::static_logCustomCrash started", "firebase::static_logCustomCrash completed",
+          "firebase::static_fetchRemoteConfigObject started", "firebase::static_fetchRemoteConfigObject completed"})
         EXPECT_TRUE(logs->hasLine(line)) << line;
 }
 
@@ -228,7 +228,8 @@ TEST_F(AnalyticsTest, AMissingCustomEventMethodLogsItsLineAndStillCompletes) {
     };
     const Case cases[] = {
         {"logCustomEvent", "failed to find logCustomEvent method", "firebase::static_logCustomEvent completed"},
-        {"generateCrashReport", "failed to find generateCrashReport method", "firebase::static_logCustomCrash completed"},
+        {"generateCrashReport", "failed to find generateCrashReport method",
+         "firebase::static_logCustomCrash completed"},
         {"getRemoteConfigStringObject", "failed to find getRemoteConfigStringObject method",
          "firebase::static_fetchRemoteConfigObject completed"},
     };

@@ -41,8 +41,7 @@ protected:
             std::string errors;
             std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
             value = Json::Value();
-            reader->parse(event.parameters.data(), event.parameters.data() + event.parameters.size(), &value,
-                          &errors);
+            reader->parse(event.parameters.data(), event.parameters.data() + event.parameters.size(), &value, &errors);
         }
         return value;
     }
@@ -55,22 +54,57 @@ TEST_F(CommonControllerTest, ThePackagedCopyTextsHoldEveryIdTheGameAsksForWithIt
         const char* id;
         const char* placeholders;  // in order
     } cases[] = {
-        {"internet_not_available_facebook", ""}, {"internet_not_available_title", ""},
-        {"but_next", ""}, {"but_continue", ""}, {"but_got_it", ""}, {"but_spin", ""}, {"but_stop", ""},
-        {"narrative_tutorial_one", ""}, {"narrative_tutorial_two", ""}, {"narrative_tutorial_three", ""},
-        {"narrative_tutorial_four", ""}, {"narrative_bowler_rating", ""}, {"narrative_flair", ""},
-        {"narrative_confidence", ""}, {"narrative_slog", ""}, {"narrative_survive", ""}, {"narrative_chase", ""},
-        {"narrative_boundaries", ""}, {"narrative_sixes", ""}, {"narrative_consecutive_boundaries", ""},
-        {"narrative_consecutive_sixes", ""}, {"narrative_no_dots", ""}, {"narrative_six_derby", ""},
-        {"narrative_time_attack", ""}, {"narrative_last_man_standing", ""}, {"choose_country_welcome", ""},
-        {"choose_country_intro", ""}, {"partnership_short_description", ""}, {"endless_pregame_description", ""},
-        {"Label_Partnership_locked_message", "%d"}, {"credits", ""}, {"disclaimer", ""}, {"logout", ""},
-        {"friends", ""}, {"add_friends", ""}, {"leaderboard_sign_in_message", ""},
-        {"leaderboard_no_data_message", ""}, {"first_time_bonus_label", ""}, {"perfect_bouns_label", ""},
-        {"base_label", ""}, {"timing_upsell", "%s"}, {"power_upsell", "%s"}, {"speed_upsell", "%s"},
-        {"style_upsell", "%s"}, {"unlock_shot_message", "%s%d%s"}, {"need_more_dollars", "%s%s"},
-        {"daily_bonus_message", ""}, {"missed_daily_bonus_message", ""}, {"ratings_prompt_message", ""},
-        {"regain_wicket_popup_message", ""}, {"PANEL_Quit_label", ""},
+        {"internet_not_available_facebook", ""},
+        {"internet_not_available_title", ""},
+        {"but_next", ""},
+        {"but_continue", ""},
+        {"but_got_it", ""},
+        {"but_spin", ""},
+        {"but_stop", ""},
+        {"narrative_tutorial_one", ""},
+        {"narrative_tutorial_two", ""},
+        {"narrative_tutorial_three", ""},
+        {"narrative_tutorial_four", ""},
+        {"narrative_bowler_rating", ""},
+        {"narrative_flair", ""},
+        {"narrative_confidence", ""},
+        {"narrative_slog", ""},
+        {"narrative_survive", ""},
+        {"narrative_chase", ""},
+        {"narrative_boundaries", ""},
+        {"narrative_sixes", ""},
+        {"narrative_consecutive_boundaries", ""},
+        {"narrative_consecutive_sixes", ""},
+        {"narrative_no_dots", ""},
+        {"narrative_six_derby", ""},
+        {"narrative_time_attack", ""},
+        {"narrative_last_man_standing", ""},
+        {"choose_country_welcome", ""},
+        {"choose_country_intro", ""},
+        {"partnership_short_description", ""},
+        {"endless_pregame_description", ""},
+        {"Label_Partnership_locked_message", "%d"},
+        {"credits", ""},
+        {"disclaimer", ""},
+        {"logout", ""},
+        {"friends", ""},
+        {"add_friends", ""},
+        {"leaderboard_sign_in_message", ""},
+        {"leaderboard_no_data_message", ""},
+        {"first_time_bonus_label", ""},
+        {"perfect_bouns_label", ""},
+        {"base_label", ""},
+        {"timing_upsell", "%s"},
+        {"power_upsell", "%s"},
+        {"speed_upsell", "%s"},
+        {"style_upsell", "%s"},
+        {"unlock_shot_message", "%s%d%s"},
+        {"need_more_dollars", "%s%s"},
+        {"daily_bonus_message", ""},
+        {"missed_daily_bonus_message", ""},
+        {"ratings_prompt_message", ""},
+        {"regain_wicket_popup_message", ""},
+        {"PANEL_Quit_label", ""},
     };
     for (const Case& c : cases) {
         const std::string text = controller()->getTextFromCopyData(c.id);
@@ -113,7 +147,8 @@ TEST_F(CommonControllerTest, AnUnreadableCopyDocumentLeavesEveryTextEmpty) {
         {"missing", nullptr,
          "ERROR: getDataFromJson failed to read the file copyData.json.\nKXCommonController::parseCopyDataJSON has "
          "failed."},
-        {"not JSON", "[{\"id\": \"title\",", "ERROR: KXCommonController::parseCopyDataJSON failed to parse the JSON object."},
+        {"not JSON", "[{\"id\": \"title\",",
+         "ERROR: KXCommonController::parseCopyDataJSON failed to parse the JSON object."},
         {"not a list", "{\"id\": \"title\", \"text\": \"First\"}", "FATAL ERROR: Failed to parse copyData.json"},
     };
     for (const Case& c : cases) {
@@ -222,8 +257,8 @@ TEST_F(CommonControllerTest, TheNanoAndPicoSetsCarryDateTimeAndTheStoredIds) {
     settings()->setStringForKey("flurry_session_id", "session-9");
     dispatchText("ChallengeUnlockedEvent", "12");
     eng::Dictionary* full = common->getNanoFirebaseParamsDictionary(true, true);
-    EXPECT_EQ(full->textKeys(), (std::vector<std::string>{"Date", "Time", "Max_Challenge_no", "app_version",
-                                                          "user_id", "session_id"}));
+    EXPECT_EQ(full->textKeys(),
+              (std::vector<std::string>{"Date", "Time", "Max_Challenge_no", "app_version", "user_id", "session_id"}));
     EXPECT_EQ(full->textForKey("Time"), "10:13:04");
     EXPECT_EQ(full->textForKey("Max_Challenge_no"), "11");
     EXPECT_EQ(full->textForKey("user_id"), "device-7");
@@ -242,10 +277,9 @@ TEST_F(CommonControllerTest, ChallengeEventsDescribeTheSelectedChallenge) {
     levels->setSelectedChallenge("1");  // played before, in the save
     common->setPreChallengeUpgradeDone(true);
     eng::Dictionary* set = common->getFirebaseParamsDictionaryForChallengeEvents("Level_Selected", 2, "3.4");
-    EXPECT_EQ(set->textKeys(),
-              (std::vector<std::string>{"app_version", "Currency", "Max_Challenge_no", "Challenge_no",
-                                        "Pre_Challenge_Upgrades_done", "Current_Wickets", "Current_Overs", "Action",
-                                        "Is_First_Challenge"}));
+    EXPECT_EQ(set->textKeys(), (std::vector<std::string>{"app_version", "Currency", "Max_Challenge_no", "Challenge_no",
+                                                         "Pre_Challenge_Upgrades_done", "Current_Wickets",
+                                                         "Current_Overs", "Action", "Is_First_Challenge"}));
     common->logChallengeStartEvent("Level_Play", 2, "3.4");
     Json::Value start = lastPublisherEvent("Challenge_Start");
     EXPECT_EQ(start["Challenge_no"].asString(), "1");

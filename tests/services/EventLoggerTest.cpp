@@ -152,8 +152,8 @@ TEST_F(EventLoggerTest, TimeTakenIsSentForStarsAndForAWonChaseOnly) {
         bool sent;
     };
     const Case cases[] = {
-        {"4", 0, 20, true}, {"4", 0, 19, false}, {"1", 0, 500, false}, {"1", 1, 0, true},
-        {"1", 3, 0, true},  {"1", 4, 0, false},
+        {"4", 0, 20, true}, {"4", 0, 19, false}, {"1", 0, 500, false},
+        {"1", 1, 0, true},  {"1", 3, 0, true},   {"1", 4, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " stars " << c.stars << " score " << c.score);
@@ -308,11 +308,10 @@ TEST_F(EventLoggerTest, LeavingTheSettingsScreenReportsWhatChanged) {
     settings().setBoolForKey("isSound", false);
     settings().setBoolForKey("isMusic", false);
     logger->exitedSettingsScreen();
-    EXPECT_EQ(sent(), (std::vector<Sent>{{"Settings",
-                                          {{"orientation", "portrait"},
-                                           {"controls", "left"},
-                                           {"sound", "off"},
-                                           {"music", "off"}}}}));
+    EXPECT_EQ(
+        sent(),
+        (std::vector<Sent>{
+            {"Settings", {{"orientation", "portrait"}, {"controls", "left"}, {"sound", "off"}, {"music", "off"}}}}));
 
     // The automatic controls layout has no text: only the music change remains.
     clearSent();

@@ -166,14 +166,18 @@ TEST_F(FyberTest, WithinOneTenthOfASecondOnlyOneResultIsDispatched) {
         std::vector<void (FyberHelper::*)()> results;
         const char* dispatched;
     } cases[] = {
-        {"loaded, then completed", {&FyberHelper::fyberDidLoadVideoAd, &FyberHelper::fyberAdCompleted},
+        {"loaded, then completed",
+         {&FyberHelper::fyberDidLoadVideoAd, &FyberHelper::fyberAdCompleted},
          "fyber_ad_finished"},
         {"completed, then dismissed: the reward stays",
-         {&FyberHelper::fyberAdCompleted, &FyberHelper::fyberAdDismissed}, "fyber_ad_finished"},
-        {"completed, then an error: the reward stays", {&FyberHelper::fyberAdCompleted, &FyberHelper::fyberAdError},
+         {&FyberHelper::fyberAdCompleted, &FyberHelper::fyberAdDismissed},
+         "fyber_ad_finished"},
+        {"completed, then an error: the reward stays",
+         {&FyberHelper::fyberAdCompleted, &FyberHelper::fyberAdError},
          "fyber_ad_finished"},
         {"dismissed", {&FyberHelper::fyberAdDismissed}, "fyber_ad_cancelled"},
-        {"loaded, then failed", {&FyberHelper::fyberDidLoadVideoAd, &FyberHelper::fyberDidFailToLoadVideoAd},
+        {"loaded, then failed",
+         {&FyberHelper::fyberDidLoadVideoAd, &FyberHelper::fyberDidFailToLoadVideoAd},
          "fyber_ad_failed"},
     };
     FyberHelper* fyber = FyberHelper::sharedHelper();

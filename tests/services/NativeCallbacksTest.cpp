@@ -52,8 +52,8 @@ TEST_F(NativeCallbacksTest, EveryCallbackTakesEffectOnTheMainThreadNeverOnTheJav
     struct Case {
         NativeInvocation native;
         int frames;
-        const char* event;      // heard on the main thread; null when the effect is not an event
-        const char* text;       // the event's text, or null for none
+        const char* event;             // heard on the main thread; null when the effect is not an event
+        const char* text;              // the event's text, or null for none
         std::function<bool()> effect;  // for the effects that are not events
     };
     ScreenState::getInstance()->setOrientationType(ORIENTATION_AUTO);
@@ -62,17 +62,17 @@ TEST_F(NativeCallbacksTest, EveryCallbackTakesEffectOnTheMainThreadNeverOnTheJav
     Case cases[] = {
         {NativeInvocation::activity("nativeFacebookLoginCallback", {login}), kNextFrame, "FBCredentialsReceived",
          login.c_str(), nullptr},
-        {NativeInvocation::activity("nativeStatusUpdatedCallback", {"{\"id\":\"1_2\"}"}), kNextFrame,
-         "FBStatusUpdated", "{\"id\":\"1_2\"}", nullptr},
+        {NativeInvocation::activity("nativeStatusUpdatedCallback", {"{\"id\":\"1_2\"}"}), kNextFrame, "FBStatusUpdated",
+         "{\"id\":\"1_2\"}", nullptr},
         {NativeInvocation::activity("nativeStatusFailedCallback", {"denied"}), kNextFrame, "FBStatusUpdateFailed",
          "denied", nullptr},
-        {NativeInvocation::activity("nativeLeaderboardDataUpdated", {"error"}), kNextFrame,
-         "leaderboards_data_updated", "error", nullptr},
+        {NativeInvocation::activity("nativeLeaderboardDataUpdated", {"error"}), kNextFrame, "leaderboards_data_updated",
+         "error", nullptr},
         {NativeInvocation::activity("nativeGPSSignInCallback", {"true"}), kNextFrame, "gps_sign_in", "true", nullptr},
         {NativeInvocation::activity("nativeGPSSignOutCallback", {"false"}), kNextFrame, "gps_sign_out", "false",
          nullptr},
-        {NativeInvocation::activity("nativeGoogleAchievementScreenClosed"), kNextFrame,
-         "gps_achievement_screen_closed", nullptr, nullptr},
+        {NativeInvocation::activity("nativeGoogleAchievementScreenClosed"), kNextFrame, "gps_achievement_screen_closed",
+         nullptr, nullptr},
         {NativeInvocation::activity("nativeGooglePlusCallBack", {"Ann", "ann@example.com", "g-1", "[]"}), kNextFrame,
          "google+CredentialsReceived", nullptr, nullptr},
         {NativeInvocation::activity("nativeFirebaseGPSSigninEvent", {"Popup_closed"}), kTenthLater, nullptr, nullptr,
@@ -92,10 +92,18 @@ TEST_F(NativeCallbacksTest, EveryCallbackTakesEffectOnTheMainThreadNeverOnTheJav
         {NativeInvocation::activity("adViewDidLoadAd"), kTenthLater, nullptr, nullptr,
          [] { return KX::Ads::getInstance()->isBannerLoaded(); }},
     };
-    const char* events[] = {"FBCredentialsReceived", "FBStatusUpdated", "FBStatusUpdateFailed",
-                            "leaderboards_data_updated", "gps_sign_in", "gps_sign_out",
-                            "gps_achievement_screen_closed", "google+CredentialsReceived", "onVideoPlayed",
-                            "onAdClosed", "first_ad_loaded", "sdkInitialized"};
+    const char* events[] = {"FBCredentialsReceived",
+                            "FBStatusUpdated",
+                            "FBStatusUpdateFailed",
+                            "leaderboards_data_updated",
+                            "gps_sign_in",
+                            "gps_sign_out",
+                            "gps_achievement_screen_closed",
+                            "google+CredentialsReceived",
+                            "onVideoPlayed",
+                            "onAdClosed",
+                            "first_ad_loaded",
+                            "sdkInitialized"};
     for (const char* name : events) hear({name}, std::string(name) != "google+CredentialsReceived");
 
     for (const Case& c : cases) {

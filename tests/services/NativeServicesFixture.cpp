@@ -94,8 +94,7 @@ std::string ServicesTest::saveJson(std::initializer_list<unsigned> stars, bool s
     // The packaged new-player save with the fields the test cares about changed.
     Json::Value save;
     std::string errors;
-    const std::string packaged =
-        readFile(eng::FileUtils::getInstance()->fullPathForFilename("userData.json"));
+    const std::string packaged = readFile(eng::FileUtils::getInstance()->fullPathForFilename("userData.json"));
     std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
     if (!reader->parse(packaged.data(), packaged.data() + packaged.size(), &save, &errors)) return "";
     save["unlockedChallenges"] = std::to_string(unlockedChallenges);
@@ -123,8 +122,8 @@ std::string ServicesTest::advertisingJson(bool entry, bool endless, float endles
     return "{\"entry_ad\":{\"show_ad\":" + flag(entry) + ",\"delay_interval\":0}," +
            "\"endless_post_game\":{\"show_ad\":" + flag(endless) + ",\"delay_interval\":" + number(endlessDelay) +
            "},\"challenge_post_game\":{\"show_ad\":" + flag(challenge) +
-           ",\"delay_interval\":" + number(challengeDelay) + "},\"endless_partnership\":{\"show_ad\":" +
-           flag(partnership) + ",\"first_trigger\":2,\"loop_interval\":4}}";
+           ",\"delay_interval\":" + number(challengeDelay) +
+           "},\"endless_partnership\":{\"show_ad\":" + flag(partnership) + ",\"first_trigger\":2,\"loop_interval\":4}}";
 }
 
 }  // namespace kxtest

@@ -39,11 +39,10 @@ TEST_F(ScreenStateTest, SafeAreaIsOnForFramesUpToAboutNineBySixteen) {
         bool safeArea;
     };
     const Case cases[] = {
-        {2048, 1536, true},   // 0.75, landscape tablet
-        {1536, 2048, true},   // 1.333
-        {1080, 1920, false},  // 1.7778
-        {1440, 2560, false},
-        {100, 177, true},  // exactly 1.77
+        {2048, 1536, true},                     // 0.75, landscape tablet
+        {1536, 2048, true},                     // 1.333
+        {1080, 1920, false},                    // 1.7778
+        {1440, 2560, false}, {100, 177, true},  // exactly 1.77
     };
     for (const Case& c : cases) {
         useFrame(c.width, c.height);

@@ -41,7 +41,8 @@ protected:
     }
     // The hostapp fixture's Java side, as the friendly script would answer.
     void answerLoginWith(const std::string& response) {
-        host().reactions().on("loginWithFacebook", {NativeInvocation::activity("nativeFacebookLoginCallback", {response})});
+        host().reactions().on("loginWithFacebook",
+                              {NativeInvocation::activity("nativeFacebookLoginCallback", {response})});
     }
     void answerPostsWith(const char* native) {
         host().reactions().on("postToFB", {NativeInvocation::activity(native, {"{\"id\":\"10001_7\"}"})});

@@ -283,13 +283,23 @@ TEST_F(SoundManagerTest, ATableWithASyntaxErrorShowsTheReaderMessagesAndIsEmpty)
 // Every sound the game asks for by name, in the table where it is asked for,
 // and every file a table names among the packaged sounds.
 TEST_F(SoundManagerTest, PackagedTablesCoverTheGamesSoundsAndTheirFilesExist) {
-    const std::vector<std::string> shellSounds = {"button_standard", "button_close", "button_toggle", "counter",
+    const std::vector<std::string> shellSounds = {"button_standard", "button_close",        "button_toggle", "counter",
                                                   "ticking_loop",    "padlock_after_break", "life_lost"};
-    const std::vector<std::string> matchSounds = {
-        "ball_pitch",          "stumps",         "appeal",          "quack",          "cheering_large",
-        "timer_buzzer",        "timer_heart_beat_loop", "timer_clock_tick_loop", "hud_rank_change_up",
-        "hud_rank_change_down", "counter",       "life_lost",       "button_standard", "button_toggle",
-        "button_close"};
+    const std::vector<std::string> matchSounds = {"ball_pitch",
+                                                  "stumps",
+                                                  "appeal",
+                                                  "quack",
+                                                  "cheering_large",
+                                                  "timer_buzzer",
+                                                  "timer_heart_beat_loop",
+                                                  "timer_clock_tick_loop",
+                                                  "hud_rank_change_up",
+                                                  "hud_rank_change_down",
+                                                  "counter",
+                                                  "life_lost",
+                                                  "button_standard",
+                                                  "button_toggle",
+                                                  "button_close"};
     eng::Dictionary* shell = manager().getShellSoundEffects();
     eng::Dictionary* match = manager().getEngineSoundEffects();
     for (const auto& name : shellSounds) EXPECT_TRUE(shell->hasKey(name)) << "shell table lacks " << name;

@@ -21,23 +21,17 @@ const int kObjectZOrder = 100;
 const eng::Vec2 kObjectPosition(-256.0f, 2048.0f);
 
 const char* const kBaseNames[Ball::OBJECT_KIND_COUNT] = {
-    "engine_ball_flights_BOWLING_fast",
-    "engine_ball_flights_BOWLING_medium",
-    "engine_ball_flights_BOWLING_slow",
-    "engine_ball_flights_SHOT_RESULTS_defense",
-    "engine_ball_flights_SHOT_RESULTS_fours",
-    "engine_ball_flights_SHOT_RESULTS_ones",
-    "engine_ball_flights_SHOT_RESULTS_outs",
-    "engine_ball_flights_SHOT_RESULTS_FLAMING_sixes",
-    "engine_ball_flights_SHOT_RESULTS_threes",
-    "engine_ball_flights_SHOT_RESULTS_twos",
-    "engine_ball_flights_SHOT_RESULTS_blows",
-    "engine_ball_flights_SHOT_RESULTS_NETS",
+    "engine_ball_flights_BOWLING_fast",        "engine_ball_flights_BOWLING_medium",
+    "engine_ball_flights_BOWLING_slow",        "engine_ball_flights_SHOT_RESULTS_defense",
+    "engine_ball_flights_SHOT_RESULTS_fours",  "engine_ball_flights_SHOT_RESULTS_ones",
+    "engine_ball_flights_SHOT_RESULTS_outs",   "engine_ball_flights_SHOT_RESULTS_FLAMING_sixes",
+    "engine_ball_flights_SHOT_RESULTS_threes", "engine_ball_flights_SHOT_RESULTS_twos",
+    "engine_ball_flights_SHOT_RESULTS_blows",  "engine_ball_flights_SHOT_RESULTS_NETS",
 };
 
 // The reload order of the shot objects.
 const Ball::ObjectKind kShotReloadOrder[] = {
-    Ball::OBJECT_TWOS, Ball::OBJECT_THREES, Ball::OBJECT_SIXES, Ball::OBJECT_OUTS,  Ball::OBJECT_ONES,
+    Ball::OBJECT_TWOS,  Ball::OBJECT_THREES,  Ball::OBJECT_SIXES, Ball::OBJECT_OUTS, Ball::OBJECT_ONES,
     Ball::OBJECT_FOURS, Ball::OBJECT_DEFENCE, Ball::OBJECT_BLOWS, Ball::OBJECT_NETS,
 };
 const Ball::ObjectKind kDeliveryReloadOrder[] = {Ball::OBJECT_FAST, Ball::OBJECT_MEDIUM, Ball::OBJECT_SLOW};
@@ -83,19 +77,32 @@ bool Ball::initWithColor(const std::string& ballColor) {
 
 eng::TimelineAnimation*& Ball::memberFor(ObjectKind kind) {
     switch (kind) {
-        case OBJECT_FAST: return _fastDeliveryObject;
-        case OBJECT_MEDIUM: return _mediumDeliveryObject;
-        case OBJECT_SLOW: return _slowDeliveryObject;
-        case OBJECT_DEFENCE: return _defenceShotObject;
-        case OBJECT_FOURS: return _foursShotObject;
-        case OBJECT_ONES: return _onesShotObject;
-        case OBJECT_OUTS: return _outsShotObject;
-        case OBJECT_SIXES: return _sixesShotObject;
-        case OBJECT_THREES: return _threesShotObject;
-        case OBJECT_TWOS: return _twosShotObject;
-        case OBJECT_BLOWS: return _blowsShotObject;
-        case OBJECT_NETS: break;
-        case OBJECT_KIND_COUNT: break;
+        case OBJECT_FAST:
+            return _fastDeliveryObject;
+        case OBJECT_MEDIUM:
+            return _mediumDeliveryObject;
+        case OBJECT_SLOW:
+            return _slowDeliveryObject;
+        case OBJECT_DEFENCE:
+            return _defenceShotObject;
+        case OBJECT_FOURS:
+            return _foursShotObject;
+        case OBJECT_ONES:
+            return _onesShotObject;
+        case OBJECT_OUTS:
+            return _outsShotObject;
+        case OBJECT_SIXES:
+            return _sixesShotObject;
+        case OBJECT_THREES:
+            return _threesShotObject;
+        case OBJECT_TWOS:
+            return _twosShotObject;
+        case OBJECT_BLOWS:
+            return _blowsShotObject;
+        case OBJECT_NETS:
+            break;
+        case OBJECT_KIND_COUNT:
+            break;
     }
     return _netsShotObject;
 }
@@ -109,8 +116,8 @@ eng::TimelineAnimation* Ball::loadObject(ObjectKind kind) {
 }
 
 bool Ball::isDeliveryObject(const eng::TimelineAnimation* object) const {
-    return object && (object == _fastDeliveryObject || object == _mediumDeliveryObject ||
-                      object == _slowDeliveryObject);
+    return object &&
+           (object == _fastDeliveryObject || object == _mediumDeliveryObject || object == _slowDeliveryObject);
 }
 
 bool Ball::isShotObject(const eng::TimelineAnimation* object) const {
@@ -126,8 +133,10 @@ void Ball::setBallData(BallData* row, int32_t forcedResult) {
     _ballData = row;
     _forcedResult = forcedResult;
     if (!row) return;
-    if (forcedResult == 3) _tutorialPauseFrame = static_cast<int32_t>(row->getSweetSpot()) + 2;
-    else if (forcedResult == 6) _tutorialPauseFrame = static_cast<int32_t>(row->getSweetSpot());
+    if (forcedResult == 3)
+        _tutorialPauseFrame = static_cast<int32_t>(row->getSweetSpot()) + 2;
+    else if (forcedResult == 6)
+        _tutorialPauseFrame = static_cast<int32_t>(row->getSweetSpot());
 }
 
 void Ball::resetBallOutputStruct() {
@@ -148,9 +157,12 @@ void Ball::startBallAnimation() {
     const unsigned code = _ballData->getBallCode();
     char sequence[16];
     std::snprintf(sequence, sizeof sequence, "%d", static_cast<int>(code));
-    if (code >= 3001) playFastBallAnimation(sequence);
-    else if (code < 2001) playSlowBallAnimation(sequence);
-    else playMediumBallAnimation(sequence);
+    if (code >= 3001)
+        playFastBallAnimation(sequence);
+    else if (code < 2001)
+        playSlowBallAnimation(sequence);
+    else
+        playMediumBallAnimation(sequence);
     clearDebugLabels();
 }
 
@@ -236,10 +248,18 @@ void Ball::playShotAnimation(bool isBodyHit) {
             eng::log("GET READY TO SHAKE!");
             eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shakeScreenForSix");
             break;
-        case 4: playFoursAnimation(name); break;
-        case 3: playThreesAnimation(name); break;
-        case 2: playTwosAnimation(name); break;
-        case 1: playOnesAnimation(name); break;
+        case 4:
+            playFoursAnimation(name);
+            break;
+        case 3:
+            playThreesAnimation(name);
+            break;
+        case 2:
+            playTwosAnimation(name);
+            break;
+        case 1:
+            playOnesAnimation(name);
+            break;
         case -1:
             if (!isBodyHit) {
                 playOutsAnimation(name);
@@ -247,7 +267,9 @@ void Ball::playShotAnimation(bool isBodyHit) {
             }
             playBlowAnimation(name);
             break;
-        default: playBlowAnimation(name); break;
+        default:
+            playBlowAnimation(name);
+            break;
     }
 }
 
@@ -267,8 +289,10 @@ void Ball::userTappedOnButton(BallInput input) {
         fireBallOutputEvent("shotSelectedBasedOnTiming");
         return;
     }
-    if (kind == ShotResolution::TAP_DEFEND) resolution.defensiveRunsAndShotsBasedOnTiming(_deliveryFrame);
-    else if (kind == ShotResolution::TAP_CORRECT) resolution.calculateRunsAndShotsBasedOnTiming(_deliveryFrame);
+    if (kind == ShotResolution::TAP_DEFEND)
+        resolution.defensiveRunsAndShotsBasedOnTiming(_deliveryFrame);
+    else if (kind == ShotResolution::TAP_CORRECT)
+        resolution.calculateRunsAndShotsBasedOnTiming(_deliveryFrame);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("correctButtonTappedEvent");
     fireBallOutputEvent("shotSelectedBasedOnTiming");
 }
@@ -286,8 +310,8 @@ void Ball::defensiveRunsAndShotsBasedOnTiming() {
 }
 
 void Ball::updateConfidence() {
-    changeStrikerConfidence(ShotResolution::confidenceChangeFor(_ballOutput.rawRuns,
-                                                                _ballOutput.input.button == TAP_BUTTON_DEFEND));
+    changeStrikerConfidence(
+        ShotResolution::confidenceChangeFor(_ballOutput.rawRuns, _ballOutput.input.button == TAP_BUTTON_DEFEND));
 }
 
 // ---- Frames ----

@@ -98,9 +98,18 @@ public:
     // The animation file of an object kind in a colour, such as
     // "engine_ball_flights_BOWLING_fast_white.gaf".
     enum ObjectKind {
-        OBJECT_FAST, OBJECT_MEDIUM, OBJECT_SLOW,
-        OBJECT_DEFENCE, OBJECT_FOURS, OBJECT_ONES, OBJECT_OUTS, OBJECT_SIXES, OBJECT_THREES, OBJECT_TWOS,
-        OBJECT_BLOWS, OBJECT_NETS,
+        OBJECT_FAST,
+        OBJECT_MEDIUM,
+        OBJECT_SLOW,
+        OBJECT_DEFENCE,
+        OBJECT_FOURS,
+        OBJECT_ONES,
+        OBJECT_OUTS,
+        OBJECT_SIXES,
+        OBJECT_THREES,
+        OBJECT_TWOS,
+        OBJECT_BLOWS,
+        OBJECT_NETS,
         OBJECT_KIND_COUNT
     };
     static std::string animationFileFor(ObjectKind kind, e_BallColor color);

@@ -85,8 +85,9 @@ bool HittingMatrix::initializeBallDataDictionary(eng::Array* rows, eng::Dictiona
         ++handled;
     }
     if (!table || handled != rows->count()) {
-        eng::log("ERROR: HittingMatrix::initializeBallDataDictionary failed to initialize the array of BallData "
-                 "objects.\n");
+        eng::log(
+            "ERROR: HittingMatrix::initializeBallDataDictionary failed to initialize the array of BallData "
+            "objects.\n");
         return false;
     }
     return true;

@@ -61,13 +61,20 @@ int32_t ShotResolution::calculateRawRuns(int deliveryFrame, int sweetSpot) {
     const int distance = deliveryFrame > sweetSpot ? deliveryFrame - sweetSpot : sweetSpot - deliveryFrame;
     if (distance >= 1 && distance <= 5) _output.isEarly = deliveryFrame < sweetSpot;
     switch (distance) {
-        case 0: return 6;
-        case 1: return 4;
-        case 2: return 3;
-        case 3: return 2;
-        case 4: return 1;
-        case 5: return -1;
-        default: return 0;
+        case 0:
+            return 6;
+        case 1:
+            return 4;
+        case 2:
+            return 3;
+        case 3:
+            return 2;
+        case 4:
+            return 1;
+        case 5:
+            return -1;
+        default:
+            return 0;
     }
 }
 
@@ -116,8 +123,10 @@ void ShotResolution::calculateRunsAndShotsBasedOnTiming(int deliveryFrame) {
         _output.ballAnimationName = joined(_row.getTailEnderShot(), word);
     }
     if (isLevelType(LEVEL_TYPE_NO_DOTS)) {
-        if (_output.ballAnimationName.find("_out") != std::string::npos) _output.ballAnimationName.clear();
-        else if (!word.empty()) _output.ballAnimationName = ReplaceAll(_output.ballAnimationName, word, "net");
+        if (_output.ballAnimationName.find("_out") != std::string::npos)
+            _output.ballAnimationName.clear();
+        else if (!word.empty())
+            _output.ballAnimationName = ReplaceAll(_output.ballAnimationName, word, "net");
     }
 }
 
@@ -136,8 +145,7 @@ void ShotResolution::setAnimationForBoundary(const std::string& word) {
 
 void ShotResolution::modifyRunsCalculatedBasedOnBatsmanType() {
     const float h = _context.skillHandicap;
-    const int32_t confidence =
-        _context.confidenceEnabled && _output.input.confidence ? *_output.input.confidence : 100;
+    const int32_t confidence = _context.confidenceEnabled && _output.input.confidence ? *_output.input.confidence : 100;
     const float speed = float(_context.speed) * h;
     const float power = float(_context.power) * h - float(100 - std::min<int32_t>(confidence, 100));
     const float timing = float(_context.timing) * h - float(_output.input.bowlerRating);
@@ -171,8 +179,12 @@ int ShotResolution::applyScoreModifierForProbability(int probability, Enum_Score
     if (probability > 0 && roll < probability) {
         bool changed = false;
         switch (kind) {
-            case SCORE_CHANGE_SPEED: changed = applyChange(runs, {{1, 2}, {2, 3}}); break;
-            case SCORE_CHANGE_POWER: changed = applyChange(runs, {{3, 4}, {4, 6}}); break;
+            case SCORE_CHANGE_SPEED:
+                changed = applyChange(runs, {{1, 2}, {2, 3}});
+                break;
+            case SCORE_CHANGE_POWER:
+                changed = applyChange(runs, {{3, 4}, {4, 6}});
+                break;
             case SCORE_CHANGE_TIMING:
                 changed = applyChange(runs, {{-1, 1}, {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 6}, {6, 6}});
                 break;
@@ -183,8 +195,12 @@ int ShotResolution::applyScoreModifierForProbability(int probability, Enum_Score
         bool changed = false;
         // A wicket is never lowered: no table starts at -1.
         switch (kind) {
-            case SCORE_CHANGE_SPEED: changed = applyChange(runs, {{2, 1}, {3, 2}}); break;
-            case SCORE_CHANGE_POWER: changed = applyChange(runs, {{4, 3}, {6, 4}}); break;
+            case SCORE_CHANGE_SPEED:
+                changed = applyChange(runs, {{2, 1}, {3, 2}});
+                break;
+            case SCORE_CHANGE_POWER:
+                changed = applyChange(runs, {{4, 3}, {6, 4}});
+                break;
             case SCORE_CHANGE_TIMING:
                 changed = applyChange(runs, {{0, -1}, {1, -1}, {2, 1}, {3, 2}, {4, 3}, {6, 4}});
                 break;
@@ -200,8 +216,10 @@ void ShotResolution::defensiveRunsAndShotsBasedOnTiming(int deliveryFrame) {
     if (!isTimed(deliveryFrame)) return;
     if (_output.input.confidence) *_output.input.confidence += 6;
     const std::string& defensive = _row.getDefensiveShot();
-    if (defensive.find("_leave") != std::string::npos) _output.ballAnimationName.clear();
-    else _output.ballAnimationName = defensive + "_0";
+    if (defensive.find("_leave") != std::string::npos)
+        _output.ballAnimationName.clear();
+    else
+        _output.ballAnimationName = defensive + "_0";
 }
 
 ShotResolution::BatOutcome ShotResolution::resolveAtBat() {
@@ -232,24 +250,38 @@ bool ShotResolution::resolveAtStumps() {
 
 int32_t ShotResolution::confidenceChangeFor(int32_t rawRuns, bool defendTap) {
     switch (rawRuns) {
-        case -1: return -4;
-        case 0: return defendTap ? 0 : -10;
-        case 1: return -3;
-        case 2: return -2;
-        case 4: return 4;
-        case 6: return 6;
-        default: return 0;
+        case -1:
+            return -4;
+        case 0:
+            return defendTap ? 0 : -10;
+        case 1:
+            return -3;
+        case 2:
+            return -2;
+        case 4:
+            return 4;
+        case 6:
+            return 6;
+        default:
+            return 0;
     }
 }
 
 std::string ShotResolution::resultWord(int32_t runs) {
     switch (runs) {
-        case 1: return "one";
-        case 2: return "two";
-        case 3: return "three";
-        case 4: return "four";
-        case 6: return "six";
-        case -1: return "out";
-        default: return "";
+        case 1:
+            return "one";
+        case 2:
+            return "two";
+        case 3:
+            return "three";
+        case 4:
+            return "four";
+        case 6:
+            return "six";
+        case -1:
+            return "out";
+        default:
+            return "";
     }
 }

@@ -49,7 +49,8 @@ void StandardGameType::updateStatesOnBowlCompletion(eng::Node* scene) {
 }
 
 void StandardGameType::updateGameStateAfterBowlCompletion(eng::Node* scene, int runs, int ballInOver) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::updateGameStateAfterBowlCompletion(gamePlay, runs, ballInOver);
+    if (GamePlay* gamePlay = sceneOf(scene))
+        StandardGameFlow::updateGameStateAfterBowlCompletion(gamePlay, runs, ballInOver);
 }
 
 void StandardGameType::setupBatsmanBowlingHand(eng::Node* scene) {

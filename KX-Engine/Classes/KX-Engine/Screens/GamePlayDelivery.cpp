@@ -29,7 +29,6 @@ BallOutput* ballOutputOf(eng::EventCustom* event) {
 
 }  // namespace
 
-
 void GamePlay::playBowlerAnimation() {
     if (gameType) gameType->playBowlerAnimation(this);
     if (isPlayingBowlerAnimation) {
@@ -116,7 +115,8 @@ void GamePlay::ballSelectedShotEvent(eng::EventCustom* event) {
             scheduleOnce([this](float dt) { bowled(dt); }, 1.0f / 15.0f, "bowled");
             scoreBannerKind = HUD_Out_Bowled;
         }
-        if (result == "legside_slog_out" || result == "pull_out" || result == "cut_out") scoreBannerKind = HUD_Out_Caught;
+        if (result == "legside_slog_out" || result == "pull_out" || result == "cut_out")
+            scoreBannerKind = HUD_Out_Caught;
         if (delayUtility) delayUtility->scheduleDelay(kDelayAfterBatsmanShot, 2.0f);
     }
     if (gameType) gameType->ballSelectedShotEvent(this, event);
@@ -194,7 +194,8 @@ void GamePlay::hudSpineDispatchedEvent(eng::EventCustom* event) {
     const bool completed = name == "HUDSPineAnimatorCompletedAnimationEvent";
     if (*kind == HUD_Game_Over) {
         updateStatesOnBowlCompletion();
-    } else if ((*kind >= HUD_score_1 && *kind <= HUD_Hat_Trick) || (*kind >= HUD_Out_Bowled && *kind <= HUD_Out_minus_5)) {
+    } else if ((*kind >= HUD_score_1 && *kind <= HUD_Hat_Trick) ||
+               (*kind >= HUD_Out_Bowled && *kind <= HUD_Out_minus_5)) {
         if (updatePoint) updateHud();
         if (completed) ballScoreAnimationCompleted();
     }

@@ -6,8 +6,8 @@
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/DataModels/PartialInningsData.h"
 #include "KX-Common/KXCommonController.h"
-#include "KX-Common/Utilities/KXAds.h"
 #include "KX-Common/Utilities/CDelayUtility.h"
+#include "KX-Common/Utilities/KXAds.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BallOutput.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
@@ -117,9 +117,8 @@ GamePlay::~GamePlay() {
 }
 
 void GamePlay::addListener(const std::string& name, int priority, void (GamePlay::*handler)(eng::EventCustom*)) {
-    eng::EventListenerCustom* listener =
-        dispatcher()->addCustomEventListener(name, [this, handler](eng::EventCustom* event) { (this->*handler)(event); },
-                                             priority);
+    eng::EventListenerCustom* listener = dispatcher()->addCustomEventListener(
+        name, [this, handler](eng::EventCustom* event) { (this->*handler)(event); }, priority);
     if (!listener) return;
     listener->retain();
     _listeners.push_back(listener);
@@ -269,7 +268,8 @@ void GamePlay::gameLoopArcade(float) {
                 break;
             }
             case STATE_BANNER_DELAY:
-                if (!delayUtility || !delayUtility->isDelayActive(kDelayAfterBowlingBanner)) gamePlayState = STATE_READY;
+                if (!delayUtility || !delayUtility->isDelayActive(kDelayAfterBowlingBanner))
+                    gamePlayState = STATE_READY;
                 break;
             case STATE_READY:
                 setTapMenuEnabled(true);

@@ -47,10 +47,10 @@ BowlingIndexManager::~BowlingIndexManager() {
     eng::safeRelease(_testBowlerTypes);
 }
 
-bool BowlingIndexManager::initializeBowlingIndexManager(eng::Array* bowlingIndices,
-                                                        eng::Array* endlessBowlingIndices) {
+bool BowlingIndexManager::initializeBowlingIndexManager(eng::Array* bowlingIndices, eng::Array* endlessBowlingIndices) {
     if (!bowlingIndices) {
-        ENG_ASSERT(false, "FATAL ERROR: Invalid input argument passed to BowlingIndexManager::initializeBowlingIndexManager");
+        ENG_ASSERT(false,
+                   "FATAL ERROR: Invalid input argument passed to BowlingIndexManager::initializeBowlingIndexManager");
         return false;
     }
     _endlessBowlingIndices = retainedCopy(endlessBowlingIndices);
@@ -111,7 +111,9 @@ eng::Dictionary* BowlingIndexManager::parseBowlerTypesJSON(const char* fileName)
         return nullptr;
     }
     if (!root.isObject()) {
-        ENG_ASSERT(false, "FATAL ERROR: The bowler types document is not a JSON object in BowlingIndexManager::parseBowlerTypesJSON");
+        ENG_ASSERT(
+            false,
+            "FATAL ERROR: The bowler types document is not a JSON object in BowlingIndexManager::parseBowlerTypesJSON");
         return nullptr;
     }
     auto* dictionary = dynamic_cast<eng::Dictionary*>(KX::KXJson::ParseJsonObject(root));

@@ -194,8 +194,8 @@ void Match::setMatchStartData(eng::EventCustom* event) {
     _startData = startData;
     _startData->retain();
 
-    _bowlingIndexManager = BowlingIndexManager::create(_startData->getBowlingIndices(),
-                                                       _startData->getBowlingIndicesForEndlessLoop());
+    _bowlingIndexManager =
+        BowlingIndexManager::create(_startData->getBowlingIndices(), _startData->getBowlingIndicesForEndlessLoop());
     if (!_bowlingIndexManager) {
         eng::log("ERROR: Match::setMatchStartData has no bowling order for the level; the match cannot start.");
         return;
@@ -275,7 +275,8 @@ void Match::restartMatchEventListener(eng::EventCustom* event) {
 }
 
 bool Match::isSlogLevelType(level_type type) {
-    return type == LEVEL_TYPE_SLOG || (type >= LEVEL_TYPE_INDIVIDUAL_SLOG_BOTH && type <= LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER);
+    return type == LEVEL_TYPE_SLOG ||
+           (type >= LEVEL_TYPE_INDIVIDUAL_SLOG_BOTH && type <= LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER);
 }
 
 GameType* Match::createGameTypeForLevelType(level_type type) {

@@ -30,7 +30,6 @@ eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEve
 
 }  // namespace
 
-
 void Match::applyBoundaryStreakRule() {
     if (_consecutiveBoundariesRun == 2) {
         _consecutiveBoundariesStreak += 2;

@@ -327,7 +327,9 @@ void TManager::selectNewBatsman() {
         _onStrikeBatsman = batsmanAt(_onStrikeBatsmanId);
         if (_onStrikeBatsman) _onStrikeBatsman->getBattingStats()->setBatsmanState(BATSMAN_STATE_ON_STRIKE);
     } else {
-        eng::log("Trying to select a batsman with index greater than the number of batsmen in TManager::selectNewBatsman().");
+        eng::log(
+            "Trying to select a batsman with index greater than the number of batsmen in "
+            "TManager::selectNewBatsman().");
     }
 }
 
@@ -352,7 +354,9 @@ void TManager::selectNextBowler() {
         _currentBowlerId = static_cast<int32_t>(position) - 1;
         _currentBowler = bowlerAt(_currentBowlerId);
     } else {
-        eng::log("ERROR : Trying to select a bowler with index greater than the number of bowlers in TManager::selectNextBowler().");
+        eng::log(
+            "ERROR : Trying to select a bowler with index greater than the number of bowlers in "
+            "TManager::selectNextBowler().");
     }
     if (_hud) _hud->setBowler(_currentBowler);
 }
