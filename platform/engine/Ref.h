@@ -4,6 +4,9 @@
 // to the pool that the director drains at the end of every frame step.
 #include <atomic>
 #include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace eng {
 
@@ -40,15 +43,46 @@ public:
     static size_t pendingCount();
 };
 
-// Two-phase creation: construct, run the initialiser, autorelease on success.
+// Reaches constructors, initialisers and destructors that a class keeps
+// private: such a class declares `friend struct eng::Construction;`.
+struct Construction {
+    template <typename T>
+    static T* make() {
+        return new T();
+    }
+    template <typename T>
+    static bool initialise(T* object) {
+        return object->init();
+    }
+    template <typename T, typename Init, typename... Args>
+    static bool initialise(T* object, Init&& init, Args&&... args) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Init, T*, Args...>>) {
+            std::invoke(std::forward<Init>(init), object, std::forward<Args>(args)...);
+            return true;
+        } else {
+            return static_cast<bool>(std::invoke(std::forward<Init>(init), object, std::forward<Args>(args)...));
+        }
+    }
+    template <typename T>
+    static void destroy(T* object) {
+        delete object;
+    }
+};
+
+// Two-phase creation behind every `create`: construct, run the initialiser,
+// autorelease on success; on failure delete and give null.
+//   static Foo* create() { return eng::create<Foo>(); }                  // runs init()
+//   static Foo* create(int n) { return eng::create<Foo>(&Foo::initWithCount, n); }
+// The initialiser is a member function pointer or any callable taking T*; a
+// lambda picks one overload of an overloaded init.
 template <typename T, typename... Args>
-T* createAutoreleased(bool (T::*init)(Args...), Args... args) {
-    T* object = new T();
-    if ((object->*init)(args...)) {
+T* create(Args&&... args) {
+    T* object = Construction::make<T>();
+    if (Construction::initialise(object, std::forward<Args>(args)...)) {
         object->autorelease();
         return object;
     }
-    delete object;
+    Construction::destroy(object);
     return nullptr;
 }
 
