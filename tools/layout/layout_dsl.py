@@ -4,6 +4,7 @@
 SCREENS = []        # (layout name, picture folder, [element], [extra picture])
 PICTURES = []       # (folder, picture name, (w, h)) named by code rather than by elements
 COPY_TEXTS = []     # (id, text) named by code rather than by label elements
+DATA_PICTURES = []  # (name prefix, data document, [key], (w, h)): pictures the packaged data names
 
 
 def S(name, folder, *elements, extra=()):
@@ -13,6 +14,10 @@ def S(name, folder, *elements, extra=()):
 def pictures(folder, names, size):
     for name in names:
         PICTURES.append((folder, name, size))
+
+
+def data_pictures(prefix, document, keys, size):
+    DATA_PICTURES.append((prefix, document, list(keys), size))
 
 
 def copy_text(ident, text):

@@ -13,7 +13,8 @@
 #   land=(x, y)   landscape position when it differs
 #   anchor=(x, y) anchor point, (0.5, 0.5) by default
 #   extra=[...]   further pictures the screen's code switches to
-from layout_dsl import (S, banner, button, copy_text, currency_hud, dim, label, no_offset, pageindex, pictures,
+from layout_dsl import (S, banner, button, copy_text, currency_hud, data_pictures, dim, label, no_offset, pageindex,
+                        pictures,
                         placeholder, popup, sprite, sprite_button, toggle)
 
 SHELL = "ShellResources/iPhonehd/"
@@ -691,3 +692,14 @@ copy_text("style_upsell", "UPGRADE %s'S STYLE TO UNLOCK STYLISH SHOTS!")
 copy_text("choose_country_welcome", "WELCOME! PICK YOUR SIDE AND START YOUR CAREER.")
 copy_text("choose_country_intro", "EVERY TIER BRINGS TOUGHER BOWLERS AND BIGGER REWARDS.")
 copy_text("need_more_dollars", "%s NEEDS MORE DOLLARS FOR THE %s UPGRADE.")
+
+# ---- Pictures that the packaged data names ----
+# Stadium pictures are named "Stadium/" and the level's file.
+for document in ("levelsData.json", "endlessRunnerLevelData.json", "tutorialLevelData.json"):
+    data_pictures("Stadium/", document, ["sky", "stadium"], FULL)
+pictures(ENGINE, ["Stadium/" + n for n in ("BG_Fence_first_class", "BG_Field_first_class_green",
+                                           "BG_Pitch_first_class", "BG_SightScreen_white")], FULL)
+pictures(ENGINE, ["Stadium/" + n for n in ("Batting_STUMPS_05", "Batting_Broken_STUMPS_05", "Bowling_STUMPS_05")],
+         (160, 260))
+data_pictures("", "helpData.json", ["icon"], (300, 300))
+data_pictures("", "itemsData.json", ["asset_name"], (200, 200))
