@@ -112,7 +112,6 @@ protected:
         std::vector<std::string> paths;
         for (const std::string& dir : kResourceDirectories) paths.push_back(dir + "/");
         useSearchPaths(paths);
-        allowLingeringObjects();
         KXScreensManager::resetForTests();
         screens = KXScreensManager::sharedManager()->getScreensList();
         ASSERT_NE(screens, nullptr) << "the packaged layout document did not load";
