@@ -64,7 +64,8 @@ bool launchGame(float frameWidth, float frameHeight) {
     eng::GLView::setDefaultFrameSize(frameWidth, frameHeight);
     s_app = new AppLifecycle();
     eng::Application::getInstance()->setDelegate(s_app);
-    eng::Application::getInstance()->launch();
+    // The activity launches the application and then reports its first natives.
+    hostapp::HostApp::getInstance()->launch();
     eng::GLView* view = director->getOpenGLView();
     const eng::Size visible = director->getVisibleSize();
     const eng::Vec2 origin = director->getVisibleOrigin();
