@@ -13,6 +13,7 @@
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -20,6 +21,9 @@
 
 void KXShellController::updateGameData() {
     if (_gameDataUtility) return;
+    // Once per start, before any document on the writable path is replaced:
+    // what a killed write left behind goes.
+    removeLeftTemporaryFiles();
     _gameDataUtility = new GameDataUtility();
     _gameDataUtility->initializeGameDataUtility();
     _gameDataListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
