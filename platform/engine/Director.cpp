@@ -13,6 +13,8 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace eng {
 
@@ -22,7 +24,8 @@ Director* Director::getInstance() {
     return instance;
 }
 
-Director::Director() : _scheduler(new Scheduler()), _dispatcher(new EventDispatcher()) {}
+Director::Director()
+    : _scheduler(new Scheduler()), _dispatcher(new EventDispatcher()), _textureCache(new TextureCache()) {}
 
 void Director::setOpenGLView(GLView* view) {
     if (view == _view) return;
@@ -129,6 +132,8 @@ void Director::resetForTests() {
     _scheduler->unscheduleAll();
     _dispatcher->removeAllEventListeners();
     NotificationCenter::getInstance()->removeAllObservers();
+    SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+    _textureCache->removeAllTextures();
     setOpenGLView(nullptr);
     GLView::resetDefaultsForTests();
     Application::getInstance()->resetForTests();
