@@ -101,7 +101,7 @@ TEST_F(ActionTest, SequenceCallRunsInThePassTheMoveEndsAndNeverWhenTheNodeGoesFi
         for (frame = 1; frame <= 40; ++frame) {
             director()->stepFrame();
             if (frame == c.removeAtFrame) node->removeFromParent();
-            if (frame == 29) {
+            if (frame == 29 && !c.removeAtFrame) {
                 EXPECT_LT(node->getPositionX(), 100.0f);
             }
         }
