@@ -1,6 +1,7 @@
 #include "host/PlayerScript.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "engine/Director.h"
@@ -116,6 +117,17 @@ bool PlayerScript::parse(const std::string& script, std::vector<ScriptCommand>& 
         }
     }
     return true;
+}
+
+bool PlayerScript::load(const std::string& path, std::vector<ScriptCommand>& commands, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), commands, error);
 }
 
 void PlayerScript::refresh() {

@@ -31,6 +31,9 @@ public:
     // False with "line N: ..." in error at the first bad command.
     static bool parse(const std::string& script, std::vector<ScriptCommand>& commands, std::string& error);
 
+    // The script in a file; false when it cannot be read or parsed.
+    static bool load(const std::string& path, std::vector<ScriptCommand>& commands, std::string& error);
+
     explicit PlayerScript(ScreenView* view) : _view(view) {}
     // Runs the commands in order, until the director ends; a command that
     // cannot act (no such button) is logged and counted. Returns that count.
