@@ -108,6 +108,31 @@ void unusableAnswer(KXShellController* shell) {
     scheduleLoaderRemoval(shell);
 }
 
+// An accepted account record: a fresh one needs a user id and a display
+// name, one with progress a user id. False (with the unusable-answer alert)
+// when it lacks what is read, before anything is stored.
+bool readAccountRecord(KXShellController* shell, eng::Dictionary* record, bool& fresh, unsigned& userId) {
+    fresh = shell->isFreshUser(record);
+    if (readUserId(record, userId) && (!fresh || record->hasKey("displayName"))) return true;
+    unusableAnswer(shell);
+    return false;
+}
+
+// The account takes over the local progress (fresh) or replaces it.
+void applyAccountRecord(KXShellController* shell, eng::Dictionary* record, bool fresh, unsigned userId) {
+    if (fresh) {
+        if (CUserData* save = currentSave())
+            save->updateDisplayNameAndUserId(record->textForKey("displayName"), userId);
+        return;
+    }
+    if (!shell->recreateUserData(record))
+        ENG_ASSERT(false, "FATAL ERROR: Failed to update user data on authentication");
+    if (CUserData* save = currentSave()) {
+        eng::UserDefault::getInstance()->setIntegerForKey("userId", static_cast<int>(save->getUserId()));
+        eng::UserDefault::getInstance()->flush();
+    }
+}
+
 }  // namespace
 
 // ---- Sign-in ----
@@ -127,26 +152,13 @@ void KXShellController::authenticateUserRequestCompleted(eng::HttpClient*, eng::
         scheduleLoaderRemoval(this);
         return;
     }
-    const bool fresh = isFreshUser(record);
+    bool fresh = false;
     unsigned userId = 0;
-    if (!readUserId(record, userId) || (fresh && !record->hasKey("displayName"))) {
-        unusableAnswer(this);
-        return;
-    }
+    if (!readAccountRecord(this, record, fresh, userId)) return;
     eng::UserDefault::getInstance()->setStringForKey("loginMethod", response->getHttpRequest()->getTag());
     eng::UserDefault::getInstance()->flush();
-    if (fresh) {
-        // The account has no progress yet: it takes over the local one.
-        if (CUserData* save = currentSave())
-            save->updateDisplayNameAndUserId(record->textForKey("displayName"), userId);
-        syncUserDataWithServer();
-    } else {
-        if (!recreateUserData(record)) ENG_ASSERT(false, "FATAL ERROR: Failed to update user data on authentication");
-        if (CUserData* save = currentSave()) {
-            eng::UserDefault::getInstance()->setIntegerForKey("userId", static_cast<int>(save->getUserId()));
-            eng::UserDefault::getInstance()->flush();
-        }
-    }
+    applyAccountRecord(this, record, fresh, userId);
+    if (fresh) syncUserDataWithServer();
     writeSave();
     dispatch("userDataUpdatedOnAuth");
 }
@@ -180,25 +192,12 @@ void KXShellController::addServiceToUserAccountRequestCompleted(eng::HttpClient*
         return;
     }
     if (isUserLoggedInAnonymously()) {
-        const bool fresh = isFreshUser(record);
+        bool fresh = false;
         unsigned userId = 0;
-        if (!readUserId(record, userId) || (fresh && !record->hasKey("displayName"))) {
-            unusableAnswer(this);
-            return;
-        }
+        if (!readAccountRecord(this, record, fresh, userId)) return;
         eng::UserDefault::getInstance()->setStringForKey("loginMethod", tag);
         setUserDefault("anonymousLogin", false);
-        if (fresh) {
-            if (CUserData* save = currentSave())
-                save->updateDisplayNameAndUserId(record->textForKey("displayName"), userId);
-        } else {
-            if (!recreateUserData(record))
-                ENG_ASSERT(false, "FATAL ERROR: Failed to update user data on authentication");
-            if (CUserData* save = currentSave()) {
-                eng::UserDefault::getInstance()->setIntegerForKey("userId", static_cast<int>(save->getUserId()));
-                eng::UserDefault::getInstance()->flush();
-            }
-        }
+        applyAccountRecord(this, record, fresh, userId);
         writeSave();
     }
     dispatch("userDataUpdatedOnAuth");

@@ -87,7 +87,10 @@ eng::Array* KXShellController::convertHttpResponseJsonToArray(const char* text) 
     return dynamic_cast<eng::Array*>(convertAnswer(text, "convertHttpResponseJsonToArray"));
 }
 
-void KXShellController::fetchOpponentScoresFromServerOnMatchStart(unsigned overs) {
+namespace {
+
+// Both fetches, but for the completion they register.
+void fetchOpponents(KXShellController* shell, unsigned overs, const KX::Http::Callback& completion) {
     if (!KX::Helper::isInternetConnected()) {
         showAlert(
             "This level cannot be played without an internet connection.\nPlease make sure that your internet is "
@@ -95,28 +98,24 @@ void KXShellController::fetchOpponentScoresFromServerOnMatchStart(unsigned overs
             "Internet Connectivity Failure");
         return;
     }
-    CUserData* save = _userDataManager ? _userDataManager->getUserData() : nullptr;
-    _httpManagerWrapper->downloadOpponentScoresJSON(
-        save ? save->getUserId() : 0, overs, [this](eng::HttpClient* client, eng::HttpResponse* response) {
-            opponentsScoreListDownloadRequestOnMatchStartCompleted(client, response);
-        });
-    addLoaderScreen();
+    CUserDataManager* users = shell->getUserDataControllerObject();
+    CUserData* save = users ? users->getUserData() : nullptr;
+    shell->getHttpManagerWrapperObject()->downloadOpponentScoresJSON(save ? save->getUserId() : 0, overs, completion);
+    shell->addLoaderScreen();
+}
+
+}  // namespace
+
+void KXShellController::fetchOpponentScoresFromServerOnMatchStart(unsigned overs) {
+    fetchOpponents(this, overs, [this](eng::HttpClient* client, eng::HttpResponse* response) {
+        opponentsScoreListDownloadRequestOnMatchStartCompleted(client, response);
+    });
 }
 
 void KXShellController::fetchOpponentScoresFromServerOnMatchRestart(unsigned overs) {
-    if (!KX::Helper::isInternetConnected()) {
-        showAlert(
-            "This level cannot be played without an internet connection.\nPlease make sure that your internet is "
-            "connected and try again.",
-            "Internet Connectivity Failure");
-        return;
-    }
-    CUserData* save = _userDataManager ? _userDataManager->getUserData() : nullptr;
-    _httpManagerWrapper->downloadOpponentScoresJSON(
-        save ? save->getUserId() : 0, overs, [this](eng::HttpClient* client, eng::HttpResponse* response) {
-            opponentsScoreListDownloadRequestOnMatchRestartCompleted(client, response);
-        });
-    addLoaderScreen();
+    fetchOpponents(this, overs, [this](eng::HttpClient* client, eng::HttpResponse* response) {
+        opponentsScoreListDownloadRequestOnMatchRestartCompleted(client, response);
+    });
 }
 
 void KXShellController::opponentsScoreListDownloadRequestOnMatchStartCompleted(eng::HttpClient*,
