@@ -53,6 +53,7 @@ void UserDefault::reopen() {
 
 void UserDefault::resetForTests() {
     _values.clear();
+    _flushCount = 0;
     _loaded = true;
     _loadedFrom = filePath();
     std::remove(_loadedFrom.c_str());
@@ -83,7 +84,11 @@ void UserDefault::persist() {
     if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         log("UserDefault: cannot write the settings file");
+        return;
     }
+    // Until the folder is on disk too, a power loss may bring the old file back.
+    if (!FileUtils::getInstance()->syncDirectory(FileUtils::getInstance()->getWritablePath()))
+        log("UserDefault: cannot sync the folder of the settings file");
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
