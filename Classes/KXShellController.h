@@ -13,10 +13,16 @@
 // KXShellControllerEconomy.cpp (dollars, attribute upgrades, currency bundles),
 // KXShellControllerAchievements.cpp (the game-service achievements),
 // KXShellControllerHud.cpp (HUD visibility, the pre-match upsell model, the
-// shell's analytics parameters), KXShellControllerDeveloper.cpp (developer aids).
+// shell's analytics parameters),
+// KXShellControllerAccount.cpp (account requests, the login state, the
+// loader), KXShellControllerAccountAnswers.cpp (account answers and the save
+// rebuilt from a server record), KXShellControllerAccountOpponents.cpp
+// (last-man-standing opponents and the converters of server answers).
 #include <functional>
 #include <string>
 
+#include "Classes/Managers/HttpManagerWrapper.h"
+#include "engine/DataTree.h"
 #include "engine/Dictionary.h"
 #include "engine/Ref.h"
 
@@ -47,6 +53,8 @@ namespace eng {
 class EventCustom;
 class EventListenerCustom;
 class Node;
+class HttpClient;
+class HttpResponse;
 }  // namespace eng
 
 class KXShellController : public eng::Ref {
@@ -192,15 +200,63 @@ public:
     eng::Dictionary* getParamsDictForFlurryEvents();
     void logNotificationPermissionAcceptedEvent();
 
-    // A server copy of the save: refused when its levels, items and totals are all empty.
-    bool isFreshUser(eng::Dictionary* record);
-    // Rebuilds the level, items and save data from a server copy (not written to the file).
-    bool recreateUserData(eng::Dictionary* record);
     std::string getHighestLevelUnlocked();
+    // ---- Account service: requests (each checks connectivity first) ----
+    // False, showing nothing, when offline.
+    bool loginUserViaDeviceId();
+    void loginUserViaFacebook(std::string facebookId, std::string firstName, std::string lastName, std::string email);
+    void loginUserViaGoogle(std::string googleId, std::string displayName, std::string email);
+    void loginUserViaGameCenter(std::string playerId, std::string displayName);
+    // With the stored user name and password.
+    void loginUserViaGlentworks();
+    void addFacebookToUserAccount(std::string facebookId, std::string firstName, std::string lastName,
+                                  std::string email);
+    bool isUserLoggedIn();
+    bool isUserLoggedInAnonymously();
+    // Local progress stays local: there is nothing to send.
+    void syncUserDataWithServer() {}
+    // The save holds no progress record to upload, so the upload counts as
+    // done: "syncDataCompleted" follows on the next frame.
+    void syncAnonymousUserDataWithServerBeforeAuthentication(bool unused);
+    void createNewGlentworksAccount();
+    void resetGlentworksAccountPassword();
+    void downloadFriendsListFromServer();
+    void searchForGlentworksUser();
+    void followFriendsPlayingBramlow2(social_service service, eng::Array* serviceIds, bool showLoader);
+    void downloadLevelLeaderboards(std::string levelId);
+    // The loader overlay on the running scene (tag 10); never a second one.
+    void addLoaderScreen();
+    void removeLoaderScreen(float unused);
+    // Developer aids, called by nothing in the app.
+    void validateAndCreateTestUserData();
+    void saveTestGameDataJsonAtWriteablePath(std::string jsonText, std::string fileName);
 
-    // Developer aids, for a developer's build only: nothing in the game calls them.
-    bool validateAndCreateTestUserData();
-    bool saveTestGameDataJsonAtWriteablePath(const std::string& fileName, const std::string& json);
+    // ---- Account service: answers ----
+    void authenticateUserRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void addServiceToUserAccountRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void syncUserDataRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void syncAnonymousUsersDataRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void createNewGlentAccountRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void resetGlentAccountPasswordRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void downloadFriendListFromServerRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void searchForGlentworksUserRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void followFriendsRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void downloadLevelLeaderboardsRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    // A server record with no progress yet: "levels", "items" and "total_stats" all present and empty.
+    bool isFreshUser(eng::Dictionary* record);
+    // Rebuilds the level and item catalogues and the save from a server
+    // record. Every level, item and save object fetched before is gone
+    // afterwards: fetch them through the controller again.
+    bool recreateUserData(eng::Dictionary* record);
+
+    // ---- Account service: last-man-standing opponents ----
+    void fetchOpponentScoresFromServerOnMatchStart(unsigned overs);
+    void fetchOpponentScoresFromServerOnMatchRestart(unsigned overs);
+    void opponentsScoreListDownloadRequestOnMatchStartCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void opponentsScoreListDownloadRequestOnMatchRestartCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    // Autoreleased trees of a server answer; null when it is not JSON of that kind.
+    eng::Dictionary* convertHttpResponseJsonToDict(const char* text);
+    eng::Array* convertHttpResponseJsonToArray(const char* text);
 
 protected:
     KXShellController() = default;

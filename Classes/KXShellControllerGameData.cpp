@@ -89,33 +89,6 @@ void KXShellController::setupGameDataControllers() {
     if (_upsellPromptManager) _upsellPromptManager->retain();
 }
 
-bool KXShellController::isFreshUser(eng::Dictionary* record) {
-    if (!record) {
-        eng::log("ERROR: Invalid input argument passed to KXShellController::isFreshUser");
-        return false;
-    }
-    eng::Array* levels = record->get<eng::Array>("levels");
-    eng::Array* items = record->get<eng::Array>("items");
-    eng::Array* totals = record->get<eng::Array>("total_stats");
-    if (!levels || !items || !totals) return false;
-    return levels->count() == 0 && items->count() == 0 && totals->count() == 0;
-}
-
-bool KXShellController::recreateUserData(eng::Dictionary* record) {
-    if (!record || isFreshUser(record) || !_userDataManager) {
-        eng::log("ERROR: Invalid input argument passed to KXShellController::recreateUserData");
-        return false;
-    }
-    disableDataSyncing();
-    installLevelDataController(new CLevelDataManager());
-    auto* items = new ItemsDataManager();
-    installItemsDataController(items);
-    if (!items->initializeItemBundlesMap()) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize the items bundle map");
-    const bool rebuilt = _userDataManager->recreateUserData(record);
-    enableDataSyncing();
-    return rebuilt;
-}
-
 std::string KXShellController::getHighestLevelUnlocked() {
     CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
     return level ? level->getLevelId() : "";
