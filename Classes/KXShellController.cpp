@@ -89,6 +89,11 @@ void KXShellController::registerMatchListeners() {
         "forfeitMatchNotification", [this](eng::EventCustom* e) { matchForfeitedEventListener(e); });
     _fetchLMSListener = events->addCustomEventListener(
         "fetchLMSDataOnRestart", [this](eng::EventCustom* e) { fetchLMSDataOnMatchRestartEventListener(e); });
+    // Held for the controller's whole life: a reset of the dispatcher must
+    // not leave the handles pointing at freed listeners.
+    for (eng::EventListenerCustom* listener :
+         {_matchEndListener, _matchRestartListener, _matchForfeitListener, _fetchLMSListener})
+        eng::safeRetain(listener);
 }
 
 void KXShellController::removeMatchListeners() {
@@ -96,7 +101,7 @@ void KXShellController::removeMatchListeners() {
     for (eng::EventListenerCustom** listener :
          {&_matchEndListener, &_matchRestartListener, &_matchForfeitListener, &_fetchLMSListener}) {
         if (*listener) events->removeEventListener(*listener);
-        *listener = nullptr;
+        eng::safeRelease(*listener);
     }
 }
 

@@ -44,8 +44,8 @@ void logLevelEvent(CLevelData* level, const char* key) {
     if (!level) return;
     eng::Dictionary* parameters = eng::Dictionary::create();
     parameters->setObject(eng::String::create(""), key);
-    KXCommonController::getInstance()->getKXEventLogger()->logFlurryEvent("Level " + level->getLevelId(), parameters,
-                                                                          false);
+    const std::string name = "Level " + level->getLevelId();
+    KXCommonController::getInstance()->getKXEventLogger()->logFlurryEvent(name, parameters, false);
 }
 
 // Every overlay stacked above the home screen goes; without the home screen

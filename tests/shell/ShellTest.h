@@ -25,6 +25,9 @@ protected:
     void SetUp() override {
         // Kept for the whole run, as in the app: made before the live-object count.
         KX::firebase::getInstance();
+        // A controller left by an earlier suite lost its listeners to that
+        // suite's engine resets: this launch makes its own.
+        KXShellController::resetForTests();
         GameLaunchTest::SetUp();
         const std::string folder = writable("package/");
         eng::FileUtils::getInstance()->createDirectory(folder);
