@@ -28,6 +28,11 @@ protected:
         // Three frames of one picture, 0.1 s each.
         for (int i = 0; i < 3; ++i) frames.push_back(SpriteFrame::create("rgba_37x21.png", Rect(i * 10, 0, 10, 5)));
         animation = FrameAnimation::create(frames, 0.1f);
+        animation->retain();  // keeps the frames for the checks after the action is gone
+    }
+    void TearDown() override {
+        animation->release();
+        EngineTest::TearDown();
     }
 
     // The index of the frame the sprite shows, or -1.
