@@ -9,7 +9,6 @@
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
-#include "KX-Common/Analytics/KXFirebase.h"
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
@@ -23,8 +22,6 @@ namespace kxtest {
 class ShellTest : public GameLaunchTest {
 protected:
     void SetUp() override {
-        // Kept for the whole run, as in the app: made before the live-object count.
-        KX::firebase::getInstance();
         // A controller left by an earlier suite lost its listeners to that
         // suite's engine resets: this launch makes its own.
         KXShellController::resetForTests();
