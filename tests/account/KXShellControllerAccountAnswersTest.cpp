@@ -58,7 +58,7 @@ TEST_F(KXShellControllerAccountAnswersTest, AFailedExchangeShowsTheStatusAndRemo
 TEST_F(KXShellControllerAccountAnswersTest, AServiceThatAnswersTooLateOrNotAtAllEndsLikeAFailedExchange) {
     installSave(100);
     eng::UserDefault::getInstance()->setStringForKey("deviceId", "dev-42");
-    for (const char* behaviour : {R"({"delay": 3, "times": 1})", R"({"close": true, "times": 1})"}) {
+    for (const char* behaviour : {R"({"delay": 5, "times": 1})", R"({"close": true, "times": 1})"}) {
         SCOPED_TRACE(behaviour);
         server.behave("/api/pellock2/user/auth", behaviour);
         shell()->addLoaderScreen();
