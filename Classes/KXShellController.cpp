@@ -89,17 +89,20 @@ void KXShellController::registerMatchListeners() {
         "forfeitMatchNotification", [this](eng::EventCustom* e) { matchForfeitedEventListener(e); });
     _fetchLMSListener = events->addCustomEventListener(
         "fetchLMSDataOnRestart", [this](eng::EventCustom* e) { fetchLMSDataOnMatchRestartEventListener(e); });
+    _tutorialCompletedListener = events->addCustomEventListener(
+        "tutorialCompleted", [this](eng::EventCustom* e) { tutorialCompletedEventListener(e); });
     // Held for the controller's whole life: a reset of the dispatcher must
     // not leave the handles pointing at freed listeners.
-    for (eng::EventListenerCustom* listener :
-         {_matchEndListener, _matchRestartListener, _matchForfeitListener, _fetchLMSListener})
+    for (eng::EventListenerCustom* listener : {_matchEndListener, _matchRestartListener, _matchForfeitListener,
+                                               _fetchLMSListener, _tutorialCompletedListener})
         eng::safeRetain(listener);
 }
 
 void KXShellController::removeMatchListeners() {
     eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
     for (eng::EventListenerCustom** listener :
-         {&_matchEndListener, &_matchRestartListener, &_matchForfeitListener, &_fetchLMSListener}) {
+         {&_matchEndListener, &_matchRestartListener, &_matchForfeitListener, &_fetchLMSListener,
+          &_tutorialCompletedListener, &_jsonDownloadListener, &_anonymousLoginListener}) {
         if (*listener) events->removeEventListener(*listener);
         eng::safeRelease(*listener);
     }

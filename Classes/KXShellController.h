@@ -201,6 +201,17 @@ public:
     void logNotificationPermissionAcceptedEvent();
 
     std::string getHighestLevelUnlocked();
+    // On-demand downloads of the promotion and more-games documents.
+    void downloadMissingJsonFiles();
+    bool downloadJsonFile(const std::string& name);
+    void jsonFileDownloadCompletedEventListener(eng::EventCustom* event);
+    unsigned getPendingJsonDownloads() const { return _pendingJsonDownloads; }
+    void cleanUpGameDataUtilityObject();
+    // The end of the first tutorial: an anonymous sign-in when the player has none.
+    void tutorialCompletedEventListener(eng::EventCustom* event);
+    void userDataUpdatedOnAnonymousLoginEventListener(eng::EventCustom* event);
+    // Rebuilds the level, items and save managers from their documents.
+    bool clearUserData();
     // ---- Account service: requests (each checks connectivity first) ----
     // False, showing nothing, when offline.
     bool loginUserViaDeviceId();
@@ -295,6 +306,10 @@ private:
     eng::EventListenerCustom* _matchRestartListener = nullptr;
     eng::EventListenerCustom* _matchForfeitListener = nullptr;
     eng::EventListenerCustom* _fetchLMSListener = nullptr;
+    eng::EventListenerCustom* _tutorialCompletedListener = nullptr;
+    eng::EventListenerCustom* _jsonDownloadListener = nullptr;
+    eng::EventListenerCustom* _anonymousLoginListener = nullptr;
+    unsigned _pendingJsonDownloads = 0;
     eng::Array* _unlockedSkillsQueue = nullptr;
     eng::Array* _unlockedItemsQueue = nullptr;
     NavigationCallback _navigationCallback;
