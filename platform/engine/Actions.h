@@ -7,6 +7,8 @@
 #include "engine/ActionManager.h"
 #include "engine/ActionTween.h"
 #include "engine/ActionTweenDelegate.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseBackInOut.h"
