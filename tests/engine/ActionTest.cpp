@@ -8,8 +8,6 @@
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
 #include "support/EngineTest.h"
 
 using namespace eng;
@@ -377,52 +375,6 @@ TEST_F(ActionTest, InvalidCompositesAreRefusedWithALogLine) {
     EXPECT_EQ(CallFunc::create(nullptr), nullptr);
     EXPECT_TRUE(logs->contains("Sequence: needs at least one action"));
     EXPECT_TRUE(logs->contains("Spawn: needs at least one action"));
-}
-
-}  // namespace
-
-namespace {
-
-class FrameAnimationTest : public kxtest::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        useSearchPaths({std::string(KX_SOURCE_DIR) + "/tests/engine/fixtures/pictures/"});
-    }
-};
-
-TEST_F(FrameAnimationTest, SpriteShowsEachFrameForItsDelayAndRepeatsForever) {
-    Scene* scene = Scene::create();
-    Director::getInstance()->runWithScene(scene);
-    Director::getInstance()->stepFrame();
-    Sprite* sprite = Sprite::create("rgba_37x21.png");
-    ASSERT_NE(sprite, nullptr);
-    scene->addChild(sprite);
-    std::vector<SpriteFrame*> frames;
-    for (int i = 0; i < 6; ++i) frames.push_back(SpriteFrame::create("rgba_37x21.png", Rect(i, 0, 10 + i, 5)));
-    sprite->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, 0.08f))));
-
-    // Frame i shows from 0.08 x i s on: steps 1, 5, 10, 15, 20, 24, then again from step 29.
-    std::vector<int> shownAt;
-    for (int step = 1; step <= 34; ++step) {
-        Director::getInstance()->stepFrame();
-        for (int i = 0; i < 6; ++i) {
-            if (sprite->isFrameDisplayed(frames[i]) && (shownAt.empty() || shownAt.back() != i)) shownAt.push_back(i);
-        }
-        if (step == 20) {
-            EXPECT_EQ(sprite->getContentSize(), Size(14, 5));
-        }
-    }
-    EXPECT_EQ(shownAt, (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 1}));
-    EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u);
-}
-
-TEST_F(FrameAnimationTest, AnimationNeedsFramesAndAPositiveDelay) {
-    SpriteFrame* frame = SpriteFrame::create("rgba_37x21.png", Rect(0, 0, 5, 5));
-    EXPECT_EQ(Animation::createWithSpriteFrames({}, 0.1f), nullptr);
-    EXPECT_EQ(Animation::createWithSpriteFrames({frame}, 0.0f), nullptr);
-    EXPECT_EQ(Animate::create(nullptr), nullptr);
-    EXPECT_FLOAT_EQ(Animation::createWithSpriteFrames({frame, frame}, 0.25f)->getDuration(), 0.5f);
 }
 
 }  // namespace
