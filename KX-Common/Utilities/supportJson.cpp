@@ -12,6 +12,7 @@
 #include "KX-Common/Utilities/support.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 
 using eng::FileUtils;
 
@@ -132,7 +133,12 @@ std::string getFormattedJson(eng::Dictionary* dictionary) {
     return text;
 }
 
-void logData(eng::Ref* tree) { eng::log("%s", getStyledJsonStringForData(tree).c_str()); }
+void logData(eng::Ref* tree) { eng::log("%s", withDeviceIdMasked(getStyledJsonStringForData(tree)).c_str()); }
+
+std::string withDeviceIdMasked(std::string text) {
+    const std::string deviceId = eng::UserDefault::getInstance()->getStringForKey("device_id", "");
+    return deviceId.empty() ? text : ReplaceAll(std::move(text), deviceId, "<device id>");
+}
 
 namespace {
 
