@@ -2,11 +2,14 @@
 // launches the game through its application delegate the way the app would,
 // plays a challenge, runs the frame loop for a number of frames or until the
 // director ends, writes the save and prints the log.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "Classes/Managers/ServerSettings.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -34,13 +37,15 @@ bool parseCount(const char* text, long& count) {
 void usage() {
     std::fprintf(stderr,
                  "usage: kxhost [--resources DIR] [--writable DIR] [--level ID] [--tap-early N] [--offline]\n"
-                 "              [--frame WxH] [--frames N]\n"
+                 "              [--frame WxH] [--frames N] [--data-host URL] [--ca-bundle FILE]\n"
                  "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
                  "  --level ID      the challenge to play as logic (default 1; \"\" plays none)\n"
                  "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
                  "  --offline       the device has no internet connection\n"
                  "  --frame WxH   frame size in pixels (default 1080x1920)\n"
-                 "  --frames N    frames to step unless the director ends first (default 600)\n");
+                 "  --frames N    frames to step unless the director ends first (default 600)\n"
+                 "  --data-host URL  the static data host (https, or http on this machine)\n"
+                 "  --ca-bundle FILE the certificate authorities the data host is checked against\n");
 }
 
 }  // namespace
@@ -53,6 +58,7 @@ int main(int argc, char** argv) {
     bool offline = false;
     float frameWidth = 1080.0f, frameHeight = 1920.0f;
     long frames = 600;
+    std::string dataHost, caBundle;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -78,6 +84,18 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "kxhost: bad frame size %s (expected WxH)\n", argv[i]);
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--data-host") == 0 && hasValue) {
+            dataHost = argv[++i];
+            if (!ServerSettings::isAcceptableBaseUrl(dataHost)) {
+                std::fprintf(stderr, "kxhost: the data host %s must use https unless it is on this machine\n", argv[i]);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--ca-bundle") == 0 && hasValue) {
+            caBundle = argv[++i];
+            if (::access(caBundle.c_str(), R_OK) != 0) {
+                std::fprintf(stderr, "kxhost: cannot read the certificate authorities in %s\n", argv[i]);
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
             if (!parseCount(argv[++i], frames)) {
                 std::fprintf(stderr, "kxhost: bad frame count %s\n", argv[i]);
@@ -97,6 +115,9 @@ int main(int argc, char** argv) {
     options.tapEarly = static_cast<int>(tapEarly);
     options.offline = offline;
     host::startPlatform(options);
+    // The deployment's settings, overridden before the first request.
+    if (!dataHost.empty()) ServerSettings::getInstance()->setStaticDataBaseUrl(dataHost);
+    if (!caBundle.empty()) ServerSettings::getInstance()->setCaBundlePath(caBundle);
 
     if (!host::launchGame(frameWidth, frameHeight)) return 1;
     eng::Director* director = eng::Director::getInstance();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "KX-Common/Utilities/support.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 
 namespace {
@@ -73,6 +74,8 @@ void ServerSettings::ensureLoaded() {
         eng::log("ERROR: ServerSettings could not read %s; no static data host is set.", kFileName);
         return;
     }
+    _caBundlePath = document->textForKey("ca_bundle");
+    eng::HttpClient::setCaBundle(_caBundlePath);
     const std::string url = withoutTrailingSlash(document->textForKey("static_data_base_url"));
     if (url.empty()) {
         eng::log("ERROR: %s sets no \"static_data_base_url\".", kFileName);
@@ -98,7 +101,20 @@ void ServerSettings::setStaticDataBaseUrl(const std::string& url) {
     _staticDataBaseUrl = trimmed;
 }
 
+const std::string& ServerSettings::getCaBundlePath() {
+    ensureLoaded();
+    return _caBundlePath;
+}
+
+void ServerSettings::setCaBundlePath(const std::string& path) {
+    ensureLoaded();
+    _caBundlePath = path;
+    eng::HttpClient::setCaBundle(path);
+}
+
 void ServerSettings::reset() {
     _loaded = false;
     _staticDataBaseUrl.clear();
+    _caBundlePath.clear();
+    eng::HttpClient::setCaBundle("");
 }
