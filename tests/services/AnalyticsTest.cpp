@@ -16,6 +16,7 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "hostapp/HostAppFixture.h"
+#include "support/GameSingletons.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ protected:
         _liveAtStart = eng::Ref::liveObjectCount();
     }
     void TearDown() override {
-        KX::Analytics::resetForTests();
-        KXFlurryWrapper::resetForTests();
+        kxtest::resetGameSingletons();
         HostAppTest::TearDown();
     }
 
