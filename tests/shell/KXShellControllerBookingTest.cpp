@@ -4,11 +4,13 @@
 #include "Classes/PresentationModels/KXPostGameScreenModel.h"
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
 #include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
+#include "Classes/Screens/Start/KXShellScene.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/TeamManager/CTeamStats.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
+#include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "shell/ShellTest.h"
 
@@ -108,6 +110,24 @@ TEST_F(KXShellControllerBookingTest, FailedStatisticsUpdateStillLeavesTheScreenA
     EXPECT_EQ(screen->payRewards(), 0u);
     EXPECT_EQ(balance(), dollarsBefore);
     EXPECT_EQ(kxtest::readFile(writable("userData.json")), savedBefore);
+}
+
+TEST_F(KXShellControllerBookingTest, AForfeitBooksNothingAndReturnsToTheShell) {
+    levelManager()->setSelectedChallenge("1");
+    shell->startChallengeMatch();
+    shell->setUpsellAllowed(false);
+    const unsigned dollarsBefore = balance();
+    dispatch("forfeitMatchNotification", nullptr);
+    eng::Director::getInstance()->stepFrame();
+
+    EXPECT_NE(eng::Director::getInstance()->getRunningScene()->getChildByName(KXShellScene::kLayerName), nullptr);
+    EXPECT_TRUE(shell->isUpsellAllowed());
+    EXPECT_TRUE(shell->isDataSyncingEnabled());
+    EXPECT_TRUE(shell->isMatchEndedSinceLaunch());
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("completed_first_challenge", false));
+    EXPECT_EQ(save()->getLevelInfoObject("1")->getStarsEarned(), 0u);
+    EXPECT_EQ(levelManager()->getLevelDataInfo("1")->getPersonalBest(), 0u);
+    EXPECT_EQ(balance(), dollarsBefore);
 }
 
 }  // namespace
