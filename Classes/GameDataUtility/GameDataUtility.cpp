@@ -1,11 +1,9 @@
 #include "Classes/GameDataUtility/GameDataUtility.h"
 
-#include <json/json.h>
-
 #include "Classes/GameDataUtility/TimeStampsData.h"
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
-#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
@@ -50,26 +48,14 @@ void GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles() {
             kTimeStampsFile);
         return;
     }
-    const std::string text = getDataFromJson(kTimeStampsFile);
-    if (text.empty()) {
-        eng::log(
-            "ERROR: getDataFromJson failed to read the file %s.\nTimeStampsData::parseTimeStampsJSONFile has failed.\n",
-            kTimeStampsFile);
-        return;
-    }
-    Json::Value root;
-    std::string errors;
-    if (!KX::KXJson::ParseText(text, root, errors)) {
-        eng::log(
-            "ERROR: GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles failed to parse the JSON object.\n%s\n",
-            errors.c_str());
-        return;
-    }
-    eng::Ref* tree = KX::KXJson::ParseJsonObject(root);
-    if (!tree) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to parse timeStamp.json.");
-        return;
-    }
+    eng::Ref* tree =
+        KX::KXDocumentReader()
+            .ifUnreadable(KX_DOCUMENT_LOG("ERROR: getDataFromJson failed to read the file "
+                                          "%s.\nTimeStampsData::parseTimeStampsJSONFile has failed.\n"))
+            .ifUnparsable(KX_DOCUMENT_LOG("ERROR: GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles failed to "
+                                          "parse the JSON object.\n%s\n"))
+            .ifNullRoot(KX_DOCUMENT_ASSERT("FATAL ERROR: Failed to parse timeStamp.json."))
+            .readFile(kTimeStampsFile);
     if (auto* dates = dynamic_cast<eng::Dictionary*>(tree)) {
         dates->retain();
         packagedDates->release();
@@ -236,16 +222,14 @@ void GameDataUtility::jsonFileDownloadRequestCompleted(eng::HttpClient*, eng::Ht
 }
 
 bool GameDataUtility::isUsableDocument(game_data value, const std::vector<char>& body) {
-    Json::Value root;
-    std::string errors;
-    if (!KX::KXJson::ParseText(std::string(body.begin(), body.end()), root, errors)) return false;
-    if (value == COPY_DATA) return root.isArray();
-    if (!root.isObject()) return false;
+    using Root = KX::KXDocumentReader::Root;
+    eng::Ref* document = KX::KXDocumentReader(value == COPY_DATA ? Root::Array : Root::Object)
+                             .readText(std::string(body.begin(), body.end()));
+    if (!document) return false;
     if (value != ADVERTISING_DATA) return true;
     // The advertising rules' model takes a document whose four placements are
     // dictionaries of 2, 2, 2 and 3 entries (null members do not count).
-    auto* tree = dynamic_cast<eng::Dictionary*>(KX::KXJson::ParseJsonObject(root));
-    if (!tree) return false;
+    auto* tree = static_cast<eng::Dictionary*>(document);
     const struct {
         const char* key;
         size_t entries;

@@ -14,13 +14,7 @@ SkillData* SkillData::create(eng::Dictionary* item) {
         eng::log("ERROR: Invalid input argument passed to SkillData::create.\n");
         return nullptr;
     }
-    auto* skill = new SkillData();
-    if (!skill->initializeSkillData(item)) {
-        delete skill;
-        return nullptr;
-    }
-    skill->autorelease();
-    return skill;
+    return eng::create<SkillData>(&SkillData::initializeSkillData, item);
 }
 
 SkillData::~SkillData() {

@@ -46,6 +46,7 @@ public:
     bool isTrophy() const { return _type == "trophies"; }
 
 private:
+    friend struct eng::Construction;
     SkillData() = default;
 
     bool _newItem = false;

@@ -13,13 +13,7 @@ StyleData* StyleData::create(eng::Dictionary* item) {
         eng::log("ERROR: Invalid input argument passed to StyleData::create.\n");
         return nullptr;
     }
-    auto* style = new StyleData();
-    if (!style->initializeStyleData(item)) {
-        delete style;
-        return nullptr;
-    }
-    style->autorelease();
-    return style;
+    return eng::create<StyleData>(&StyleData::initializeStyleData, item);
 }
 
 StyleData::~StyleData() { eng::safeRelease(_unlockInfo); }

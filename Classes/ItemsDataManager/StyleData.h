@@ -46,6 +46,7 @@ public:
     bool isHeadWear() const { return _type == "headwear"; }
 
 private:
+    friend struct eng::Construction;
     StyleData() = default;
 
     bool _newItem = false;

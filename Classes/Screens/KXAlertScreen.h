@@ -18,6 +18,7 @@ public:
     static constexpr const char* kMessageName = "alert_message";
 
 private:
+    friend struct eng::Construction;
     KXAlertScreen() = default;
     void populateScreen();
 

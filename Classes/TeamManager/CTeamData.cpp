@@ -46,12 +46,11 @@ CTeamData* CTeamData::create(eng::Dictionary* entry) {
         eng::log("ERROR: Invalid input argument passed to CTeamData::create.\n");
         return nullptr;
     }
-    CTeamData* team = new CTeamData();
-    team->autorelease();
     // A team that reads incompletely is still handed out: its caller counts it.
-    if (!team->initializeTeamData(entry->clone()))
-        ENG_ASSERT(false, "FATAL ERROR: Failed to initialize TeamData object.");
-    return team;
+    return eng::create<CTeamData>([entry](CTeamData* team) {
+        if (!team->initializeTeamData(entry->clone()))
+            ENG_ASSERT(false, "FATAL ERROR: Failed to initialize TeamData object.");
+    });
 }
 
 CTeamData::~CTeamData() {

@@ -45,6 +45,7 @@ public:
     eng::Dictionary* toDictionary() const;
 
 private:
+    friend struct eng::Construction;
     CTeamData() = default;
 
     // The thirteen texts of a team entry, in reading order.

@@ -4,15 +4,7 @@
 
 namespace eng {
 
-Layer* Layer::create() {
-    auto* node = new Layer();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
+Layer* Layer::create() { return eng::create<Layer>(); }
 
 bool Layer::init() {
     if (!Node::init()) return false;

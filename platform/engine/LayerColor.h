@@ -14,6 +14,7 @@ public:
     Color4B getFillColor() const;
 
 protected:
+    friend struct Construction;
     LayerColor() = default;
 };
 

@@ -175,6 +175,7 @@ public:
     EventDispatcher* getEventDispatcher() const;
 
 protected:
+    friend struct Construction;
     Node() = default;
 
 private:

@@ -9,10 +9,7 @@
 namespace eng {
 
 String* String::create(const std::string& text) {
-    String* s = new String();
-    s->_text = text;
-    s->autorelease();
-    return s;
+    return eng::create<String>([&text](String* string) { string->_text = text; });
 }
 
 String* String::createWithFormat(const char* format, ...) {

@@ -11,13 +11,7 @@ constexpr double kFrameTolerance = 1e-6;
 }
 
 TimelineAnimation* TimelineAnimation::create(TimelineAsset* asset) {
-    auto* object = new TimelineAnimation();
-    if (object->initWithAsset(asset)) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
+    return eng::create<TimelineAnimation>(&TimelineAnimation::initWithAsset, asset);
 }
 
 TimelineAnimation* TimelineAnimation::createWithFile(const std::string& animationFile) {

@@ -73,6 +73,7 @@ public:
     void update(float dt) override;
 
 protected:
+    friend struct Construction;
     TimelineAnimation() = default;
     bool initWithAsset(TimelineAsset* asset);
 

@@ -163,6 +163,7 @@ public:
     static constexpr const char* kDelayAfterZeroRuns = "delayAfterZeroRuns";
 
 private:
+    friend struct eng::Construction;
     GamePlay() = default;
 
     static void playEffect(const std::string& name);
