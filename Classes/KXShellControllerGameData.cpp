@@ -1,12 +1,16 @@
 // The shell controller's part of the game-data update.
 #include "Classes/GameDataUtility/GameDataUtility.h"
 #include "Classes/KXShellController.h"
+#include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 
 void KXShellController::updateGameData() {
     if (_gameDataUtility) return;
+    // Once per start, before any document on the writable path is replaced:
+    // what a killed write left behind goes.
+    removeLeftTemporaryFiles();
     _gameDataUtility = new GameDataUtility();
     _gameDataUtility->initializeGameDataUtility();
     _gameDataListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(

@@ -12,6 +12,18 @@ const char* const kTeamsFile = "teamData.json";
 CTeamDataManager::CTeamDataManager() {
     // The user team's saved copy wins over the packaged default.
     eng::Dictionary* userTeamEntry = parseJSONFileAsDict(kUserTeamFile, kUserTeamFile);
+    if (doesFileExist(kUserTeamFile, true) && (!userTeamEntry || !userTeamEntry->get<eng::Array>("players"))) {
+        // A saved team that does not read would leave no team and no match on
+        // every start: its bytes are kept aside and the packaged team used.
+        const std::string sideName = keepDamagedFileAside(kUserTeamFile);
+        if (!sideName.empty()) {
+            eng::log(
+                "ERROR: CTeamDataManager: the saved \"%s\" could not be read. It is kept as \"%s\" and the packaged "
+                "team is used.\n",
+                kUserTeamFile, sideName.c_str());
+            userTeamEntry = parseJSONFileAsDict(kUserTeamFile, "");
+        }
+    }
     eng::Array* teams = parseTeamDataJSON(kTeamsFile);
     if (!userTeamEntry || !teams) ENG_ASSERT(false, "FATAL ERROR: Failed to parse teamData.json or userTeamData.json.");
     if (!initializeTeamManager(teams, userTeamEntry))

@@ -47,13 +47,6 @@ unsigned enhancementOf(const SkillData* skill) {
 ItemsDataManager* itemCatalogue() { return KXShellController::getInstance()->getItemsDataControllerObject(); }
 CLevelDataManager* levelCatalogue() { return KXShellController::getInstance()->getLevelDataControllerObject(); }
 
-// The first free side name for a damaged save on the writable path.
-std::string freeSideName(const std::string& name) {
-    std::string candidate = name + ".damaged";
-    for (int n = 2; doesFileExist(candidate, true); ++n) candidate = name + ".damaged-" + std::to_string(n);
-    return candidate;
-}
-
 }  // namespace
 
 CUserDataManager::CUserDataManager() { loadSaveFile(); }
@@ -62,12 +55,15 @@ CUserDataManager::~CUserDataManager() { eng::safeRelease(_userData); }
 
 void CUserDataManager::loadSaveFile() {
     eng::Dictionary* save = parseJSONFileAsDict(kSaveFileName, kSaveFileName);
+    // Without its level list a save builds a model that can never be written
+    // back: as good as unreadable.
+    if (save && !save->get<eng::Array>("levels")) save = nullptr;
     if (!save && doesFileExist(kSaveFileName, true)) {
         // A save on the writable path that does not read: move its bytes out
         // of the way, so that the next write cannot destroy them, and start
         // from the new player's save.
-        const std::string sideName = freeSideName(kSaveFileName);
-        if (renameFileOnWriteablePath(kSaveFileName, sideName)) {
+        const std::string sideName = keepDamagedFileAside(kSaveFileName);
+        if (!sideName.empty()) {
             eng::log(
                 "ERROR: CUserDataManager: the saved \"%s\" could not be read. It is kept as \"%s\" and the new "
                 "player's save is used.\n",
@@ -75,9 +71,9 @@ void CUserDataManager::loadSaveFile() {
             save = parseJSONFileAsDict(kSaveFileName, "");
         } else {
             eng::log(
-                "ERROR: CUserDataManager: the saved \"%s\" could not be read, nor be kept aside as \"%s\". No save "
-                "model is built, so that the file is not overwritten.\n",
-                kSaveFileName, sideName.c_str());
+                "ERROR: CUserDataManager: the saved \"%s\" could not be read, nor be kept aside. No save model is "
+                "built, so that the file is not overwritten.\n",
+                kSaveFileName);
         }
     }
     if (!save) ENG_ASSERT(false, "FATAL ERROR: Failed to parse userData.json");
@@ -495,9 +491,7 @@ bool CUserDataManager::addCurrency(unsigned amount) {
     const unsigned balance = _userData->getUserDollarAmount();
     const unsigned room = std::numeric_limits<unsigned>::max() - balance;
     _userData->setUserDollarAmount(amount > room ? std::numeric_limits<unsigned>::max() : balance + amount);
-    writeToUserDataJSON();
-    announceBalance();
-    return true;
+    return keepBalanceOnlyIfWritten(balance);
 }
 
 bool CUserDataManager::deductCurrency(unsigned amount) {
@@ -508,7 +502,17 @@ bool CUserDataManager::deductCurrency(unsigned amount) {
     const unsigned balance = _userData->getUserDollarAmount();
     if (balance < amount) return false;
     _userData->setUserDollarAmount(balance - amount);
-    writeToUserDataJSON();
+    return keepBalanceOnlyIfWritten(balance);
+}
+
+bool CUserDataManager::keepBalanceOnlyIfWritten(unsigned previous) {
+    // A balance the save does not hold would be lost at the next start, or
+    // spent twice: it stands only once written.
+    if (!writeToUserDataJSON()) {
+        _userData->setUserDollarAmount(previous);
+        eng::log("ERROR: CUserDataManager: the save could not be written; the balance stays %u.\n", previous);
+        return false;
+    }
     announceBalance();
     return true;
 }

@@ -91,6 +91,7 @@ public:
 private:
     void loadSaveFile();
     void announceBalance() const;
+    bool keepBalanceOnlyIfWritten(unsigned previous);
 
     CUserData* _userData = nullptr;
 };

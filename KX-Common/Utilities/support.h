@@ -34,6 +34,12 @@ void logData(eng::Ref* tree);
 // leaves the previous file whole.
 bool writeDataToJSONFile(const char* text, const char* name);
 bool writeDataToJSONFile(const std::string& text, const std::string& name);
+// Moves a document on the writable path that does not read out of the way,
+// to the first free "NAME.damaged" or "NAME.damaged-N", so that no later
+// write destroys its bytes. The side name, or "" when it could not be moved.
+std::string keepDamagedFileAside(const std::string& name);
+// Start-up: removes the temporary files that a write cut short left behind.
+void removeLeftTemporaryFiles();
 bool doesFileExist(const char* name, bool onWritablePath);
 bool doesFileExist(const std::string& name, bool onWritablePath);
 void deleteFileAtWritablePath(const std::string& name);

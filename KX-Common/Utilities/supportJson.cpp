@@ -1,10 +1,12 @@
 // Documents, the data tree and files on the writable path.
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Json/KXJson.h"
@@ -110,12 +112,12 @@ std::string getFormattedJson(eng::Dictionary* dictionary) {
 
 void logData(eng::Ref* tree) { eng::log("%s", getStyledJsonStringForData(tree).c_str()); }
 
-bool writeDataToJSONFile(const char* text, const char* name) {
-    if (!text || !name) {
-        eng::log("ERROR: Invalid input argument(s) passed to writeDataToJSONFile");
-        return false;
-    }
-    const std::string target = FileUtils::getInstance()->getWritablePath() + name;
+namespace {
+
+// Documents are written by their length: a downloaded body may hold NUL bytes.
+bool writeBytes(const char* text, size_t length, const char* name) {
+    const std::string folder = FileUtils::getInstance()->getWritablePath();
+    const std::string target = folder + name;
     const std::string temporary = target + ".tmp";
     // Leaves errno at the failing call's number for callers that report it too.
     auto fail = [&](int error) {
@@ -128,7 +130,6 @@ bool writeDataToJSONFile(const char* text, const char* name) {
     // midway never loses the previous file.
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(errno);
-    const size_t length = std::char_traits<char>::length(text);
     size_t written = 0;
     while (written < length) {
         ssize_t n = ::write(fd, text + written, length - written);
@@ -157,11 +158,49 @@ bool writeDataToJSONFile(const char* text, const char* name) {
         std::remove(temporary.c_str());
         return fail(error);
     }
+    // Until the folder is on disk too, a power loss may bring the old file back.
+    if (!FileUtils::getInstance()->syncDirectory(folder))
+        eng::log("WARNING: writeDataToJSONFile could not sync the folder of \"%s\".\nError number: %d\n", name, errno);
     return true;
 }
 
+}  // namespace
+
+bool writeDataToJSONFile(const char* text, const char* name) {
+    if (!text || !name) {
+        eng::log("ERROR: Invalid input argument(s) passed to writeDataToJSONFile");
+        return false;
+    }
+    return writeBytes(text, std::char_traits<char>::length(text), name);
+}
+
 bool writeDataToJSONFile(const std::string& text, const std::string& name) {
-    return writeDataToJSONFile(text.c_str(), name.c_str());
+    return writeBytes(text.data(), text.size(), name.c_str());
+}
+
+std::string keepDamagedFileAside(const std::string& name) {
+    std::string side = name + ".damaged";
+    for (int n = 2; doesFileExist(side, true); ++n) side = name + ".damaged-" + std::to_string(n);
+    return renameFileOnWriteablePath(name, side) ? side : std::string();
+}
+
+void removeLeftTemporaryFiles() {
+    const std::string folder = FileUtils::getInstance()->getWritablePath();
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    static const std::string kSuffix = ".tmp";
+    std::vector<std::string> left;
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() > kSuffix.size() && name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0)
+            left.push_back(name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : left) {
+        if (!FileUtils::getInstance()->isFileExist(folder + name)) continue;
+        if (std::remove((folder + name).c_str()) == 0)
+            eng::log("Removed \"%s\", left by an interrupted write.", name.c_str());
+    }
 }
 
 bool doesFileExist(const char* name, bool onWritablePath) {

@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
+#include "engine/InputInjector.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/NotificationCenter.h"
@@ -125,6 +126,7 @@ void Director::resetForTests() {
     }
     AutoreleasePool::drainAll();
     MainThreadQueue::getInstance()->clear();
+    InputInjector::getInstance()->resetForTests();
     if (_actionHooks) _actionHooks->removeAllActions();
     _scheduler->unscheduleAll();
     _dispatcher->removeAllEventListeners();

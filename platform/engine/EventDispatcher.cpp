@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/EventKeyboard.h"
+#include "engine/EventTouch.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 
 namespace eng {
 
@@ -61,7 +64,8 @@ bool EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     if (listener && !listener->_registered) {
         listener->_fixedPriority = 0;
         listener->_node = node;
-        listener->_paused = !node->isRunning();
+        // A paused node's new listeners wait for its resume too.
+        listener->_paused = !node->isRunning() || Director::getInstance()->getScheduler()->isTargetPaused(node);
     }
     return registerListener(listener);
 }
@@ -226,20 +230,29 @@ std::vector<EventListener*> EventDispatcher::listenersInDispatchOrder(const std:
 
 void EventDispatcher::dispatchEvent(Event* event) {
     if (!event) return;
-    std::string id;
-    if (event->getType() == Event::Type::Custom) {
-        id = static_cast<EventCustom*>(event)->getEventName();
-    } else {
-        ENG_ASSERT(false, "EventDispatcher: this event kind has a dispatcher of its own");
-        return;
+    switch (event->getType()) {
+        case Event::Type::Touch:
+            dispatchTouchEvent(static_cast<EventTouch*>(event));
+            return;
+        case Event::Type::Keyboard:
+            dispatchKeyboardEvent(static_cast<EventKeyboard*>(event));
+            return;
+        case Event::Type::Custom:
+            break;
     }
+    const std::string& id = static_cast<EventCustom*>(event)->getEventName();
     DispatchScope scope(this);
     const std::vector<EventListener*> order = listenersInDispatchOrder(id);
     for (EventListener* listener : order) {
         // Earlier listeners may have removed, disabled or paused this one.
-        if (!listener->_registered || !listener->_enabled || listener->_paused) continue;
+        if (!isActive(listener)) continue;
+        if (listener->getKind() != EventListener::Kind::Custom) continue;
         listener->onEvent(event);
     }
+}
+
+bool EventDispatcher::isActive(const EventListener* listener) {
+    return listener->_registered && listener->_enabled && !listener->_paused;
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {

@@ -20,6 +20,8 @@
 
 namespace eng {
 
+class EventKeyboard;
+class EventTouch;
 class Node;
 
 class EventDispatcher {
@@ -52,6 +54,7 @@ public:
     void pauseEventListenersForTarget(Node* node, bool recursive = false);
     void resumeEventListenersForTarget(Node* node, bool recursive = false);
 
+    // Custom, touch and keyboard events, each by the visiting rules of its kind.
     void dispatchEvent(Event* event);
     void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
 
@@ -71,6 +74,9 @@ public:
         EventDispatcher* _dispatcher;
     };
 
+    // Whether some touch listener claimed this touch and it goes on.
+    bool isTouchClaimed(int touchId) const;
+
     bool isDispatching() const { return _dispatchDepth > 0; }
     size_t listenerCount(const std::string& listenerID) const;
     size_t totalListenerCount() const;
@@ -78,6 +84,13 @@ public:
     bool hasListener(const EventListener* listener) const;
 
 private:
+    // Began visits listeners in order until one claims and swallows; the
+    // other phases reach the listeners that claimed the touch.
+    void dispatchTouchEvent(EventTouch* event);
+    // Every active keyboard listener once.
+    void dispatchKeyboardEvent(EventKeyboard* event);
+    static bool isActive(const EventListener* listener);
+
     bool registerListener(EventListener* listener);
     void unregister(EventListener* listener);
     template <typename Predicate>

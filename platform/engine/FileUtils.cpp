@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +94,14 @@ bool FileUtils::removeFile(const std::string& fullPath) const { return std::remo
 bool FileUtils::createDirectory(const std::string& fullPath) const {
     if (isDirectoryExist(fullPath)) return true;
     return ::mkdir(fullPath.c_str(), 0755) == 0;
+}
+
+bool FileUtils::syncDirectory(const std::string& fullPath) const {
+    int fd = ::open(fullPath.empty() ? "." : fullPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 }  // namespace eng

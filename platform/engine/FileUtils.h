@@ -37,6 +37,9 @@ public:
     bool renameFile(const std::string& directory, const std::string& from, const std::string& to) const;
     bool removeFile(const std::string& fullPath) const;
     bool createDirectory(const std::string& fullPath) const;
+    // Puts the directory's entries on disk, so that a rename into it outlasts
+    // a power loss; false (errno set) when it cannot.
+    bool syncDirectory(const std::string& fullPath) const;
 
 private:
     FileUtils();

@@ -115,6 +115,15 @@ Node* Node::findByTagPath(const std::vector<int>& tags) const {
     return const_cast<Node*>(node);
 }
 
+Node* Node::findDescendantByName(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (Node* child : _children) {
+        if (child->_name == name) return child;
+        if (Node* found = child->findDescendantByName(name)) return found;
+    }
+    return nullptr;
+}
+
 Scene* Node::getScene() const {
     const Node* root = this;
     while (root->_parent) root = root->_parent;

@@ -46,6 +46,8 @@ public:
     // Descends through names separated by "/" ("panel/button").
     Node* findByNamePath(const std::string& path) const;
     Node* findByTagPath(const std::vector<int>& tags) const;
+    // The first descendant of that name, depth first in child order.
+    Node* findDescendantByName(const std::string& name) const;
     // The scene at the root of this node's tree, if the root is one.
     Scene* getScene() const;
 

@@ -83,7 +83,11 @@ void UserDefault::persist() {
     if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         log("UserDefault: cannot write the settings file");
+        return;
     }
+    // Until the folder is on disk too, a power loss may bring the old file back.
+    if (!FileUtils::getInstance()->syncDirectory(FileUtils::getInstance()->getWritablePath()))
+        log("UserDefault: cannot sync the folder of the settings file");
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {

@@ -58,6 +58,25 @@ TEST_F(TeamDataManagerTest, TheSavedUserTeamReplacesThePackagedDefaultAtTheNextS
     EXPECT_FALSE(logs->contains("FATAL ERROR"));
 }
 
+TEST_F(TeamDataManagerTest, ADamagedSavedUserTeamIsKeptAsideAndThePackagedOneIsUsed) {
+    packageTeams(teamJson("opp", bowlerJson("B.One", "1")));
+    package("userTeamData.json", teamJson("user", playerJson("O.Quarne")));
+    for (const std::string damaged : {"{\"id\": \"user\", \"players\": [", "{}", "[]"}) {
+        SCOPED_TRACE(damaged);
+        kxtest::writeFile(writable("userTeamData.json"), damaged);
+        std::remove(writable("userTeamData.json.damaged").c_str());
+        logs->clear();
+        CTeamDataManager manager;
+        ASSERT_NE(manager.getUserTeamData(), nullptr);
+        EXPECT_EQ(manager.getUserTeamData()->getPlayersArray()->count(), 1u);
+        EXPECT_EQ(manager.getTotalNumberOfTeams(), 1u);
+        EXPECT_EQ(kxtest::readFile(writable("userTeamData.json.damaged")), damaged);
+        EXPECT_TRUE(logs->contains("It is kept as \"userTeamData.json.damaged\" and the packaged team is used."));
+        EXPECT_FALSE(logs->contains("FATAL ERROR"));
+        EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(writable("userTeamData.json")));
+    }
+}
+
 TEST_F(TeamDataManagerTest, TeamsComeFromThePackageOnlyAndNeverIncludeTheUserTeam) {
     packageTeams(teamJson("zim", playerJson("A")) + "," + teamJson("aus", playerJson("B")));
     package("userTeamData.json", teamJson("user", playerJson("O.Quarne")));

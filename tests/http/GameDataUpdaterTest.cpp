@@ -7,11 +7,13 @@
 
 #include "Classes/GameDataUtility/GameDataUtility.h"
 #include "Classes/KXShellController.h"
+#include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/Ref.h"
 #include "http/HttpServerTest.h"
 
 namespace {
@@ -257,6 +259,40 @@ TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartWhichThenRefreshes
     EXPECT_FALSE(onWritable("new_copyData.json"));
     EXPECT_EQ(server.requestLines().size(), 2u) << "requested once more, found equal";
     EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow + 3600));
+}
+
+TEST_F(GameDataUpdaterTest, ACopyTextHoldingANulByteIsSavedWholeAndReadAtTheNextStart) {
+    auto entries = freshStore();
+    entries["copy_data"] = {kNow - 48 * 3600, "24", kPackagedDate};
+    writeStore(entries);
+    const std::string text = std::string("Cri\0cket", 8);
+    const std::string copy = R"([{"id":"title","text":")" + text + R"("}])";
+    serve(COPY_DATA, kNewer, copy);
+    start(false);
+    EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), copy);
+
+    eng::clock::advance(3600);
+    start(false);  // its swap puts the download in place
+    EXPECT_EQ(kxtest::readFile(writable("copyData.json")), copy);
+    // The common controller of earlier tests goes, and so do its objects.
+    eng::AutoreleasePool::drainAll();
+    const long before = eng::Ref::liveObjectCount();
+    KXCommonController::resetForTests();
+    _liveAtStart -= before - eng::Ref::liveObjectCount();
+    EXPECT_EQ(KXCommonController::getInstance()->getTextFromCopyData("title"), text);
+    KXCommonController::resetForTests();
+}
+
+TEST_F(GameDataUpdaterTest, AStartRemovesWhatAKilledWriteLeftBehind) {
+    setOnline(false);
+    const char* const left[] = {"userData.json.tmp", "new_copyData.json.tmp", "timeStamps.json.tmp"};
+    for (const char* name : left) kxtest::writeFile(writable(name), "{\"cut\": ");
+    kxtest::writeFile(writable("userData.json"), "{}");
+    kxtest::writeFile(writable("notes.tmpl"), "kept");
+    KXShellController::getInstance()->updateGameData();
+    for (const char* name : left) EXPECT_FALSE(onWritable(name)) << name;
+    EXPECT_TRUE(onWritable("userData.json"));
+    EXPECT_TRUE(onWritable("notes.tmpl"));
 }
 
 TEST_F(GameDataUpdaterTest, BadAnswersLeaveTheGoodDocumentsInPlace) {

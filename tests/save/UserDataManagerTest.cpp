@@ -1,6 +1,9 @@
 // The save-data manager: loading and recovering the save file, the dollars,
 // the item-list repair, booking match results and writing the file.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "Classes/ItemsDataManager/SkillData.h"
 #include "Classes/LevelManager/CLevelData.h"
@@ -98,6 +101,20 @@ TEST_F(UserDataManagerTest, DamagedSaveIsKeptAsideAndTheGameGoesOn) {
     EXPECT_EQ(readFile(writable("userData.json.damaged-2")), "not json at all");
 }
 
+TEST_F(UserDataManagerTest, ASaveWithoutALevelListIsKeptAsideAndTheNextWriteSucceeds) {
+    for (const std::string damaged : {"{}", R"({"playerCurrencyAmount": "9000", "levels": "none", "items": []})"}) {
+        SCOPED_TRACE(damaged);
+        std::remove(writable("userData.json.damaged").c_str());
+        CUserDataManager* manager = loadSave(damaged);
+        ASSERT_NE(manager->getUserData(), nullptr);
+        EXPECT_EQ(manager->getUserData()->getNumberOfItemsAvailable(), 5u) << "the new player's kit";
+        EXPECT_EQ(readFile(writable("userData.json.damaged")), damaged);
+        ASSERT_TRUE(manager->addCurrency(1));
+        ASSERT_NE(savedTree(), nullptr);
+        EXPECT_NE(savedTree()->get<eng::Array>("levels"), nullptr);
+    }
+}
+
 TEST_F(UserDataManagerTest, NoReadableSaveAnywhereLeavesNoModel) {
     useOwnResources();
     CUserDataManager* manager = loadSave();
@@ -151,9 +168,35 @@ TEST_F(UserDataManagerTest, FailedWriteIsReportedAndKeepsTheOldFile) {
     ASSERT_EQ(mkdir(writable("userData.json.tmp").c_str(), 0755), 0);
     EXPECT_FALSE(manager->writeToUserDataJSON());
     EXPECT_TRUE(logs->contains("ERROR: CUserDataManager::writeToUserDataJSON failed to write to \"userData.json\"."));
-    EXPECT_TRUE(manager->addCurrency(5));
+    EXPECT_FALSE(manager->addCurrency(5));
+    EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 70u);
     EXPECT_EQ(savedFile(), before);
     rmdir(writable("userData.json.tmp").c_str());
+}
+
+TEST_F(UserDataManagerTest, WithTheDiskFullTheBalanceInMemoryIsTheOneOnDisk) {
+    if (!eng::FileUtils::getInstance()->isFileExist("/dev/full") && access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full on this machine";
+    CUserDataManager* manager = loadSave(R"({"playerCurrencyAmount": "70", "levels": [], "items": []})");
+    ASSERT_TRUE(manager->writeToUserDataJSON());
+    EventRecorder currency("currency_updated");
+    const struct {
+        const char* what;
+        bool (CUserDataManager::*change)(unsigned);
+        unsigned amount;
+    } cases[] = {{"adding", &CUserDataManager::addCurrency, 30}, {"deducting", &CUserDataManager::deductCurrency, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The writer's temporary file lands on a device that is always full.
+        ASSERT_EQ(symlink("/dev/full", writable("userData.json.tmp").c_str()), 0);
+        logs->clear();
+        EXPECT_FALSE((manager->*c.change)(c.amount));
+        EXPECT_TRUE(logs->contains("Error number: " + std::to_string(ENOSPC)));
+        EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 70u);
+        EXPECT_EQ(savedTree()->textForKey("playerCurrencyAmount"), "70");
+        std::remove(writable("userData.json.tmp").c_str());
+    }
+    EXPECT_TRUE(currency.texts.empty()) << "no balance is announced that the save does not hold";
 }
 
 TEST_F(UserDataManagerTest, RepairOfAnEmptyItemList) {

@@ -197,9 +197,10 @@ TEST_F(UserDataTest, UnknownLevelIdIsKeptAndTheRestStillLoads) {
 }
 
 TEST_F(UserDataTest, WithoutLevelsThereAreNoItemRecordsAndNoSaveTree) {
-    CUserDataManager* manager =
-        loadSave(R"({"playerCurrencyAmount": "5", "items": [{"id": "com.glentworks.bramlow2.bat01"}]})");
-    CUserData* model = manager->getUserData();
+    // The save-data manager keeps such a save aside; the model on its own
+    // reads no items and gives nothing to write.
+    CUserData* model =
+        CUserData::create(dict(R"({"playerCurrencyAmount": "5", "items": [{"id": "com.glentworks.bramlow2.bat01"}]})"));
     ASSERT_NE(model, nullptr);
     EXPECT_TRUE(logs->contains("FATAL ERROR: Failed to initialize UserData object."));
     EXPECT_EQ(model->getNumberOfItemsAvailable(), 0u);
@@ -209,11 +210,6 @@ TEST_F(UserDataTest, WithoutLevelsThereAreNoItemRecordsAndNoSaveTree) {
 
     model->addItemInfoObjectToUserData(CItemInfo::create(dict(R"({"id": "com.glentworks.bramlow2.bat03"})")));
     EXPECT_EQ(model->getNumberOfItemsAvailable(), 0u);
-
-    const std::string before = savedFile();
-    EXPECT_FALSE(manager->writeToUserDataJSON());
-    EXPECT_TRUE(logs->contains("failed to generate the JSON string"));
-    EXPECT_EQ(savedFile(), before);
 }
 
 TEST_F(UserDataTest, RepeatedIdsAnswerTheEarlierLevelAndTheLaterItem) {

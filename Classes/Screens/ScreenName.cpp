@@ -1,0 +1,82 @@
+#include "Classes/Screens/ScreenName.h"
+
+namespace {
+
+// Factories are filled in as the screens are built.
+const ScreenEntry kScreens[kScreenNameCount] = {
+    {SCREEN_NONE, "", "", nullptr},
+    {SCREEN_PRE_GAME_SPLASH, "preGame_splash_screen", "KXPreGameSplashScreen", nullptr},
+    {SCREEN_MAIN_MENU, "main_menu_screen", "KXMainMenuScreen", nullptr},
+    {SCREEN_LEVEL_PRE_GAME, "level_preGame", "KXChallengePreGameScreen", nullptr},
+    {SCREEN_ATTRIBUTE_UPSELL, "attribute_upsell_layer", "KXAttributeUpsellLayer", nullptr},
+    {SCREEN_SETTINGS, "settings", "KXSettingsScreen", nullptr},
+    {SCREEN_CREDITS, "credits", "KXCreditsScreen", nullptr},
+    {SCREEN_DISCLAIMER, "disclaimer", "KXDisclaimerScreen", nullptr},
+    {SCREEN_CLOSE, "close_screen", "", nullptr},
+    {SCREEN_ATTRIBUTES, "attributes_screen", "KXAttributesScreen", nullptr},
+    {SCREEN_ATTRIBUTES_PAGE, "attributes_page_layer", "KXAttributesPageLayer", nullptr},
+    {SCREEN_LEADERBOARD_PAGE, "leaderboard_page_screen", "KXLeaderboardPage", nullptr},
+    {SCREEN_DOLLAR_PURCHASE, "dollar_purchase_screen", "KXDollarPurchaseScreen", nullptr},
+    {SCREEN_LEADERBOARD, "leaderboard_screen", "KXLeaderboardScreen", nullptr},
+    {SCREEN_PRIZE, "prize_screen", "KXPrizeScreen", nullptr},
+    {SCREEN_ATTRIBUTES_ACHIEVEMENT, "attributes_achievement_screen", "KXAttributesAchievementScreen", nullptr},
+    {SCREEN_HIGHEST_SCORE, "highest_score_screen", "KXHighestScoreScreen", nullptr},
+    {SCREEN_INFINITE_POST_GAME, "infinite_mode_post_game_screen", "KXInfiniteModePostGameScreen", nullptr},
+    {SCREEN_PAUSE_MENU, "pause_menu", "PauseMenu", nullptr},
+    {SCREEN_QUIT_MENU, "quit_menu", "KXQuitMenu", nullptr},
+    {SCREEN_PAGINATION_MENU, "pagination_menu", "PaginationMenu", nullptr},
+    {SCREEN_CHALLENGE_SELECT, "challenge_select", "KXChallengeSelectScreen", nullptr},
+    {SCREEN_UNUSED_22, "", "", nullptr},
+    {SCREEN_NOT_ENOUGH_CURRENCY, "not_enough_currency_screen", "KXNotEnoughCurrencyScreen", nullptr},
+    {SCREEN_FACEBOOK_TEST, "facebook_test_screen", "KXFacebookTestScreen", nullptr},
+    {SCREEN_BOWLER_INTRO, "bowler_intro", "BowlerIntro", nullptr},
+    {SCREEN_PARTNERSHIP_BATTING_SCORECARD, "partnership_batting_scorecard", "PartnershipBattingScorecard", nullptr},
+    {SCREEN_BATTING_SCORECARD, "batting_scorecard", "BattingScorecard", nullptr},
+    {SCREEN_BOWLING_SCORECARD, "bowling_scorecard", "BowlingScorecard", nullptr},
+    {SCREEN_ADS, "ads_screen", "KXAdsScreen", nullptr},
+    {SCREEN_ENGINE_AD, "engine_ad_screen", "KXEngineAdScreen", nullptr},
+    {SCREEN_CHALLENGE_POST_GAME, "challenge_mode_post_game_screen", "KXChallengeModePostGameScreen", nullptr},
+    {SCREEN_ACHIEVEMENT_UNLOCKED, "achievement_unlocked_overlay", "KXAchievementUnlockedOverlay", nullptr},
+    {SCREEN_REWARD_CONFIRMATION, "reward_confirmation_popup", "KXRewardConfirmationPopup", nullptr},
+    {SCREEN_DOLLAR_PURCHASE_CELL, "dollar_purchase_cell_view", "KXDollarPurchaseCellView", nullptr},
+    {SCREEN_INFINITE_PRE_GAME, "infinite_pre_game_screen", "KXInfinitePreGameScreen", nullptr},
+    {SCREEN_BATSMAN_SPINE_TEST, "batsman_spine_unit_test", "KXBatsmanSpineTestScreen", nullptr},
+    {SCREEN_NOTIFICATION_POPUP, "notification_popup", "KXNotificationPopup", nullptr},
+    {SCREEN_ATTRIBUTES_LOCKED_SHOT, "attributes_locked_shot_popup", "KXAttributeLockedShotPopup", nullptr},
+    {SCREEN_DAILY_BONUS, "daily_bonus_popup", "KXDailyBonusLayer", nullptr},
+    {SCREEN_NOTIFICATION_EXPLANATION, "notification_explanation_popup", "KXIOSNotificationExplanationPopup", nullptr},
+    {SCREEN_ANDROID_PERMISSIONS_RATIONALE, "android_permissions_rationale_popup", "KXAndroidPermissionsRationale",
+     nullptr},
+    {SCREEN_RATINGS_PROMPT, "ratings_prompt_popup", "KXRatingsPromptPopup", nullptr},
+    {SCREEN_REGAIN_WICKET, "regain_wicket_popup", "KXRegainWicketPopup", nullptr},
+    {SCREEN_PARTNERSHIP_UNLOCKED, "partnership_unlocked_splash", "KXPartnershipUnlockedSplashScreen", nullptr},
+};
+
+// Credits and disclaimer build from literal layout names but their values
+// have no text of their own; the partnership scorecard's text does not
+// convert back; "main_menu" is a second text of the home screen.
+bool hasOwnText(int32_t value) { return value != SCREEN_CREDITS && value != SCREEN_DISCLAIMER; }
+bool convertsBack(int32_t value) { return value != SCREEN_PARTNERSHIP_BATTING_SCORECARD; }
+constexpr const char* kHomeAlias = "main_menu";
+
+}  // namespace
+
+std::string screenTypeToString(ScreenName screen) {
+    if (screen < 0 || screen >= kScreenNameCount || !hasOwnText(screen)) return std::string();
+    return kScreens[screen].layoutName;
+}
+
+ScreenName stringToScreenType(const std::string& text) {
+    if (text.empty()) return SCREEN_NONE;
+    if (text == kHomeAlias) return SCREEN_MAIN_MENU;
+    for (const ScreenEntry& entry : kScreens)
+        if (convertsBack(entry.value) && text == entry.layoutName) return entry.value;
+    return SCREEN_NONE;
+}
+
+const ScreenEntry* screenEntries() { return kScreens; }
+
+const ScreenEntry* screenEntryFor(ScreenName screen) {
+    if (screen < 0 || screen >= kScreenNameCount) return nullptr;
+    return &kScreens[screen];
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The index of every screen and popup: the screen identity, the text that
+// names its layout entry and its built overlay, its class and the factory the
+// shell creates it with. The shell creates overlays from this table, so it
+// never needs every screen's header. A screen that is not built yet has no
+// factory (null) in its row.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "KX-Common/DataModels/MatchStartData.h"
+
+enum ScreenName : int32_t {
+    SCREEN_NONE = 0,
+    SCREEN_PRE_GAME_SPLASH = 1,
+    SCREEN_MAIN_MENU = 2,
+    SCREEN_LEVEL_PRE_GAME = 3,
+    SCREEN_ATTRIBUTE_UPSELL = 4,
+    SCREEN_SETTINGS = 5,
+    SCREEN_CREDITS = 6,
+    SCREEN_DISCLAIMER = 7,
+    SCREEN_CLOSE = 8,
+    SCREEN_ATTRIBUTES = 9,
+    SCREEN_ATTRIBUTES_PAGE = 10,
+    SCREEN_LEADERBOARD_PAGE = 11,
+    SCREEN_DOLLAR_PURCHASE = 12,
+    SCREEN_LEADERBOARD = 13,
+    SCREEN_PRIZE = 14,
+    SCREEN_ATTRIBUTES_ACHIEVEMENT = 15,
+    SCREEN_HIGHEST_SCORE = 16,
+    SCREEN_INFINITE_POST_GAME = 17,
+    SCREEN_PAUSE_MENU = 18,
+    SCREEN_QUIT_MENU = 19,
+    SCREEN_PAGINATION_MENU = 20,
+    SCREEN_CHALLENGE_SELECT = 21,
+    SCREEN_UNUSED_22 = 22,
+    SCREEN_NOT_ENOUGH_CURRENCY = 23,
+    SCREEN_FACEBOOK_TEST = 24,
+    SCREEN_BOWLER_INTRO = 25,
+    SCREEN_PARTNERSHIP_BATTING_SCORECARD = 26,
+    SCREEN_BATTING_SCORECARD = 27,
+    SCREEN_BOWLING_SCORECARD = 28,
+    SCREEN_ADS = 29,
+    SCREEN_ENGINE_AD = 30,
+    SCREEN_CHALLENGE_POST_GAME = 31,
+    SCREEN_ACHIEVEMENT_UNLOCKED = 32,
+    SCREEN_REWARD_CONFIRMATION = 33,
+    SCREEN_DOLLAR_PURCHASE_CELL = 34,
+    SCREEN_INFINITE_PRE_GAME = 35,
+    SCREEN_BATSMAN_SPINE_TEST = 36,
+    SCREEN_NOTIFICATION_POPUP = 37,
+    SCREEN_ATTRIBUTES_LOCKED_SHOT = 38,
+    SCREEN_DAILY_BONUS = 39,
+    SCREEN_NOTIFICATION_EXPLANATION = 40,
+    SCREEN_ANDROID_PERMISSIONS_RATIONALE = 41,
+    SCREEN_RATINGS_PROMPT = 42,
+    SCREEN_REGAIN_WICKET = 43,
+    SCREEN_PARTNERSHIP_UNLOCKED = 44,
+};
+
+constexpr int32_t kScreenNameCount = 45;
+
+// The text of a value (its layout and node name); empty for 0, 6, 7, 22 and
+// every value outside 1 to 44.
+std::string screenTypeToString(ScreenName screen);
+// The value whose accepted texts hold the text exactly (case-sensitive, whole
+// text); 0 for the empty text and any other text.
+ScreenName stringToScreenType(const std::string& text);
+
+class UIOverlay;
+
+// Called by an overlay's buttons: (source overlay, target screen, data).
+using NavigationCallback = std::function<void(UIOverlay*, ScreenName, void*)>;
+
+// What the shell hands every screen it creates from the table.
+struct ScreenContext {
+    NavigationCallback navigation;
+    HandleHUDVisibilityFunc hudVisibility;
+};
+
+// Builds the screen's overlay, autoreleased; null when it fails.
+using ScreenFactory = UIOverlay* (*)(const ScreenContext& context);
+
+struct ScreenEntry {
+    ScreenName value;
+    // The layout entry the screen builds itself from: the value's text, or
+    // the screen's own literal name where the value has no text (6, 7). For
+    // the values without a screen (0, 8, 22) it is only the value's text.
+    const char* layoutName;
+    // Empty for the values that no screen class carries (0, 8, 22).
+    const char* className;
+    ScreenFactory factory;
+};
+
+// One row per value, 0 to 44, in value order.
+const ScreenEntry* screenEntries();
+// The row of a value; null outside 0 to 44.
+const ScreenEntry* screenEntryFor(ScreenName screen);

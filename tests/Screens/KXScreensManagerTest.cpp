@@ -1,0 +1,168 @@
+#include "Classes/Screens/KXScreensManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/KXAlertScreen.h"
+#include "engine/AudioEngine.h"
+#include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// Three screens; "beta" names two elements alike and "empty" has no elements.
+constexpr const char* kDocument = R"({
+  // comments are allowed
+  "screens": [
+    {"screen": "alpha", "assets": [
+      {"name": "BG", "type": "sprite"},
+      {"name": "BTN_Back", "type": "button", "sound": "button_close", "scale": 1.5, "flag": true}]},
+    {"screen": "beta", "assets": [
+      {"name": "A", "type": "sprite", "asset_image": "first"},
+      {"name": "B", "type": "label"},
+      {"name": "A", "type": "sprite", "asset_image": "second"}]},
+    {"assets": [{"name": "nameless", "type": "sprite"}]},
+    {"screen": "empty", "assets": []},
+    {"screen": "last", "assets": [{"name": "LAST", "type": "sprite"}]}
+  ]})";
+
+class KXScreensManagerTest : public kxtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        _package = kxtest::makeTempDir();
+        eng::FileUtils::getInstance()->setSearchPaths({_package, kxtest::resourcesDir() + "/json/"});
+    }
+    void TearDown() override {
+        KXScreensManager::resetForTests();
+        KXSoundManager::resetForTests();
+        kxtest::removeTree(_package);
+        EngineTest::TearDown();
+    }
+    void package(const std::string& name, const std::string& text) { kxtest::writeFile(_package + name, text); }
+    std::vector<std::string> lookUp(const char* screen) {
+        KXScreensManager* manager = KXScreensManager::sharedManager();
+        manager->setAssetsInfoDict(eng::String::create(screen));
+        return manager->getAssetsProp()->textKeys();
+    }
+    std::string _package;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(KXScreensManagerTest, LooksUpScreensByExactNameAndFallsBackToTheLastEntry) {
+    package(KXScreensManager::kLayoutFile, kDocument);
+    EXPECT_EQ(lookUp("alpha"), (Names{"BG", "BTN_Back"}));
+    EXPECT_EQ(lookUp("Alpha"), (Names{"LAST"}));
+    EXPECT_EQ(lookUp("nowhere"), (Names{"LAST"}));
+    EXPECT_EQ(lookUp("empty"), Names{});
+    EXPECT_EQ(KXScreensManager::sharedManager()->getCurrentScreenName()->getText(), "empty");
+}
+
+TEST_F(KXScreensManagerTest, EveryLookupRefillsTheOneSharedDictionary) {
+    package(KXScreensManager::kLayoutFile, kDocument);
+    KXScreensManager* manager = KXScreensManager::sharedManager();
+    eng::Dictionary* held = manager->getAssetsProp();
+    lookUp("alpha");
+    auto* back = held->get<eng::Dictionary>("BTN_Back");
+    ASSERT_NE(back, nullptr);
+    // Every scalar is a text; booleans become "1" or "0".
+    EXPECT_FLOAT_EQ(back->get<eng::String>("scale")->floatValue(), 1.5f);
+    EXPECT_EQ(back->textForKey("flag"), "1");
+    lookUp("beta");
+    EXPECT_EQ(manager->getAssetsProp(), held);
+    EXPECT_FALSE(held->hasKey("BTN_Back"));
+    // The later of two like-named elements wins and takes the later place.
+    EXPECT_EQ(held->textKeys(), (Names{"B", "A"}));
+    EXPECT_EQ(held->get<eng::Dictionary>("A")->textForKey("asset_image"), "second");
+}
+
+TEST_F(KXScreensManagerTest, ReadsOnlyThePackagedDocument) {
+    package(KXScreensManager::kLayoutFile, kDocument);
+    kxtest::writeFile(writable(KXScreensManager::kLayoutFile),
+                      R"({"screens": [{"screen": "alpha", "assets": [{"name": "DOWNLOADED", "type": "sprite"}]}]})");
+    EXPECT_EQ(lookUp("alpha"), (Names{"BG", "BTN_Back"}));
+    EXPECT_EQ(KXScreensManager::sharedManager()->parseJson(), " ");
+}
+
+TEST_F(KXScreensManagerTest, WithoutAScreensListLookupsKeepTheDictionary) {
+    struct Case {
+        const char* name;
+        const char* text;  // null: no document at all
+    };
+    const Case cases[] = {
+        {"missing", nullptr},
+        {"empty text", ""},
+        {"no screens key", R"({"other": []})"},
+        {"screens not a list", R"({"screens": {"screen": "alpha"}})"},
+        {"root a list", R"([{"screen": "alpha"}])"},
+        {"rejected", R"({"screens": [)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KXScreensManager::resetForTests();
+        std::remove((_package + KXScreensManager::kLayoutFile).c_str());
+        if (c.text) package(KXScreensManager::kLayoutFile, c.text);
+        KXScreensManager* manager = KXScreensManager::sharedManager();
+        EXPECT_EQ(manager->getScreensList(), nullptr);
+        manager->getAssetsProp()->setObject(eng::String::create("kept"), "earlier");
+        EXPECT_EQ(lookUp("alpha"), (Names{"earlier"}));
+    }
+}
+
+TEST_F(KXScreensManagerTest, ARejectedDocumentRaisesAnErrorAlertOverTheRunningScene) {
+    package(KXScreensManager::kLayoutFile, R"({"screens": [)");
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    eng::Director::getInstance()->stepFrame();
+    KXScreensManager::sharedManager();
+    ASSERT_EQ(scene->getChildren().size(), 1u);
+    auto* alert = dynamic_cast<KXAlertScreen*>(scene->getChildren().front());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getTitle(), "Error");
+    EXPECT_FALSE(alert->getMessage().empty());
+    EXPECT_EQ(alert->getLocalZOrder(), 0x7fffffff);
+}
+
+TEST_F(KXScreensManagerTest, ButtonsPlayTheSoundTheirElementNames) {
+    package(KXScreensManager::kLayoutFile, kDocument);
+    eng::FileUtils::getInstance()->setSearchPaths(
+        {_package, kxtest::resourcesDir() + "/json/", kxtest::resourcesDir() + "/Sounds/"});
+    KXScreensManager* manager = KXScreensManager::sharedManager();
+    manager->setAssetsInfoDict(eng::String::create("alpha"));
+    eng::AudioEngine::getInstance()->clearRecords();
+
+    eng::Node* bare = eng::Node::create();
+    manager->playSoundEffect(bare);
+    eng::Node* silent = eng::Node::create();
+    silent->setUserObject(manager->getAssetsProp()->objectForKey("BG"));
+    manager->playSoundEffect(silent);
+    manager->playSoundEffect(nullptr);
+    EXPECT_TRUE(eng::AudioEngine::getInstance()->recordsOf(eng::AudioCall::PlayEffect).empty());
+
+    eng::Node* button = eng::Node::create();
+    button->setUserObject(manager->getAssetsProp()->objectForKey("BTN_Back"));
+    manager->playSoundEffect(button);
+    auto plays = eng::AudioEngine::getInstance()->recordsOf(eng::AudioCall::PlayEffect);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].file, "button_close.wav");
+}
+
+TEST_F(KXScreensManagerTest, RatingVersionsComeFromTheSecondEntryPreferringTheWritableCopy) {
+    KXScreensManager* manager = KXScreensManager::sharedManager();
+    EXPECT_EQ(manager->parseRatingJson()->count(), 0u);
+    package(KXScreensManager::kRatingFile, R"([{"versions": {"1": "a"}}, {"versions": {"2": "packaged"}}])");
+    EXPECT_EQ(manager->parseRatingJson()->textForKey("2"), "packaged");
+    kxtest::writeFile(writable(KXScreensManager::kRatingFile), R"([{}, {"versions": {"3": "written"}}])");
+    EXPECT_EQ(manager->parseRatingJson()->textKeys(), (Names{"3"}));
+    kxtest::writeFile(writable(KXScreensManager::kRatingFile), R"([{"versions": {"1": "a"}}])");
+    EXPECT_EQ(manager->parseRatingJson()->count(), 0u);
+}
+
+}  // namespace
