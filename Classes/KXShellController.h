@@ -2,6 +2,12 @@
 // The one controller of the menu shell. It owns the data managers of the game
 // data and the player's save data, and every part of the game reaches them
 // through its accessors. Created on first use and never destroyed.
+//
+// Files: KXShellController.cpp (creation, the managers' installers),
+// KXShellControllerGameData.cpp (the game-data update and the data managers'
+// set-up), KXShellControllerAnalytics.cpp (the analytics callback and the
+// abandon analytics), KXShellControllerFlow.cpp (the start of the shell flow).
+#include <functional>
 #include <string>
 
 #include "engine/Dictionary.h"
@@ -14,6 +20,9 @@ class ItemsDataManager;
 class HelpDataManager;
 class HttpManagerWrapper;
 class GameDataUtility;
+class KXAttributesController;
+class KXUpsellPromptManager;
+class UIOverlaysManager;
 
 namespace eng {
 class EventCustom;
@@ -22,8 +31,16 @@ class EventListenerCustom;
 
 class KXShellController : public eng::Ref {
 public:
+    // Every screen's analytics callback: event name, parameters or null, timed.
+    using FuncLogFlurryEvent = std::function<void(const std::string&, eng::Dictionary*, bool)>;
+
     static KXShellController* getInstance();
     ~KXShellController() override;
+
+    // The one overlay stack of the app, retained for the whole run.
+    UIOverlaysManager* getUIOverlaysManager() const { return _overlaysManager; }
+    KXAttributesController* getAttributesController() const { return _attributesController; }
+    KXUpsellPromptManager* getUpsellPromptManager() const { return _upsellPromptManager; }
 
     CUserDataManager* getUserDataControllerObject() const { return _userDataManager; }
     CTeamDataManager* getTeamDataControllerObject() const { return _teamDataManager; }
@@ -54,13 +71,32 @@ public:
     // document was written); ends with "jsonFileDownloadCompleted".
     void jsonFileDownloadRequestCompleted(const std::string& fileName, bool downloaded);
 
+    // Start-up after the game-data update: the app version, then the data
+    // managers in their fixed order, the unlock flags, the sound effects, the
+    // attributes controller, the end of loading and the upsell prompts.
+    void setupGameDataControllers();
+    // Menu music and the entry screen of the shell.
+    void startShellUIFlow();
+
     bool isFirstGameLaunch() const { return _firstGameLaunch; }
     bool isAppLoading() const { return _appLoading; }
+    // A match end disables the pause until the next match enables it again.
+    bool isGamePlayPauseEnabled() const { return !_gamePlayPauseDisabled; }
+    void disableGamePlayPause() { _gamePlayPauseDisabled = true; }
+    void enableGamePlayPause() { _gamePlayPauseDisabled = false; }
+    bool getIsDailyBonusCollectedInThisSession() const { return _dailyBonusCollectedInThisSession; }
+    void setIsDailyBonusCollectedInThisSession(bool collected) { _dailyBonusCollectedInThisSession = collected; }
 
     // Where every screen's analytics lead: "userId" is added to the
     // parameters (made when there are none) and the event goes to the event
     // logger's once-only gate.
     void logFlurryEvent(const std::string& name, eng::Dictionary* parameters, bool timed);
+    FuncLogFlurryEvent getFuncLogFlurryEvent() const { return _funcLogFlurryEvent; }
+    // The analytics of leaving the app, chosen by where the player is.
+    void dispatchGameAbandonedEvent();
+
+    // Destroys the instance (and all it owns); the next getInstance makes a new one.
+    static void resetForTests();
 
 protected:
     KXShellController() = default;
@@ -78,4 +114,10 @@ private:
     GameDataUtility* _gameDataUtility = nullptr;
     eng::EventListenerCustom* _gameDataListener = nullptr;
     bool _ratingsJSONUpToDate = false;
+    bool _gamePlayPauseDisabled = false;
+    bool _dailyBonusCollectedInThisSession = false;
+    UIOverlaysManager* _overlaysManager = nullptr;
+    KXAttributesController* _attributesController = nullptr;
+    KXUpsellPromptManager* _upsellPromptManager = nullptr;
+    FuncLogFlurryEvent _funcLogFlurryEvent;
 };

@@ -1,10 +1,23 @@
-// The shell controller's part of the game-data update.
+// The shell controller's part of the game-data update and the set-up of the
+// data managers at start-up.
 #include "Classes/GameDataUtility/GameDataUtility.h"
+#include "Classes/HelpDataManager/HelpDataManager.h"
+#include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/KXShellController.h"
+#include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Managers/KXUpsellPromptManager.h"
+#include "Classes/TeamManager/CTeamData.h"
+#include "Classes/TeamManager/CTeamDataManager.h"
+#include "Classes/TeamManager/KXAttributesController.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 
 void KXShellController::updateGameData() {
     if (_gameDataUtility) return;
@@ -39,4 +52,38 @@ void KXShellController::jsonFileDownloadRequestCompleted(const std::string& file
     if (!fileName.empty() && downloaded) eng::log("KXShellController: \"%s\" downloaded.", fileName.c_str());
     if (_gameDataUtility && _gameDataUtility->isTimeStampsDataUpdated()) _gameDataUtility->updateTimeStampsFile();
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("jsonFileDownloadCompleted");
+}
+
+void KXShellController::setupGameDataControllers() {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    const std::string version = KX::Helper::getVersionBuild();
+    if (version != settings->getStringForKey("appVersion", "")) {
+        settings->setStringForKey("appVersion", version);
+        settings->flush();
+    }
+
+    installTeamDataController(new CTeamDataManager());
+    installLevelDataController(new CLevelDataManager());
+    auto* items = new ItemsDataManager();
+    installItemsDataController(items);
+    if (!items->initializeItemBundlesMap()) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize the items bundle map");
+    // Installed only once built: the first load of the save sees no save manager.
+    installUserDataController(new CUserDataManager());
+    installHelpDataController(new HelpDataManager());
+
+    if (CUserData* save = _userDataManager->getUserData())
+        _levelDataManager->updateUnlockedFlagForLevels(save->getUnlockedChallengesCount());
+    // The currency display and the promotion and more-games managers come
+    // with the screens that show them.
+
+    KXSoundManager::sharedManager()->preloadAllSoundEffects();
+    if (_attributesController) _attributesController->release();
+    _attributesController = KXAttributesController::create();
+    if (_attributesController) _attributesController->retain();
+    _appLoading = false;
+
+    if (_upsellPromptManager) _upsellPromptManager->release();
+    CTeamData* userTeam = _teamDataManager->getUserTeamData();
+    _upsellPromptManager = KXUpsellPromptManager::create(userTeam ? userTeam->getPlayersArray() : nullptr);
+    if (_upsellPromptManager) _upsellPromptManager->retain();
 }

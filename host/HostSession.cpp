@@ -2,24 +2,25 @@
 
 #include <sys/stat.h>
 
-#include "Classes/HelpDataManager/HelpDataManager.h"
+#include "Classes/AppLifecycle.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
-#include "KX-Common/Analytics/KXEventLogger.h"
 #include "KX-Common/DataModels/MatchStartData.h"
-#include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/GLView.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "host-app/HostApp.h"
@@ -29,49 +30,8 @@ namespace host {
 
 namespace {
 
-// The packaged resource directories, in the order the app installs them.
-const char* const kSearchPaths[] = {
-    "ShellResources/iPhonehd",
-    "EngineResources/iPhonehd",
-    "EngineResources/iPhonehd/BowlerIntro",
-    "EngineResources/iPhonehd/HUD",
-    "EngineResources/iPhonehd/Indicators",
-    "EngineResources/iPhonehd/IngameTapButtons",
-    "EngineResources/iPhonehd/Loader",
-    "EngineResources/iPhonehd/PauseMenu",
-    "EngineResources/iPhonehd/QuitMenu",
-    "EngineResources/iPhonehd/Scorecard",
-    "EngineResources/iPhonehd/Stadium",
-    "EngineResources/iPhonehd/WorldDom",
-    "ShellResources/iPhonehd/CommonAssets",
-    "ShellResources/iPhonehd/LevelSelectionScreen",
-    "ShellResources/iPhonehd/MainMenu",
-    "ShellResources/iPhonehd/SettingsScreen",
-    "ShellResources/iPhonehd/PostGameScreen",
-    "ShellResources/iPhonehd/PreGameScreen",
-    "ShellResources/iPhonehd/LockerRoom",
-    "ShellResources/iPhonehd/CorporateScreen",
-    "ShellResources/iPhonehd/LevelObjectiveNarrative",
-    "ShellResources/iPhonehd/MoreGames",
-    "ShellResources/iPhonehd/Social",
-    "ShellResources/iPhonehd/UpsellScreen",
-    "ShellResources/iPhonehd/DollarPurchaseScreen",
-    "ShellResources/iPhonehd/LeaderboardScreen",
-    "drawable",
-    "Sounds",
-    "json",
-    "fonts",
-    "BallAnimations/engine_ball_flights_BOWLING_fast",
-    "BallAnimations/engine_ball_flights_BOWLING_medium",
-    "BallAnimations/engine_ball_flights_BOWLING_slow",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_blows",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_FLAMING_sixes",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_fours",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_ones",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_outs",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_threes",
-    "BallAnimations/engine_ball_flights_SHOT_RESULTS_twos",
-};
+// The application delegate of this run, made at launch.
+AppLifecycle* s_app = nullptr;
 
 void makeDirectories(const std::string& path) {
     for (size_t i = 1; i <= path.size(); ++i) {
@@ -84,7 +44,6 @@ void makeDirectories(const std::string& path) {
 void startPlatform(const Options& options) {
     auto* files = eng::FileUtils::getInstance();
     files->setResourceRoot(options.resources);
-    files->setSearchPaths(std::vector<std::string>(std::begin(kSearchPaths), std::end(kSearchPaths)));
     makeDirectories(options.writable);
     files->setWritablePath(options.writable);
     eng::log("host: resources at %s, writable path %s", files->getResourceRoot().c_str(),
@@ -98,29 +57,34 @@ void startPlatform(const Options& options) {
     app->installFriendlyScript();
     app->registry().setBoolean("isInternetConnected", !options.offline);
     KX::Helper::registerNatives();
-    // As at launch: the common controller reads the copy texts and advertising
-    // rules, and the analytics session starts.
-    KXCommonController::getInstance()->getKXEventLogger()->startFlurrySession("Analytics");
 }
 
-bool loadGameData() {
+bool launchGame(float frameWidth, float frameHeight) {
+    eng::Director* director = eng::Director::getInstance();
+    eng::GLView::setDefaultFrameSize(frameWidth, frameHeight);
+    s_app = new AppLifecycle();
+    eng::Application::getInstance()->setDelegate(s_app);
+    // The activity launches the application and then reports its first natives.
+    hostapp::HostApp::getInstance()->launch();
+    eng::GLView* view = director->getOpenGLView();
+    const eng::Size visible = director->getVisibleSize();
+    const eng::Vec2 origin = director->getVisibleOrigin();
+    eng::log("host: view \"%s\" frame %gx%g, design 1536x2048 no-border, visible %gx%g at (%g, %g)",
+             view->getViewName().c_str(), frameWidth, frameHeight, visible.width, visible.height, origin.x, origin.y);
+
+    // The splash ends by itself once its waits are over.
+    const int splashFrames = static_cast<int>(KXAndroidLoadingScreen::kLongestAdWaitSeconds * 60.0f) + 2;
+    for (int frame = 0; frame < splashFrames && !s_app->hasStarted(); ++frame) director->stepFrame();
+    if (!s_app->hasStarted()) {
+        eng::log("host: the splash did not end");
+        return false;
+    }
     KXShellController* shell = KXShellController::getInstance();
-    // The start sequence's update: swap in earlier downloads, fetch what is due.
-    shell->updateGameData();
     for (int round = 0; round < 300 && shell->getGameDataUtility(); ++round) {
         eng::HttpClient::getInstance()->waitForIdle(100);
-        eng::Director::getInstance()->stepFrame();
+        director->stepFrame();
     }
     if (shell->getGameDataUtility()) eng::log("host: the game-data update is still running; going on without it");
-
-    // The shell's order: teams, levels, items (then their bundles), the save, help.
-    shell->installTeamDataController(new CTeamDataManager());
-    shell->installLevelDataController(new CLevelDataManager());
-    auto* items = new ItemsDataManager();
-    shell->installItemsDataController(items);
-    if (!items->initializeItemBundlesMap()) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize the items bundle map");
-    shell->installUserDataController(new CUserDataManager());
-    shell->installHelpDataController(new HelpDataManager());
 
     CUserData* save = shell->getUserDataControllerObject()->getUserData();
     if (!save) {
@@ -128,7 +92,6 @@ bool loadGameData() {
         return false;
     }
     CLevelDataManager* levels = shell->getLevelDataControllerObject();
-    levels->updateUnlockedFlagForLevels(save->getUnlockedChallengesCount());
     CTeamData* userTeam = shell->getTeamDataControllerObject()->getUserTeamData();
     eng::log("host: %u opposing teams, user team \"%s\"; %u levels; %u challenges unlocked; %u dollars",
              shell->getTeamDataControllerObject()->getTotalNumberOfTeams(),
@@ -192,6 +155,9 @@ void finish() {
     if (CUserDataManager* save = shell->getUserDataControllerObject()) {
         eng::log("host: save written: %s", save->writeToUserDataJSON() ? "yes" : "no");
     }
+    eng::Application::getInstance()->setDelegate(nullptr);
+    if (s_app) s_app->release();
+    s_app = nullptr;
 }
 
 }  // namespace host

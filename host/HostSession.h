@@ -1,6 +1,6 @@
 #pragma once
-// What the host program does with the game: the Java side's stand-in, the
-// resource search paths and the game data, loaded in the shell's order.
+// What the host program does with the game: the Java side's stand-in, then
+// the launch through the game's application delegate, as the activity would.
 #include <string>
 
 namespace host {
@@ -14,15 +14,16 @@ struct Options {
 };
 
 // Installs the stand-in (with its friendly script) and the natives, sets the
-// search paths and the writable path.
+// resource root and the writable path.
 void startPlatform(const Options& options);
-// Runs the start-up game-data update, then builds the data managers in the
-// shell's order and reports what they hold.
-bool loadGameData();
+// Launches the game on a view of this frame size and steps frames through the
+// splash until the start sequence has run and the game-data update is over;
+// reports the view and what the data managers hold.
+bool launchGame(float frameWidth, float frameHeight);
 // Plays one challenge as logic, tapping at the chosen frame of every delivery,
 // and reports every ball and the end record; false when it could not be played.
 bool playChallenge(const Options& options);
-// Writes the save and releases what the session made.
+// Writes the save and lets the application delegate go.
 void finish();
 
 }  // namespace host

@@ -1,7 +1,6 @@
-// Headless host program: starts the engine layer the way the app would (a GL
-// view "My Game", the 1536x2048 no-border design resolution), installs the
-// stand-in for the app's Java side, loads the packaged game data and the
-// player's save, runs the frame loop for a number of frames or until the
+// Headless host program: installs the stand-in for the app's Java side,
+// launches the game through its application delegate the way the app would,
+// plays a challenge, runs the frame loop for a number of frames or until the
 // director ends, writes the save and prints the log.
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +9,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLView.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "host/HostSession.h"
 
 namespace {
@@ -102,19 +98,8 @@ int main(int argc, char** argv) {
     options.offline = offline;
     host::startPlatform(options);
 
+    if (!host::launchGame(frameWidth, frameHeight)) return 1;
     eng::Director* director = eng::Director::getInstance();
-    eng::GLView* view = eng::GLView::createWithName("My Game");
-    view->setFrameSize(frameWidth, frameHeight);
-    view->setDesignResolutionSize(1536.0f, 2048.0f, eng::ResolutionPolicy::NO_BORDER);
-    director->setOpenGLView(view);
-    const eng::Size visible = director->getVisibleSize();
-    const eng::Vec2 origin = director->getVisibleOrigin();
-    eng::log("host: view \"%s\" frame %gx%g, design 1536x2048 no-border, visible %gx%g at (%g, %g)",
-             view->getViewName().c_str(), frameWidth, frameHeight, visible.width, visible.height, origin.x, origin.y);
-
-    director->runWithScene(eng::Scene::create());
-    director->stepFrame();
-    if (!host::loadGameData()) return 1;
     if (!options.level.empty() && !host::playChallenge(options)) {
         host::finish();
         return 1;

@@ -12,6 +12,8 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // Part of the delegate's interface; the engine reports the background instead on this platform.
+    virtual void applicationWillResignActive() {}
     // The step length of the frame loop (forwards to the director).
     virtual void setAnimationInterval(double interval);
 };

@@ -53,6 +53,7 @@ void UserDefault::reopen() {
 
 void UserDefault::resetForTests() {
     _values.clear();
+    _flushCount = 0;
     _loaded = true;
     _loadedFrom = filePath();
     std::remove(_loadedFrom.c_str());

@@ -19,8 +19,11 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key);
     void removeKey(const std::string& key);
-    // Accepted; every set is already persisted.
-    void flush() {}
+    // Accepted and counted; every set is already persisted.
+    void flush() { ++_flushCount; }
+    // Flushes asked for since the store was made or reset, so a test can tell
+    // whether code asked for one.
+    unsigned getFlushCount() const { return _flushCount; }
 
     // Re-reads the file on the current writable path (a restart).
     void reopen();
@@ -36,6 +39,7 @@ private:
     bool _loaded = false;
     std::string _loadedFrom;
     std::map<std::string, std::string> _values;
+    unsigned _flushCount = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// The first scene of every launch: the splash, held until a minimum time has
+// passed and the ad side has reported its first loaded ad or timed out; then
+// it records that the splash was shown and hands over to the second half of
+// start-up, once.
+#include "engine/Layer.h"
+
+namespace eng {
+class EventCustom;
+class EventListenerCustom;
+class Scene;
+}  // namespace eng
+
+class KXAndroidLoadingScreen : public eng::Layer {
+public:
+    static constexpr float kPictureSwitchSeconds = 2.0f;
+    static constexpr float kMinimumSeconds = 4.0f;
+    static constexpr float kLongestAdWaitSeconds = 7.0f;
+    static constexpr const char* kFirstAdLoadedEvent = "first_ad_loaded";
+    static constexpr const char* kSplashShownKey = "first_spash";
+
+    // A new autoreleased scene holding one loading layer, turned by the screen's rotation angle.
+    static eng::Scene* scene();
+    static KXAndroidLoadingScreen* create();
+    ~KXAndroidLoadingScreen() override;
+    using eng::Layer::init;
+    bool init() override;
+
+    void splashScreenTimeout(float dt);
+    void loaderScreenTimeout(float dt);
+    void adLoadingTimeout(float dt);
+    void firstAdLoadedEvent(eng::EventCustom* event);
+    // Hands over once both waits are over; later calls do nothing.
+    void endSplash();
+
+    bool isShowingLoadingPicture() const { return showingLoadingPicture; }
+    bool hasEnded() const { return ended; }
+
+private:
+    friend struct eng::Construction;
+    KXAndroidLoadingScreen() = default;
+
+    eng::EventListenerCustom* firstAdLoadedListener = nullptr;
+    bool minimumTimeElapsed = false;
+    bool adWaitFinished = false;
+    bool showingLoadingPicture = false;
+    bool ended = false;
+};

@@ -1,0 +1,78 @@
+#include "support/GameLaunchTest.h"
+
+#include "Classes/AppLifecycle.h"
+#include "Classes/KXShellController.h"
+#include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
+#include "KX-Common/Utilities/KXHttp.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/HttpClient.h"
+#include "engine/UserDefault.h"
+#include "support/GameSingletons.h"
+
+namespace kxtest {
+
+void GameLaunchTest::SetUp() {
+    // Kept for the whole run, as in the app: made before the live-object count.
+    Match::getInstance();
+    TManager::getInstance();
+    GameState::sharedGameState();
+    KX::Http::getInstance();
+    HostAppTest::SetUp();
+    // Offline unless a test says otherwise: the game-data update then asks no server.
+    host().registry().setBoolean("isInternetConnected", false);
+    _app = new AppLifecycle();
+    eng::Application::getInstance()->setDelegate(_app);
+}
+
+void GameLaunchTest::TearDown() {
+    EXPECT_TRUE(host().waitForJavaThread());
+    KXShellController* shell = KXShellController::getInstance();
+    for (int round = 0; round < 100 && shell->getGameDataUtility(); ++round) {
+        eng::HttpClient::getInstance()->waitForIdle(100);
+        eng::Director::getInstance()->stepFrame();
+    }
+    eng::Application::getInstance()->setDelegate(nullptr);
+    eng::Director::getInstance()->resetForTests();
+    resetGameSingletons();
+    _app->release();
+    _app = nullptr;
+    HostAppTest::TearDown();
+}
+
+bool GameLaunchTest::launch() { return host().launch(); }
+
+bool GameLaunchTest::runSplash() {
+    const int longest = static_cast<int>(KXAndroidLoadingScreen::kLongestAdWaitSeconds * 60.0f) + 2;
+    eng::Director* director = eng::Director::getInstance();
+    for (int frame = 0; frame < longest && !_app->hasStarted(); ++frame) {
+        director->stepFrame();
+        // Natives from the Java side reach the main thread at a frame of their own.
+        host().waitForJavaThread();
+    }
+    if (!_app->hasStarted()) return false;
+    director->stepFrame();  // the scene the start sequence chose replaces the loading scene
+    return true;
+}
+
+bool GameLaunchTest::launchGame() {
+    if (!launch() || !runSplash()) return false;
+    KXShellController* shell = KXShellController::getInstance();
+    for (int round = 0; round < 100 && shell->getGameDataUtility(); ++round) {
+        eng::HttpClient::getInstance()->waitForIdle(100);
+        eng::Director::getInstance()->stepFrame();
+    }
+    return !shell->getGameDataUtility();
+}
+
+void GameLaunchTest::useReturningPlayer() {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    settings->setIntegerForKey("lifetime_sessions", 1);
+    settings->setIntegerForKey("install_days", 20000);
+    settings->setBoolForKey("isTutorialPlayed", true);
+}
+
+}  // namespace kxtest

@@ -1,0 +1,35 @@
+#pragma once
+// The game launched as the host program launches it: the stand-in for the
+// Java side installed, the application delegate registered, the launch and
+// the splash run frame by frame. Every game singleton is reset at tear-down,
+// so each test launches a fresh install (or a later launch of one, when the
+// test has set the settings store first).
+#include "hostapp/HostAppFixture.h"
+
+class AppLifecycle;
+
+namespace kxtest {
+
+class GameLaunchTest : public HostAppTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The activity's launch: the delegate's launch callback, then the
+    // activity's first natives. The loading scene is running afterwards.
+    bool launch();
+    // Steps frames until the splash has ended and the start sequence has run;
+    // false when it has not after the longest splash.
+    bool runSplash();
+    // Both, and the game-data update waited out: the game is up.
+    bool launchGame();
+    // Settings of an install that has been started once and played the tutorial.
+    void useReturningPlayer();
+
+    AppLifecycle* app() const { return _app; }
+
+private:
+    AppLifecycle* _app = nullptr;
+};
+
+}  // namespace kxtest
