@@ -9,6 +9,7 @@
 class KXAlertScreen : public eng::Layer {
 public:
     static KXAlertScreen* create(std::string message, std::string title);
+    using eng::Layer::init;
     bool init(std::string message, std::string title);
 
     const std::string& getMessage() const { return message; }

@@ -38,6 +38,7 @@ public:
     // A scene holding a new match layer named "gamePlay"; the layer owns the game type.
     static eng::Scene* createGamePlayScene(GameType* gameType);
     static GamePlay* create(GameType* gameType);
+    using eng::Layer::init;
     bool init(GameType* gameType);
     ~GamePlay() override;
 
