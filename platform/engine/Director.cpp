@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/TimelineAssetCache.h"
 
 namespace eng {
 
@@ -110,6 +111,8 @@ void Director::setAnimationInterval(double interval) {
     _animationInterval = interval;
 }
 
+void Director::purgeCachedData() { TimelineAssetCache::getInstance()->purge(); }
+
 void Director::resetForTests() {
     AutoreleasePool::drainAll();
     if (_nextScene) {
@@ -141,6 +144,7 @@ void Director::resetForTests() {
     _ended = false;
     _totalFrames = 0;
     _totalTime = 0.0;
+    purgeCachedData();
     AutoreleasePool::drainAll();
 }
 

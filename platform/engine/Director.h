@@ -79,6 +79,10 @@ public:
     // actions, observers and queued work are dropped, the view goes, the
     // application object and settings return to their defaults, counters are
     // zeroed and the pool is drained.
+    // Empties the engine's caches (the timeline descriptions, and the
+    // pictures once there is a texture cache): the one call for a memory warning.
+    void purgeCachedData();
+
     void resetForTests();
 
 private:

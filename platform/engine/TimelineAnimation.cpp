@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/TimelineAsset.h"
+#include "engine/TimelineAssetCache.h"
 
 namespace eng {
 
@@ -15,7 +16,7 @@ TimelineAnimation* TimelineAnimation::create(TimelineAsset* asset) {
 }
 
 TimelineAnimation* TimelineAnimation::createWithFile(const std::string& animationFile) {
-    TimelineAsset* asset = TimelineAsset::create(animationFile);
+    TimelineAsset* asset = TimelineAssetCache::getInstance()->assetFor(animationFile);
     return asset ? create(asset) : nullptr;
 }
 
