@@ -15,6 +15,8 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/TimelineAssetCache.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace eng {
 
@@ -24,7 +26,8 @@ Director* Director::getInstance() {
     return instance;
 }
 
-Director::Director() : _scheduler(new Scheduler()), _dispatcher(new EventDispatcher()) {}
+Director::Director()
+    : _scheduler(new Scheduler()), _dispatcher(new EventDispatcher()), _textureCache(new TextureCache()) {}
 
 void Director::setOpenGLView(GLView* view) {
     if (view == _view) return;
@@ -111,7 +114,12 @@ void Director::setAnimationInterval(double interval) {
     _animationInterval = interval;
 }
 
-void Director::purgeCachedData() { TimelineAssetCache::getInstance()->purge(); }
+void Director::purgeCachedData() {
+    // What is still shown keeps its own reference; only the caches let go.
+    SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+    _textureCache->removeAllTextures();
+    TimelineAssetCache::getInstance()->purge();
+}
 
 void Director::resetForTests() {
     AutoreleasePool::drainAll();
@@ -134,6 +142,7 @@ void Director::resetForTests() {
     _scheduler->unscheduleAll();
     _dispatcher->removeAllEventListeners();
     NotificationCenter::getInstance()->removeAllObservers();
+    purgeCachedData();
     setOpenGLView(nullptr);
     GLView::resetDefaultsForTests();
     Application::getInstance()->resetForTests();
@@ -144,7 +153,6 @@ void Director::resetForTests() {
     _ended = false;
     _totalFrames = 0;
     _totalTime = 0.0;
-    purgeCachedData();
     AutoreleasePool::drainAll();
 }
 

@@ -9,10 +9,6 @@ LayerColor* LayerColor::create(const Color4B& color) {
     return create(color, win.width, win.height);
 }
 
-LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    return eng::create<LayerColor>(&LayerColor::initWithColor, color, width, height);
-}
-
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
     if (!Layer::init()) return false;
     setColor(Color3B(color.r, color.g, color.b));

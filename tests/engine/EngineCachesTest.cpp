@@ -6,6 +6,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/TextureCache.h"
 #include "engine/TimelineAnimation.h"
 #include "engine/TimelineAsset.h"
 #include "engine/TimelineAssetCache.h"
@@ -47,8 +48,15 @@ TEST_F(EngineCachesTest, ADescriptionIsReadOnceAndThePurgeLetsGoOfIt) {
     EXPECT_EQ(eng::TimelineAnimation::createWithFile("missing.gaf"), nullptr);
     EXPECT_EQ(cache->count(), 1u);
 
+    // The one purge empties the picture cache with it.
+    eng::FileUtils::getInstance()->setSearchPaths({folder, kxtest::resourcesDir() + "ShellResources/iPhonehd/"});
+    eng::TextureCache* textures = eng::Director::getInstance()->getTextureCache();
+    ASSERT_NE(textures->addImage("LockerRoom/BTN_Next.png"), nullptr);
+    EXPECT_EQ(textures->getTextureCount(), 1u);
+
     eng::Director::getInstance()->purgeCachedData();
     EXPECT_EQ(cache->count(), 0u);
+    EXPECT_EQ(textures->getTextureCount(), 0u);
     EXPECT_EQ(first->getAsset()->getFrameCount(), 10) << "a playing object keeps its asset";
     EXPECT_EQ(eng::TimelineAnimation::createWithFile("flight.gaf"), nullptr) << "read again after the purge";
 }
