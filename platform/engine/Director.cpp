@@ -14,9 +14,9 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
-#include "engine/TimelineAssetCache.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/TimelineAssetCache.h"
 
 namespace eng {
 

@@ -49,7 +49,7 @@ TEST_F(EngineCachesTest, ADescriptionIsReadOnceAndThePurgeLetsGoOfIt) {
     EXPECT_EQ(cache->count(), 1u);
 
     // The one purge empties the picture cache with it.
-    eng::FileUtils::getInstance()->setSearchPaths({folder, kxtest::resourcesDir() + "ShellResources/iPhonehd/"});
+    eng::FileUtils::getInstance()->setSearchPaths({folder, kxtest::resourcesDir() + "/ShellResources/iPhonehd/"});
     eng::TextureCache* textures = eng::Director::getInstance()->getTextureCache();
     ASSERT_NE(textures->addImage("LockerRoom/BTN_Next.png"), nullptr);
     EXPECT_EQ(textures->getTextureCount(), 1u);
