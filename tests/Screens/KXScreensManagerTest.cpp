@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "support/EngineTest.h"
+#include "support/GameSingletons.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ protected:
         eng::FileUtils::getInstance()->setSearchPaths({_package, kxtest::resourcesDir() + "/json/"});
     }
     void TearDown() override {
-        KXScreensManager::resetForTests();
-        KXSoundManager::resetForTests();
+        kxtest::resetGameSingletons();
         kxtest::removeTree(_package);
         EngineTest::TearDown();
     }
