@@ -8,10 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "Classes/AppLifecycle.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
@@ -19,6 +22,8 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/HttpClient.h"
 #include "engine/JniBridge.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -52,6 +57,9 @@ void removeTree(const std::string& path) {
 // The player taps a little early on every delivery: he keeps his wicket but
 // scores below the rate the 20-over chase asks, so it lasts its 20 overs.
 constexpr int kTapEarlyFrames = 3;
+
+// The application delegate of the launch under way.
+AppLifecycle* s_app = nullptr;
 
 std::string& writableFolder() {
     static std::string folder;
@@ -123,11 +131,37 @@ void prepareFreshInstall() {
     host::startPlatform(options);
 }
 
-bool launch() { return host::launchGame(1536.0f, 2048.0f); }
+bool launch() {
+    eng::Director* director = eng::Director::getInstance();
+    eng::GLView::setDefaultFrameSize(1536.0f, 2048.0f);
+    s_app = new AppLifecycle();
+    eng::Application::getInstance()->setDelegate(s_app);
+    // The activity launches the application and then reports its first natives.
+    hostapp::HostApp::getInstance()->launch();
+    // The splash ends by itself once its waits are over; the start sequence then loads the data and the save.
+    const int splashFrames = static_cast<int>(KXAndroidLoadingScreen::kLongestAdWaitSeconds * 60.0f) + 2;
+    for (int frame = 0; frame < splashFrames && !s_app->hasStarted(); ++frame) director->stepFrame();
+    KXShellController* shell = KXShellController::getInstance();
+    return s_app->hasStarted() && shell->getUserDataControllerObject() &&
+           shell->getUserDataControllerObject()->getUserData();
+}
+
+void settle() {
+    eng::Director* director = eng::Director::getInstance();
+    KXShellController* shell = KXShellController::getInstance();
+    for (int round = 0; round < 300 && shell->getGameDataUtility(); ++round) {
+        eng::HttpClient::getInstance()->waitForIdle(100);
+        director->stepFrame();
+    }
+    director->stepFrame();  // the scene the start sequence chose replaces the loading scene
+}
 
 void finishLaunch() {
+    settle();
     hostapp::HostApp::getInstance()->waitForJavaThread();
     eng::Application::getInstance()->setDelegate(nullptr);
+    if (s_app) s_app->release();
+    s_app = nullptr;
 }
 
 bool playLevel(const std::string& levelId, const std::function<void()>& beforeFrame, autoplay::EndNumbers* end) {

@@ -24,7 +24,10 @@ void prepareFreshInstall();
 // From the first call of the launch until the game data and the save are
 // loaded; false when the game did not come up.
 bool launch();
-// Writes nothing and lets the application delegate go.
+// The rest of the launch: the game-data update waited out and the first
+// scene of the game running.
+void settle();
+// Settles, writes nothing and lets the application delegate go.
 void finishLaunch();
 
 // Plays the level to its end, tapping a few frames early on every delivery;

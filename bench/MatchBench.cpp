@@ -26,6 +26,7 @@ void BM_MatchFrame(benchmark::State& state) {
         state.PauseTiming();
         bench::prepareFreshInstall();
         const bool up = bench::launch();
+        bench::settle();
         state.ResumeTiming();
         bool have = false;
         bench::Clock::time_point last;
@@ -63,6 +64,7 @@ void BM_TwentyOversSimulated(benchmark::State& state) {
             state.SkipWithError("the game did not come up");
             break;
         }
+        bench::settle();
         long played = 0;
         autoplay::EndNumbers numbers;
         const auto begin = bench::Clock::now();

@@ -40,6 +40,11 @@ void logText(const std::string& text) {
 }
 
 void log(const char* format, ...) {
+    // Nobody would read the line: it is not even formatted.
+    if (!g_toStderr) {
+        std::lock_guard<std::mutex> lock(sinksMutex());
+        if (sinks().empty()) return;
+    }
     va_list args;
     va_start(args, format);
     const std::string text = vformat(format, args);
