@@ -15,13 +15,24 @@ bool TimeStampsData::parseTimeStampsJSONFile(const char* name) {
         eng::log("ERROR: Invalid input argument passed to TimeStampsData::parseTimeStampsJSONFile");
         return false;
     }
+    const std::string text = getDataFromJson(name, name);
+    if (text.empty()) {
+        eng::log(
+            "ERROR: getDataFromJson failed to read the file %s.\nTimeStampsData::parseTimeStampsJSONFile has failed.\n",
+            name);
+        return false;
+    }
+    return parseTimeStampsText(text);
+}
+
+bool TimeStampsData::parseTimeStampsText(const std::string& text) {
     eng::Ref* tree = KX::KXDocumentReader()
-                         .ifUnreadable(KX_DOCUMENT_LOG("ERROR: getDataFromJson failed to read the file "
-                                                       "%s.\nTimeStampsData::parseTimeStampsJSONFile has failed.\n"))
+                         .ifUnreadable(KX_DOCUMENT_LOG(
+                             "ERROR: TimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n"))
                          .ifUnparsable(KX_DOCUMENT_LOG(
                              "ERROR: TimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n"))
                          .ifNullRoot(KX_DOCUMENT_ASSERT("FATAL ERROR: Failed to parse timeStamp.json."))
-                         .readFile(name, name);
+                         .readText(text);
     auto* dictionary = dynamic_cast<eng::Dictionary*>(tree);
     if (!dictionary) return false;
     dictionary->retain();
