@@ -23,10 +23,7 @@ std::string timeToText(int64_t time) { return std::to_string(time); }
 }  // namespace
 
 KXDailyBonusDataController* KXDailyBonusDataController::create() {
-    auto* controller = new KXDailyBonusDataController();
-    controller->init();
-    controller->autorelease();
-    return controller;
+    return eng::create<KXDailyBonusDataController>([](KXDailyBonusDataController* controller) { controller->init(); });
 }
 
 KXDailyBonusDataController::KXDailyBonusDataController() {

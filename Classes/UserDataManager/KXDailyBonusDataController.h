@@ -26,5 +26,6 @@ public:
     bool isDifferenceGreaterThanDay(int64_t from, int64_t to) const { return to - from > 86399; }
 
 private:
+    friend struct eng::Construction;
     KXDailyBonusDataController();
 };
