@@ -111,7 +111,7 @@ bool GameDataUtility::downloadJSONFile(long now, game_data value) {
     if (now > 0) {
         const long stamp = store ? store->getDownloadTimeStamp(tag) : 0;
         const unsigned interval = store ? store->getUpdateInterval(tag) : 0;
-        if (convertFromSecondsToHours(now - stamp) < interval) return false;
+        if (hoursSince(now, stamp) < interval) return false;
     }
     std::weak_ptr<bool> token = alive;
     KXShellController::getInstance()->getHttpManagerWrapperObject()->getGameDataJSON(
@@ -156,11 +156,22 @@ bool GameDataUtility::handleDownloadedDocument(eng::HttpResponse* response, cons
             "timestamp in the received response header.");
         return false;
     }
+    const long now = static_cast<long>(currentTime());
+    if (!isUsableDate(serverDate, now)) {
+        eng::log(
+            "ERROR: GameDataUtility: the Last-Modified date \"%s\" of %s is not a date up to a day from now; the "
+            "stored date is kept.",
+            serverDate.c_str(), tag.c_str());
+        return false;
+    }
     const std::string localDate = getLastModifiedTimeOfLocalFile(tag.c_str());
     const game_data value = gamedata::valueOfTag(tag);
     const std::vector<char>& body = *response->getResponseData();
+    // A stored date that is no usable date (kept by an older build) would
+    // stop the document from ever being updated: any usable date is newer.
+    const bool storedDateUnusable = !localDate.empty() && !isUsableDate(localDate, now);
     bool written = false;
-    if (isLocalFileOutOfSync(serverDate.c_str(), localDate.c_str())) {
+    if (storedDateUnusable || isLocalFileOutOfSync(serverDate.c_str(), localDate.c_str())) {
         if (!isUsableDocument(value, body)) {
             eng::log(
                 "ERROR: GameDataUtility::gameDataFileDownloadRequestCompleted: the %s document received is "
@@ -206,8 +217,7 @@ bool GameDataUtility::downloadJSONFromServer(game_data value, bool* internetAvai
     // A document missing on the writable path is fetched at once; otherwise when due.
     if (doesFileExist(name, true)) {
         const long now = static_cast<long>(getCurrentTime());
-        if (convertFromSecondsToHours(now - store->getDownloadTimeStamp(tag)) < store->getUpdateInterval(tag))
-            return false;
+        if (hoursSince(now, store->getDownloadTimeStamp(tag)) < store->getUpdateInterval(tag)) return false;
     }
     std::weak_ptr<bool> token = alive;
     KXShellController::getInstance()->getHttpManagerWrapperObject()->getGameDataJSON(
@@ -233,29 +243,6 @@ void GameDataUtility::jsonFileDownloadRequestCompleted(eng::HttpClient*, eng::Ht
     getJSONFileName(tag.c_str(), &name);
     // The shell may act on this updater; nothing after.
     KXShellController::getInstance()->jsonFileDownloadRequestCompleted(kNewFilePrefix + name, written);
-}
-
-bool GameDataUtility::isUsableDocument(game_data value, const std::vector<char>& body) {
-    Json::Value root;
-    std::string errors;
-    if (!KX::KXJson::ParseText(std::string(body.begin(), body.end()), root, errors)) return false;
-    if (value == COPY_DATA) return root.isArray();
-    if (!root.isObject()) return false;
-    if (value != ADVERTISING_DATA) return true;
-    // The advertising rules' model takes a document whose four placements are
-    // dictionaries of 2, 2, 2 and 3 entries (null members do not count).
-    auto* tree = dynamic_cast<eng::Dictionary*>(KX::KXJson::ParseJsonObject(root));
-    if (!tree) return false;
-    const struct {
-        const char* key;
-        size_t entries;
-    } placements[] = {
-        {"entry_ad", 2}, {"endless_post_game", 2}, {"challenge_post_game", 2}, {"endless_partnership", 3}};
-    for (const auto& placement : placements) {
-        auto* entry = tree->get<eng::Dictionary>(placement.key);
-        if (!entry || entry->count() != placement.entries) return false;
-    }
-    return true;
 }
 
 std::string GameDataUtility::convertToGameDataTag(game_data value) { return gamedata::tagOf(value); }

@@ -30,6 +30,8 @@ public:
     static constexpr const char* kFallbackDate = "Thu, 30 Oct 2014 06:43:50 GMT";
     static constexpr const char* kUpdateCompletedEvent = "gameDataUpdateCompleted";
     static constexpr const char* kTimeStampsFile = "timeStamps.json";
+    // A Last-Modified date later than now by more than this is not believed.
+    static constexpr long kUsableDateLeadSeconds = 24 * 3600;
     // The start-up documents, in the order every walk over them uses.
     static const game_data kStartUpOrder[kStartUpDocumentCount];
 
@@ -75,11 +77,16 @@ public:
     bool isProcessingComplete() const { return processingComplete; }
     unsigned getProcessedCount() const { return processedCount; }
 
+    // Whether an HTTP date reads as one (to the minute) and is not later
+    // than a day from now: only such dates are stored or compared.
+    bool isUsableDate(const std::string& stamp, long now);
+    // Whole hours from a stored download time stamp to now.
+    static unsigned hoursSince(long now, long stamp);
+    // Whether a downloaded body may replace the document: strict JSON that
+    // the document's model accepts.
+    static bool isUsableDocument(game_data value, const std::vector<char>& body);
+
 private:
-    // Whether a downloaded body may replace the document: JSON of the
-    // document's root kind, and for the advertising rules of the shape their
-    // model accepts.
-    bool isUsableDocument(game_data value, const std::vector<char>& body);
     // Steps shared by both completions: checks, compares the dates, saves a
     // newer usable body as the "new_" copy; true when one was written.
     bool handleDownloadedDocument(eng::HttpResponse* response, const std::string& tag);

@@ -2,6 +2,7 @@
 // raw response header and comparing two HTTP dates to the minute.
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "Classes/GameDataUtility/GameDataUtility.h"
 #include "KX-Common/Utilities/support.h"
@@ -18,7 +19,13 @@ std::string getLastModifiedTimeFromHttpResponseHeader(const std::vector<char>* h
     }
     static const char kKey[] = "Last-Modified:";
     const std::string text(header->begin(), header->end());
-    const size_t key = text.find(kKey);
+    // Header names are case-insensitive (HTTP/2 sends them in lower case): the
+    // name is matched on a lower-cased copy at the start of a line, and the
+    // value read from the bytes as received.
+    const std::string lower = tolowercc(text);
+    const std::string lowerKey = tolowercc(kKey);
+    size_t key = lower.find(lowerKey);
+    while (key != std::string::npos && key > 0 && lower[key - 1] != '\n') key = lower.find(lowerKey, key + 1);
     if (key == std::string::npos) {
         eng::log(
             "ERROR: The \"%s\" key not found in the header.\ngetLastModifiedTimeFromHttpResponseHeader has failed.\n",
@@ -134,4 +141,29 @@ bool GameDataUtility::isLocalFileOutOfSync(const char* serverTimeStamp, const ch
     const std::string local = getDateStringFromTimeStampString(localTimeStamp);
     if (server.empty() || local.empty()) return false;
     return isServerDateMoreRecent(server.c_str(), local.c_str());
+}
+
+bool GameDataUtility::isUsableDate(const std::string& stamp, long now) {
+    const std::string date = getDateStringFromTimeStampString(stamp.c_str());
+    unsigned minute = 0, hour = 0, day = 0, month = 0, year = 0;
+    if (date.empty() || !parseDateString(date.c_str(), &minute, &hour, &day, &month, &year)) return false;
+    if (year < 1970 || year > 9999 || day < 1 || day > 31 || hour > 23 || minute > 59) return false;
+    std::tm fields{};
+    fields.tm_year = static_cast<int>(year) - 1900;
+    fields.tm_mon = static_cast<int>(month) - 1;
+    fields.tm_mday = static_cast<int>(day);
+    fields.tm_hour = static_cast<int>(hour);
+    fields.tm_min = static_cast<int>(minute);
+    const time_t seconds = timegm(&fields);
+    // A day that the month does not have ("31 Feb") comes back moved.
+    if (fields.tm_mday != static_cast<int>(day)) return false;
+    return static_cast<long>(seconds) <= now + kUsableDateLeadSeconds;
+}
+
+unsigned GameDataUtility::hoursSince(long now, long stamp) {
+    // A stamp outside [0, now] is held at its end, so the difference cannot
+    // overflow; one later than now (a clock set back) gives no hours.
+    if (stamp < 0) stamp = 0;
+    if (stamp > now) stamp = now;
+    return convertFromSecondsToHours(now - stamp);
 }

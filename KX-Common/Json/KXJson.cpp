@@ -75,10 +75,10 @@ Json::Value* KXJson::SerializeCCObject(Ref* object) {
     return new Json::Value();
 }
 
-bool KXJson::ParseText(const std::string& text, Json::Value& root, std::string& errors) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    builder["allowComments"] = true;
+namespace {
+
+bool parseWith(const Json::CharReaderBuilder& builder, const std::string& text, Json::Value& root,
+               std::string& errors) {
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {
         return reader->parse(text.data(), text.data() + text.size(), &root, &errors);
@@ -86,6 +86,21 @@ bool KXJson::ParseText(const std::string& text, Json::Value& root, std::string& 
         errors = e.what();
         return false;
     }
+}
+
+}  // namespace
+
+bool KXJson::ParseText(const std::string& text, Json::Value& root, std::string& errors) {
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = true;
+    builder["allowComments"] = true;
+    return parseWith(builder, text, root, errors);
+}
+
+bool KXJson::ParseStrictText(const std::string& text, Json::Value& root, std::string& errors) {
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    return parseWith(builder, text, root, errors);
 }
 
 void KXJson::PrintJsonValue(const Json::Value& value) {

@@ -19,6 +19,9 @@ public:
     // Parses outside text (comments allowed) without letting the JSON
     // library's exceptions escape; false with the reader's messages on failure.
     static bool ParseText(const std::string& text, Json::Value& root, std::string& errors);
+    // The same for text from the network: one object or array and nothing
+    // after it, no comments, no repeated member names.
+    static bool ParseStrictText(const std::string& text, Json::Value& root, std::string& errors);
     static bool PrintJsonTree(const Json::Value& value, int depth);
     static void PrintJsonValue(const Json::Value& value);
 };

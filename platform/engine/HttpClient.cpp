@@ -56,6 +56,23 @@ size_t appendBytes(char* bytes, size_t size, size_t count, void* target) {
     return size * count;
 }
 
+// The body of one answer, refused as soon as it would pass the limit.
+struct BodySink {
+    std::vector<char>* buffer;
+    bool tooLarge = false;
+};
+
+size_t appendBody(char* bytes, size_t size, size_t count, void* target) {
+    auto* sink = static_cast<BodySink*>(target);
+    const size_t length = size * count;
+    if (sink->buffer->size() + length > HttpClient::kMaxResponseBytes) {
+        sink->tooLarge = true;
+        return 0;  // any other count than given ends the transfer
+    }
+    sink->buffer->insert(sink->buffer->end(), bytes, bytes + length);
+    return length;
+}
+
 int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
 }
@@ -90,8 +107,12 @@ void runTransfer(CURL* curl, const Job& job, const std::atomic<bool>& stopping, 
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stopping));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBytes);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.data);
+    // A larger answer is refused before its body when it says its length,
+    // and otherwise once it passes the limit.
+    BodySink body{&result.data};
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kMaxResponseBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &result.header);
 
@@ -131,7 +152,11 @@ void runTransfer(CURL* curl, const Job& job, const std::atomic<bool>& stopping, 
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.code);
     curl_slist_free_all(headers);
 
-    if (code != CURLE_OK) {
+    if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        std::vector<char>().swap(result.data);
+        result.error = "the answer is larger than " + std::to_string(HttpClient::kMaxResponseBytes) + " bytes";
+        log("HttpClient: %s %s refused: %s", HttpRequest::typeName(job.type), job.url.c_str(), result.error.c_str());
+    } else if (code != CURLE_OK) {
         result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
         log("HttpClient: %s %s failed: %s", HttpRequest::typeName(job.type), job.url.c_str(), result.error.c_str());
     } else if (result.code < 200 || result.code > 299) {

@@ -5,6 +5,7 @@
 //
 // Time-outs are shared by every request: a request uses the values in force
 // when it is sent. The client never logs bodies or header values.
+#include <cstddef>
 #include <memory>
 #include <thread>
 
@@ -37,6 +38,10 @@ public:
     // (0: no limit), so answers past a 30 s time-out are seen in a second or
     // two. The values set and read back are not changed.
     static void setTimeoutLimitForTests(int seconds);
+
+    // An answer whose body is larger is refused (a failed response with no
+    // data): the game's documents are a few tens of kilobytes.
+    static constexpr size_t kMaxResponseBytes = 4 * 1024 * 1024;
 
     static constexpr int kDefaultConnectTimeout = 30;
     static constexpr int kDefaultReadTimeout = 60;

@@ -25,7 +25,8 @@ TEST_F(GameDataDatesTest, LastModifiedComesOutOfTheRawHeaderWithItsCarriageRetur
          "Thu, 30 Oct 2014 06:43:50 GMT\r", nullptr},
         {"HTTP/1.1 200 OK\r\nLast-Modified:    Thu, 30 Oct 2014 06:43:50 GMT  \n", "Thu, 30 Oct 2014 06:43:50 GMT",
          nullptr},
-        {"HTTP/1.1 200 OK\r\nlast-modified: Thu, 30 Oct 2014 06:43:50 GMT\r\n", "",
+        {"HTTP/2 200\r\nlast-modified: Thu, 30 Oct 2014 06:43:50 GMT\r\n", "Thu, 30 Oct 2014 06:43:50 GMT\r", nullptr},
+        {"HTTP/1.1 200 OK\r\nX-Last-Modified: Thu, 30 Oct 2014 06:43:50 GMT\r\n", "",
          "ERROR: The \"Last-Modified:\" key not found in the header.\ngetLastModifiedTimeFromHttpResponseHeader has "
          "failed."},
         {"HTTP/1.1 200 OK\r\nLast-Modified: Thu, 30 Oct 2014 06:43:50 GMT", "",

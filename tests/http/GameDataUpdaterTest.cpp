@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,9 +44,13 @@ protected:
         HttpServerTest::TearDown();
     }
 
+    // A body each document's model accepts: the packaged document where there
+    // is one.
     static std::string body(game_data value) {
         if (value == COPY_DATA) return R"([{"id":"title","text":"Cricket"}])";
         if (value == ADVERTISING_DATA) return kAdvertising;
+        const std::string packaged = kxtest::readFile(kxtest::resourcesDir() + "/json/" + gamedata::localFileOf(value));
+        if (!packaged.empty()) return packaged;
         return std::string(R"({"document":")") + gamedata::tagOf(value) + "\"}";
     }
     void serve(game_data value, const std::string& lastModified, const std::string& text = "") {
@@ -309,6 +314,25 @@ TEST_F(GameDataUpdaterTest, BadAnswersLeaveTheGoodDocumentsInPlace) {
         {"wrong root", COPY_DATA, R"({"body": "{\"id\":\"x\"}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
         {"slow", COPY_DATA, R"({"delay": 4, "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
         {"closed", COPY_DATA, R"({"close": true})"},
+        {"trailing garbage", COPY_DATA,
+         R"({"body": "[{\"id\":\"a\",\"text\":\"b\"}] <html>", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"comments", COPY_DATA,
+         R"({"body": "/* copy */ [{\"id\":\"a\",\"text\":\"b\"}]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"repeated member", COPY_DATA,
+         R"({"body": "[{\"id\":\"a\",\"id\":\"b\"}]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"empty copy list", COPY_DATA, R"({"body": "[]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"copy entry not an object", COPY_DATA,
+         R"({"body": "[\"title\"]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"rewards without their base rate", REWARD_DATA,
+         R"({"body": "{\"rewards\":[]}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"attribute costs without a list", ATTRIBUTES_DATA,
+         R"({"body": "{\"power\":[]}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"partnership rules without the regain cost", ENDLESS_RUNNER_DATA,
+         R"({"body": "{}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"levels without the looping list", LEVELS_DATA,
+         R"({"body": "{\"levels\":[]}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"teams without the list", TEAM_DATA_MALE,
+         R"({"body": "{\"teams\":[]}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
         {"advertising of the wrong shape", ADVERTISING_DATA,
          R"({"body": "{\"entry_ad\":{\"show_ad\":\"1\",\"delay_interval\":\"3\"},\"endless_post_game\":{\"show_ad\":\"1\",\"delay_interval\":\"3\"},\"challenge_post_game\":{\"show_ad\":\"1\",\"delay_interval\":\"3\",\"extra\":\"1\"},\"endless_partnership\":{\"show_ad\":\"1\",\"first_trigger\":\"3\",\"loop_interval\":\"5\"}}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
     };
@@ -316,7 +340,7 @@ TEST_F(GameDataUpdaterTest, BadAnswersLeaveTheGoodDocumentsInPlace) {
         SCOPED_TRACE(c.name);
         const std::string tag = gamedata::tagOf(c.value);
         const std::string file = gamedata::localFileOf(c.value);
-        const std::string good = c.value == COPY_DATA ? goodCopy : kAdvertising;
+        const std::string good = c.value == COPY_DATA ? goodCopy : body(c.value);
         auto entries = freshStore();
         entries[tag] = {kNow - 48 * 3600, "24", kPackagedDate};
         writeStore(entries);
@@ -333,6 +357,70 @@ TEST_F(GameDataUpdaterTest, BadAnswersLeaveTheGoodDocumentsInPlace) {
         start(false);  // the next start's swap finds nothing to move
         EXPECT_EQ(kxtest::readFile(writable(file)), good);
     }
+}
+
+TEST_F(GameDataUpdaterTest, TheDateHeaderIsFoundWhateverTheCaseOfItsName) {
+    for (const char* name : {"Last-Modified", "last-modified", "LAST-MODIFIED"}) {
+        SCOPED_TRACE(name);
+        auto entries = freshStore();
+        entries["copy_data"] = {kNow - 48 * 3600, "24", kPackagedDate};
+        writeStore(entries);
+        std::remove(writable("new_copyData.json").c_str());
+        serve(COPY_DATA, "");
+        server.putBehaviour(gamedata::serverPathOf(COPY_DATA),
+                            std::string(R"({"date_header": ")") + name + R"(", "last_modified": ")" + kNewer + "\"}");
+        start(false);
+        EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), body(COPY_DATA));
+        EXPECT_EQ(stored("copy_data", "last_modified"), std::string(kNewer) + "\r") << "the value's bytes as sent";
+    }
+}
+
+TEST_F(GameDataUpdaterTest, OnlyDatesThatReadAndAreNotPastTomorrowAreStoredOrCompared) {
+    struct Case {
+        const char* serverDate;
+        const char* storedDate;
+        bool saved;
+    } cases[] = {
+        {"not a date at all", kPackagedDate, false},
+        {"Tue, 02 Xyz 2025 10:00:00 GMT", kPackagedDate, false},
+        {"Tue, 31 Feb 2025 10:00:00 GMT", kPackagedDate, false},
+        {"Tue, 02 Dec 2025 25:00:00 GMT", kPackagedDate, false},
+        {"Sat, 03 Jan 2026 00:01:00 GMT", kPackagedDate, false},  // more than a day ahead
+        {"Fri, 01 Jan 2100 00:00:00 GMT", kPackagedDate, false},
+        {"Thu, 01 Jan 2026 12:00:00 GMT", kPackagedDate, true},  // half a day ahead: a clock skew
+        // Dates an earlier build stored: any usable date is newer.
+        {kNewer, "Fri, 01 Jan 2100 00:00:00 GMT", true},
+        {kNewer, "garbage", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.serverDate) + " against " + c.storedDate);
+        auto entries = freshStore();
+        entries["copy_data"] = {kNow - 48 * 3600, "24", c.storedDate};
+        writeStore(entries);
+        std::remove(writable("new_copyData.json").c_str());
+        serve(COPY_DATA, c.serverDate);
+        logs->clear();
+
+        start(false);
+        EXPECT_EQ(onWritable("new_copyData.json"), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(stored("copy_data", "last_modified"), std::string(c.serverDate) + "\r");
+        } else {
+            EXPECT_TRUE(logs->contains("is not a date up to a day from now; the stored date is kept."));
+            EXPECT_EQ(stored("copy_data", "last_modified"), c.storedDate);
+            EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow - 48 * 3600)) << "due again";
+        }
+    }
+}
+
+TEST_F(GameDataUpdaterTest, StoredTimeStampsAtTheEndsOfTheRangeCannotOverflow) {
+    auto entries = freshStore();
+    entries["copy_data"] = {LONG_MIN, "24", kPackagedDate};    // as long ago as can be: due
+    entries["reward_data"] = {LONG_MAX, "24", kPackagedDate};  // a clock set far back: not due
+    writeStore(entries);
+    serveAll(kPackagedDate);
+    start(false);
+    EXPECT_EQ(requestedPaths(), (std::vector<std::string>{"/db/bramlowtq_dorvex/copyData.json"}));
 }
 
 TEST_F(GameDataUpdaterTest, ThePackagedDocumentsAreAcceptedAsDownloads) {

@@ -147,6 +147,40 @@ TEST_F(HttpClientTest, OnlyA2xxAnswerOfACompletedTransferSucceeds) {
     }
 }
 
+TEST_F(HttpClientTest, AnAnswerPastTheSizeLimitIsRefusedWithoutBeingHeld) {
+    const size_t limit = HttpClient::kMaxResponseBytes;
+    const struct {
+        const char* name;
+        size_t bytes;
+        bool chunked;
+        bool refused;
+    } cases[] = {
+        {"at the limit", limit, false, false},
+        {"50 MB with its length", 50u << 20, false, true},
+        {"50 MB in chunks", 50u << 20, true, true},
+        {"one byte over, in chunks", limit + 1, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.putDocument("/big.json", "x");
+        server.putBehaviour("/big.json", "{\"body_bytes\": " + std::to_string(c.bytes) +
+                                             ", \"chunked\": " + (c.chunked ? "true" : "false") + "}");
+        logs->clear();
+        Answer answer;
+        send(HttpRequest::Type::GET, "/big.json", answer);
+        finish(20000);
+        ASSERT_EQ(answer.calls, 1);
+        EXPECT_EQ(answer.succeed, !c.refused);
+        if (c.refused) {
+            EXPECT_TRUE(answer.body.empty()) << answer.body.size() << " bytes held";
+            EXPECT_EQ(answer.error, "the answer is larger than " + std::to_string(limit) + " bytes");
+            EXPECT_TRUE(logs->contains("HttpClient: GET " + server.url("/big.json") + " refused"));
+        } else {
+            EXPECT_EQ(answer.body.size(), c.bytes);
+        }
+    }
+}
+
 TEST_F(HttpClientTest, NoServerAtAllIsAFailedTransfer) {
     // A port that is bound but never listens refuses connections, and no
     // other test can take it meanwhile.
