@@ -10,6 +10,7 @@
 
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
+#include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -164,18 +165,19 @@ bool writeBytes(const char* text, size_t length, const char* name) {
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    const eng::FileSystemCalls* calls = eng::FileSystemCalls::getInstance();
+    if (calls->fsync(fd) != 0) {
         int error = errno;
         ::close(fd);
         std::remove(temporary.c_str());
         return fail(error);
     }
-    if (::close(fd) != 0) {
+    if (calls->close(fd) != 0) {
         int error = errno;
         std::remove(temporary.c_str());
         return fail(error);
     }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (calls->rename(temporary.c_str(), target.c_str()) != 0) {
         int error = errno;
         std::remove(temporary.c_str());
         return fail(error);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/FileSystemCalls.h"
+
 namespace eng {
 
 FileUtils* FileUtils::getInstance() {
@@ -81,7 +83,7 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
 }
 
 bool FileUtils::renameFile(const std::string& fromFullPath, const std::string& toFullPath) const {
-    return std::rename(fromFullPath.c_str(), toFullPath.c_str()) == 0;
+    return FileSystemCalls::getInstance()->rename(fromFullPath.c_str(), toFullPath.c_str()) == 0;
 }
 
 bool FileUtils::renameFile(const std::string& directory, const std::string& from, const std::string& to) const {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
+#include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
 #include "support/EngineTest.h"
 
@@ -131,6 +135,42 @@ TEST_F(SupportJsonTest, AWriteThatCannotCompleteKeepsTheOldFile) {
     EXPECT_EQ(kxtest::readFile(writable("save.json")), "old");
     EXPECT_FALSE(writeDataToJSONFile(nullptr, "x"));
     EXPECT_TRUE(logs->contains("ERROR: Invalid input argument(s) passed to writeDataToJSONFile"));
+}
+
+TEST_F(SupportJsonTest, AWriteWhoseSyncCloseOrRenameFailsReportsItAndKeepsTheOldFile) {
+    struct Case {
+        const char* step;
+        int error;
+    };
+    const Case cases[] = {{"fsync", EIO}, {"close", ENOSPC}, {"rename", EXDEV}};
+    FileSystemCalls* calls = FileSystemCalls::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        calls->resetForTests();
+        ASSERT_TRUE(writeDataToJSONFile("old", "save.json"));
+        const std::string step = c.step;
+        const int error = c.error;
+        auto fail = [error] {
+            errno = error;
+            return -1;
+        };
+        if (step == "fsync") calls->setFsync([fail](int) { return fail(); });
+        // The descriptor is closed all the same, as a failed close leaves it.
+        if (step == "close") calls->setClose([fail](int fd) { return ::close(fd), fail(); });
+        if (step == "rename") calls->setRename([fail](const char*, const char*) { return fail(); });
+        logs->clear();
+        errno = 0;
+
+        EXPECT_FALSE(writeDataToJSONFile("new", "save.json"));
+        EXPECT_EQ(errno, c.error);
+        EXPECT_TRUE(logs->contains("ERROR: writeDataToJSONFile failed to write to \"save.json\".\nError number: " +
+                                   std::to_string(c.error)));
+        EXPECT_EQ(kxtest::readFile(writable("save.json")), "old");
+        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable("save.json.tmp")));
+    }
+    calls->resetForTests();
+    EXPECT_TRUE(writeDataToJSONFile("new", "save.json"));
+    EXPECT_EQ(kxtest::readFile(writable("save.json")), "new");
 }
 
 TEST_F(SupportJsonTest, WritablePathFileFunctions) {

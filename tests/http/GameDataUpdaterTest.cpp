@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/Ref.h"
 #include "http/HttpServerTest.h"
@@ -264,6 +266,28 @@ TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartWhichThenRefreshes
     EXPECT_FALSE(onWritable("new_copyData.json"));
     EXPECT_EQ(server.requestLines().size(), 2u) << "requested once more, found equal";
     EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow + 3600));
+}
+
+TEST_F(GameDataUpdaterTest, ADownloadThatCannotBeMovedIntoPlaceLeavesTheCurrentCopyAndWaits) {
+    setOnline(false);
+    kxtest::writeFile(writable("copyData.json"), "[\"current\"]");
+    kxtest::writeFile(writable("new_copyData.json"), "[\"downloaded\"]");
+    // The move fails as on a full or failing disk.
+    eng::FileSystemCalls::getInstance()->setRename([](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    });
+    start(false);
+    EXPECT_EQ(kxtest::readFile(writable("copyData.json")), "[\"current\"]");
+    EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), "[\"downloaded\"]");
+    EXPECT_TRUE(
+        logs->contains("ERROR: GameDataUtility failed to move new_copyData.json into place; the current "
+                       "copyData.json is kept."));
+
+    eng::FileSystemCalls::getInstance()->resetForTests();
+    start(false);
+    EXPECT_EQ(kxtest::readFile(writable("copyData.json")), "[\"downloaded\"]");
+    EXPECT_FALSE(onWritable("new_copyData.json"));
 }
 
 TEST_F(GameDataUpdaterTest, ACopyTextHoldingANulByteIsSavedWholeAndReadAtTheNextStart) {

@@ -9,6 +9,7 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/UserDataManager/CItemInfo.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
+#include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "save/SaveTest.h"
@@ -99,6 +100,23 @@ TEST_F(UserDataManagerTest, DamagedSaveIsKeptAsideAndTheGameGoesOn) {
     ASSERT_NE(manager->getUserData(), nullptr);
     EXPECT_EQ(readFile(writable("userData.json.damaged")), damaged);
     EXPECT_EQ(readFile(writable("userData.json.damaged-2")), "not json at all");
+}
+
+TEST_F(UserDataManagerTest, ADamagedSaveThatCannotBeKeptAsideBuildsNoModelAndIsNeverOverwritten) {
+    const std::string damaged = R"({"userId": "12", "playerCurrencyAmount": "9000", "levels": [)";
+    writeFile(writable("userData.json"), damaged);
+    eng::FileSystemCalls::getInstance()->setRename([](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    });
+    CUserDataManager* manager = loadSave();
+    // The new player's save would be written over the only copy of the old one.
+    EXPECT_EQ(manager->getUserData(), nullptr);
+    EXPECT_TRUE(logs->contains("could not be read, nor be kept aside. No save model is built"));
+    EXPECT_FALSE(manager->writeToUserDataJSON());
+    EXPECT_FALSE(manager->addCurrency(1));
+    EXPECT_EQ(readFile(writable("userData.json")), damaged);
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(writable("userData.json.damaged")));
 }
 
 TEST_F(UserDataManagerTest, ASaveWithoutALevelListIsKeptAsideAndTheNextWriteSucceeds) {

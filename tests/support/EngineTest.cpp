@@ -11,6 +11,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
@@ -58,6 +59,7 @@ void EngineTest::SetUp() {
     files->setWritablePath(_writable);
     useSearchPaths({"json/", ""});
     eng::UserDefault::getInstance()->resetForTests();
+    eng::FileSystemCalls::getInstance()->resetForTests();
     eng::random::resetAll();
     eng::clock::setMode(eng::clock::Mode::Fixed);
     eng::clock::setTime(1767225600);  // 2026-01-01 00:00:00 UTC
@@ -69,6 +71,8 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    // A step a test made fail never reaches the next test.
+    eng::FileSystemCalls::getInstance()->resetForTests();
     eng::Director::getInstance()->resetForTests();
     eng::AutoreleasePool::drainAll();
     if (_checkLeaks) {

@@ -3,6 +3,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Managers/ServerSettings.h"
+#include "Classes/Screens/KXScreensManager.h"
 #include "KX-Common/Analytics/KXAnalytics.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/KXCommonController.h"
@@ -48,6 +49,7 @@ void (*const kResets[])() = {
     KX::Analytics::resetForTests,
     KXFlurryWrapper::resetForTests,
     KXSoundManager::resetForTests,
+    KXScreensManager::resetForTests,
     [] { ServerSettings::getInstance()->reset(); },
     eng::HttpClient::destroyInstance,
 };

@@ -1,0 +1,28 @@
+#include "engine/FileSystemCalls.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace eng {
+
+FileSystemCalls* FileSystemCalls::getInstance() {
+    static FileSystemCalls instance;
+    return &instance;
+}
+
+int FileSystemCalls::fsync(int fd) const { return _fsync ? _fsync(fd) : ::fsync(fd); }
+
+int FileSystemCalls::close(int fd) const { return _close ? _close(fd) : ::close(fd); }
+
+int FileSystemCalls::rename(const char* from, const char* to) const {
+    return _rename ? _rename(from, to) : std::rename(from, to);
+}
+
+void FileSystemCalls::resetForTests() {
+    _fsync = nullptr;
+    _close = nullptr;
+    _rename = nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,82 @@
+#include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
+
+#include <vector>
+
+#include "Classes/AppLifecycle.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
+#include "support/GameLaunchTest.h"
+
+namespace {
+
+class KXAndroidLoadingScreenTest : public kxtest::GameLaunchTest {
+protected:
+    void SetUp() override {
+        GameLaunchTest::SetUp();
+        // No ad report of its own: each case sends "first_ad_loaded" when it wants.
+        host().setLaunchNatives({});
+    }
+
+    eng::Director* director() { return eng::Director::getInstance(); }
+    KXAndroidLoadingScreen* loadingScreen() {
+        eng::Scene* scene = director()->getRunningScene();
+        if (!scene || scene->getChildren().empty()) return nullptr;
+        return dynamic_cast<KXAndroidLoadingScreen*>(scene->getChildren().front());
+    }
+    // The step, counted from the launch (the loading scene runs from step 1),
+    // in which the start sequence ran; the ad report comes after step adStep.
+    int endStep(int adStep, int lastStep) {
+        for (int step = 1; step <= lastStep; ++step) {
+            director()->stepFrame();
+            if (step == adStep)
+                director()->getEventDispatcher()->dispatchCustomEvent(KXAndroidLoadingScreen::kFirstAdLoadedEvent);
+            if (app()->hasStarted()) return step;
+        }
+        return -1;
+    }
+};
+
+struct SplashCase {
+    const char* what;
+    int adStep;  // 0: no ad report
+    int endsAt;
+};
+
+class KXAndroidLoadingScreenTimingTest : public KXAndroidLoadingScreenTest,
+                                         public ::testing::WithParamInterface<SplashCase> {};
+
+// Steps of 1/60 s: the minimum 4.0 s ends in step 240, the longest ad wait 7.0 s in step 420.
+INSTANTIATE_TEST_SUITE_P(Cases, KXAndroidLoadingScreenTimingTest,
+                         ::testing::Values(SplashCase{"AdAtOneSecondWaitsForTheMinimum", 60, 240},
+                                           SplashCase{"AdAtFiveSecondsEndsWithIt", 300, 300},
+                                           SplashCase{"NoAdEndsAtTheLongestWait", 0, 420}),
+                         [](const ::testing::TestParamInfo<SplashCase>& info) { return info.param.what; });
+
+TEST_P(KXAndroidLoadingScreenTimingTest, TheSplashEndsByTheAdAndItsWaits) {
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(endStep(GetParam().adStep, 500), GetParam().endsAt);
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("first_spash", false));
+}
+
+TEST_F(KXAndroidLoadingScreenTest, ThePictureChangesAtTwoSecondsAndTheSequenceStartsOnce) {
+    ASSERT_TRUE(launch());
+    director()->stepFrame();
+    KXAndroidLoadingScreen* screen = loadingScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("first_spash", false));
+    director()->stepFrames(118);
+    EXPECT_FALSE(screen->isShowingLoadingPicture());
+    director()->stepFrame();
+    EXPECT_TRUE(screen->isShowingLoadingPicture());
+
+    director()->stepFrames(300);  // past the longest wait
+    ASSERT_TRUE(app()->hasStarted());
+    const int sessions = eng::UserDefault::getInstance()->getIntegerForKey("lifetime_sessions", 0);
+    // A late ad report in the same frame, before the scene is replaced, starts nothing more.
+    screen->firstAdLoadedEvent(nullptr);
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("lifetime_sessions", 0), sessions);
+}
+
+}  // namespace
