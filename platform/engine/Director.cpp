@@ -14,6 +14,8 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace eng {
 
@@ -23,7 +25,8 @@ Director* Director::getInstance() {
     return instance;
 }
 
-Director::Director() : _scheduler(new Scheduler()), _dispatcher(new EventDispatcher()) {}
+Director::Director()
+    : _scheduler(new Scheduler()), _dispatcher(new EventDispatcher()), _textureCache(new TextureCache()) {}
 
 void Director::setOpenGLView(GLView* view) {
     if (view == _view) return;
@@ -131,6 +134,8 @@ void Director::resetForTests() {
     _scheduler->unscheduleAll();
     _dispatcher->removeAllEventListeners();
     NotificationCenter::getInstance()->removeAllObservers();
+    SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+    _textureCache->removeAllTextures();
     setOpenGLView(nullptr);
     GLView::resetDefaultsForTests();
     Application::getInstance()->resetForTests();

@@ -21,6 +21,7 @@ class EventDispatcher;
 class GLView;
 class Scene;
 class Scheduler;
+class TextureCache;
 
 class Director {
 public:
@@ -50,6 +51,7 @@ public:
 
     Scheduler* getScheduler() const { return _scheduler.get(); }
     EventDispatcher* getEventDispatcher() const { return _dispatcher.get(); }
+    TextureCache* getTextureCache() const { return _textureCache.get(); }
     // Installed by the action runner; not owned.
     void setActionHooks(ActionHooks* hooks) { _actionHooks = hooks; }
     ActionHooks* getActionHooks() const { return _actionHooks; }
@@ -76,9 +78,9 @@ public:
     double getTotalTime() const { return _totalTime; }
 
     // Tears everything down: scenes exit and are released, timers, listeners,
-    // actions, observers and queued work are dropped, the view goes, the
-    // application object and settings return to their defaults, counters are
-    // zeroed and the pool is drained.
+    // actions, observers, queued work, cached pictures and sprite frames are
+    // dropped, the view goes, the application object and settings return to
+    // their defaults, counters are zeroed and the pool is drained.
     void resetForTests();
 
 private:
@@ -87,6 +89,7 @@ private:
 
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<EventDispatcher> _dispatcher;
+    std::unique_ptr<TextureCache> _textureCache;
     ActionHooks* _actionHooks = nullptr;
     GLView* _view = nullptr;
     Scene* _runningScene = nullptr;

@@ -9,16 +9,6 @@ LayerColor* LayerColor::create(const Color4B& color) {
     return create(color, win.width, win.height);
 }
 
-LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor();
-    if (layer->initWithColor(color, width, height)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
     if (!Layer::init()) return false;
     setColor(Color3B(color.r, color.g, color.b));
