@@ -1,0 +1,264 @@
+#include "engine/SkeletonData.h"
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace eng {
+
+bool SkeletonSkinData::hasAttachment(const std::string& slot, const std::string& attachment) const {
+    for (const auto& entry : slots) {
+        if (entry.first != slot) continue;
+        return std::find(entry.second.begin(), entry.second.end(), attachment) != entry.second.end();
+    }
+    return false;
+}
+
+SkeletonData* SkeletonData::create(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string path = files->fullPathForFilename(skeletonFile);
+    if (path.empty()) {
+        log("Skeleton: cannot find the skeleton file %s", skeletonFile.c_str());
+        return nullptr;
+    }
+    if (files->fullPathForFilename(atlasFile).empty()) {
+        log("Skeleton: cannot find the atlas file %s of the skeleton %s", atlasFile.c_str(), skeletonFile.c_str());
+        return nullptr;
+    }
+    return createFromText(skeletonFile, files->getStringFromFile(path), scale);
+}
+
+SkeletonData* SkeletonData::createFromText(const std::string& skeletonFile, const std::string& text, float scale) {
+    std::string error;
+    SkeletonData* data = eng::create<SkeletonData>([&](SkeletonData* d) {
+        d->_fileName = skeletonFile;
+        d->_scale = scale;
+        return d->parse(text, error);
+    });
+    if (!data) log("Skeleton: the skeleton file %s is malformed: %s", skeletonFile.c_str(), error.c_str());
+    return data;
+}
+
+namespace {
+
+// Thrown inside the parser only; turned into the error text of the log line.
+struct Malformed {
+    std::string what;
+};
+
+void require(bool condition, const std::string& what) {
+    if (!condition) throw Malformed{what};
+}
+
+const Json::Value& member(const Json::Value& object, const char* name) {
+    static const Json::Value null;
+    return object.isObject() && object.isMember(name) ? object[name] : null;
+}
+
+std::string textMember(const Json::Value& object, const char* name, const std::string& where) {
+    const Json::Value& value = member(object, name);
+    require(value.isString(), where + " needs a text \"" + name + "\"");
+    return value.asString();
+}
+
+float parseHexChannel(const std::string& hex, size_t at) {
+    return float(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f;
+}
+
+Color4F parseColor(const Json::Value& value, const std::string& where) {
+    require(value.isString(), where + ": \"color\" must be a text");
+    const std::string hex = value.asString();
+    require(hex.size() == 8 && std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); }),
+            where + ": \"color\" must be eight hexadecimal digits (RRGGBBAA)");
+    return Color4F(parseHexChannel(hex, 0), parseHexChannel(hex, 2), parseHexChannel(hex, 4), parseHexChannel(hex, 6));
+}
+
+float keyTime(const Json::Value& key, const std::string& where) {
+    require(key.isObject(), where + ": a key must be an object");
+    const Json::Value& time = member(key, "time");
+    if (time.isNull()) return 0.0f;
+    require(time.isNumeric() && time.asDouble() >= 0.0, where + ": \"time\" must be a number of at least 0");
+    return time.asFloat();
+}
+
+// The largest key time of a keyed timeline: an array of keys.
+float timelineEnd(const Json::Value& keys, const std::string& where) {
+    require(keys.isArray(), where + " must be an array of keys");
+    float end = 0.0f;
+    for (const Json::Value& key : keys) end = std::max(end, keyTime(key, where));
+    return end;
+}
+
+// {owner: {timelineName: [keys]}}, as "slots" and "bones" are.
+float ownedTimelinesEnd(const Json::Value& owners, const std::string& where) {
+    if (owners.isNull()) return 0.0f;
+    require(owners.isObject(), where + " must be an object");
+    float end = 0.0f;
+    for (const std::string& owner : owners.getMemberNames()) {
+        const Json::Value& timelines = owners[owner];
+        require(timelines.isObject(), where + " \"" + owner + "\" must be an object of timelines");
+        for (const std::string& timeline : timelines.getMemberNames()) {
+            end = std::max(end, timelineEnd(timelines[timeline], where + " \"" + owner + "\" \"" + timeline + "\""));
+        }
+    }
+    return end;
+}
+
+void readEventValues(const Json::Value& object, SkeletonEvent& event, const std::string& where) {
+    const Json::Value& intValue = member(object, "int");
+    const Json::Value& floatValue = member(object, "float");
+    const Json::Value& stringValue = member(object, "string");
+    if (!intValue.isNull()) {
+        require(intValue.isInt(), where + ": \"int\" must be a whole number");
+        event.intValue = intValue.asInt();
+    }
+    if (!floatValue.isNull()) {
+        require(floatValue.isNumeric(), where + ": \"float\" must be a number");
+        event.floatValue = floatValue.asFloat();
+    }
+    if (!stringValue.isNull()) {
+        require(stringValue.isString(), where + ": \"string\" must be a text");
+        event.stringValue = stringValue.asString();
+    }
+}
+
+// {slot: {attachment: {...}}}
+void readSkinAttachments(const Json::Value& slots, SkeletonSkinData& skin) {
+    const std::string where = "the skin \"" + skin.name + "\"";
+    if (slots.isNull()) return;
+    require(slots.isObject(), where + " must map slots to attachments");
+    for (const std::string& slot : slots.getMemberNames()) {
+        const Json::Value& attachments = slots[slot];
+        require(attachments.isObject(), where + ": the slot \"" + slot + "\" must map attachment names to objects");
+        skin.slots.emplace_back(slot, attachments.getMemberNames());
+    }
+}
+
+}  // namespace
+
+bool SkeletonData::parse(const std::string& text, std::string& error) {
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    try {
+        if (!reader->parse(text.data(), text.data() + text.size(), &root, &error)) return false;
+        require(root.isObject(), "the top level is not an object");
+
+        const Json::Value& bones = member(root, "bones");
+        require(bones.isNull() || bones.isArray(), "\"bones\" must be an array");
+        for (const Json::Value& bone : bones) _bones.push_back(textMember(bone, "name", "a bone"));
+
+        const Json::Value& slots = member(root, "slots");
+        require(slots.isNull() || slots.isArray(), "\"slots\" must be an array");
+        for (const Json::Value& entry : slots) {
+            SkeletonSlotData slot;
+            slot.name = textMember(entry, "name", "a slot");
+            const std::string where = "the slot \"" + slot.name + "\"";
+            slot.bone = textMember(entry, "bone", where);
+            require(std::find(_bones.begin(), _bones.end(), slot.bone) != _bones.end(),
+                    where + " names the unknown bone \"" + slot.bone + "\"");
+            if (!member(entry, "color").isNull()) slot.setupColor = parseColor(entry["color"], where);
+            const Json::Value& attachment = member(entry, "attachment");
+            if (!attachment.isNull()) {
+                require(attachment.isString(), where + ": \"attachment\" must be a text");
+                slot.setupAttachment = attachment.asString();
+            }
+            _slots.push_back(slot);
+        }
+
+        const Json::Value& skins = member(root, "skins");
+        if (skins.isObject()) {
+            for (const std::string& name : skins.getMemberNames()) {
+                SkeletonSkinData skin;
+                skin.name = name;
+                readSkinAttachments(skins[name], skin);
+                _skins.push_back(skin);
+            }
+        } else if (skins.isArray()) {
+            for (const Json::Value& entry : skins) {
+                SkeletonSkinData skin;
+                skin.name = textMember(entry, "name", "a skin");
+                readSkinAttachments(member(entry, "attachments"), skin);
+                _skins.push_back(skin);
+            }
+        } else {
+            require(skins.isNull(), "\"skins\" must be an object or an array");
+        }
+
+        const Json::Value& events = member(root, "events");
+        require(events.isNull() || events.isObject(), "\"events\" must be an object");
+        for (const std::string& name : events.getMemberNames()) {
+            SkeletonEvent event;
+            event.name = name;
+            require(events[name].isObject(), "the event \"" + name + "\" must be an object");
+            readEventValues(events[name], event, "the event \"" + name + "\"");
+            _events.push_back(event);
+        }
+
+        const Json::Value& animations = member(root, "animations");
+        require(animations.isNull() || animations.isObject(), "\"animations\" must be an object");
+        for (const std::string& name : animations.getMemberNames()) {
+            const Json::Value& body = animations[name];
+            const std::string where = "the animation \"" + name + "\"";
+            require(body.isObject(), where + " must be an object");
+            SkeletonAnimationData animation;
+            animation.name = name;
+            float end = std::max(ownedTimelinesEnd(member(body, "slots"), where + " slot"),
+                                 ownedTimelinesEnd(member(body, "bones"), where + " bone"));
+            const Json::Value& drawOrder = member(body, "drawOrder");
+            if (!drawOrder.isNull()) end = std::max(end, timelineEnd(drawOrder, where + " \"drawOrder\""));
+            const Json::Value& keys = member(body, "events");
+            require(keys.isNull() || keys.isArray(), where + ": \"events\" must be an array of keys");
+            for (const Json::Value& key : keys) {
+                const float time = keyTime(key, where + " event");
+                const std::string eventName = textMember(key, "name", where + ": an event key");
+                const SkeletonEvent* declared = findEvent(eventName);
+                require(declared, where + " keys the undeclared event \"" + eventName + "\"");
+                SkeletonEvent event = *declared;
+                event.time = time;
+                readEventValues(key, event, where + " event \"" + eventName + "\"");
+                animation.events.push_back(event);
+                end = std::max(end, time);
+            }
+            std::stable_sort(animation.events.begin(), animation.events.end(),
+                             [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
+            animation.duration = end;
+            _animations.push_back(animation);
+        }
+    } catch (const Malformed& e) {
+        error = e.what;
+        return false;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+const SkeletonAnimationData* SkeletonData::findAnimation(const std::string& name) const {
+    for (const SkeletonAnimationData& animation : _animations) {
+        if (animation.name == name) return &animation;
+    }
+    return nullptr;
+}
+
+const SkeletonSkinData* SkeletonData::findSkin(const std::string& name) const {
+    for (const SkeletonSkinData& skin : _skins) {
+        if (skin.name == name) return &skin;
+    }
+    return nullptr;
+}
+
+const SkeletonEvent* SkeletonData::findEvent(const std::string& name) const {
+    for (const SkeletonEvent& event : _events) {
+        if (event.name == name) return &event;
+    }
+    return nullptr;
+}
+
+}  // namespace eng
