@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Action.h"
 #include "engine/ActionHooks.h"
+#include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -382,6 +384,23 @@ void Node::unscheduleAllCallbacks() {
 }
 
 bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, this); }
+
+Action* Node::runAction(Action* action) {
+    ActionManager::getInstance()->addAction(action, this, !_running || getScheduler()->isTargetPaused(this));
+    return action;
+}
+
+void Node::stopAction(Action* action) {
+    if (action && action->getTarget() == this) ActionManager::getInstance()->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) { ActionManager::getInstance()->removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const { return ActionManager::getInstance()->getActionByTag(tag, this); }
+
+size_t Node::getNumberOfRunningActions() const {
+    return ActionManager::getInstance()->getNumberOfRunningActionsInTarget(this);
+}
 
 void Node::stopAllActions() {
     if (ActionHooks* hooks = Director::getInstance()->getActionHooks()) hooks->stopAllActionsForTarget(this);

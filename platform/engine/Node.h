@@ -19,6 +19,7 @@
 
 namespace eng {
 
+class Action;
 class EventDispatcher;
 class Scene;
 class Scheduler;
@@ -170,8 +171,14 @@ public:
     void unscheduleAllCallbacks();
     bool isScheduled(const std::string& key) const;
 
-    // --- Actions (through the action runner, when one is installed) ---
+    // --- Actions (through the action runner) ---
+    // Starts the action at once; it steps while the node runs and is not paused.
+    Action* runAction(Action* action);
     void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
 
     Scheduler* getScheduler() const;
     EventDispatcher* getEventDispatcher() const;
