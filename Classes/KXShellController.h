@@ -6,10 +6,16 @@
 // Files: KXShellController.cpp (creation, the managers' installers),
 // KXShellControllerGameData.cpp (the game-data update and the data managers'
 // set-up), KXShellControllerAnalytics.cpp (the analytics callback and the
-// abandon analytics), KXShellControllerFlow.cpp (the start of the shell flow).
+// abandon analytics), KXShellControllerFlow.cpp (the start of the shell flow),
+// KXShellControllerAccount.cpp (account requests, the login state, the
+// loader), KXShellControllerAccountAnswers.cpp (account answers and the save
+// rebuilt from a server record), KXShellControllerAccountOpponents.cpp
+// (last-man-standing opponents and the converters of server answers).
 #include <functional>
 #include <string>
 
+#include "Classes/Managers/HttpManagerWrapper.h"
+#include "engine/DataTree.h"
 #include "engine/Dictionary.h"
 #include "engine/Ref.h"
 
@@ -27,6 +33,8 @@ class UIOverlaysManager;
 namespace eng {
 class EventCustom;
 class EventListenerCustom;
+class HttpClient;
+class HttpResponse;
 }  // namespace eng
 
 class KXShellController : public eng::Ref {
@@ -97,6 +105,63 @@ public:
 
     // Destroys the instance (and all it owns); the next getInstance makes a new one.
     static void resetForTests();
+
+    // ---- Account service: requests (each checks connectivity first) ----
+    // False, showing nothing, when offline.
+    bool loginUserViaDeviceId();
+    void loginUserViaFacebook(std::string facebookId, std::string firstName, std::string lastName, std::string email);
+    void loginUserViaGoogle(std::string googleId, std::string displayName, std::string email);
+    void loginUserViaGameCenter(std::string playerId, std::string displayName);
+    // With the stored user name and password.
+    void loginUserViaGlentworks();
+    void addFacebookToUserAccount(std::string facebookId, std::string firstName, std::string lastName,
+                                  std::string email);
+    bool isUserLoggedIn();
+    bool isUserLoggedInAnonymously();
+    // Local progress stays local: there is nothing to send.
+    void syncUserDataWithServer() {}
+    // The save holds no progress record to upload, so the upload counts as
+    // done: "syncDataCompleted" follows on the next frame.
+    void syncAnonymousUserDataWithServerBeforeAuthentication(bool unused);
+    void createNewGlentworksAccount();
+    void resetGlentworksAccountPassword();
+    void downloadFriendsListFromServer();
+    void searchForGlentworksUser();
+    void followFriendsPlayingBramlow2(social_service service, eng::Array* serviceIds, bool showLoader);
+    void downloadLevelLeaderboards(std::string levelId);
+    // The loader overlay on the running scene (tag 10); never a second one.
+    void addLoaderScreen();
+    void removeLoaderScreen(float unused);
+    // Developer aids, called by nothing in the app.
+    void validateAndCreateTestUserData();
+    void saveTestGameDataJsonAtWriteablePath(std::string jsonText, std::string fileName);
+
+    // ---- Account service: answers ----
+    void authenticateUserRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void addServiceToUserAccountRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void syncUserDataRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void syncAnonymousUsersDataRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void createNewGlentAccountRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void resetGlentAccountPasswordRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void downloadFriendListFromServerRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void searchForGlentworksUserRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void followFriendsRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void downloadLevelLeaderboardsRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    // A server record with no progress yet: "levels", "items" and "total_stats" all present and empty.
+    bool isFreshUser(eng::Dictionary* record);
+    // Rebuilds the level and item catalogues and the save from a server
+    // record. Every level, item and save object fetched before is gone
+    // afterwards: fetch them through the controller again.
+    bool recreateUserData(eng::Dictionary* record);
+
+    // ---- Account service: last-man-standing opponents ----
+    void fetchOpponentScoresFromServerOnMatchStart(unsigned overs);
+    void fetchOpponentScoresFromServerOnMatchRestart(unsigned overs);
+    void opponentsScoreListDownloadRequestOnMatchStartCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void opponentsScoreListDownloadRequestOnMatchRestartCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    // Autoreleased trees of a server answer; null when it is not JSON of that kind.
+    eng::Dictionary* convertHttpResponseJsonToDict(const char* text);
+    eng::Array* convertHttpResponseJsonToArray(const char* text);
 
 protected:
     KXShellController() = default;

@@ -1,16 +1,20 @@
 // Headless host program: installs the stand-in for the app's Java side,
 // launches the game through its application delegate the way the app would,
-// plays a challenge, runs the frame loop for a number of frames or until the
-// director ends, writes the save and prints the log.
+// plays a challenge or a player's script, runs the frame loop for a number of
+// frames or until the director ends, writes the save and prints the log. What
+// the screen shows goes to the standard output after every step that changes it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "host/HostSession.h"
+#include "host/PlayerScript.h"
+#include "host/ScreenView.h"
 
 namespace {
 
@@ -34,13 +38,19 @@ bool parseCount(const char* text, long& count) {
 void usage() {
     std::fprintf(stderr,
                  "usage: kxhost [--resources DIR] [--writable DIR] [--level ID] [--tap-early N] [--offline]\n"
-                 "              [--frame WxH] [--frames N]\n"
+                 "              [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
                  "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
                  "  --level ID      the challenge to play as logic (default 1; \"\" plays none)\n"
                  "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
                  "  --offline       the device has no internet connection\n"
                  "  --frame WxH   frame size in pixels (default 1080x1920)\n"
-                 "  --frames N    frames to step unless the director ends first (default 600)\n");
+                 "  --frames N    frames to step unless the director ends first (default 600)\n"
+                 "  --script FILE   a player's script run after the launch (press NAME, tap X Y, back,\n"
+                 "                  type NAME TEXT, wait N; one a line or separated by \";\"); it plays no\n"
+                 "                  challenge unless --level is given\n"
+                 "  --play TEXT     the same, given inline\n"
+                 "  --screen MODE   print the screen after every step that changes it: short (default),\n"
+                 "                  full (with places, sizes and opacities) or off\n");
 }
 
 }  // namespace
@@ -53,6 +63,10 @@ int main(int argc, char** argv) {
     bool offline = false;
     float frameWidth = 1080.0f, frameHeight = 1920.0f;
     long frames = 600;
+    std::string scriptFile, scriptText;
+    bool levelGiven = false;
+    host::ViewDetail detail = host::ViewDetail::Short;
+    bool showScreen = true;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -66,6 +80,20 @@ int main(int argc, char** argv) {
             offline = true;
         } else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
             level = argv[++i];
+            levelGiven = true;
+        } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
+            scriptFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--play") == 0 && hasValue) {
+            scriptText = argv[++i];
+        } else if (std::strcmp(argv[i], "--screen") == 0 && hasValue) {
+            const std::string mode = argv[++i];
+            showScreen = mode != "off";
+            if (mode == "full") {
+                detail = host::ViewDetail::Full;
+            } else if (mode != "short" && mode != "off") {
+                std::fprintf(stderr, "kxhost: bad screen mode %s (expected short, full or off)\n", argv[i]);
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--tap-early") == 0 && hasValue) {
             char* end = nullptr;
             tapEarly = std::strtol(argv[++i], &end, 10);
@@ -89,6 +117,19 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::vector<host::ScriptCommand> script;
+    const bool hasScript = !scriptFile.empty() || !scriptText.empty();
+    if (hasScript) {
+        std::string error;
+        const bool parsed = scriptFile.empty() ? host::PlayerScript::parse(scriptText, script, error)
+                                               : host::PlayerScript::load(scriptFile, script, error);
+        if (!parsed) {
+            std::fprintf(stderr, "kxhost: bad script: %s\n", error.c_str());
+            return 2;
+        }
+        if (!levelGiven) level.clear();
+    }
+
     eng::clock::setMode(eng::clock::Mode::Real);
     host::Options options;
     options.resources = resources;
@@ -104,13 +145,23 @@ int main(int argc, char** argv) {
         host::finish();
         return 1;
     }
+    host::ScreenView view(detail, showScreen ? stdout : nullptr);
+    int scriptFailures = 0;
+    if (hasScript) {
+        host::PlayerScript player(&view);
+        scriptFailures = player.run(script);
+        eng::log("host: the script ran %zu commands over %ld frames, %d could not act", script.size(),
+                 player.framesStepped(), scriptFailures);
+    }
+    view.refresh();
     long stepped = 0;
     while (stepped < frames && !director->hasEnded()) {
         director->stepFrame();
         ++stepped;
+        view.refresh();
     }
     eng::log("host: %ld frames stepped (%.3f s of frame time)%s", stepped, director->getTotalTime(),
              director->hasEnded() ? ", the director ended" : "");
     host::finish();
-    return 0;
+    return scriptFailures == 0 ? 0 : 3;
 }

@@ -1,9 +1,12 @@
 #include "KX-Common/Utilities/KXHttp.h"
 
+#include <memory>
+
 #include "Classes/Screens/KXAlertScreen.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
 
 namespace KX {
@@ -67,6 +70,7 @@ void Http::postRequest(const std::string& url, const std::string& body, const Ca
                        const char* headerB, const char* tag) {
     if (!Helper::isInternetConnected()) {
         eng::log("ERROR: Failed to make the POST request due to internet connectivity failure.");
+        reportFailureOnNextFrame(url, eng::HttpRequest::Type::POST, callback, tag, "No internet connection");
         return;
     }
     send(eng::HttpRequest::Type::POST, url,
@@ -92,6 +96,27 @@ void Http::deleteRequest(const std::string& url, const Callback& callback) {
         return;
     }
     send(eng::HttpRequest::Type::DELETE, url, {}, nullptr, callback, nullptr);
+}
+
+void Http::reportFailureOnNextFrame(const std::string& url, eng::HttpRequest::Type type, const Callback& callback,
+                                    const char* tag, const std::string& error) {
+    if (!callback) return;
+    auto* request = new eng::HttpRequest();
+    request->setUrl(url);
+    request->setRequestType(type);
+    request->setResponseCallback(callback);
+    if (tag && *tag) request->setTag(tag);
+    auto* response = new eng::HttpResponse(request);
+    request->release();  // the response keeps it
+    response->setSucceed(false);
+    response->setResponseCode(0);
+    response->setErrorBuffer(error);
+    // Released with the queued work, whether it runs or is dropped.
+    std::shared_ptr<eng::HttpResponse> held(response, [](eng::HttpResponse* r) { r->release(); });
+    eng::runOnMainThread([held] {
+        eng::HttpRequest* origin = held->getHttpRequest();
+        origin->getResponseCallback()(eng::HttpClient::getInstance(), held.get());
+    });
 }
 
 void Http::setConnectTimeout(int seconds) { eng::HttpClient::getInstance()->setTimeoutForConnect(seconds); }

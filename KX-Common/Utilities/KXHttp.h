@@ -27,7 +27,7 @@ public:
                     const char* tag, const char* headerLine);
     // POST of the text's bytes with the header lines headerB, "Content-Type:
     // application/json", "Accept: application/json", headerA. Offline: a log
-    // line only.
+    // line, and the completion gets a failed response on the next frame.
     void postRequest(const std::string& url, const std::string& body, const Callback& callback, const char* headerA,
                      const char* headerB, const char* tag);
     // As POST with method PUT and no tag; false when offline (with the alert).
@@ -35,6 +35,12 @@ public:
                     const char* headerB);
     // No header lines, body or tag. Offline: the alert.
     void deleteRequest(const std::string& url, const Callback& callback);
+
+    // Hands the completion a failed response (code 0, the error text) at the
+    // start of the next frame, for a request that was never sent: whoever
+    // waits for the answer (a loader that swallows every touch) is released.
+    static void reportFailureOnNextFrame(const std::string& url, eng::HttpRequest::Type type, const Callback& callback,
+                                         const char* tag, const std::string& error);
 
     void setConnectTimeout(int seconds);
     void setReadTimeout(int seconds);

@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "support/EngineTest.h"
+#include "support/GameSingletons.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ protected:
         eng::FileUtils::getInstance()->setSearchPaths({_package, kxtest::resourcesDir() + "/json/"});
     }
     void TearDown() override {
-        KXScreensManager::resetForTests();
-        KXSoundManager::resetForTests();
+        kxtest::resetGameSingletons();
         kxtest::removeTree(_package);
         EngineTest::TearDown();
     }

@@ -18,6 +18,7 @@
 #include "engine/DataTree.h"
 #include "engine/FileUtils.h"
 #include "support/EngineTest.h"
+#include "support/GameSingletons.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ protected:
         }
     }
     void TearDown() override {
-        KXScreensManager::resetForTests();
+        kxtest::resetGameSingletons();
         EngineTest::TearDown();
     }
 

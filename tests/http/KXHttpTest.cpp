@@ -84,14 +84,19 @@ TEST_F(KXHttpTest, OfflineGetPutAndDeleteRaiseOneAlertAndNeverCallBack) {
     EXPECT_TRUE(server.requestLines().empty());
 }
 
-TEST_F(KXHttpTest, OfflinePostOnlyLogs) {
+TEST_F(KXHttpTest, OfflinePostLogsAndIsReportedAsAFailedResponseOnTheNextFrame) {
     setOnline(false);
     Seen seen;
-    http()->postRequest(server.url("/echo"), "{}", record(seen), "X-Signature: abc", "", "");
-    settle();
+    http()->postRequest(server.url("/echo"), "{}", record(seen), "X-Signature: abc", "", "glentWorks");
     EXPECT_TRUE(logs->hasLine("ERROR: Failed to make the POST request due to internet connectivity failure."));
-    EXPECT_EQ(alertCount(), 0);
     EXPECT_EQ(seen.calls, 0);
+    stepFrames(1);
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_FALSE(seen.succeed);
+    EXPECT_EQ(seen.tag, "glentWorks");
+    settle();
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(alertCount(), 0);
     EXPECT_TRUE(server.requestLines().empty());
 }
 

@@ -21,14 +21,16 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "match/BallAnimationPaths.h"
+#include "support/GameSingletons.h"
 
 namespace matchtest {
 
 namespace {
 
 // The app makes Match at start-up, before any screen exists; the test binary
-// does the same, so that no test's live-object count or log capture sees the
-// start-up reading of the match engine's documents.
+// does the same with every object the game keeps for the whole run, so that no
+// test's live-object count or log capture sees the start-up reading of the
+// match engine's documents, and any fixture can reset the game's singletons.
 class MatchEngineEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -41,7 +43,7 @@ public:
         std::vector<std::string> paths = {"json/", ""};
         for (const std::string& path : kxtest::ballAnimationSearchPaths()) paths.push_back(path);
         files->setSearchPaths(paths);
-        Match::getInstance();
+        kxtest::makeLastingGameSingletons();
         // Match read its advertising rules; the common controller is made again on first use.
         KXCommonController::resetForTests();
         eng::AutoreleasePool::drainAll();
@@ -65,14 +67,12 @@ void MatchFixture::SetUp() {
     for (const std::string& path : kxtest::ballAnimationSearchPaths()) paths.push_back(path);
     useSearchPaths(paths);
 
-    // Process-wide objects of the match engine and the shell, kept for the whole run.
+    // Process-wide objects of the match engine, kept for the whole run.
+    kxtest::makeLastingGameSingletons();
     Match* match = Match::getInstance();
     match->setIsTutorialMode(false);
     // The engine fixture's reset dropped the listeners Match made at its creation.
     match->registerEventListeners();
-    TManager::getInstance();
-    GameState::sharedGameState();
-    KXShellController::getInstance();
     eng::AutoreleasePool::drainAll();
     _liveAtStart = eng::Ref::liveObjectCount();
 
@@ -83,22 +83,9 @@ void MatchFixture::SetUp() {
 
 void MatchFixture::TearDown() {
     eng::Director::getInstance()->resetForTests();
-    Match* match = Match::getInstance();
-    match->resetMatchData();
-    match->setIsTutorialMode(false);
-    TManager::getInstance()->matchEnded();
-    TManager::getInstance()->gamePlaySceneDestroyed();
     for (CLevelData* level : _levels) level->release();
     _levels.clear();
-    KXShellController* shell = KXShellController::getInstance();
-    shell->installLevelDataController(nullptr);
-    shell->installTeamDataController(nullptr);
-    // The services a match reaches are made on first use; each test starts without them.
-    KXSoundManager::resetForTests();
-    ScreenState::resetForTests();
-    KXCommonController::resetForTests();
-    KXFlurryWrapper::resetForTests();
-    KX::Ads::resetForTests();
+    kxtest::resetGameSingletons();
     EngineTest::TearDown();
 }
 

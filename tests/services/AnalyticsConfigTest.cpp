@@ -12,13 +12,14 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "support/EngineTest.h"
+#include "support/GameSingletons.h"
 
 namespace {
 
 class AnalyticsConfigTest : public kxtest::EngineTest {
 protected:
     void TearDown() override {
-        KXFlurryWrapper::resetForTests();
+        kxtest::resetGameSingletons();
         EngineTest::TearDown();
     }
     static void expectSendable(eng::Dictionary* events, const std::string& name, const std::string& where) {

@@ -15,6 +15,7 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "hostapp/HostAppFixture.h"
+#include "support/GameSingletons.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ protected:
         _liveAtStart = eng::Ref::liveObjectCount();
     }
     void TearDown() override {
-        KX::Analytics::resetForTests();
-        KXFlurryWrapper::resetForTests();
+        kxtest::resetGameSingletons();
         HostAppTest::TearDown();
     }
 

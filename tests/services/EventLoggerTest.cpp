@@ -25,6 +25,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/UserDefault.h"
 #include "hostapp/HostAppFixture.h"
+#include "support/GameSingletons.h"
 
 namespace {
 
@@ -46,22 +47,12 @@ class EventLoggerTest : public kxtest::HostAppTest {
 protected:
     void SetUp() override {
         HostAppTest::SetUp();
-        // Live for the run; made before the fixture's count of live objects.
-        Match::getInstance();
-        KXShellController::getInstance();
-        _liveAtStart = eng::Ref::liveObjectCount();
         KX::Analytics::getInstanceWithPropertyFile("Analytics");
         logger = new KXEventLogger();
     }
     void TearDown() override {
         delete logger;
-        KXShellController* shell = KXShellController::getInstance();
-        shell->installUserDataController(nullptr);
-        shell->installLevelDataController(nullptr);
-        shell->installItemsDataController(nullptr);
-        KX::Analytics::resetForTests();
-        KXFlurryWrapper::resetForTests();
-        ScreenState::resetForTests();
+        kxtest::resetGameSingletons();
         HostAppTest::TearDown();
     }
 

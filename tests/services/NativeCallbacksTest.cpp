@@ -16,6 +16,7 @@
 #include "engine/JniConfig.h"
 #include "engine/UserDefault.h"
 #include "services/NativeServicesFixture.h"
+#include "support/GameSingletons.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ eng::UserDefault* settings() { return eng::UserDefault::getInstance(); }
 
 class NativeCallbacksTest : public ServicesTest {
 protected:
-    void TearDown() override {
-        KXSoundManager::resetForTests();
-        ServicesTest::TearDown();
-    }
-
     size_t publisherEvents(const std::string& name) const {
         size_t count = 0;
         for (const auto& event : hostapp::HostApp::getInstance()->effects().snapshot().analytics)

@@ -23,33 +23,19 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/String.h"
+#include "support/GameSingletons.h"
 
 namespace kxtest {
 
 void ServicesTest::SetUp() {
-    Match::getInstance();
-    KXShellController::getInstance();
+    makeLastingGameSingletons();
     HostAppTest::SetUp();
     _heard.clear();
 }
 
 void ServicesTest::TearDown() {
     EXPECT_TRUE(host().waitForJavaThread());
-    SocialManager::resetForTests();
-    FyberHelper::resetForTests();
-    FyberHelper_android::resetForTests();
-    GameManager::resetForTests();
-    KX::Ads::resetForTests();
-    KXCommonController::resetForTests();
-    ScreenState::resetForTests();
-    KX::Analytics::resetForTests();
-    KXFlurryWrapper::resetForTests();
-    Match::getInstance()->setIsTutorialMode(false);
-    KXShellController* shell = KXShellController::getInstance();
-    shell->installUserDataController(nullptr);
-    shell->installLevelDataController(nullptr);
-    shell->installTeamDataController(nullptr);
-    shell->installItemsDataController(nullptr);
+    resetGameSingletons();
     HostAppTest::TearDown();
 }
 

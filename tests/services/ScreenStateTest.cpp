@@ -11,13 +11,14 @@
 #include "engine/GLView.h"
 #include "engine/UserDefault.h"
 #include "hostapp/HostAppFixture.h"
+#include "support/GameSingletons.h"
 
 namespace {
 
 class ScreenStateTest : public kxtest::HostAppTest {
 protected:
     void TearDown() override {
-        ScreenState::resetForTests();
+        kxtest::resetGameSingletons();
         HostAppTest::TearDown();
     }
 

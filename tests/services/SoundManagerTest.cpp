@@ -23,6 +23,7 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "hostapp/HostAppFixture.h"
+#include "support/GameSingletons.h"
 
 using eng::AudioCall;
 using eng::AudioEngine;
@@ -58,7 +59,7 @@ protected:
         useSearchPaths({"json/", "Sounds/"});
     }
     void TearDown() override {
-        KXSoundManager::resetForTests();
+        kxtest::resetGameSingletons();
         audio().resetForTests();
         HostAppTest::TearDown();
     }

@@ -3,10 +3,6 @@
 #include "Classes/AppLifecycle.h"
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
-#include "KX-Common/Utilities/KXHttp.h"
-#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
-#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
-#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
@@ -17,10 +13,7 @@ namespace kxtest {
 
 void GameLaunchTest::SetUp() {
     // Kept for the whole run, as in the app: made before the live-object count.
-    Match::getInstance();
-    TManager::getInstance();
-    GameState::sharedGameState();
-    KX::Http::getInstance();
+    makeLastingGameSingletons();
     HostAppTest::SetUp();
     // Offline unless a test says otherwise: the game-data update then asks no server.
     host().registry().setBoolean("isInternetConnected", false);

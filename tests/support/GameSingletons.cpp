@@ -11,8 +11,12 @@
 #include "KX-Common/Utilities/FyberHelper_android.h"
 #include "KX-Common/Utilities/GameManager.h"
 #include "KX-Common/Utilities/KXAds.h"
+#include "KX-Common/Utilities/KXGameServices.h"
+#include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/KXHttp.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/SocialManager.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "engine/HttpClient.h"
@@ -32,6 +36,12 @@ void clearTeamManager() {
     manager->matchEnded();
     manager->gamePlaySceneDestroyed();
 }
+
+// Made on first use and never destroyed.
+void (*const kLasting[])() = {
+    [] { Match::getInstance(); },    [] { TManager::getInstance(); },   [] { GameState::sharedGameState(); },
+    [] { KX::Http::getInstance(); }, [] { KX::Helper::getInstance(); }, [] { KX::GameServices::getInstance(); },
+};
 
 // In tear-down order: the shell (which owns the data managers) first, the
 // services it reaches after it.
@@ -55,6 +65,10 @@ void (*const kResets[])() = {
 };
 
 }  // namespace
+
+void makeLastingGameSingletons() {
+    for (void (*make)() : kLasting) make();
+}
 
 void resetGameSingletons() {
     for (void (*reset)() : kResets) reset();

@@ -5,6 +5,10 @@
 // line of the table in GameSingletons.cpp.
 namespace kxtest {
 
+// Makes the objects the game keeps for the whole run (the match engine, the
+// bridges to the Java side), so that a fixture can make them before it counts
+// the live objects.
+void makeLastingGameSingletons();
 void resetGameSingletons();
 
 }  // namespace kxtest

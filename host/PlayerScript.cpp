@@ -1,0 +1,192 @@
+#include "host/PlayerScript.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+#include "engine/InputInjector.h"
+#include "engine/Log.h"
+#include "host/ScreenView.h"
+
+namespace host {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    const size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool readNumber(const std::string& word, double& value) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(word.c_str(), &end);
+    return end && *end == '\0';
+}
+
+bool parseCommand(const std::string& text, int line, ScriptCommand& command, std::string& error) {
+    std::istringstream words(text);
+    std::string verb;
+    words >> verb;
+    std::string rest;
+    std::getline(words, rest);
+    rest = trimmed(rest);
+    command = ScriptCommand();
+    command.line = line;
+    auto fail = [&](const std::string& why) {
+        error = "line " + std::to_string(line) + ": " + why + " in \"" + text + "\"";
+        return false;
+    };
+    if (verb == "press") {
+        if (rest.empty()) return fail("press needs a button name");
+        command.kind = ScriptCommand::Kind::Press;
+        command.name = rest;
+    } else if (verb == "tap") {
+        std::istringstream xy(rest);
+        std::string xWord, yWord, extra;
+        xy >> xWord >> yWord >> extra;
+        double x = 0, y = 0;
+        if (!readNumber(xWord, x) || !readNumber(yWord, y) || !extra.empty()) return fail("tap needs X and Y");
+        command.kind = ScriptCommand::Kind::Tap;
+        command.x = static_cast<float>(x);
+        command.y = static_cast<float>(y);
+    } else if (verb == "back") {
+        if (!rest.empty()) return fail("back takes nothing");
+        command.kind = ScriptCommand::Kind::Back;
+    } else if (verb == "type") {
+        std::istringstream parts(rest);
+        parts >> command.name;
+        if (command.name.empty()) return fail("type needs an edit box name");
+        std::getline(parts, command.text);
+        if (!command.text.empty() && command.text[0] == ' ') command.text.erase(0, 1);
+        command.kind = ScriptCommand::Kind::Type;
+    } else if (verb == "wait") {
+        char* end = nullptr;
+        const long frames = std::strtol(rest.c_str(), &end, 10);
+        if (rest.empty() || !end || *end != '\0' || frames < 0) return fail("wait needs a frame count");
+        command.kind = ScriptCommand::Kind::Wait;
+        command.frames = frames;
+    } else {
+        return fail("unknown command \"" + verb + "\"");
+    }
+    return true;
+}
+
+std::string describe(const ScriptCommand& c) {
+    switch (c.kind) {
+        case ScriptCommand::Kind::Press:
+            return "press " + c.name;
+        case ScriptCommand::Kind::Tap: {
+            char text[64];
+            std::snprintf(text, sizeof text, "tap %g %g", c.x, c.y);
+            return text;
+        }
+        case ScriptCommand::Kind::Back:
+            return "back";
+        case ScriptCommand::Kind::Type:
+            return "type " + c.name + " " + c.text;
+        case ScriptCommand::Kind::Wait:
+            return "wait " + std::to_string(c.frames);
+    }
+    return "";
+}
+
+}  // namespace
+
+bool PlayerScript::parse(const std::string& script, std::vector<ScriptCommand>& commands, std::string& error) {
+    commands.clear();
+    std::istringstream lines(script);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        const size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream pieces(line);
+        std::string piece;
+        while (std::getline(pieces, piece, ';')) {
+            piece = trimmed(piece);
+            if (piece.empty()) continue;
+            ScriptCommand command;
+            if (!parseCommand(piece, number, command, error)) return false;
+            commands.push_back(command);
+        }
+    }
+    return true;
+}
+
+bool PlayerScript::load(const std::string& path, std::vector<ScriptCommand>& commands, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), commands, error);
+}
+
+void PlayerScript::refresh() {
+    if (_view) _view->refresh();
+}
+
+bool PlayerScript::execute(const ScriptCommand& c) {
+    eng::InputInjector* input = eng::InputInjector::getInstance();
+    switch (c.kind) {
+        case ScriptCommand::Kind::Press: {
+            eng::Node* button = ScreenView::findButton(c.name);
+            if (!button) {
+                eng::log("script: line %d: no button \"%s\" on the screen", c.line, c.name.c_str());
+                return false;
+            }
+            input->tap(eng::InputInjector::worldCentreOf(button));
+            return true;
+        }
+        case ScriptCommand::Kind::Tap:
+            input->tap(eng::Vec2(c.x, c.y));
+            return true;
+        case ScriptCommand::Kind::Back:
+            input->keyReleased(eng::KeyCode::BACK);
+            return true;
+        case ScriptCommand::Kind::Type: {
+            eng::EditBox* box = ScreenView::findEditBox(c.name);
+            if (!box) {
+                eng::log("script: line %d: no edit box \"%s\" on the screen", c.line, c.name.c_str());
+                return false;
+            }
+            box->retain();  // its delegate may close the screen
+            box->beginEditing();
+            const bool typed = box->typeText(c.text) && box->pressReturn();
+            box->release();
+            return typed;
+        }
+        case ScriptCommand::Kind::Wait: {
+            eng::Director* director = eng::Director::getInstance();
+            for (long i = 0; i < c.frames && !director->hasEnded(); ++i) {
+                director->stepFrame();
+                ++_frames;
+                refresh();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+int PlayerScript::run(const std::vector<ScriptCommand>& commands) {
+    int failures = 0;
+    refresh();
+    for (const ScriptCommand& command : commands) {
+        if (eng::Director::getInstance()->hasEnded()) break;
+        if (_view) _view->note(describe(command));
+        if (!execute(command)) ++failures;
+        refresh();
+    }
+    return failures;
+}
+
+}  // namespace host

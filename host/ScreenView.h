@@ -1,0 +1,61 @@
+#pragma once
+// What the running scene shows a player: its visible labels with their
+// texts, the edit boxes, and the buttons a player could press, by name, in
+// draw order (topmost last). The host program prints it after each step
+// that changes it: short by default, with places, sizes and opacities in
+// the full form.
+//
+// A button is a visible, enabled menu item of an enabled menu, or a named
+// node with an active touch listener. It is shown by the first name on the
+// way from it to the scene that is not "menuitem" (layout buttons are items
+// named "menuitem" in a menu named after the element).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace eng {
+class EditBox;
+class Node;
+}  // namespace eng
+
+namespace host {
+
+enum class ViewDetail { Short, Full };
+
+struct ScreenEntry {
+    enum class Kind { Label, EditBox, Button, TouchArea };
+    Kind kind = Kind::Label;
+    std::string name;  // the shown name
+    std::string path;  // names from the scene down, "?" for unnamed nodes
+    std::string text;  // labels and edit boxes
+    eng::Vec2 centre;  // world
+    eng::Size size;
+    int opacity = 255;  // displayed
+    eng::Node* node = nullptr;
+};
+
+class ScreenView {
+public:
+    ScreenView(ViewDetail detail, FILE* out) : _detail(detail), _out(out) {}
+
+    // The running scene's entries; none without a running scene.
+    static std::vector<ScreenEntry> collect();
+    static std::string render(const std::vector<ScreenEntry>& entries, ViewDetail detail);
+    // The topmost button whose shown name or path is this; null when none.
+    static eng::Node* findButton(const std::string& nameOrPath);
+    static eng::EditBox* findEditBox(const std::string& nameOrPath);
+
+    // Prints the screen when it differs from the last print; whether it did.
+    bool refresh();
+    // A line of the player's transcript, between the screens.
+    void note(const std::string& line);
+
+private:
+    ViewDetail _detail;
+    FILE* _out;
+    std::string _last;
+};
+
+}  // namespace host

@@ -1,0 +1,278 @@
+// The shell controller's completions of the account requests: what each
+// answer stores, dispatches and shows.
+#include <string>
+#include <vector>
+
+#include "Classes/KXShellController.h"
+#include "Classes/LevelManager/CLevelData.h"
+#include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Utilities/support.h"
+#include "account/AccountServiceTest.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+constexpr const char* kFailure = "Something went wrong. It probably isn't your fault. Try again in a while!";
+constexpr const char* kPlayedLevel =
+    R"([{"id": "1", "metric": "runs", "best": "25", "stars": "2", "playedCount": "3",
+        "power": "0", "speed": "0", "timing": "0"}])";
+
+// A server record with progress: one level with three stars and 900 dollars.
+const std::string kRecordWithProgress = R"({"userId": "5150", "displayName": "Server Player",
+    "playerCurrencyAmount": "900", "unlockedChallenges": "2",
+    "levels": [{"id": "1", "metric": "runs", "best": "31", "stars": "3", "playedCount": "4",
+                "power": "0", "speed": "0", "timing": "0"}],
+    "items": [], "total_stats": [{"runs": "31"}]})";
+
+class KXShellControllerAccountAnswersTest : public kxtest::AccountServiceTest {
+protected:
+    KXShellController* shell() { return KXShellController::getInstance(); }
+    CUserData* save() { return shell()->getUserDataControllerObject()->getUserData(); }
+    eng::UserDefault* settings() { return eng::UserDefault::getInstance(); }
+};
+
+TEST_F(KXShellControllerAccountAnswersTest, AFailedExchangeShowsTheStatusAndRemovesTheLoaderATenthOfASecondLater) {
+    installSave(100);
+    server.behave("/api/pellock2/user/auth", R"({"status": 500, "body": "{}"})");
+    listen("userDataUpdatedOnAuth");
+    shell()->loginUserViaGoogle("g1", "Ann", "a@b.c");  // the one sign-in that raises the loader itself
+    ASSERT_EQ(loaderCount(), 1);
+    settle();
+
+    EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{
+                            {std::string(kFailure) + "\nHTTP Status Code: 500", "OOPS!"}}));
+    // The frame that ran the completion is the first of the six that make 0.1 s.
+    EXPECT_EQ(loaderCount(), 1);
+    stepFrames(4);
+    EXPECT_EQ(loaderCount(), 1);
+    stepFrames(1);
+    EXPECT_EQ(loaderCount(), 0);
+    EXPECT_EQ(heardCount("userDataUpdatedOnAuth"), 0);
+    EXPECT_FALSE(settings()->hasKey("loginMethod"));
+}
+
+TEST_F(KXShellControllerAccountAnswersTest, AFreshRecordTakesOverTheLocalProgressAndRewritesTheSave) {
+    installSave(700, kPlayedLevel);
+    eng::UserDefault::getInstance()->setStringForKey("deviceId", "dev-42");
+    listen("userDataUpdatedOnAuth");
+    ASSERT_TRUE(shell()->loginUserViaDeviceId());
+    settle();
+
+    ASSERT_EQ(heardCount("userDataUpdatedOnAuth"), 1);
+    EXPECT_EQ(settings()->getStringForKey("loginMethod"), "anonymous");
+    EXPECT_EQ(save()->getUserId(), 1001u);  // the service's first account
+    EXPECT_EQ(settings()->getIntegerForKey("userId"), 1001);
+    EXPECT_EQ(save()->getUserDollarAmount(), 700u);
+    ASSERT_NE(save()->getLevelInfoObject("1"), nullptr);
+
+    eng::Dictionary* written = convertJsonStringToDictionary(savedFile());
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->textForKey("userId"), "1001");
+    EXPECT_EQ(written->textForKey("playerCurrencyAmount"), "700");
+    EXPECT_EQ(written->get<eng::Array>("levels")->count(), 1u);
+    EXPECT_TRUE(alerts().empty());
+}
+
+TEST_F(KXShellControllerAccountAnswersTest, ARecordWithProgressReplacesTheSaveAndEveryObjectIsFetchedAnew) {
+    installSave(700, kPlayedLevel);
+    listen("userDataUpdatedOnAuth");
+    CUserData* before = save();
+    before->retain();  // keeps the old object readable to show it is not the one in use
+    shell()->authenticateUserRequestCompleted(nullptr, answer(200, kRecordWithProgress, "facebook"));
+
+    EXPECT_EQ(heardCount("userDataUpdatedOnAuth"), 1);
+    EXPECT_NE(save(), before);
+    before->release();
+    EXPECT_EQ(save()->getUserId(), 5150u);
+    EXPECT_EQ(save()->getUserDollarAmount(), 900u);
+    EXPECT_EQ(settings()->getIntegerForKey("userId"), 5150);
+    EXPECT_EQ(settings()->getStringForKey("loginMethod"), "facebook");
+    CLevelData* level = shell()->getLevelDataControllerObject()->getLevelDataInfo("1");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getStarsEarned(), 3u);
+    EXPECT_NE(savedFile().find("\"5150\""), std::string::npos);
+}
+
+TEST_F(KXShellControllerAccountAnswersTest, UnusableAnswersAndRefusalsStoreNothingAndEndWithAnAlert) {
+    struct Case {
+        const char* name;
+        void (KXShellController::*completion)(eng::HttpClient*, eng::HttpResponse*);
+        const char* body;
+        const char* tag;
+        std::pair<std::string, std::string> alert;
+    } cases[] = {
+        {"sign-in that is not JSON",
+         &KXShellController::authenticateUserRequestCompleted,
+         "<html>",
+         "google",
+         {kFailure, "OOPS!"}},
+        {"sign-in that is an array",
+         &KXShellController::authenticateUserRequestCompleted,
+         "[]",
+         "google",
+         {kFailure, "OOPS!"}},
+        {"fresh sign-in without a user id",
+         &KXShellController::authenticateUserRequestCompleted,
+         R"({"displayName": "A", "levels": [], "items": [], "total_stats": []})",
+         "google",
+         {kFailure, "OOPS!"}},
+        {"sign-in refused",
+         &KXShellController::authenticateUserRequestCompleted,
+         R"({"error": "Bad password"})",
+         "glentWorks",
+         {"Bad password", "ERROR"}},
+        {"conflict through Facebook",
+         &KXShellController::addServiceToUserAccountRequestCompleted,
+         R"({"error": "Conflict"})",
+         "facebook",
+         {"The Facebook account you have tried to connect is already linked to another account.", "ACCOUNT CONFLICT"}},
+        {"conflict through the own service",
+         &KXShellController::addServiceToUserAccountRequestCompleted,
+         R"({"error": "Conflict"})",
+         "glentWorks",
+         {"The Glentworks account you have tried to connect is already linked to another account.",
+          "ACCOUNT CONFLICT"}},
+        {"conflict through Google",
+         &KXShellController::addServiceToUserAccountRequestCompleted,
+         R"({"error": "Conflict"})",
+         "google",
+         {"The Google account you have tried to connect is already linked to another account.", "ACCOUNT CONFLICT"}},
+        {"conflict through Game Center",
+         &KXShellController::addServiceToUserAccountRequestCompleted,
+         R"({"error": "Conflict"})",
+         "gameCenter",
+         {"Conflict", "ACCOUNT CONFLICT"}},
+        {"add service refused",
+         &KXShellController::addServiceToUserAccountRequestCompleted,
+         R"({"error": "Unknown user"})",
+         "facebook",
+         {"Unknown user", "LOGIN FAILED"}},
+        {"registration refused",
+         &KXShellController::createNewGlentAccountRequestCompleted,
+         R"({"error": "Taken"})",
+         "",
+         {"Taken", "ERROR"}},
+        {"registration without a display name",
+         &KXShellController::createNewGlentAccountRequestCompleted,
+         R"({"userId": "9"})",
+         "",
+         {kFailure, "OOPS!"}},
+        {"friends that are an object",
+         &KXShellController::downloadFriendListFromServerRequestCompleted,
+         "{}",
+         "",
+         {kFailure, "OOPS!"}},
+        {"leaderboard that is not JSON",
+         &KXShellController::downloadLevelLeaderboardsRequestCompleted,
+         "oops",
+         "",
+         {kFailure, "OOPS!"}},
+        {"password reset for nobody",
+         &KXShellController::resetGlentAccountPasswordRequestCompleted,
+         R"({"error": "anything"})",
+         "",
+         {"Oops! Sorry we don't have any user against that email id.", "ERROR"}},
+        {"password reset sent",
+         &KXShellController::resetGlentAccountPasswordRequestCompleted,
+         R"({"status": "sent"})",
+         "",
+         {"You shall receive a password reset link in your mailbox shortly.", "EMAIL SENT"}},
+    };
+    installSave(700, kPlayedLevel);
+    settings()->setBoolForKey("anonymousLogin", true);
+    for (const char* event : {"userDataUpdatedOnAuth", "glentAccountCreated", "friendsListDownloadCompleted",
+                              "levelLeaderboardsDownloaded"})
+        listen(event);
+    const std::string saveBefore = savedFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell()->addLoaderScreen();
+        (shell()->*c.completion)(nullptr, answer(200, c.body, c.tag));
+        EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{c.alert}));
+        eng::Director::getInstance()->stepSeconds(0.1);
+        EXPECT_EQ(loaderCount(), 0);
+        scene()->removeAllChildren();
+    }
+    for (const char* event : {"userDataUpdatedOnAuth", "glentAccountCreated", "friendsListDownloadCompleted",
+                              "levelLeaderboardsDownloaded"})
+        EXPECT_EQ(heardCount(event), 0) << event;
+    EXPECT_EQ(savedFile(), saveBefore);
+    EXPECT_EQ(save()->getUserId(), 0u);
+    EXPECT_FALSE(settings()->hasKey("loginMethod"));
+    EXPECT_TRUE(settings()->getBoolForKey("anonymousLogin"));
+}
+
+TEST_F(KXShellControllerAccountAnswersTest, AddServiceChangesTheAccountOnlyForAnAnonymousPlayer) {
+    installSave(700, kPlayedLevel);
+    listen("userDataUpdatedOnAuth");
+    const std::string fresh = R"({"userId": "77", "displayName": "Ann", "levels": [], "items": [], "total_stats": []})";
+
+    shell()->addServiceToUserAccountRequestCompleted(nullptr, answer(200, fresh, "facebook"));
+    EXPECT_EQ(heardCount("userDataUpdatedOnAuth"), 1);
+    EXPECT_EQ(save()->getUserId(), 0u);
+    EXPECT_FALSE(settings()->hasKey("loginMethod"));
+
+    settings()->setBoolForKey("anonymousLogin", true);
+    shell()->addServiceToUserAccountRequestCompleted(nullptr, answer(200, fresh, "facebook"));
+    EXPECT_EQ(heardCount("userDataUpdatedOnAuth"), 2);
+    EXPECT_EQ(save()->getUserId(), 77u);
+    EXPECT_EQ(save()->getDisplayName(), "Ann");
+    EXPECT_EQ(settings()->getStringForKey("loginMethod"), "facebook");
+    EXPECT_FALSE(settings()->getBoolForKey("anonymousLogin", true));
+    EXPECT_NE(savedFile().find("\"77\""), std::string::npos);
+}
+
+TEST_F(KXShellControllerAccountAnswersTest, ListAnswersGoOutWithTheirEvents) {
+    installSave(0);
+    shell()->getLevelDataControllerObject()->setSelectedChallenge("1");
+    for (const char* event : {"glentFriendSearchCompleted", "followFriendsRequestCompleted",
+                              "friendsListDownloadCompleted", "levelLeaderboardsDownloaded"})
+        listen(event);
+    shell()->searchForGlentworksUserRequestCompleted(nullptr, answer(200, "[]"));
+    shell()->followFriendsRequestCompleted(nullptr, answer(200, R"([{"playerId": "8", "following": true}])"));
+    shell()->downloadFriendListFromServerRequestCompleted(nullptr,
+                                                          answer(200, R"([{"displayName": "Bo", "playerId": "8"}])"));
+    shell()->downloadLevelLeaderboardsRequestCompleted(nullptr, answer(200, R"({"leaderboard": []})"));
+
+    EXPECT_EQ(heardData("glentFriendSearchCompleted"), (std::vector<std::string>{"[]"}));
+    EXPECT_EQ(heardData("followFriendsRequestCompleted"),
+              (std::vector<std::string>{R"([{"following":"1","playerId":"8"}])"}));
+    EXPECT_EQ(heardData("friendsListDownloadCompleted"),
+              (std::vector<std::string>{R"([{"displayName":"Bo","playerId":"8"}])"}));
+    EXPECT_EQ(heardCount("levelLeaderboardsDownloaded"), 1);
+    // An empty list is refused by the level, which keeps none.
+    EXPECT_EQ(shell()->getLevelDataControllerObject()->getSelectedChallengeModel()->getLevelLeaderboardsList(),
+              nullptr);
+    EXPECT_TRUE(alerts().empty());
+}
+
+TEST_F(KXShellControllerAccountAnswersTest, UserRecordsAreLoggedOnlyBySizeAndWhetherTheyHoldTheUserId) {
+    installSave(0);
+    shell()->authenticateUserRequestCompleted(nullptr, answer(200, kRecordWithProgress, "google"));
+    const std::string line = "KXShellController::authenticateUserRequestCompleted: answer of " +
+                             std::to_string(kRecordWithProgress.size()) + " bytes, with \"userId\"";
+    EXPECT_TRUE(logs->hasLine(line));
+    for (const std::string& logged : logs->lines())
+        EXPECT_EQ(logged.find("Server Player"), std::string::npos) << logged;
+}
+
+TEST_F(KXShellControllerAccountAnswersTest, SynchronisationAnswers) {
+    installSave(700, kPlayedLevel);
+    listen("syncCompleted");
+    listen("syncDataCompleted");
+    // A signed-in player's answer rebuilds the save; a failed one only reports.
+    shell()->syncUserDataRequestCompleted(nullptr, answer(500, "", "", false));
+    shell()->syncUserDataRequestCompleted(nullptr, answer(200, kRecordWithProgress));
+    EXPECT_EQ(heardData("syncCompleted"), (std::vector<std::string>{"", "shell"}));
+    EXPECT_EQ(save()->getUserId(), 5150u);
+    EXPECT_TRUE(alerts().empty());
+
+    shell()->syncAnonymousUsersDataRequestCompleted(nullptr, answer(200, "{}"));
+    EXPECT_EQ(heardCount("syncDataCompleted"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+#include "engine/EditBoxDelegate.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/EventListenerTouch.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
+#include "engine/Touch.h"
+#include "host/PlayerScript.h"
+#include "host/ScreenView.h"
+#include "support/EngineTest.h"
+
+using namespace eng;
+
+namespace {
+
+const std::string kPictures = std::string(KX_SOURCE_DIR) + "/tests/engine/fixtures/pictures/";
+
+struct ReturnNotes : public EditBoxDelegate {
+    void editBoxReturn(EditBox* box) override { heard.push_back("return " + box->getText()); }
+    std::vector<std::string> heard;
+};
+
+// A screen as the layout builds them: a title, a hidden and a transparent
+// label, a button "play_btn" (an item "menuitem" in a menu of that name), a
+// disabled button, a named touch node and a password box.
+class ScreenViewTest : public kxtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        useSearchPaths({kPictures});
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        Director::getInstance()->stepFrame();
+
+        screen = Layer::create();
+        screen->setName("main_screen");
+        scene->addChild(screen);
+        Label* title = Label::createWithTTF("Play\nnow", "Helvetica-Bold.otf", 10);
+        title->setName("title");
+        title->setPosition(100, 100);
+        screen->addChild(title);
+        Label* hidden = Label::createWithTTF("secret", "Helvetica-Bold.otf", 10);
+        hidden->setVisible(false);
+        screen->addChild(hidden);
+        Label* clear = Label::createWithTTF("faded", "Helvetica-Bold.otf", 10);
+        clear->setOpacity(0);
+        screen->addChild(clear);
+
+        play = button("play_btn", Vec2(300, 300), [this](Ref*) { pressed.push_back("play"); });
+        MenuItem* off = button("locked_btn", Vec2(500, 300), [this](Ref*) { pressed.push_back("locked"); });
+        off->setEnabled(false);
+
+        Node* spot = Node::create();
+        spot->setName("spot");
+        spot->setContentSize(Size(10, 10));
+        screen->addChild(spot);
+        EventListenerTouch* listener = EventListenerTouch::create();
+        listener->onTouchBegan = [this, spot](Touch* touch, Event*) {
+            if (!spot->getBoundingBox().containsPoint(spot->getParent()->convertToNodeSpace(touch->getLocation())))
+                return false;
+            pressed.push_back("spot");
+            return true;
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, spot);
+
+        box = EditBox::create(Size(300, 60), Scale9Sprite::create("rgba_37x21.png"));
+        box->setName("password");
+        box->setInputFlag(EditBox::InputFlag::PASSWORD);
+        box->setDelegate(&notes);
+        box->setPosition(700, 700);
+        screen->addChild(box);
+    }
+
+    MenuItem* button(const std::string& name, const Vec2& where, const MenuItem::Callback& callback) {
+        MenuItem* item = MenuItem::create(callback);
+        item->setName("menuitem");
+        item->setContentSize(Size(100, 50));
+        item->setPosition(where);
+        Menu* menu = Menu::create(item, nullptr);
+        menu->setName(name);
+        menu->setPosition(0, 0);
+        screen->addChild(menu);
+        return item;
+    }
+
+    Scene* scene = nullptr;
+    Layer* screen = nullptr;
+    MenuItem* play = nullptr;
+    EditBox* box = nullptr;
+    ReturnNotes notes;
+    std::vector<std::string> pressed;
+};
+
+TEST_F(ScreenViewTest, ShortViewListsVisibleLabelsEditBoxesAndPressableButtons) {
+    box->setText("hunter2");
+    EXPECT_EQ(host::ScreenView::render(host::ScreenView::collect(), host::ViewDetail::Short),
+              "screen: 1 labels, 2 buttons\n"
+              "  label \"Play\\nnow\"\n"
+              "  button play_btn\n"
+              "  button spot\n"
+              "  edit password \"*******\"\n");
+}
+
+TEST_F(ScreenViewTest, FullViewAddsPathsPlacesSizesAndFadedLabels) {
+    const std::string full = host::ScreenView::render(host::ScreenView::collect(), host::ViewDetail::Full);
+    EXPECT_NE(full.find("  label main_screen/title \"Play\\nnow\" at (100, 100) size 24x24 opacity 255\n"),
+              std::string::npos)
+        << full;
+    EXPECT_NE(full.find("  button main_screen/play_btn/menuitem as play_btn at (300, 300) size 100x50"),
+              std::string::npos)
+        << full;
+    EXPECT_NE(full.find("label main_screen/? \"faded\""), std::string::npos) << full;
+    EXPECT_EQ(full.find("secret"), std::string::npos);
+    EXPECT_EQ(full.find("locked_btn"), std::string::npos);
+}
+
+TEST_F(ScreenViewTest, RefreshPrintsOnlyWhenTheScreenChanged) {
+    FILE* out = std::tmpfile();
+    host::ScreenView view(host::ViewDetail::Short, out);
+    EXPECT_TRUE(view.refresh());
+    EXPECT_FALSE(view.refresh());
+    play->getParent()->setVisible(false);
+    EXPECT_TRUE(view.refresh());
+    std::fclose(out);
+}
+
+TEST_F(ScreenViewTest, ScriptPressesTapsTypesAndWaitsAsAPlayer) {
+    std::vector<host::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(
+        host::PlayerScript::parse("press play_btn # the big one\n"
+                                  "press main_screen/play_btn/menuitem; tap 5 5\n"
+                                  "press locked_btn\n"
+                                  "type password open sesame\n"
+                                  "back\n"
+                                  "wait 7\n",
+                                  commands, error))
+        << error;
+    ASSERT_EQ(commands.size(), 7u);
+    int backs = 0;
+    screen->setKeypadEnabled(true);
+    EventListenerKeyboard* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](KeyCode code, Event*) { backs += code == KeyCode::BACK; };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(keys, 1);
+    const uint64_t framesBefore = Director::getInstance()->getTotalFrames();
+
+    host::PlayerScript script(nullptr);
+    EXPECT_EQ(script.run(commands), 1);  // the disabled button is not on the screen
+    EXPECT_EQ(pressed, (std::vector<std::string>{"play", "play", "spot"}));
+    EXPECT_EQ(box->getText(), "open sesame");
+    EXPECT_EQ(notes.heard, std::vector<std::string>{"return open sesame"});
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(Director::getInstance()->getTotalFrames() - framesBefore, 7u);
+    EXPECT_TRUE(logs->contains("no button \"locked_btn\" on the screen"));
+}
+
+TEST_F(ScreenViewTest, APressGoesWhereAPlayersFingerWouldAndAnOverlayTakesIt) {
+    Layer* overlay = Layer::create();
+    scene->addChild(overlay, 10);
+    EventListenerTouch* blocker = EventListenerTouch::create();
+    blocker->setSwallowTouches(true);
+    blocker->onTouchBegan = [](Touch*, Event*) { return true; };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(blocker, overlay);
+    std::vector<host::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(host::PlayerScript::parse("press play_btn", commands, error));
+    host::PlayerScript(nullptr).run(commands);
+    EXPECT_TRUE(pressed.empty());
+}
+
+TEST_F(ScreenViewTest, BadScriptLinesAreRefusedWithTheirLineNumber) {
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"wait", "line 1: wait needs a frame count"},    {"\nwait -2", "line 2: wait needs a frame count"},
+        {"tap 1", "line 1: tap needs X and Y"},          {"tap 1 2 3", "line 1: tap needs X and Y"},
+        {"press", "line 1: press needs a button name"},  {"back now", "line 1: back takes nothing"},
+        {"type", "line 1: type needs an edit box name"}, {"wait 1; jump", "line 1: unknown command \"jump\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::vector<host::ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(host::PlayerScript::parse(c.script, commands, error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+}  // namespace
