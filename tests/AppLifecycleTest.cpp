@@ -159,6 +159,12 @@ TEST_F(AppLifecycleTest, AFreshInstallShowsTheTutorialAfterTheSplash) {
 }
 
 TEST_F(AppLifecycleTest, TheStartSequenceBuildsTheShellsDataManagers) {
+    // A save with three challenges unlocked.
+    std::string save = kxtest::readFile(kxtest::resourcesDir() + "/json/userData.json");
+    const std::string unlocked = "\"unlockedChallenges\" : \"1\"";
+    ASSERT_NE(save.find(unlocked), std::string::npos);
+    save.replace(save.find(unlocked), unlocked.size(), "\"unlockedChallenges\" : \"3\"");
+    kxtest::writeFile(writable("userData.json"), save);
     ASSERT_TRUE(launchGame());
     EXPECT_FALSE(shell()->isAppLoading());
     EXPECT_NE(shell()->getTeamDataControllerObject(), nullptr);
@@ -172,7 +178,9 @@ TEST_F(AppLifecycleTest, TheStartSequenceBuildsTheShellsDataManagers) {
     EXPECT_EQ(settings()->getStringForKey("appVersion", ""), "1.0.0");
     EXPECT_GT(KXSoundManager::sharedManager()->getPreloadCount(), 0u);
     // The save's unlocked challenges are marked in the level catalogue.
-    EXPECT_TRUE(shell()->getLevelDataControllerObject()->getLevelDataInfo("1")->isLevelUnlocked());
+    CLevelDataManager* levels = shell()->getLevelDataControllerObject();
+    EXPECT_TRUE(levels->getLevelDataInfo("3")->isLevelUnlocked());
+    EXPECT_FALSE(levels->getLevelDataInfo("4")->isLevelUnlocked());
 }
 
 TEST_F(AppLifecycleTest, ALaterLaunchShowsTheShell) {

@@ -6,11 +6,32 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
+#include "engine/RepeatForever.h"
+#include "engine/RotateBy.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 
 namespace {
 const char* const kAdLoadingTimeoutKey = "adLoadingTimeout";
+}
+
+void addGlentworksLoadingAnimation(eng::Node* parent) {
+    if (!parent) return;
+    eng::Sprite* logo = eng::Sprite::create(KXAndroidLoadingScreen::kLoadingLogoPicture);
+    eng::Sprite* bar = eng::Sprite::create(KXAndroidLoadingScreen::kLoadingBarPicture);
+    const eng::Size size = parent->getContentSize();
+    const eng::Vec2 place(size.width / 2.0f, size.height * 0.1f);
+    const int top = 0x7fffffff;
+    if (logo) {
+        logo->setPosition(place);
+        parent->addChild(logo, top);
+    }
+    if (bar) {
+        bar->setPosition(place);
+        parent->addChild(bar, top);
+        bar->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.5f, 360.0f)));
+    }
 }
 
 eng::Scene* KXAndroidLoadingScreen::scene() {
@@ -31,7 +52,14 @@ bool KXAndroidLoadingScreen::init() {
     if (!eng::Layer::init()) return false;
     minimumTimeElapsed = false;
     adWaitFinished = false;
-    // The splash pictures and the loading animation come with the engine's sprites.
+    splashSprite = eng::Sprite::create(kFirstSplashPicture);
+    if (splashSprite) {
+        eng::Director* director = eng::Director::getInstance();
+        const eng::Vec2 origin = director->getVisibleOrigin();
+        const eng::Size visible = director->getVisibleSize();
+        splashSprite->setPosition(eng::Vec2(origin.x + visible.width / 2.0f, origin.y + visible.height / 2.0f));
+        addChild(splashSprite);
+    }
     scheduleOnce([this](float dt) { splashScreenTimeout(dt); }, kPictureSwitchSeconds, "splashScreenTimeout");
     scheduleOnce([this](float dt) { loaderScreenTimeout(dt); }, kMinimumSeconds, "loaderScreenTimeout");
     scheduleOnce([this](float dt) { adLoadingTimeout(dt); }, kLongestAdWaitSeconds, kAdLoadingTimeoutKey);
@@ -41,7 +69,11 @@ bool KXAndroidLoadingScreen::init() {
     return true;
 }
 
-void KXAndroidLoadingScreen::splashScreenTimeout(float) { showingLoadingPicture = true; }
+void KXAndroidLoadingScreen::splashScreenTimeout(float) {
+    if (!splashSprite) return;
+    splashSprite->setTexture(kSecondSplashPicture);
+    addGlentworksLoadingAnimation(splashSprite);
+}
 
 void KXAndroidLoadingScreen::loaderScreenTimeout(float) {
     minimumTimeElapsed = true;

@@ -8,8 +8,14 @@
 namespace eng {
 class EventCustom;
 class EventListenerCustom;
+class Node;
 class Scene;
+class Sprite;
 }  // namespace eng
+
+// The loading animation (the logo with the turning bar over it), added to the
+// parent near its foot; the match's pre-game splash shows it too.
+void addGlentworksLoadingAnimation(eng::Node* parent);
 
 class KXAndroidLoadingScreen : public eng::Layer {
 public:
@@ -18,6 +24,10 @@ public:
     static constexpr float kLongestAdWaitSeconds = 7.0f;
     static constexpr const char* kFirstAdLoadedEvent = "first_ad_loaded";
     static constexpr const char* kSplashShownKey = "first_spash";
+    static constexpr const char* kFirstSplashPicture = "BG_Dorvex_Splash.png";
+    static constexpr const char* kSecondSplashPicture = "BG_Splash.png";
+    static constexpr const char* kLoadingLogoPicture = "Loading-logo.png";
+    static constexpr const char* kLoadingBarPicture = "Loading-bar.png";
 
     // A new autoreleased scene holding one loading layer, turned by the screen's rotation angle.
     static eng::Scene* scene();
@@ -33,7 +43,7 @@ public:
     // Hands over once both waits are over; later calls do nothing.
     void endSplash();
 
-    bool isShowingLoadingPicture() const { return showingLoadingPicture; }
+    eng::Sprite* getSplashSprite() const { return splashSprite; }
     bool hasEnded() const { return ended; }
 
 private:
@@ -41,8 +51,8 @@ private:
     KXAndroidLoadingScreen() = default;
 
     eng::EventListenerCustom* firstAdLoadedListener = nullptr;
+    eng::Sprite* splashSprite = nullptr;  // a child of the layer
     bool minimumTimeElapsed = false;
     bool adWaitFinished = false;
-    bool showingLoadingPicture = false;
     bool ended = false;
 };

@@ -2,7 +2,9 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/UIOverlaysManager.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 eng::Scene* KXShellScene::createScene() {
     eng::Scene* scene = eng::Scene::create();
@@ -20,6 +22,14 @@ bool KXShellScene::initialize() {
         if (overlays->getParent()) overlays->removeFromParentAndCleanup(true);
         addChild(overlays, 0);
     }
-    // The menu background comes with the engine's sprites.
+    addBackground();
     return true;
+}
+
+void KXShellScene::addBackground() {
+    eng::Sprite* background = eng::Sprite::create(kBackgroundPicture);
+    if (!background) return;
+    background->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    background->setPosition(ScreenState::getInstance()->getVisibleCenter());
+    addChild(background, -2147483647);
 }

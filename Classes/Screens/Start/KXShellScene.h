@@ -11,6 +11,7 @@ class Scene;
 class KXShellScene : public eng::Layer {
 public:
     static constexpr const char* kLayerName = "shellBgSceneLayer";
+    static constexpr const char* kBackgroundPicture = "BG_Menu.png";
 
     // A new autoreleased scene holding one shell layer named "shellBgSceneLayer".
     static eng::Scene* createScene();
@@ -21,4 +22,6 @@ private:
     friend struct eng::Construction;
     KXShellScene() = default;
     bool initialize();
+    // The menu background, below everything else.
+    void addBackground();
 };

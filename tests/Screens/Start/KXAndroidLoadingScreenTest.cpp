@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "support/GameLaunchTest.h"
 
@@ -66,10 +67,26 @@ TEST_F(KXAndroidLoadingScreenTest, ThePictureChangesAtTwoSecondsAndTheSequenceSt
     KXAndroidLoadingScreen* screen = loadingScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("first_spash", false));
+    eng::Sprite* splash = screen->getSplashSprite();
+    ASSERT_NE(splash, nullptr);
+    auto shows = [splash](const std::string& picture) {
+        const std::string path = splash->getTexturePath();
+        return path.size() >= picture.size() &&
+               path.compare(path.size() - picture.size(), picture.size(), picture) == 0;
+    };
     director()->stepFrames(118);
-    EXPECT_FALSE(screen->isShowingLoadingPicture());
+    EXPECT_TRUE(shows("/BG_Dorvex_Splash.png")) << splash->getTexturePath();
+    EXPECT_TRUE(splash->getChildren().empty());
     director()->stepFrame();
-    EXPECT_TRUE(screen->isShowingLoadingPicture());
+    EXPECT_TRUE(shows("/BG_Splash.png")) << splash->getTexturePath();
+    // The logo, then the turning bar over it, near the picture's foot.
+    ASSERT_EQ(splash->getChildren().size(), 2u);
+    eng::Node* bar = splash->getChildren().back();
+    EXPECT_EQ(bar->getLocalZOrder(), 0x7fffffff);
+    EXPECT_FLOAT_EQ(bar->getPosition().y, splash->getContentSize().height * 0.1f);
+    const float angle = bar->getRotation();
+    director()->stepFrames(15);  // a quarter turn: 360 degrees every 0.5 s
+    EXPECT_NEAR(bar->getRotation() - angle, 180.0f, 1.0f);
 
     director()->stepFrames(300);  // past the longest wait
     ASSERT_TRUE(app()->hasStarted());
