@@ -88,7 +88,8 @@ TEST_F(KXAndroidLoadingScreenTest, ThePictureChangesAtTwoSecondsAndTheSequenceSt
     director()->stepFrames(15);  // a quarter turn: 360 degrees every 0.5 s
     EXPECT_NEAR(bar->getRotation() - angle, 180.0f, 1.0f);
 
-    director()->stepFrames(300);  // past the longest wait
+    // Up to the step that ends the splash; the scene is replaced only at the next one.
+    for (int step = 0; step < 300 && !app()->hasStarted(); ++step) director()->stepFrame();
     ASSERT_TRUE(app()->hasStarted());
     const int sessions = eng::UserDefault::getInstance()->getIntegerForKey("lifetime_sessions", 0);
     // A late ad report in the same frame, before the scene is replaced, starts nothing more.
