@@ -7,6 +7,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/Managers/AccountServiceSettings.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
@@ -17,12 +18,16 @@
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Application.h"
+#include "engine/CredentialStore.h"
 #include "engine/Director.h"
+#include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 #include "host-app/HostApp.h"
 #include "host/MatchDriver.h"
 
@@ -41,7 +46,7 @@ void makeDirectories(const std::string& path) {
 
 }  // namespace
 
-void startPlatform(const Options& options) {
+bool startPlatform(const Options& options) {
     auto* files = eng::FileUtils::getInstance();
     files->setResourceRoot(options.resources);
     makeDirectories(options.writable);
@@ -57,6 +62,11 @@ void startPlatform(const Options& options) {
     app->installFriendlyScript();
     app->registry().setBoolean("isInternetConnected", !options.offline);
     KX::Helper::registerNatives();
+
+    if (!eng::CredentialStore::getInstance()->useFileOnWritablePath()) return false;
+    if (!options.accountService.empty() && !AccountServiceSettings::getInstance()->setBaseUrl(options.accountService))
+        return false;
+    return true;
 }
 
 bool launchGame(float frameWidth, float frameHeight) {
@@ -147,6 +157,33 @@ bool playChallenge(const Options& options) {
     const autoplay::EndNumbers& end = driver.end();
     eng::log("host: match over: %u runs for %u wickets from %u balls (%u fours, %u sixes, %u dot balls)", end.score,
              end.wickets, end.balls, end.fours, end.sixes, end.dots);
+    return true;
+}
+
+bool signInByDevice() {
+    KXShellController* shell = KXShellController::getInstance();
+    eng::Director* director = eng::Director::getInstance();
+    if (!AccountServiceSettings::getInstance()->isConfigured()) {
+        eng::log("host: the account service is not configured (its URL and signing key)");
+        return false;
+    }
+    bool signedIn = false;
+    eng::EventListenerCustom* listener = director->getEventDispatcher()->addCustomEventListener(
+        "userDataUpdatedOnAuth", [&signedIn](eng::EventCustom*) { signedIn = true; }, 1);
+    eng::UserDefault::getInstance()->setStringForKey("deviceId", KX::Helper::getDeviceId());
+    const bool sent = shell->loginUserViaDeviceId();
+    for (int round = 0; sent && round < 100 && !signedIn; ++round) {
+        eng::HttpClient::getInstance()->waitForIdle(100);
+        director->stepFrame();
+    }
+    director->getEventDispatcher()->removeEventListener(listener);
+    CUserData* save = shell->getUserDataControllerObject()->getUserData();
+    if (!signedIn) {
+        eng::log("host: the device sign-in to the account service did not succeed");
+        return false;
+    }
+    eng::log("host: signed in to the account service by device as user %u (\"%s\")", save->getUserId(),
+             eng::UserDefault::getInstance()->getStringForKey("loginMethod").c_str());
     return true;
 }
 

@@ -8,14 +8,17 @@ namespace host {
 struct Options {
     std::string resources;
     std::string writable;
-    std::string level = "1";  // the challenge to play; "" plays none
-    int tapEarly = 0;         // frames before the sweet spot at which the player taps
-    bool offline = false;     // what the stand-in answers for the internet check
+    std::string level = "1";     // the challenge to play; "" plays none
+    int tapEarly = 0;            // frames before the sweet spot at which the player taps
+    bool offline = false;        // what the stand-in answers for the internet check
+    std::string accountService;  // base URL of the account service; "" for the deployment settings
 };
 
 // Installs the stand-in (with its friendly script) and the natives, sets the
-// resource root and the writable path.
-void startPlatform(const Options& options);
+// resource root and the writable path, keeps the credential store in its own
+// owner-only file there and applies the account-service URL; false when that
+// URL is not acceptable.
+bool startPlatform(const Options& options);
 // Launches the game on a view of this frame size and steps frames through the
 // splash until the start sequence has run and the game-data update is over;
 // reports the view and what the data managers hold.
@@ -23,6 +26,9 @@ bool launchGame(float frameWidth, float frameHeight);
 // Plays one challenge as logic, tapping at the chosen frame of every delivery,
 // and reports every ball and the end record; false when it could not be played.
 bool playChallenge(const Options& options);
+// Signs in to the account service by the device id, as the game does after
+// the tutorial, and waits (bounded) for the answer; reports the account.
+bool signInByDevice();
 // Writes the save and lets the application delegate go.
 void finish();
 

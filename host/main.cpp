@@ -39,6 +39,7 @@ void usage() {
     std::fprintf(stderr,
                  "usage: kxhost [--resources DIR] [--writable DIR] [--level ID] [--tap-early N] [--offline]\n"
                  "              [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
+                 "              [--account-service URL]\n"
                  "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
                  "  --level ID      the challenge to play as logic (default 1; \"\" plays none)\n"
                  "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
@@ -50,7 +51,10 @@ void usage() {
                  "                  challenge unless --level is given\n"
                  "  --play TEXT     the same, given inline\n"
                  "  --screen MODE   print the screen after every step that changes it: short (default),\n"
-                 "                  full (with places, sizes and opacities) or off\n");
+                 "                  full (with places, sizes and opacities) or off\n"
+                 "  --account-service URL  sign in by device id to the account service at URL (https, or\n"
+                 "                  http on this machine, e.g. tools/test-account-server); the signing\n"
+                 "                  key comes from KX_ACCOUNT_SIGNING_KEY or the settings document\n");
 }
 
 }  // namespace
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
     bool levelGiven = false;
     host::ViewDetail detail = host::ViewDetail::Short;
     bool showScreen = true;
+    std::string accountService;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -76,6 +81,8 @@ int main(int argc, char** argv) {
             resources = argv[++i];
         } else if (std::strcmp(argv[i], "--writable") == 0 && hasValue) {
             writable = argv[++i];
+        } else if (std::strcmp(argv[i], "--account-service") == 0 && hasValue) {
+            accountService = argv[++i];
         } else if (std::strcmp(argv[i], "--offline") == 0) {
             offline = true;
         } else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
@@ -137,9 +144,14 @@ int main(int argc, char** argv) {
     options.level = level;
     options.tapEarly = static_cast<int>(tapEarly);
     options.offline = offline;
-    host::startPlatform(options);
+    options.accountService = accountService;
+    if (!host::startPlatform(options)) return 2;
 
     if (!host::launchGame(frameWidth, frameHeight)) return 1;
+    if (!options.accountService.empty() && !host::signInByDevice()) {
+        host::finish();
+        return 1;
+    }
     eng::Director* director = eng::Director::getInstance();
     if (!options.level.empty() && !host::playChallenge(options)) {
         host::finish();

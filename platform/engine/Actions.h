@@ -7,6 +7,7 @@
 #include "engine/ActionManager.h"
 #include "engine/ActionTween.h"
 #include "engine/ActionTweenDelegate.h"
+#include "engine/AnimateFrames.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/EaseBackInOut.h"

@@ -204,3 +204,37 @@ TEST_F(KXShellControllerAccountTest, TheSampleAccountRebuildsTheSave) {
 }
 
 }  // namespace
+
+namespace {
+
+class KXShellControllerAccountServiceTest : public KXShellControllerAccountTest {};
+
+TEST_F(KXShellControllerAccountServiceTest, AnAnonymousPlayerMeetsTheServicesConflictAndThenAddsAFreeIdentity) {
+    installSave(0);
+    EXPECT_EQ(server.control("/control/accounts", R"([{"facebookId": "fb-taken", "displayName": "Other"}])"), "[1001]");
+    settings()->setStringForKey("deviceId", "dev-42");
+    listen("userDataUpdatedOnAuth");
+    ASSERT_TRUE(shell()->loginUserViaDeviceId());
+    settle();
+    ASSERT_EQ(settings()->getIntegerForKey("userId"), 1002);
+    settings()->setBoolForKey("anonymousLogin", true);  // as the shell does after the first sign-in
+
+    shell()->loginUserViaFacebook("fb-taken", "Ann", "Lee", "");
+    settle();
+    EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{
+                            {"The Facebook account you have tried to connect is already linked to another account.",
+                             "ACCOUNT CONFLICT"}}));
+    EXPECT_TRUE(settings()->getBoolForKey("anonymousLogin"));
+    scene()->removeAllChildren();
+
+    shell()->loginUserViaFacebook("fb-free", "Ann", "Lee", "");
+    settle();
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_EQ(heardCount("userDataUpdatedOnAuth"), 2);
+    EXPECT_FALSE(settings()->getBoolForKey("anonymousLogin", true));
+    EXPECT_EQ(settings()->getStringForKey("loginMethod"), "facebook");
+    EXPECT_EQ(shell()->getUserDataControllerObject()->getUserData()->getUserId(), 1002u);
+    EXPECT_NE(server.state().find("\"facebookId\": \"fb-free\""), std::string::npos);
+}
+
+}  // namespace
