@@ -100,9 +100,16 @@ bool MatchDriver::act(GamePlay* gamePlay) {
             if (gamePlay->gamePlayState != STATE_RUN_UP || _next >= static_cast<int>(_deliveries.size())) return false;
             _phase = Phase::AwaitLive;
             _tapFrame = -1;
+            _sawLive = false;
             eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("bowlerThrownBall");
             return true;
         case Phase::AwaitLive: {
+            if (gamePlay->gamePlayState == STATE_BALL_LIVE) _sawLive = true;
+            if (_sawLive && gamePlay->isBowlCompleted) {
+                // The ball went by before the chosen tap frame came: it was left alone.
+                _phase = Phase::AwaitBooking;
+                return true;
+            }
             if (gamePlay->gamePlayState != STATE_BALL_LIVE) return false;
             const Delivery& delivery = _deliveries[static_cast<size_t>(_next)];
             if (delivery.kind == Delivery::Kind::Result) {

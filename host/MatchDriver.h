@@ -75,6 +75,7 @@ private:
     Phase _phase = Phase::AwaitRunUp;
     bool _gameOverPlayed = false;
     int _tapFrame = -1;
+    bool _sawLive = false;  // this delivery's ball has been bowled
     int _bannerKind = 0;
     int _endEvents = 0;
     EndNumbers _end;
