@@ -2,7 +2,6 @@
 // the loader where the player waits, and sends the request through the API
 // client with the completion that will read its answer. Also the login
 // state, the loader and two developer aids.
-#include <functional>
 
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/HttpManagerWrapper.h"

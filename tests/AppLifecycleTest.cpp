@@ -18,6 +18,7 @@
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/AudioEngine.h"
@@ -28,6 +29,7 @@
 #include "engine/GLView.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "host/MatchDriver.h"
 #include "http/TestHttpServer.h"
 #include "support/GameLaunchTest.h"
 
@@ -296,6 +298,27 @@ TEST_F(AppLifecycleTest, ThePauseIsAskedForOnEveryBackgroundWhileItIsEnabled) {
     shell()->enableGamePlayPause();
     app()->applicationWillResignActive();
     EXPECT_EQ(pauses, 2);
+}
+
+TEST_F(AppLifecycleTest, ALaunchedGamePlaysAPackagedChallengeAndKeepsItsSaveWhenLeft) {
+    useReturningPlayer();
+    ASSERT_TRUE(launchGame());
+    CLevelData* level = shell()->getLevelDataControllerObject()->getLevelDataInfo("1");
+    ASSERT_NE(level, nullptr);
+    level->setBattingAndBowlingTeamObjects(false);
+    MatchStartData* start = MatchStartData::create(level, 1.0f);
+    ASSERT_NE(start, nullptr);
+    // Sixes off the sweet spot, as the host program taps.
+    autoplay::MatchDriver driver(std::vector<autoplay::MatchDriver::Delivery>(600, autoplay::MatchDriver::tapEarly(0)));
+    director()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
+    director()->stepFrame();
+    ASSERT_NE(autoplay::MatchDriver::scene(), nullptr) << "the match scene replaced the shell";
+    ASSERT_TRUE(driver.playToEnd());
+    EXPECT_EQ(driver.endEvents(), 1);
+    EXPECT_GT(driver.end().balls, 0u);
+
+    host().enterBackground();
+    EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(writable("userData.json")));
 }
 
 }  // namespace

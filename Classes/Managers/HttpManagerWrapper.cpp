@@ -1,6 +1,5 @@
 #include "Classes/Managers/HttpManagerWrapper.h"
 
-#include <cstring>
 #include <string>
 
 #include "Classes/KXShellController.h"

@@ -55,6 +55,24 @@ TEST_F(KXShellControllerAccountAnswersTest, AFailedExchangeShowsTheStatusAndRemo
     EXPECT_FALSE(settings()->hasKey("loginMethod"));
 }
 
+TEST_F(KXShellControllerAccountAnswersTest, AServiceThatAnswersTooLateOrNotAtAllEndsLikeAFailedExchange) {
+    installSave(100);
+    eng::UserDefault::getInstance()->setStringForKey("deviceId", "dev-42");
+    for (const char* behaviour : {R"({"delay": 5, "times": 1})", R"({"close": true, "times": 1})"}) {
+        SCOPED_TRACE(behaviour);
+        server.behave("/api/pellock2/user/auth", behaviour);
+        shell()->addLoaderScreen();
+        ASSERT_TRUE(shell()->loginUserViaDeviceId());
+        settle();
+        EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{
+                                {std::string(kFailure) + "\nHTTP Status Code: 0", "OOPS!"}}));
+        eng::Director::getInstance()->stepSeconds(0.1);
+        EXPECT_EQ(loaderCount(), 0);
+        scene()->removeAllChildren();
+    }
+    EXPECT_EQ(save()->getUserId(), 0u);
+}
+
 TEST_F(KXShellControllerAccountAnswersTest, AFreshRecordTakesOverTheLocalProgressAndRewritesTheSave) {
     installSave(700, kPlayedLevel);
     eng::UserDefault::getInstance()->setStringForKey("deviceId", "dev-42");

@@ -41,10 +41,10 @@ protected:
 };
 
 TEST_F(BallMatchContextTest, TheDefaultContextReadsTheLevelAndTheStriker) {
-    matchtest::LevelSpec levelSpec;
-    levelSpec.type = "chase";
-    levelSpec.target = 30;
-    ASSERT_NE(startMatch(makeLevel(levelSpec), true), nullptr);
+    matchtest::LevelShape levelShape;
+    levelShape.type = "chase";
+    levelShape.target = 30;
+    ASSERT_NE(startMatch(makeLevel(levelShape), true), nullptr);
     Match::getInstance()->setIsTutorialMode(false);
     ContextProbe* probe = ContextProbe::create();
     ASSERT_NE(probe, nullptr);

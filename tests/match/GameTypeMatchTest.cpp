@@ -26,7 +26,7 @@ namespace {
 
 using autoplay::EndNumbers;
 using autoplay::MatchDriver;
-using matchtest::LevelSpec;
+using matchtest::LevelShape;
 using matchtest::MatchFixture;
 
 std::vector<MatchDriver::Delivery> fed(const std::vector<int>& results) {
@@ -122,9 +122,9 @@ TEST_F(MatchFixture, PackagedSlogLevelPlaysItsOversToTheEndRecord) {
 }
 
 TEST_F(MatchFixture, SlogWicketEndsTheMatchMidOver) {
-    LevelSpec levelSpec;
-    levelSpec.overs = 2;
-    ASSERT_TRUE(startMatch(makeLevel(levelSpec), false));
+    LevelShape levelShape;
+    levelShape.overs = 2;
+    ASSERT_TRUE(startMatch(makeLevel(levelShape), false));
     MatchDriver driver(fed({4, 1, -1, 6}));
     ASSERT_TRUE(driver.playToEnd());
     EXPECT_EQ(driver.deliveriesPlayed(), 3);
@@ -138,7 +138,7 @@ TEST_F(MatchFixture, SlogWicketEndsTheMatchMidOver) {
 
 struct FamilyCase {
     const char* name;
-    LevelSpec level;
+    LevelShape level;
     const char* className;
     int counterEvents;  // "scoreAnimationStarted" over the sequence
 };
@@ -164,12 +164,12 @@ TEST_P(GameTypeFamilyTest, EachStandardTypePlaysAnOverToItsEnd) {
     expectRecordAddsUp(driver.end());
 }
 
-LevelSpec oneOver(const char* type, unsigned target = 0) {
-    LevelSpec levelSpec;
-    levelSpec.type = type;
-    levelSpec.overs = 1;
-    levelSpec.target = target;
-    return levelSpec;
+LevelShape oneOver(const char* type, unsigned target = 0) {
+    LevelShape levelShape;
+    levelShape.type = type;
+    levelShape.overs = 1;
+    levelShape.target = target;
+    return levelShape;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,11 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FamilyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFixture, ChaseEndsOnceTheTargetIsPassed) {
-    LevelSpec levelSpec;
-    levelSpec.type = "chase";
-    levelSpec.overs = 2;
-    levelSpec.target = 10;
-    ASSERT_TRUE(startMatch(makeLevel(levelSpec), false));
+    LevelShape levelShape;
+    levelShape.type = "chase";
+    levelShape.overs = 2;
+    levelShape.target = 10;
+    ASSERT_TRUE(startMatch(makeLevel(levelShape), false));
     MatchDriver driver(fed({6, 4, 0, 1, 6, 6}));
     ASSERT_TRUE(driver.playToEnd());
     EXPECT_EQ(driver.deliveriesPlayed(), 4);
@@ -198,9 +198,9 @@ TEST_F(MatchFixture, ChaseEndsOnceTheTargetIsPassed) {
 }
 
 TEST_F(MatchFixture, RestartPlaysTheMatchAgainFromItsFirstBall) {
-    LevelSpec levelSpec;
-    levelSpec.overs = 1;
-    ASSERT_TRUE(startMatch(makeLevel(levelSpec), false));
+    LevelShape levelShape;
+    levelShape.overs = 1;
+    ASSERT_TRUE(startMatch(makeLevel(levelShape), false));
     MatchDriver first(fed({6, 6, 6}));
     first.playToEnd(2000);
     ASSERT_EQ(Match::getInstance()->getMatchScore(), 18u);
@@ -239,10 +239,10 @@ TEST_F(MatchFixture, TappedDeliveriesBookWhatTheBallDecided) {
 }
 
 TEST_F(MatchFixture, DeliveriesLeftAloneAreBookedFromTheBallsOwnEvents) {
-    LevelSpec levelSpec;
-    levelSpec.type = "survive";
-    levelSpec.overs = 1;
-    ASSERT_TRUE(startMatch(makeLevel(levelSpec), false));
+    LevelShape levelShape;
+    levelShape.type = "survive";
+    levelShape.overs = 1;
+    ASSERT_TRUE(startMatch(makeLevel(levelShape), false));
     MatchDriver driver(std::vector<MatchDriver::Delivery>(6, MatchDriver::leave()));
     ASSERT_TRUE(driver.playToEnd());
     // Unhit balls are dots or wickets: nothing else can come of them.
@@ -267,11 +267,11 @@ TEST_P(GameTypeAnalyticsTest, LevelEventsAtTheFirstOverBannerAndTheEndScorecard)
         KXFlurryWrapper::getInstance()->setEventBit("First_L1_Challenge_1slog_Go");
         KXFlurryWrapper::getInstance()->setEventBit("First_L1_Challenge_Complete_continue");
     }
-    LevelSpec levelSpec;
-    levelSpec.type = c.levelType;
-    levelSpec.overs = 2;
-    levelSpec.target = 200;
-    MatchStartData* start = MatchStartData::create(makeLevel(levelSpec), 1.0f);
+    LevelShape levelShape;
+    levelShape.type = c.levelType;
+    levelShape.overs = 2;
+    levelShape.target = 200;
+    MatchStartData* start = MatchStartData::create(makeLevel(levelShape), 1.0f);
     ASSERT_TRUE(start);
     start->setUnlockedChallenges(5);
     std::vector<std::string> events;

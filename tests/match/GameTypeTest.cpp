@@ -23,7 +23,7 @@
 
 namespace {
 
-using matchtest::LevelSpec;
+using matchtest::LevelShape;
 using matchtest::MatchFixture;
 
 // ---------------------------------------------------------------------------
@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Results, GameTypeBannerTest,
 class GameTypeSceneTest : public MatchFixture {
 protected:
     GamePlay* makeScene(GameType* gameType, const std::string& levelType = "slog") {
-        LevelSpec levelSpec;
-        levelSpec.type = levelType;
-        levelSpec.overs = 3;
-        if (!startMatch(makeLevel(levelSpec), true)) return nullptr;
+        LevelShape levelShape;
+        levelShape.type = levelType;
+        levelShape.overs = 3;
+        if (!startMatch(makeLevel(levelShape), true)) return nullptr;
         GamePlay* scene = GamePlay::create(gameType);
         if (scene) {
             scene->delayUtility = CDelayUtility::create(60);

@@ -7,12 +7,12 @@
 
 namespace {
 
-using matchtest::LevelSpec;
+using matchtest::LevelShape;
 using matchtest::MatchFixture;
 
 struct EndRuleCase {
     const char* name;
-    LevelSpec level;
+    LevelShape level;
     std::vector<int> results;
     // The ball (counted from 1) after which the match is first over; 0: not within the results.
     size_t endsAfter;
@@ -24,13 +24,13 @@ std::vector<int> repeated(int result, size_t count, std::vector<int> tail = {}) 
     return results;
 }
 
-LevelSpec level(const char* type, int overs, unsigned target) {
-    LevelSpec levelSpec;
-    levelSpec.type = type;
-    levelSpec.overs = overs;
-    levelSpec.target = target;
-    levelSpec.bowlingIndex = "1,2,3,4,5";
-    return levelSpec;
+LevelShape level(const char* type, int overs, unsigned target) {
+    LevelShape levelShape;
+    levelShape.type = type;
+    levelShape.overs = overs;
+    levelShape.target = target;
+    levelShape.bowlingIndex = "1,2,3,4,5";
+    return levelShape;
 }
 
 class MatchEndRuleTest : public MatchFixture, public ::testing::WithParamInterface<EndRuleCase> {};

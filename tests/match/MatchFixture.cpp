@@ -89,11 +89,12 @@ void MatchFixture::TearDown() {
     EngineTest::TearDown();
 }
 
-CLevelData* MatchFixture::makeLevel(const LevelSpec& levelSpec) {
-    const std::string entry = "{\"id\": \"7\", \"number\": \"7\", \"type\": \"" + levelSpec.type + "\", \"overs\": \"" +
-                              std::to_string(levelSpec.overs) + "\", \"target\": \"" +
-                              std::to_string(levelSpec.target) + "\", \"bowling_team\": \"" + levelSpec.bowlingTeam +
-                              "\", \"bowling_index\": \"" + levelSpec.bowlingIndex + "\", \"hud\": \"" + levelSpec.hud +
+CLevelData* MatchFixture::makeLevel(const LevelShape& levelShape) {
+    const std::string entry = "{\"id\": \"7\", \"number\": \"7\", \"type\": \"" + levelShape.type +
+                              "\", \"overs\": \"" + std::to_string(levelShape.overs) + "\", \"target\": \"" +
+                              std::to_string(levelShape.target) + "\", \"bowling_team\": \"" + levelShape.bowlingTeam +
+                              "\", \"bowling_index\": \"" + levelShape.bowlingIndex + "\", \"hud\": \"" +
+                              levelShape.hud +
                               "\", \"stadium\": {\"sky\": \"BG_Sky_day.png\", \"stadium\": \"BG_Stadium_small.png\"},"
                               " \"stars\": {\"one\": \"30\", \"two\": \"20\", \"three\": \"10\", \"unit\": \"runs\"}}";
     CLevelData* level = CLevelData::create(convertJsonStringToDictionary(entry));

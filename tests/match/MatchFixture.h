@@ -15,7 +15,7 @@ class MatchStartData;
 
 namespace matchtest {
 
-struct LevelSpec {
+struct LevelShape {
     std::string type = "slog";
     int overs = 2;
     unsigned target = 0;
@@ -30,7 +30,7 @@ protected:
     void TearDown() override;
 
     // A level with the packaged user team batting and the named team bowling; kept for the test.
-    CLevelData* makeLevel(const LevelSpec& levelSpec);
+    CLevelData* makeLevel(const LevelShape& levelShape);
     // A packaged challenge with its teams set.
     CLevelData* packagedLevel(const std::string& id);
     // Dispatches "startMatchNotification" with a new start record of the level.

@@ -21,7 +21,7 @@
 
 namespace {
 
-using matchtest::LevelSpec;
+using matchtest::LevelShape;
 using matchtest::MatchFixture;
 
 std::vector<std::string> textsOf(const eng::Array* array) {
@@ -50,10 +50,10 @@ class MatchScoringTest : public MatchFixture, public ::testing::WithParamInterfa
 
 TEST_P(MatchScoringTest, CountsEveryResultCode) {
     const ScoringCase& c = GetParam();
-    LevelSpec levelSpec;
-    levelSpec.type = c.levelType;
-    levelSpec.overs = 3;
-    ASSERT_TRUE(startMatch(makeLevel(levelSpec), true));
+    LevelShape levelShape;
+    levelShape.type = c.levelType;
+    levelShape.overs = 3;
+    ASSERT_TRUE(startMatch(makeLevel(levelShape), true));
 
     int perfectOverEvents = 0;
     eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
@@ -178,10 +178,10 @@ INSTANTIATE_TEST_SUITE_P(Sequences, MatchScoringTest,
 
 TEST_F(MatchFixture, EndlessPartnershipAsksForAnAdOnlyAtItsTriggerOvers) {
     // The packaged advertising rules: first after 3 completed overs, then every 5.
-    LevelSpec levelSpec;
-    levelSpec.type = "infinite_partnership";
-    levelSpec.overs = -1;
-    ASSERT_TRUE(startMatch(makeLevel(levelSpec), true));
+    LevelShape levelShape;
+    levelShape.type = "infinite_partnership";
+    levelShape.overs = -1;
+    ASSERT_TRUE(startMatch(makeLevel(levelShape), true));
     Match* match = Match::getInstance();
     std::vector<uint32_t> adBalls;
     for (int ball = 0; ball < 80; ++ball) {
@@ -195,23 +195,23 @@ TEST_F(MatchFixture, EndlessPartnershipAsksForAnAdOnlyAtItsTriggerOvers) {
 }
 
 TEST_F(MatchFixture, ChallengeAsksForAnAdAfterEveryDelivery) {
-    ASSERT_TRUE(startMatch(makeLevel(LevelSpec{}), true));
+    ASSERT_TRUE(startMatch(makeLevel(LevelShape{}), true));
     EXPECT_EQ(Match::getInstance()->getAdvertisementTypeToShow(), ADVERTISEMENT_TYPE_NONE);
     Match::getInstance()->deliveryCompleted(0);
     EXPECT_EQ(Match::getInstance()->getAdvertisementTypeToShow(), ADVERTISEMENT_TYPE_INTERSTITIAL);
 }
 
 TEST_F(MatchFixture, OutOfRangeCodeIsLogged) {
-    ASSERT_TRUE(startMatch(makeLevel(LevelSpec{}), true));
+    ASSERT_TRUE(startMatch(makeLevel(LevelShape{}), true));
     Match::getInstance()->deliveryCompleted(7);
     EXPECT_TRUE(logs->hasLine("Error: Runs out of bounds"));
     EXPECT_EQ(Match::getInstance()->getBallsPlayed(), 1u);
 }
 
 TEST_F(MatchFixture, EndRecordCarriesTheMatchCounts) {
-    LevelSpec levelSpec;
-    levelSpec.overs = 3;
-    MatchStartData* start = startMatch(makeLevel(levelSpec), true);
+    LevelShape levelShape;
+    levelShape.overs = 3;
+    MatchStartData* start = startMatch(makeLevel(levelShape), true);
     ASSERT_TRUE(start);
     eng::Dictionary* shots = eng::Dictionary::create();
     shots->setObject(eng::String::create("true"), "ramp_six");
@@ -247,7 +247,7 @@ TEST_F(MatchFixture, EndRecordCarriesTheMatchCounts) {
 }
 
 TEST_F(MatchFixture, EndEventCarriesANewRecordAndForfeitCarriesNone) {
-    ASSERT_TRUE(startMatch(makeLevel(LevelSpec{}), true));
+    ASSERT_TRUE(startMatch(makeLevel(LevelShape{}), true));
     playBalls({4, 1});
     std::vector<uint32_t> scores;
     int forfeits = 0;
@@ -268,9 +268,9 @@ TEST_F(MatchFixture, EndEventCarriesANewRecordAndForfeitCarriesNone) {
 }
 
 TEST_F(MatchFixture, RestartClearsTheCountsAndKeepsTheRecordAndLists) {
-    LevelSpec levelSpec;
-    levelSpec.overs = 3;
-    MatchStartData* start = startMatch(makeLevel(levelSpec), true);
+    LevelShape levelShape;
+    levelShape.overs = 3;
+    MatchStartData* start = startMatch(makeLevel(levelShape), true);
     ASSERT_TRUE(start);
     playBalls({6, 6, 4});
     ASSERT_EQ(TManager::getInstance()->getOnStrikeBatsman()->getBattingStats()->getScore(), 16);
@@ -301,22 +301,22 @@ TEST_F(MatchFixture, RestartClearsTheCountsAndKeepsTheRecordAndLists) {
 }
 
 TEST_F(MatchFixture, NewStartReplacesTheRecordAndClearsTheRestartFlag) {
-    MatchStartData* first = startMatch(makeLevel(LevelSpec{}), true);
+    MatchStartData* first = startMatch(makeLevel(LevelShape{}), true);
     ASSERT_TRUE(first);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("restartMatchNotification");
     ASSERT_TRUE(Match::getInstance()->getIsMatchRestarted());
-    LevelSpec levelSpec;
-    levelSpec.type = "chase";
-    MatchStartData* second = startMatch(makeLevel(levelSpec), true);
+    LevelShape levelShape;
+    levelShape.type = "chase";
+    MatchStartData* second = startMatch(makeLevel(levelShape), true);
     EXPECT_EQ(Match::getInstance()->getMatchStartData(), second);
     EXPECT_FALSE(Match::getInstance()->getIsMatchRestarted());
     EXPECT_EQ(Match::getInstance()->getBallByBallSlogData(), nullptr);
 }
 
 TEST_F(MatchFixture, EmptyBowlingOrderKeepsTheFirstBowler) {
-    LevelSpec levelSpec;
-    levelSpec.bowlingIndex = "";
-    ASSERT_TRUE(startMatch(makeLevel(levelSpec), true));
+    LevelShape levelShape;
+    levelShape.bowlingIndex = "";
+    ASSERT_TRUE(startMatch(makeLevel(levelShape), true));
     TManager* teams = TManager::getInstance();
     ASSERT_TRUE(teams->getCurrentBowler());
     logs->clear();
@@ -340,10 +340,10 @@ class MatchCelebrationTest : public MatchFixture, public ::testing::WithParamInt
 
 TEST_P(MatchCelebrationTest, EachCelebrationShowsAtMostOnce) {
     const CelebrationCase& c = GetParam();
-    LevelSpec levelSpec;
-    levelSpec.type = "infinite_partnership";
-    levelSpec.overs = -1;
-    MatchStartData* start = startMatch(makeLevel(levelSpec), true);
+    LevelShape levelShape;
+    levelShape.type = "infinite_partnership";
+    levelShape.overs = -1;
+    MatchStartData* start = startMatch(makeLevel(levelShape), true);
     ASSERT_TRUE(start);
     CTeamData* userTeam = start->getUserTeam();
     ASSERT_TRUE(userTeam && userTeam->getTeamStats());
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CelebrationCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchFixture, UnknownCelebrationTypeIsRefused) {
-    ASSERT_TRUE(startMatch(makeLevel(LevelSpec{}), true));
+    ASSERT_TRUE(startMatch(makeLevel(LevelShape{}), true));
     Match::getInstance()->highScorePopupShown(HIGH_SCORE_SCREEN_NONE);
     EXPECT_TRUE(logs->hasLine("ERROR: Invalid high score pop up type in Match::highScorePopupShown"));
 }

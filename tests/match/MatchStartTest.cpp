@@ -21,7 +21,7 @@
 
 namespace {
 
-using matchtest::LevelSpec;
+using matchtest::LevelShape;
 using matchtest::MatchFixture;
 
 using HudCall = std::tuple<bool, bool, int, bool>;
@@ -33,7 +33,7 @@ protected:
         MatchFixture::TearDown();
     }
 
-    MatchStartData* startWithShell(const LevelSpec& levelSpec, bool logicOnly) {
+    MatchStartData* startWithShell(const LevelShape& levelShape, bool logicOnly) {
         // The shell owns its overlay stack for the whole run.
         _overlays = UIOverlaysManager::create();
         _overlays->retain();
@@ -41,7 +41,7 @@ protected:
         shellScene->addChild(_overlays);
         eng::Director::getInstance()->runWithScene(shellScene);
         eng::Director::getInstance()->stepFrame();
-        MatchStartData* start = MatchStartData::create(makeLevel(levelSpec), 1.0f);
+        MatchStartData* start = MatchStartData::create(makeLevel(levelShape), 1.0f);
         if (!start) return nullptr;
         start->setUIOverlaysManager(_overlays);
         start->setHandleHUDVisibilityFunc([this](bool currency, bool reward, ScreenName screen, bool store) {
@@ -58,10 +58,10 @@ protected:
 };
 
 TEST_F(MatchStartTest, StartBuildsTheSidesTheSceneAndHandsTheOverlaysOver) {
-    LevelSpec levelSpec;
-    levelSpec.type = "chase";
-    levelSpec.target = 30;
-    MatchStartData* start = startWithShell(levelSpec, false);
+    LevelShape levelShape;
+    levelShape.type = "chase";
+    levelShape.target = 30;
+    MatchStartData* start = startWithShell(levelShape, false);
     ASSERT_TRUE(start);
     Match* match = Match::getInstance();
     EXPECT_EQ(match->getMatchStartData(), start);
@@ -127,7 +127,7 @@ TEST_F(MatchStartTest, StartHidesEveryStackedOverlayAndSavesItsState) {
 }
 
 TEST_F(MatchStartTest, TutorialModeBuildsNoSceneOfItsOwn) {
-    ASSERT_TRUE(startWithShell(LevelSpec{}, true));
+    ASSERT_TRUE(startWithShell(LevelShape{}, true));
     eng::Director::getInstance()->stepFrames(7);
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shellScene);
     EXPECT_TRUE(TManager::getInstance()->getBattingTeam());
@@ -136,16 +136,16 @@ TEST_F(MatchStartTest, TutorialModeBuildsNoSceneOfItsOwn) {
 }
 
 TEST_F(MatchStartTest, LevelTypeWithoutAGameTypeStartsNoScene) {
-    LevelSpec levelSpec;
-    levelSpec.type = "no_dots";
-    ASSERT_TRUE(startWithShell(levelSpec, false));
+    LevelShape levelShape;
+    levelShape.type = "no_dots";
+    ASSERT_TRUE(startWithShell(levelShape, false));
     EXPECT_TRUE(logs->hasLine("ERROR: Match::setMatchStartData has no game type for level type 9."));
     eng::Director::getInstance()->stepFrame();
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shellScene);
 }
 
 TEST_F(MatchFixture, TimerLoopsPlayOnceAndStopByTheirIds) {
-    ASSERT_TRUE(startMatch(makeLevel(LevelSpec{}), true));
+    ASSERT_TRUE(startMatch(makeLevel(LevelShape{}), true));
     KXSoundManager::sharedManager()->switchSoundEffects(false);
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
     const size_t before = audio->getLoopingEffects().size();

@@ -17,14 +17,14 @@
 
 namespace {
 
-using matchtest::LevelSpec;
+using matchtest::LevelShape;
 using matchtest::MatchFixture;
 
-LevelSpec slogLevel(int overs, const std::string& bowlingIndex = "1,2,3,4,5") {
-    LevelSpec levelSpec;
-    levelSpec.overs = overs;
-    levelSpec.bowlingIndex = bowlingIndex;
-    return levelSpec;
+LevelShape slogLevel(int overs, const std::string& bowlingIndex = "1,2,3,4,5") {
+    LevelShape levelShape;
+    levelShape.overs = overs;
+    levelShape.bowlingIndex = bowlingIndex;
+    return levelShape;
 }
 
 Player* batsmanAt(size_t position) {
@@ -208,9 +208,9 @@ class TManagerMilestoneTest : public MatchFixture, public ::testing::WithParamIn
 
 TEST_P(TManagerMilestoneTest, FiftiesAndCenturiesAreAnnounced) {
     const MilestoneCase& c = GetParam();
-    LevelSpec levelSpec = slogLevel(3);
-    levelSpec.type = c.levelType;
-    ASSERT_TRUE(startMatch(makeLevel(levelSpec), true));
+    LevelShape levelShape = slogLevel(3);
+    levelShape.type = c.levelType;
+    ASSERT_TRUE(startMatch(makeLevel(levelShape), true));
     startOver();
     std::vector<std::string> heard;
     auto* events = eng::Director::getInstance()->getEventDispatcher();

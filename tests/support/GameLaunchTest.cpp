@@ -3,6 +3,7 @@
 #include "Classes/AppLifecycle.h"
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
@@ -15,6 +16,8 @@ void GameLaunchTest::SetUp() {
     // Kept for the whole run, as in the app: made before the live-object count.
     makeLastingGameSingletons();
     HostAppTest::SetUp();
+    // The engine fixture's reset dropped the listeners Match made at its creation.
+    Match::getInstance()->registerEventListeners();
     // Offline unless a test says otherwise: the game-data update then asks no server.
     host().registry().setBoolean("isInternetConnected", false);
     _app = new AppLifecycle();
