@@ -112,9 +112,9 @@ TEST_F(MatchStartTest, StartHidesEveryStackedOverlayAndSavesItsState) {
     _overlays->overlayNeedsDisplay(home, false, true);
     _overlays->overlayNeedsDisplay(popup, false, false);
 
-    LevelSpec levelSpec;
-    levelSpec.type = "chase";
-    MatchStartData* start = MatchStartData::create(makeLevel(levelSpec), 1.0f);
+    LevelShape levelShape;
+    levelShape.type = "chase";
+    MatchStartData* start = MatchStartData::create(makeLevel(levelShape), 1.0f);
     ASSERT_TRUE(start);
     start->setUIOverlaysManager(_overlays);
     Match::getInstance()->setIsTutorialMode(true);
