@@ -1,5 +1,6 @@
 // The arcade game types and last man standing played through the match scene
-// to their end record, as the host program's driver plays them.
+// to their end record, as the host program's driver plays them, and the
+// tutorial inside its own screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +8,14 @@
 #include <vector>
 
 #include "Classes/LevelManager/CLevelData.h"
+#include "Classes/Screens/Tutorial/TutorialScreen.h"
 #include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/TutorialGameType.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -190,6 +195,60 @@ TEST_F(ArcadeMatchTest, PackagedWorldDominationChasesTheTargetTheWheelStoppedOn)
     EXPECT_EQ(driver.end().balls, 5u);
     EXPECT_EQ(driver.end().score, 19u);
     EXPECT_EQ(driver.pagersClosed().back(), PAGINATION_MENU_MATCH_END);
+    EXPECT_TRUE(logs->hasLine("remove scorecard at match end"));
+}
+
+TEST_F(ArcadeMatchTest, TutorialForcedDeliveriesScoreThreeAndSixAndEndTheMatch) {
+    LevelShape shape;
+    shape.type = "tutorial";
+    shape.overs = 1;
+    shape.bowlingIndex = "1";
+    ASSERT_TRUE(startMatch(makeLevel(shape), true));
+    // What the tutorial screen does: its own scene holds the match layer and forces each delivery.
+    TutorialScreen* screen = TutorialScreen::create();
+    ASSERT_TRUE(screen);
+    GamePlay* layer = GamePlay::create(new TutorialGameType());
+    ASSERT_TRUE(layer);
+    layer->setName("gamePlay");
+    screen->addChild(layer, 1, 4);
+    eng::Director::getInstance()->replaceScene(screen);
+
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+    int selections = 0, loaded = 0, ends = 0;
+    std::vector<eng::EventListenerCustom*> listeners = {
+        events->addCustomEventListener(
+            "ingameBallSelection",
+            [&](eng::EventCustom*) {
+                HittingMatrix* matrix = Match::getInstance()->getHittingMatrix();
+                const bool first = selections++ == 0;
+                layer->ball->setBallData(matrix->getBallDataObjectForBowlCode(first ? 1232 : 1222), first ? 3 : 6);
+            }),
+        events->addCustomEventListener("gamePlayLoadedEvent", [&](eng::EventCustom*) { ++loaded; }),
+        events->addCustomEventListener("endMatchNotification", [&](eng::EventCustom*) { ++ends; })};
+
+    MatchDriver driver({MatchDriver::tapEarly(0), MatchDriver::tapEarly(0)});
+    // After its introduction the tutorial screen sends the bowler in, once.
+    bool sentIn = false;
+    driver.onFrame([&](GamePlay* scene) {
+        if (scene && loaded == 1 && !sentIn && scene->gamePlayState == STATE_WAITING) {
+            sentIn = true;
+            scene->gamePlayState = STATE_READY;
+        }
+    });
+    EXPECT_FALSE(driver.playToEnd(4000));
+    for (eng::EventListenerCustom* listener : listeners) events->removeEventListener(listener);
+
+    Match* match = Match::getInstance();
+    EXPECT_EQ(selections, 2);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(match->getBallsPlayed(), 2u);
+    EXPECT_EQ(match->getThreesTaken(), 1u);
+    EXPECT_EQ(match->getSixesHit(), 1u);
+    EXPECT_EQ(match->getMatchScore(), 9u);
+    // The scene ends the match without a scorecard and leaves its end event to the tutorial screen.
+    EXPECT_EQ(layer->gamePlayState, STATE_MATCH_OVER);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(driver.pagersClosed().empty());
     EXPECT_TRUE(logs->hasLine("remove scorecard at match end"));
 }
 

@@ -16,6 +16,7 @@
 #include "KX-Engine/Classes/KX-Engine/GameTypes/SixDerbyGameType.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/StandardGameTypes.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/TimeAttackGameType.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/TutorialGameType.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/WDGameType.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "KX-Engine/Classes/KX-Engine/Utilities/BowlingIndexManager.h"
@@ -326,6 +327,8 @@ GameType* Match::createGameTypeForLevelType(level_type type) {
             return new LMSGameType();
         case LEVEL_TYPE_WORLD_DOMINATION:
             return new WDGameType();
+        case LEVEL_TYPE_TUTORIAL:
+            return new TutorialGameType();
         default:
             return nullptr;
     }
