@@ -2,6 +2,7 @@
 // loaded, against jsoncpp alone parsing the same documents.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
+#include <time.h>
 
 #include <memory>
 
@@ -9,12 +10,23 @@
 
 namespace {
 
+// CPU time of every thread of the process: the Java side's thread works
+// during the launch too.
+double processCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void BM_StartUpLaunch(benchmark::State& state) {
+    double cpuSeconds = 0.0;
     for (auto _ : state) {
         bench::prepareFreshInstall();
+        const double cpuBegin = processCpuSeconds();
         const auto begin = bench::Clock::now();
         const bool up = bench::launch();
         const auto end = bench::Clock::now();
+        cpuSeconds += processCpuSeconds() - cpuBegin;
         bench::finishLaunch();
         if (!up) {
             state.SkipWithError("the game did not come up");
@@ -22,6 +34,9 @@ void BM_StartUpLaunch(benchmark::State& state) {
         }
         state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
     }
+    // The CPU column covers the fresh install and the settling too; this is
+    // the measured span alone.
+    state.counters["span_cpu_ms"] = benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartUpLaunch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
