@@ -74,9 +74,11 @@ int main(int argc, char** argv) {
                       parse > 0 ? launch / parse : 0.0);
         allMet &= report("start-up against the plain parse, wall", figure, parse > 0 && launch <= 2.0 * parse);
         // The wall time holds the waits for the disk; the CPU time is the work.
-        const double launchCpu = kept.at("BM_StartUpLaunch").counters.at("span_cpu_ms");
+        const auto& launchCounters = kept.at("BM_StartUpLaunch").counters;
+        const double launchCpu = launchCounters.at("span_cpu_ms");
         const double parseCpu = kept.at("BM_StartUpPlainParse").cpuMs;
-        std::snprintf(figure, sizeof figure, "%.3f ms vs %.3f ms: %.2fx (at most 2x)", launchCpu, parseCpu,
+        std::snprintf(figure, sizeof figure, "%.3f ms (user %.3f, system %.3f) vs %.3f ms: %.2fx (at most 2x)",
+                      launchCpu, launchCounters.at("span_user_ms"), launchCounters.at("span_sys_ms"), parseCpu,
                       parseCpu > 0 ? launchCpu / parseCpu : 0.0);
         allMet &= report("start-up against the plain parse, CPU", figure, parseCpu > 0 && launchCpu <= 2.0 * parseCpu);
     }
