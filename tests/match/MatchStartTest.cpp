@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/UIOverlay.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
@@ -88,6 +89,43 @@ TEST_F(MatchStartTest, StartBuildsTheSidesTheSceneAndHandsTheOverlaysOver) {
     EXPECT_EQ(hudCalls.size(), 2u);
 }
 
+// The least overlay: a named layer on the stack.
+class PlainOverlay : public UIOverlay {
+public:
+    static PlainOverlay* create(const char* name) {
+        return eng::create<PlainOverlay>([name](PlainOverlay* overlay) {
+            overlay->setName(name);
+            return overlay->init(NavigationCallback());
+        });
+    }
+
+private:
+    friend struct eng::Construction;
+    PlainOverlay() = default;
+};
+
+TEST_F(MatchStartTest, StartHidesEveryStackedOverlayAndSavesItsState) {
+    _overlays = UIOverlaysManager::create();
+    _overlays->retain();
+    PlainOverlay* home = PlainOverlay::create("main_menu_screen");
+    PlainOverlay* popup = PlainOverlay::create("settings");
+    _overlays->overlayNeedsDisplay(home, false, true);
+    _overlays->overlayNeedsDisplay(popup, false, false);
+
+    LevelShape levelShape;
+    levelShape.type = "chase";
+    MatchStartData* start = MatchStartData::create(makeLevel(levelShape), 1.0f);
+    ASSERT_TRUE(start);
+    start->setUIOverlaysManager(_overlays);
+    Match::getInstance()->setIsTutorialMode(true);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
+    for (UIOverlay* overlay : {static_cast<UIOverlay*>(home), static_cast<UIOverlay*>(popup)}) {
+        EXPECT_FALSE(overlay->getShowing());
+        EXPECT_FALSE(overlay->isVisible());
+        EXPECT_EQ(overlay->getStateStack().back(), UIOverlayStateHidden);
+    }
+}
+
 TEST_F(MatchStartTest, TutorialModeBuildsNoSceneOfItsOwn) {
     ASSERT_TRUE(startWithShell(LevelShape{}, true));
     eng::Director::getInstance()->stepFrames(7);
@@ -99,9 +137,9 @@ TEST_F(MatchStartTest, TutorialModeBuildsNoSceneOfItsOwn) {
 
 TEST_F(MatchStartTest, LevelTypeWithoutAGameTypeStartsNoScene) {
     LevelShape levelShape;
-    levelShape.type = "no_dots";
+    levelShape.type = "infinite_partnership";
     ASSERT_TRUE(startWithShell(levelShape, false));
-    EXPECT_TRUE(logs->hasLine("ERROR: Match::setMatchStartData has no game type for level type 9."));
+    EXPECT_TRUE(logs->hasLine("ERROR: Match::setMatchStartData has no game type for level type 1."));
     eng::Director::getInstance()->stepFrame();
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shellScene);
 }
