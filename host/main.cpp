@@ -3,12 +3,15 @@
 // plays a challenge or a player's script, runs the frame loop for a number of
 // frames or until the director ends, writes the save and prints the log. What
 // the screen shows goes to the standard output after every step that changes it.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "Classes/Managers/ServerSettings.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -39,7 +42,7 @@ void usage() {
     std::fprintf(stderr,
                  "usage: kxhost [--resources DIR] [--writable DIR] [--level ID] [--tap-early N] [--offline]\n"
                  "              [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
-                 "              [--account-service URL]\n"
+                 "              [--account-service URL] [--data-host URL] [--ca-bundle FILE]\n"
                  "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
                  "  --level ID      the challenge to play as logic (default 1; \"\" plays none)\n"
                  "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
@@ -54,7 +57,9 @@ void usage() {
                  "                  full (with places, sizes and opacities) or off\n"
                  "  --account-service URL  sign in by device id to the account service at URL (https, or\n"
                  "                  http on this machine, e.g. tools/test-account-server); the signing\n"
-                 "                  key comes from KX_ACCOUNT_SIGNING_KEY or the settings document\n");
+                 "                  key comes from KX_ACCOUNT_SIGNING_KEY or the settings document\n"
+                 "  --data-host URL  the static data host (https, or http on this machine)\n"
+                 "  --ca-bundle FILE the certificate authorities the data host is checked against\n");
 }
 
 }  // namespace
@@ -72,6 +77,7 @@ int main(int argc, char** argv) {
     host::ViewDetail detail = host::ViewDetail::Short;
     bool showScreen = true;
     std::string accountService;
+    std::string dataHost, caBundle;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -113,6 +119,18 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "kxhost: bad frame size %s (expected WxH)\n", argv[i]);
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--data-host") == 0 && hasValue) {
+            dataHost = argv[++i];
+            if (!ServerSettings::isAcceptableBaseUrl(dataHost)) {
+                std::fprintf(stderr, "kxhost: the data host %s must use https unless it is on this machine\n", argv[i]);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--ca-bundle") == 0 && hasValue) {
+            caBundle = argv[++i];
+            if (::access(caBundle.c_str(), R_OK) != 0) {
+                std::fprintf(stderr, "kxhost: cannot read the certificate authorities in %s\n", argv[i]);
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) {
             if (!parseCount(argv[++i], frames)) {
                 std::fprintf(stderr, "kxhost: bad frame count %s\n", argv[i]);
@@ -146,6 +164,9 @@ int main(int argc, char** argv) {
     options.offline = offline;
     options.accountService = accountService;
     if (!host::startPlatform(options)) return 2;
+    // The deployment's settings, overridden before the first request.
+    if (!dataHost.empty()) ServerSettings::getInstance()->setStaticDataBaseUrl(dataHost);
+    if (!caBundle.empty()) ServerSettings::getInstance()->setCaBundlePath(caBundle);
 
     if (!host::launchGame(frameWidth, frameHeight)) return 1;
     if (!options.accountService.empty() && !host::signInByDevice()) {

@@ -25,6 +25,10 @@ bool TimeStampsData::parseTimeStampsJSONFile(const char* name) {
             name);
         return false;
     }
+    return parseTimeStampsText(text);
+}
+
+bool TimeStampsData::parseTimeStampsText(const std::string& text) {
     Json::Value root;
     std::string errors;
     if (!KX::KXJson::ParseText(text, root, errors)) {

@@ -16,6 +16,8 @@ public:
     ~TimeStampsData() override;
 
     bool parseTimeStampsJSONFile(const char* name);
+    // The document's text, read as the file is (the file's reading ends here).
+    bool parseTimeStampsText(const std::string& text);
     // Writes the tree as indented JSON; false without a tree or when writing fails.
     bool updateTimeStampsJSON();
 

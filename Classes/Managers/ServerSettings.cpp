@@ -1,6 +1,11 @@
 #include "Classes/Managers/ServerSettings.h"
 
+#include <curl/curl.h>
+
+#include <memory>
+
 #include "KX-Common/Utilities/support.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 
 namespace {
@@ -12,16 +17,19 @@ std::string withoutTrailingSlash(std::string url) {
 
 }  // namespace
 
-bool ServerSettings::isAcceptableBaseUrl(const std::string& url) {
-    if (url.rfind("https://", 0) == 0) return url.size() > 8;
-    // Plain HTTP only to a test server on this machine.
-    const std::string http = "http://";
-    if (url.rfind(http, 0) != 0) return false;
-    std::string host = url.substr(http.size());
-    host = host.substr(0, host.find('/'));
-    if (!host.empty() && host[0] == '[') return host.rfind("[::1]", 0) == 0;
-    host = host.substr(0, host.find(':'));
-    if (host == "localhost") return true;
+namespace {
+
+// One part of a parsed URL; "" when the URL has none.
+std::string partOf(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || !text) return "";
+    std::string value(text);
+    curl_free(text);
+    return value;
+}
+
+bool isLoopbackHost(const std::string& host) {
+    if (host == "localhost" || host == "[::1]") return true;
     // A dotted IPv4 address in 127.0.0.0/8, not a name that merely starts with "127.".
     if (host.rfind("127.", 0) != 0) return false;
     int dots = 0;
@@ -32,6 +40,25 @@ bool ServerSettings::isAcceptableBaseUrl(const std::string& url) {
             return false;
     }
     return dots == 3 && host.back() != '.';
+}
+
+}  // namespace
+
+bool ServerSettings::isAcceptableBaseUrl(const std::string& url) {
+    // The transfer library's own parser reads the URL as the transfer will:
+    // a user part ("http://127.0.0.1:80@other.host") cannot hide the host.
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (!parsed || url.empty() || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+    const std::string scheme = partOf(parsed.get(), CURLUPART_SCHEME);
+    const std::string host = partOf(parsed.get(), CURLUPART_HOST);
+    if (host.empty()) return false;
+    // No user or password, and nothing after which the request paths would
+    // no longer be paths.
+    for (CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT})
+        if (!partOf(parsed.get(), part).empty()) return false;
+    if (scheme == "https") return true;
+    // Plain HTTP only to a test server on this machine.
+    return scheme == "http" && isLoopbackHost(host);
 }
 
 ServerSettings* ServerSettings::getInstance() {
@@ -47,6 +74,8 @@ void ServerSettings::ensureLoaded() {
         eng::log("ERROR: ServerSettings could not read %s; no static data host is set.", kFileName);
         return;
     }
+    _caBundlePath = document->textForKey("ca_bundle");
+    eng::HttpClient::setCaBundle(_caBundlePath);
     const std::string url = withoutTrailingSlash(document->textForKey("static_data_base_url"));
     if (url.empty()) {
         eng::log("ERROR: %s sets no \"static_data_base_url\".", kFileName);
@@ -72,7 +101,20 @@ void ServerSettings::setStaticDataBaseUrl(const std::string& url) {
     _staticDataBaseUrl = trimmed;
 }
 
+const std::string& ServerSettings::getCaBundlePath() {
+    ensureLoaded();
+    return _caBundlePath;
+}
+
+void ServerSettings::setCaBundlePath(const std::string& path) {
+    ensureLoaded();
+    _caBundlePath = path;
+    eng::HttpClient::setCaBundle(path);
+}
+
 void ServerSettings::reset() {
     _loaded = false;
     _staticDataBaseUrl.clear();
+    _caBundlePath.clear();
+    eng::HttpClient::setCaBundle("");
 }

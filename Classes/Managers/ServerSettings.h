@@ -14,6 +14,12 @@ public:
     const std::string& getStaticDataBaseUrl();
     void setStaticDataBaseUrl(const std::string& url);
 
+    // The certificate authorities that the data host's certificate is
+    // checked against ("ca_bundle" in the document; "" for the system's
+    // own). Handed to the HTTP client on loading and on every change.
+    const std::string& getCaBundlePath();
+    void setCaBundlePath(const std::string& path);
+
     // https anywhere; plain http only to a loopback host (test servers).
     static bool isAcceptableBaseUrl(const std::string& url);
 
@@ -26,4 +32,5 @@ private:
 
     bool _loaded = false;
     std::string _staticDataBaseUrl;
+    std::string _caBundlePath;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 unsigned unsignedOf(const eng::Dictionary* object, const char* key) {
-    return eng::String::uintOf(object->textForKey(key));
+    return eng::String::clampedUintOf(object->textForKey(key));
 }
 
 void setNumber(eng::Dictionary* object, unsigned value, const char* key) {

@@ -107,9 +107,9 @@ bool CUserData::initializeUserData(eng::Dictionary* save) {
         eng::log("ERROR: Invalid input argument passed to CUserData::initializeUserData.\n");
         return false;
     }
-    _userId = static_cast<unsigned>(eng::String::intOf(save->textForKey("userId")));
+    _userId = eng::String::clampedUintOf(save->textForKey("userId"));
     _bundleUpsellShownCount = save->hasKey("bundleUpsellShownCount")
-                                  ? eng::String::intOf(save->textForKey("bundleUpsellShownCount"))
+                                  ? eng::String::clampedIntOf(save->textForKey("bundleUpsellShownCount"))
                                   : eng::UserDefault::getInstance()->getIntegerForKey("upsell_count", 1);
     _maleAvatar = readBool(save, "maleAvatar", true);
     _showAds = readBool(save, "showAds", true);
@@ -118,12 +118,12 @@ bool CUserData::initializeUserData(eng::Dictionary* save) {
     for (const FlagSlot& slot : flagSlots()) *slot.flag = readBool(save, slot.key, false);
 
     _unlockedChallenges =
-        save->hasKey("unlockedChallenges") ? eng::String::uintOf(save->textForKey("unlockedChallenges")) : 1;
+        save->hasKey("unlockedChallenges") ? eng::String::clampedUintOf(save->textForKey("unlockedChallenges")) : 1;
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         "ChallengeUnlockedEvent", eng::String::createWithFormat("%u", _unlockedChallenges));
 
-    _partnershipsPlayed = eng::String::uintOf(save->textForKey("partnershipsPlayed"));
-    _dollars = eng::String::uintOf(save->textForKey("playerCurrencyAmount"));
+    _partnershipsPlayed = eng::String::clampedUintOf(save->textForKey("partnershipsPlayed"));
+    _dollars = eng::String::clampedUintOf(save->textForKey("playerCurrencyAmount"));
 
     const bool levelsRead = readLevels(save);
     if (levelsRead) readItems(save);

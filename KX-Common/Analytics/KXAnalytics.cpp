@@ -68,7 +68,7 @@ void Analytics::logEvent(const std::string& name, eng::Dictionary* parameters, b
             return;
         }
         const std::string json = indentedJson(parameters);
-        eng::log("JSON AS STRING: %s", json.c_str());
+        eng::log("JSON AS STRING: %s", withDeviceIdMasked(json).c_str());
         eng::JniLocalRef<eng::JniString> javaName(jni()->newString(name));
         eng::JniLocalRef<eng::JniString> javaJson(jni()->newString(json));
         jni()->callVoid(method, {eng::JniValue::string(javaName.get()), eng::JniValue::string(javaJson.get())});

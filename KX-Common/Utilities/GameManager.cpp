@@ -103,7 +103,7 @@ void GameManager::_logEvent(const std::string& name, eng::Dictionary* params) {
     std::string parameters;
     if (params && params->count() > 0) {
         parameters = getStyledJsonStringForData(params);
-        eng::log("JSON AS STRING: %s", parameters.c_str());
+        eng::log("JSON AS STRING: %s", withDeviceIdMasked(parameters).c_str());
     }
     DorvexMediationSDK::logEvent(name, parameters);
 }

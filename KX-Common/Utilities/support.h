@@ -28,6 +28,9 @@ std::string getJsonStringForData(eng::Ref* tree);
 std::string getFormattedJson(eng::Dictionary* dictionary);
 std::string getStyledJsonStringForData(eng::Ref* tree);
 void logData(eng::Ref* tree);
+// Text for a log line with the device id (the setting "device_id") masked:
+// analytics parameters carry it, the log must not.
+std::string withDeviceIdMasked(std::string text);
 
 // ---- Files on the writable path ----
 // Writes through a temporary file renamed over the target: a failed write

@@ -13,6 +13,7 @@
 #include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 
 using eng::FileUtils;
 
@@ -133,7 +134,12 @@ std::string getFormattedJson(eng::Dictionary* dictionary) {
     return text;
 }
 
-void logData(eng::Ref* tree) { eng::log("%s", getStyledJsonStringForData(tree).c_str()); }
+void logData(eng::Ref* tree) { eng::log("%s", withDeviceIdMasked(getStyledJsonStringForData(tree)).c_str()); }
+
+std::string withDeviceIdMasked(std::string text) {
+    const std::string deviceId = eng::UserDefault::getInstance()->getStringForKey("device_id", "");
+    return deviceId.empty() ? text : ReplaceAll(std::move(text), deviceId, "<device id>");
+}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/FileUtils.h"
 
+#include "engine/FileSystemCalls.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,7 +103,7 @@ bool FileUtils::createDirectory(const std::string& fullPath) const {
 bool FileUtils::syncDirectory(const std::string& fullPath) const {
     int fd = ::open(fullPath.empty() ? "." : fullPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = FileSystemCalls::getInstance()->fsync(fd) == 0;
     ::close(fd);
     return synced;
 }

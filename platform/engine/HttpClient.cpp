@@ -31,6 +31,7 @@ struct Job {
     std::vector<char> body;
     int connectTimeout = HttpClient::kDefaultConnectTimeout;
     int readTimeout = HttpClient::kDefaultReadTimeout;
+    std::string caBundle;
 };
 
 struct Result {
@@ -44,6 +45,8 @@ struct Result {
 };
 
 std::atomic<int> s_timeoutLimit{0};
+std::mutex s_caBundleMutex;
+std::string s_caBundle;
 
 long limited(long seconds) {
     const int limit = s_timeoutLimit.load();
@@ -98,6 +101,7 @@ void runTransfer(CURL* curl, const Job& job, const std::atomic<bool>& stopping, 
 #endif
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!job.caBundle.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, job.caBundle.c_str());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connect);
     // Reading: a stalled answer ends after the read time-out, and the whole
     // transfer never outlasts both time-outs together.
@@ -308,6 +312,7 @@ void HttpClient::send(HttpRequest* request) {
     job.body.assign(request->getRequestData(), request->getRequestData() + request->getRequestDataSize());
     job.connectTimeout = _connectTimeout;
     job.readTimeout = _readTimeout;
+    job.caBundle = getCaBundle();
     {
         std::lock_guard<std::mutex> lock(_state->mutex);
         _state->jobs.push_back(std::move(job));
@@ -320,6 +325,16 @@ bool HttpClient::waitForIdle(int timeoutMs) {
     std::unique_lock<std::mutex> lock(_state->mutex);
     return _state->idle.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                                  [this] { return _state->jobs.empty() && !_state->transferring; });
+}
+
+void HttpClient::setCaBundle(const std::string& path) {
+    std::lock_guard<std::mutex> lock(s_caBundleMutex);
+    s_caBundle = path;
+}
+
+std::string HttpClient::getCaBundle() {
+    std::lock_guard<std::mutex> lock(s_caBundleMutex);
+    return s_caBundle;
 }
 
 void HttpClient::setTimeoutLimitForTests(int seconds) { s_timeoutLimit = seconds > 0 ? seconds : 0; }

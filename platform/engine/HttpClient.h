@@ -7,6 +7,7 @@
 // when it is sent. The client never logs bodies or header values.
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace eng {
@@ -28,6 +29,12 @@ public:
     int getTimeoutForConnect() const { return _connectTimeout; }
     void setTimeoutForRead(int seconds) { _readTimeout = seconds; }
     int getTimeoutForRead() const { return _readTimeout; }
+
+    // The file of certificate authorities that peers are checked against
+    // ("" for the system's own). Process-wide, taken when a request is sent;
+    // the peer's certificate and its host name are always checked.
+    static void setCaBundle(const std::string& path);
+    static std::string getCaBundle();
 
     // Tests: waits at most timeoutMs until every request sent so far has been
     // transferred and its completion handed to the main thread.

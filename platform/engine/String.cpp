@@ -66,6 +66,20 @@ unsigned String::uintOf(const std::string& text) {
     return static_cast<uint32_t>(static_cast<uint64_t>(parseInteger64(text)));
 }
 
+int String::clampedIntOf(const std::string& text) {
+    const int64_t value = parseInteger64(text);
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
+unsigned String::clampedUintOf(const std::string& text) {
+    const int64_t value = parseInteger64(text);
+    if (value < 0) return 0;
+    if (value > std::numeric_limits<unsigned>::max()) return std::numeric_limits<unsigned>::max();
+    return static_cast<unsigned>(value);
+}
+
 double String::doubleOf(const std::string& text) {
     const char* begin = text.c_str();
     char* end = nullptr;

@@ -35,6 +35,10 @@ public:
     static int64_t parseInteger64(const std::string& text);
     static int intOf(const std::string& text);
     static unsigned uintOf(const std::string& text);
+    // The same parse held at the type's bounds instead of wrapping:
+    // "5000000000" gives 4294967295 and "-1" gives 0 as unsigned.
+    static int clampedIntOf(const std::string& text);
+    static unsigned clampedUintOf(const std::string& text);
     static double doubleOf(const std::string& text);
     static bool boolOf(const std::string& text);
 

@@ -173,6 +173,33 @@ TEST_F(SupportJsonTest, AWriteWhoseSyncCloseOrRenameFailsReportsItAndKeepsTheOld
     EXPECT_EQ(kxtest::readFile(writable("save.json")), "new");
 }
 
+TEST_F(SupportJsonTest, AWriteSyncsItsFolderAfterTheRename) {
+    // Each step as it happens: a synced descriptor by the path it names.
+    std::vector<std::string> steps;
+    auto pathOf = [](int fd) {
+        char path[4096] = {0};
+        const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+        return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("?");
+    };
+    FileSystemCalls* calls = FileSystemCalls::getInstance();
+    calls->setFsync([&](int fd) {
+        steps.push_back("fsync " + pathOf(fd));
+        return ::fsync(fd);
+    });
+    calls->setRename([&](const char* from, const char* to) {
+        steps.push_back("rename");
+        return std::rename(from, to);
+    });
+    ASSERT_TRUE(writeDataToJSONFile("new", "save.json"));
+    calls->resetForTests();
+    std::string folder = _writable;
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    char real[4096] = {0};
+    ASSERT_NE(realpath(folder.c_str(), real), nullptr);
+    EXPECT_EQ(steps, (std::vector<std::string>{"fsync " + std::string(real) + "/save.json.tmp", "rename",
+                                               "fsync " + std::string(real)}));
+}
+
 TEST_F(SupportJsonTest, WritablePathFileFunctions) {
     ASSERT_TRUE(writeDataToJSONFile("{}", "a.json"));
     EXPECT_TRUE(doesFileExist("a.json", true));

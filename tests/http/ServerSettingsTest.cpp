@@ -25,6 +25,15 @@ TEST_F(ServerSettingsTest, OnlyHttpsOrALoopbackHostIsAccepted) {
         {"ftp://127.0.0.1", false},
         {"https://", false},
         {"", false},
+        // A user part names another host than the one it seems to.
+        {"http://127.0.0.1:80@other.host", false},
+        {"http://127.0.0.1@other.host:8180", false},
+        {"http://user:secret@127.0.0.1:8180", false},
+        {"https://user@data.example.org", false},
+        {"http://127.0.0.1:8180?x=", false},
+        {"http://127.0.0.1:8180#/db", false},
+        {"http://127.0.0.1:8180/base", true},
+        {"HTTPS://data.example.org", true},
     };
     for (const auto& c : cases) EXPECT_EQ(ServerSettings::isAcceptableBaseUrl(c.url), c.accepted) << c.url;
 

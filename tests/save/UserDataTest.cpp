@@ -69,12 +69,30 @@ TEST_F(UserDataTest, ScalarReadings) {
         {R"("bundleUpsellShownCount": "3")", [](CUserData* m) { return std::to_string(m->getUpsellShownCount()); },
          "3"},
         {R"("displayName": "Sam")", [](CUserData* m) { return m->getDisplayName(); }, "Sam"},
+        // Numbers past 32 bits are held at the bounds, never wrapped.
+        {R"("playerCurrencyAmount": "5000000000")",
+         [](CUserData* m) { return std::to_string(m->getUserDollarAmount()); }, "4294967295"},
+        {R"("playerCurrencyAmount": 5000000000)", [](CUserData* m) { return std::to_string(m->getUserDollarAmount()); },
+         "4294967295"},
+        {R"("playerCurrencyAmount": "-1")", [](CUserData* m) { return std::to_string(m->getUserDollarAmount()); }, "0"},
+        {R"("userId": "4294967295")", [](CUserData* m) { return std::to_string(m->getUserId()); }, "4294967295"},
+        {R"("unlockedChallenges": "-3")", [](CUserData* m) { return std::to_string(m->getUnlockedChallengesCount()); },
+         "0"},
+        {R"("bundleUpsellShownCount": "9999999999")",
+         [](CUserData* m) { return std::to_string(m->getUpsellShownCount()); }, "2147483647"},
+        {R"("levels": [{"id": "1", "best": "5000000000", "stars": "-1"}])",
+         [](CUserData* m) {
+             CLevelInfo* record = m->getLevelInfoObject(0u);
+             return std::to_string(record->getPersonalBest()) + "/" + std::to_string(record->getStarsEarned());
+         },
+         "4294967295/0"},
         // Absent: the settings store's count.
         {R"("partnershipsPlayed": "2")", [](CUserData* m) { return std::to_string(m->getUpsellShownCount()); }, "4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
-        CUserData* model = CUserData::create(dict(std::string(R"({"levels": [], )") + c.json + "}"));
+        const std::string levels = std::string(c.json).find("\"levels\"") == 0 ? "" : R"("levels": [], )";
+        CUserData* model = CUserData::create(dict("{" + levels + c.json + "}"));
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(c.read(model), c.expected);
     }

@@ -10,6 +10,7 @@
 #include "KX-Common/Analytics/KXEventLogger.h"
 #include "KX-Common/Analytics/KXFirebase.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
+#include "KX-Common/Utilities/support.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/String.h"
@@ -181,6 +182,20 @@ TEST_F(AnalyticsTest, EventsGoWithIndentedJsonParametersOrByNameAlone) {
     EXPECT_TRUE(logs->hasLine("FATAL ERROR: static_logEvent failed to find the logFlurryEvent Java method"));
     EXPECT_TRUE(logs->hasLine("FATAL ERROR: static_logEvent failed to find the logFlurryEventWithParams Java method"));
     EXPECT_EQ(sent().size(), 3u);
+}
+
+TEST_F(AnalyticsTest, TheDeviceIdGoesWithTheEventsButNeverToTheLog) {
+    settings().setStringForKey("device_id", "a1b2-device-c3d4");
+    eng::Dictionary* parameters = eng::Dictionary::create();
+    parameters->setObject(eng::String::create("a1b2-device-c3d4"), "user_id");
+    parameters->setObject(eng::String::create("3"), "level_complete");
+    KX::Analytics::getInstanceWithPropertyFile("Analytics")->logEvent("Challenge_Endgo", parameters, true);
+    logData(parameters);
+
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_NE(sent()[0].parameters.find("\"user_id\" : \"a1b2-device-c3d4\""), std::string::npos);
+    EXPECT_EQ(logs->count("\"user_id\" : \"<device id>\""), 2);
+    for (const std::string& line : logs->lines()) EXPECT_EQ(line.find("a1b2-device-c3d4"), std::string::npos) << line;
 }
 
 TEST_F(AnalyticsTest, TheLoggerDropsEventsUntilTheSessionHasStarted) {

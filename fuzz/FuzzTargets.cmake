@@ -1,0 +1,10 @@
+# One executable per target: fuzz/<name>.cpp with the shared set-up.
+file(GLOB FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/fuzz_*.cpp)
+foreach(source ${FUZZ_TARGETS})
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} ${source} ${CMAKE_SOURCE_DIR}/fuzz/FuzzSupport.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
+  target_link_libraries(${name} PRIVATE kxgame kxhostapp)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_compile_definitions(${name} PRIVATE KX_FUZZ_RESOURCES="${CMAKE_SOURCE_DIR}/Resources")
+endforeach()

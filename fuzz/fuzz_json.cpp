@@ -1,0 +1,25 @@
+// The JSON reader: lenient and strict parsing, the data tree made of it and
+// the text written back, which must read again.
+#include <json/json.h>
+
+#include "FuzzSupport.h"
+#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Utilities/support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::setUp();
+    const std::string input = fuzz::text(data, size);
+    Json::Value root;
+    std::string errors;
+    KX::KXJson::ParseStrictText(input, root, errors);
+    if (KX::KXJson::ParseText(input, root, errors)) {
+        eng::Ref* tree = KX::KXJson::ParseJsonObject(root);
+        const std::string written = getStyledJsonStringForData(tree);
+        Json::Value again;
+        if (tree && !KX::KXJson::ParseText(written, again, errors)) __builtin_trap();
+    }
+    convertJsonStringToDictionary(input);
+    convertJsonStringToArray(input);
+    fuzz::endInput();
+    return 0;
+}
