@@ -81,7 +81,7 @@ TEST_F(PresentationModelsTest, TheUpgradeMessageNamesTheBatsmanAndTheAttribute) 
     } cases[] = {
         {tavin, 2, "Upgrade Tavin's Power now!"}, {orsel, 1, "Upgrade Orsel's Timing now!"},
         {orsel, 3, "Upgrade Orsel's Speed now!"}, {tavin, 4, "Upgrade Tavin's Style now!"},
-        {tavin, 9, "Upgrade Tavin's  now!"},
+        {tavin, 0, "Upgrade Tavin's  now!"},
     };
     for (const Case& c : cases) {
         KXChallengePreGameScreenModel* model = KXChallengePreGameScreenModel::create(
