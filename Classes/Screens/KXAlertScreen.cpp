@@ -9,13 +9,11 @@ constexpr float kMessageSize = 42.0f;
 }  // namespace
 
 KXAlertScreen* KXAlertScreen::create(std::string message, std::string title) {
-    auto* alert = new KXAlertScreen();
-    if (alert->init(std::move(message), std::move(title))) {
-        alert->autorelease();
-        return alert;
-    }
-    delete alert;
-    return nullptr;
+    return eng::create<KXAlertScreen>(
+        [](KXAlertScreen* alert, std::string text, std::string heading) {
+            return alert->init(std::move(text), std::move(heading));
+        },
+        std::move(message), std::move(title));
 }
 
 bool KXAlertScreen::init(std::string messageText, std::string titleText) {

@@ -9,6 +9,7 @@
 class KXAlertScreen : public eng::Layer {
 public:
     static KXAlertScreen* create(std::string message, std::string title);
+    using eng::Layer::init;
     bool init(std::string message, std::string title);
 
     const std::string& getMessage() const { return message; }
@@ -18,6 +19,7 @@ public:
     static constexpr const char* kMessageName = "alert_message";
 
 private:
+    friend struct eng::Construction;
     KXAlertScreen() = default;
     void populateScreen();
 

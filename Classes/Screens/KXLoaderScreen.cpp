@@ -5,13 +5,8 @@
 #include "engine/Scene.h"
 
 KXLoaderScreen* KXLoaderScreen::create() {
-    auto* loader = new KXLoaderScreen();
-    if (!loader->init()) {
-        delete loader;
-        return nullptr;
-    }
-    loader->autorelease();
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shellScreenHop");
+    auto* loader = eng::create<KXLoaderScreen>();
+    if (loader) eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shellScreenHop");
     return loader;
 }
 

@@ -14,6 +14,7 @@ public:
     bool init() override;
 
 private:
+    friend struct eng::Construction;
     KXLoaderScreen() = default;
 };
 

@@ -1,10 +1,8 @@
 #include "Classes/Screens/KXScreensManager.h"
 
-#include <json/json.h>
-
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Screens/KXAlertScreen.h"
-#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -47,15 +45,14 @@ bool KXScreensManager::init() {
 }
 
 eng::Ref* KXScreensManager::parseDocument(const std::string& text) {
-    Json::Value root;
     std::string errors;
-    if (!KX::KXJson::ParseText(text, root, errors)) {
+    eng::Ref* tree = KX::KXDocumentReader().keepErrors(&errors).readText(text);
+    if (!tree && !errors.empty()) {
         KXAlertScreen* alert = KXAlertScreen::create(errors, "Error");
         eng::Scene* running = eng::Director::getInstance()->getRunningScene();
         if (alert && running) running->addChild(alert, kAlertZOrder);
-        return nullptr;
     }
-    return KX::KXJson::ParseJsonObject(root);
+    return tree;
 }
 
 std::string KXScreensManager::parseJson() {

@@ -1,14 +1,6 @@
 #include "Classes/Screens/UIOverlaysManager.h"
 
-UIOverlaysManager* UIOverlaysManager::create() {
-    auto* stack = new UIOverlaysManager();
-    if (stack->init()) {
-        stack->autorelease();
-        return stack;
-    }
-    delete stack;
-    return nullptr;
-}
+UIOverlaysManager* UIOverlaysManager::create() { return eng::create<UIOverlaysManager>(); }
 
 UIOverlaysManager::~UIOverlaysManager() {
     unblockAllTouches();

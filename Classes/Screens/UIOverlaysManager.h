@@ -22,6 +22,7 @@ public:
     int getZCounter() const { return zCounter; }
 
 protected:
+    friend struct eng::Construction;
     UIOverlaysManager() = default;
 
     eng::Layer* overlaysLayer = nullptr;

@@ -14,10 +14,7 @@ const char* const kLastCollectedKey = "last_bonus_collected_timestamp";
 }  // namespace
 
 KXDailyBonusDataController* KXDailyBonusDataController::create() {
-    auto* controller = new KXDailyBonusDataController();
-    controller->init();
-    controller->autorelease();
-    return controller;
+    return eng::create<KXDailyBonusDataController>([](KXDailyBonusDataController* controller) { controller->init(); });
 }
 
 KXDailyBonusDataController::KXDailyBonusDataController() {

@@ -25,5 +25,6 @@ public:
     bool isDifferenceGreaterThanDay(long from, long to) const { return to - from > 86399; }
 
 private:
+    friend struct eng::Construction;
     KXDailyBonusDataController();
 };
