@@ -143,32 +143,21 @@ void ScrollLayer::notifyDelegate() {
     if (_delegate) _delegate->movedToNewPage(getCurrentPageNo() - 1);
 }
 
-void ScrollLayer::moveToNextPage(float duration) {
-    if (_isMoving) return;
-    _isMoving = true;
-    repositionForLeftSwipe();
-    const float x = getPositionX();
-    float target;
-    if (static_cast<int>(x) % _pageWidth == 0)
-        target = x - static_cast<float>(_pageWidth);
-    else
-        target = _touchStartPosition.x - static_cast<float>(_pageWidth);
-    animateTo(target, duration);
-    updatePageIndicator();
-    notifyDelegate();
-}
+void ScrollLayer::moveToNextPage(float duration) { movePage(-1, duration); }
 
-void ScrollLayer::moveToPreviousPage(float duration) {
+void ScrollLayer::moveToPreviousPage(float duration) { movePage(1, duration); }
+
+void ScrollLayer::movePage(int direction, float duration) {
     if (_isMoving) return;
     _isMoving = true;
-    repositionForRightSwipe();
-    const float x = getPositionX();
-    float target;
-    if (static_cast<int>(x) % _pageWidth == 0)
-        target = x + static_cast<float>(_pageWidth);
+    if (direction < 0)
+        repositionForLeftSwipe();
     else
-        target = _touchStartPosition.x + static_cast<float>(_pageWidth);
-    animateTo(target, duration);
+        repositionForRightSwipe();
+    // On the page grid one page on; after a drag, one page on from where the drag began.
+    const float x = getPositionX();
+    const float from = static_cast<int>(x) % _pageWidth == 0 ? x : _touchStartPosition.x;
+    animateTo(from + static_cast<float>(direction * _pageWidth), duration);
     updatePageIndicator();
     notifyDelegate();
 }

@@ -71,6 +71,8 @@ private:
     void repositionForRightSwipe();
     void instantJump(const eng::Vec2& position);
     void animateTo(float x, float duration);
+    // -1 to the next page, +1 to the previous one.
+    void movePage(int direction, float duration);
     void updatePageIndicator();
     void notifyDelegate();
 

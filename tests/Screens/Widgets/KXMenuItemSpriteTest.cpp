@@ -32,12 +32,6 @@ protected:
         scene->addChild(menu);
         return menu;
     }
-    std::vector<std::string> effectsPlayed() const {
-        std::vector<std::string> files;
-        for (const eng::AudioRecord& r : eng::AudioEngine::getInstance()->recordsOf(eng::AudioCall::PlayEffect))
-            files.push_back(r.file);
-        return files;
-    }
 
     int fired = 0;
 };

@@ -33,12 +33,6 @@ protected:
         scene->addChild(node);
         return node;
     }
-    std::vector<std::string> effectsPlayed() const {
-        std::vector<std::string> files;
-        for (const eng::AudioRecord& r : eng::AudioEngine::getInstance()->recordsOf(eng::AudioCall::PlayEffect))
-            files.push_back(r.file);
-        return files;
-    }
 };
 
 TEST_F(KXSkeletonAnimationTest, OnlyAnEventNamedWithTheLeadingPrefixPlaysItsSoundAndEveryEventReachesTheListener) {

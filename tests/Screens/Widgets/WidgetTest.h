@@ -1,6 +1,10 @@
 #pragma once
 // Fixture of the widget tests: the packaged pictures and layout on the search
 // paths, a running scene to put widgets in, frames stepped by the test.
+#include <string>
+#include <vector>
+
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/EngineTest.h"
@@ -25,6 +29,14 @@ protected:
     }
     // Frames of 1/60 s.
     void step(int frames) { eng::Director::getInstance()->stepFrames(frames); }
+
+    // The files of the sound effects played, in order.
+    static std::vector<std::string> effectsPlayed() {
+        std::vector<std::string> files;
+        for (const eng::AudioRecord& r : eng::AudioEngine::getInstance()->recordsOf(eng::AudioCall::PlayEffect))
+            files.push_back(r.file);
+        return files;
+    }
 
     eng::Scene* scene = nullptr;
 };
