@@ -71,9 +71,10 @@ void KXScreensManager::setAssetsInfoDict(eng::String* screen) {
     if (!screens || screens->empty()) return;
     eng::Dictionary* current = nullptr;
     for (eng::Ref* item : *screens) {
-        current = dynamic_cast<eng::Dictionary*>(item);
-        if (!current) continue;
-        auto* name = current->get<eng::String>("screen");
+        auto* entry = dynamic_cast<eng::Dictionary*>(item);
+        if (!entry) continue;
+        current = entry;
+        auto* name = entry->get<eng::String>("screen");
         if (name && screen && name->getText() == screen->getText()) break;
     }
     extractData(current ? current->get<eng::Array>("assets") : nullptr);
