@@ -1,29 +1,22 @@
 #include "Classes/PresentationModels/KXChallengePreGameScreenModel.h"
 
 #include "Classes/TeamManager/CPlayerData.h"
-#include "KX-Common/Utilities/support.h"
+#include "engine/String.h"
 
-KXChallengePreGameScreenModel* KXChallengePreGameScreenModel::create(const std::string& message, CPlayerData* player,
-                                                                     AttributeType attribute, unsigned cost,
-                                                                     const std::string& shot) {
-    return eng::create<KXChallengePreGameScreenModel>(&KXChallengePreGameScreenModel::initialize, message, player,
-                                                      attribute, cost, shot);
-}
-
-void KXChallengePreGameScreenModel::initialize(const std::string& message, CPlayerData* player, AttributeType attribute,
-                                               unsigned cost, const std::string& shot) {
-    _motivationMessage = message;
-    _playerToUpgrade = player;
-    _attributeToUpgrade = attribute;
-    _upgradeCost = cost;
-    _shotToUnlock = shot;
+bool KXChallengePreGameScreenModel::init(const std::string& message, CPlayerData* player, AttributeType attribute,
+                                         unsigned cost, const std::string& shot) {
+    _message = message;
+    _player = player;
+    _attribute = attribute;
+    _cost = cost;
+    _shot = shot;
+    return true;
 }
 
 std::string KXChallengePreGameScreenModel::getUpgradeMessage() const {
-    const char* batsman =
-        (_playerToUpgrade && _playerToUpgrade->getPlayerType() == USER_PLAYER_TYPE_ORSEL) ? "Orsel" : "Tavin";
+    const char* name = _player && _player->getPlayerType() == USER_PLAYER_TYPE_ORSEL ? "Orsel" : "Tavin";
     const char* attribute = "";
-    switch (_attributeToUpgrade) {
+    switch (_attribute) {
         case ATTRIBUTE_TYPE_TIMING:
             attribute = "Timing";
             break;
@@ -36,8 +29,8 @@ std::string KXChallengePreGameScreenModel::getUpgradeMessage() const {
         case ATTRIBUTE_TYPE_STYLE:
             attribute = "Style";
             break;
+        default:
+            break;
     }
-    char text[128];
-    std::snprintf(text, sizeof text, "Upgrade %s's %s now!", batsman, attribute);
-    return text;
+    return eng::String::createWithFormat("Upgrade %s's %s now!", name, attribute)->getText();
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The upgrade suggested before a challenge: which batsman, which attribute,
-// what it costs and the shot it unlocks.
+// The upgrade suggested to the player before a challenge.
 #include <string>
 
 #include "Classes/TeamManager/PlayerEnums.h"
@@ -11,27 +10,29 @@ class CPlayerData;
 class KXChallengePreGameScreenModel : public eng::Ref {
 public:
     static KXChallengePreGameScreenModel* create(const std::string& message, CPlayerData* player,
-                                                 AttributeType attribute, unsigned cost, const std::string& shot);
+                                                 AttributeType attribute, unsigned cost, const std::string& shot) {
+        return eng::create<KXChallengePreGameScreenModel>(
+            [&](KXChallengePreGameScreenModel* m) { return m->init(message, player, attribute, cost, shot); });
+    }
 
-    virtual CPlayerData* getPlayerToUpgrade() const { return _playerToUpgrade; }
-    virtual AttributeType getAttributeToUpgrade() const { return _attributeToUpgrade; }
-    virtual std::string getMotivationMessage() const { return _motivationMessage; }
-    virtual unsigned getUpgradeCost() const { return _upgradeCost; }
-    virtual std::string getShotToUnlock() const { return _shotToUnlock; }
-
-    // "Upgrade <batsman>'s <attribute> now!"
+    // Not retained: the team data owns the player.
+    virtual CPlayerData* getPlayerToUpgrade() const { return _player; }
+    virtual AttributeType getAttributeToUpgrade() const { return _attribute; }
+    virtual std::string getMotivationMessage() const { return _message; }
+    virtual unsigned getUpgradeCost() const { return _cost; }
+    virtual std::string getShotToUnlock() const { return _shot; }
+    // "Upgrade <first name>'s <attribute> now!"
     std::string getUpgradeMessage() const;
 
 private:
     friend struct eng::Construction;
     KXChallengePreGameScreenModel() = default;
-    void initialize(const std::string& message, CPlayerData* player, AttributeType attribute, unsigned cost,
-                    const std::string& shot);
+    bool init(const std::string& message, CPlayerData* player, AttributeType attribute, unsigned cost,
+              const std::string& shot);
 
-    // Owned by the team data manager, which outlives every screen.
-    CPlayerData* _playerToUpgrade = nullptr;
-    AttributeType _attributeToUpgrade = ATTRIBUTE_TYPE_TIMING;
-    std::string _motivationMessage;
-    unsigned _upgradeCost = 0;
-    std::string _shotToUnlock;
+    CPlayerData* _player = nullptr;
+    AttributeType _attribute = ATTRIBUTE_TYPE_TIMING;
+    std::string _message;
+    unsigned _cost = 0;
+    std::string _shot;
 };

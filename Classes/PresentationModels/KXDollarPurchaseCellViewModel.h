@@ -1,5 +1,6 @@
 #pragma once
-// One bundle of dollars as the currency store and the attribute upsell show it.
+// One bundle of dollars: a row of the currency store and the offer of the
+// attribute upsell.
 #include <functional>
 #include <string>
 
@@ -7,29 +8,30 @@
 
 class KXDollarPurchaseCellViewModel : public eng::Ref {
 public:
-    using SelectorCallback = std::function<void(eng::Ref* sender)>;
+    using SelectorCallback = std::function<void(eng::Ref*)>;
 
-    static KXDollarPurchaseCellViewModel* create(const std::string& assetName, unsigned dollars);
+    static KXDollarPurchaseCellViewModel* create(const std::string& assetName, unsigned dollars) {
+        return eng::create<KXDollarPurchaseCellViewModel>(&KXDollarPurchaseCellViewModel::init, assetName, dollars);
+    }
+    bool init(const std::string& assetName, unsigned dollars) {
+        _assetName = assetName;
+        _dollars = dollars;
+        return true;
+    }
 
-    // Comes from the downloadable bundle catalogue: show it through
-    // KXResourceNames::createSprite, which refuses names outside the resources.
-    virtual std::string getSoftCurrencyAssetName() const { return _softCurrencyAssetName; }
-    virtual unsigned getSoftCurrencyValue() const { return _softCurrencyValue; }
-    virtual SelectorCallback getSelectorCallback() const { return _selectorCallback; }
-    virtual void setSelectorCallback(const SelectorCallback& callback) { _selectorCallback = callback; }
-    virtual unsigned getDiscountPercentage() const { return _discountPercentage; }
-    virtual void setDiscountPercentage(unsigned percentage) { _discountPercentage = percentage; }
+    virtual std::string getSoftCurrencyAssetName() const { return _assetName; }
+    virtual unsigned getSoftCurrencyValue() const { return _dollars; }
+    virtual SelectorCallback getSelectorCallback() const { return _selector; }
+    virtual void setSelectorCallback(const SelectorCallback& f) { _selector = f; }
+    virtual unsigned getDiscountPercentage() const { return _discount; }
+    virtual void setDiscountPercentage(unsigned value) { _discount = value; }
 
 private:
     friend struct eng::Construction;
     KXDollarPurchaseCellViewModel() = default;
-    void initialize(const std::string& assetName, unsigned dollars) {
-        _softCurrencyAssetName = assetName;
-        _softCurrencyValue = dollars;
-    }
 
-    std::string _softCurrencyAssetName;
-    unsigned _softCurrencyValue = 0;
-    SelectorCallback _selectorCallback;
-    unsigned _discountPercentage = 0;
+    std::string _assetName;
+    unsigned _dollars = 0;
+    SelectorCallback _selector;
+    unsigned _discount = 0;
 };

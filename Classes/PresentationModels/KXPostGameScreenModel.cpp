@@ -2,12 +2,10 @@
 
 #include "KX-Common/DataModels/MatchEndData.h"
 
-KXPostGameScreenModel::~KXPostGameScreenModel() {
-    if (_matchEndData) _matchEndData->release();
-}
+KXPostGameScreenModel::~KXPostGameScreenModel() { eng::safeRelease(_matchEndData); }
 
-void KXPostGameScreenModel::setMatchEndData(MatchEndData* data) {
-    if (data == _matchEndData) return;
-    if (_matchEndData) _matchEndData->release();
-    _matchEndData = data;
+void KXPostGameScreenModel::setMatchEndData(MatchEndData* record) {
+    if (record == _matchEndData) return;
+    eng::safeRelease(_matchEndData);
+    _matchEndData = record;
 }

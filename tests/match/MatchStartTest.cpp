@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/UIOverlay.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
@@ -86,6 +87,43 @@ TEST_F(MatchStartTest, StartBuildsTheSidesTheSceneAndHandsTheOverlaysOver) {
 
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("restartMatchNotification");
     EXPECT_EQ(hudCalls.size(), 2u);
+}
+
+// The least overlay: a named layer on the stack.
+class PlainOverlay : public UIOverlay {
+public:
+    static PlainOverlay* create(const char* name) {
+        return eng::create<PlainOverlay>([name](PlainOverlay* overlay) {
+            overlay->setName(name);
+            return overlay->init(NavigationCallback());
+        });
+    }
+
+private:
+    friend struct eng::Construction;
+    PlainOverlay() = default;
+};
+
+TEST_F(MatchStartTest, StartHidesEveryStackedOverlayAndSavesItsState) {
+    _overlays = UIOverlaysManager::create();
+    _overlays->retain();
+    PlainOverlay* home = PlainOverlay::create("main_menu_screen");
+    PlainOverlay* popup = PlainOverlay::create("settings");
+    _overlays->overlayNeedsDisplay(home, false, true);
+    _overlays->overlayNeedsDisplay(popup, false, false);
+
+    LevelShape levelShape;
+    levelShape.type = "chase";
+    MatchStartData* start = MatchStartData::create(makeLevel(levelShape), 1.0f);
+    ASSERT_TRUE(start);
+    start->setUIOverlaysManager(_overlays);
+    Match::getInstance()->setIsTutorialMode(true);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
+    for (UIOverlay* overlay : {static_cast<UIOverlay*>(home), static_cast<UIOverlay*>(popup)}) {
+        EXPECT_FALSE(overlay->getShowing());
+        EXPECT_FALSE(overlay->isVisible());
+        EXPECT_EQ(overlay->getStateStack().back(), UIOverlayStateHidden);
+    }
 }
 
 TEST_F(MatchStartTest, TutorialModeBuildsNoSceneOfItsOwn) {

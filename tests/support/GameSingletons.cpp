@@ -3,8 +3,10 @@
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Managers/ServerSettings.h"
+#include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/KXScreensManager.h"
 #include "KX-Common/Analytics/KXAnalytics.h"
+#include "KX-Common/Analytics/KXFirebase.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/FyberHelper.h"
@@ -39,8 +41,10 @@ void clearTeamManager() {
 
 // Made on first use and never destroyed.
 void (*const kLasting[])() = {
-    [] { Match::getInstance(); },    [] { TManager::getInstance(); },   [] { GameState::sharedGameState(); },
-    [] { KX::Http::getInstance(); }, [] { KX::Helper::getInstance(); }, [] { KX::GameServices::getInstance(); },
+    [] { Match::getInstance(); },         [] { TManager::getInstance(); },
+    [] { GameState::sharedGameState(); }, [] { KX::Http::getInstance(); },
+    [] { KX::Helper::getInstance(); },    [] { KX::GameServices::getInstance(); },
+    [] { KX::firebase::getInstance(); },  [] { KXLayoutManager::getInstance(); },
 };
 
 // In tear-down order: the shell (which owns the data managers) first, the

@@ -237,6 +237,7 @@ void Match::setMatchStartData(eng::EventCustom* event) {
 
     scheduler()->schedule([this](float dt) { addUIOverlaysManagerInGamePlayScene(dt); }, this, 0.1f, 0, 0.1f, false,
                           kOverlayHandOverKey);
+    if (UIOverlaysManager* overlays = _startData->getUIOverlaysManager()) overlays->hideAllOverlays();
     toggleCurrencyHUDVisibility(false, false, static_cast<ScreenName>(0), true);
 }
 

@@ -1,0 +1,194 @@
+#include "Classes/Screens/KXBaseLayer.h"
+
+#include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/KXScreensManager.h"
+#include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/KXAds.h"
+#include "KX-Common/Utilities/ScreenState.h"
+#include "engine/CallFunc.h"
+#include "engine/DataTree.h"
+#include "engine/DelayTime.h"
+#include "engine/Director.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Menu.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+
+namespace {
+constexpr int kElementZOrder = 1;
+}
+
+KXBaseLayer::KXBaseLayer() {
+    elements = eng::Dictionary::create();
+    elements->retain();
+}
+
+KXBaseLayer::~KXBaseLayer() {
+    eng::safeRelease(elements);
+    eng::safeRelease(rewardCounters);
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    if (rewardListener) dispatcher->removeEventListener(rewardListener);
+    if (keyboardListener) dispatcher->removeEventListener(keyboardListener);
+}
+
+bool KXBaseLayer::init(NavigationCallback navigation, HandleHUDVisibilityFunc hudVisibility) {
+    if (!UIOverlay::init(std::move(navigation))) return false;
+    rewardCounters = eng::Dictionary::create();
+    rewardCounters->retain();
+    rewardStepCallback = [this](unsigned int total, std::string id) { rewardAnimIterated(total, std::move(id)); };
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    rewardListener = eng::EventListenerCustom::create(kRewardCompletedEvent,
+                                                      [this](eng::EventCustom* event) { rewardAnimCompleted(event); });
+    dispatcher->addEventListenerWithFixedPriority(rewardListener, 25);
+    hudVisibilityCallback = std::move(hudVisibility);
+    keyboardListener = eng::EventListenerKeyboard::create();
+    keyboardListener->onKeyReleased = [this](eng::KeyCode code, eng::Event* event) { onKeyReleased(code, event); };
+    dispatcher->addEventListenerWithSceneGraphPriority(keyboardListener, this);
+    return true;
+}
+
+eng::Node* KXBaseLayer::getElement(const std::string& name) const { return elements->get<eng::Node>(name); }
+
+void KXBaseLayer::populateBaseScreen(eng::String* name) {
+    const std::string text = name ? name->getText() : std::string();
+    setName(text);
+    layoutName = text;
+    currencyHudNeeded = false;
+    rewardBtnVisible = true;
+    storeBtnEnabled = true;
+    KXCommonController::getInstance()->setLastScreenName(text);
+    KXScreensManager* screens = KXScreensManager::sharedManager();
+    screens->setAssetsInfoDict(name);
+    layoutElements = screens->getAssetsProp();
+    hasBanner = false;
+    if (layoutElements) {
+        // Collected first: building an element out of order does not disturb the walk.
+        std::vector<eng::Dictionary*> visit;
+        for (const auto& entry : *layoutElements)
+            if (auto* element = dynamic_cast<eng::Dictionary*>(entry.object)) visit.push_back(element);
+        for (eng::Dictionary* element : visit) {
+            const std::string type = element->textForKey("type");
+            if (type == "banner") {
+                hasBanner = true;
+            } else if (type == "disable_layer_offset") {
+                removeLayerOffset();
+            } else if (type == "is_currency_hud_needed") {
+                currencyHudNeeded = true;
+                if (element->textForKey("reward_btn_visibility") == "hidden") rewardBtnVisible = false;
+                if (element->textForKey("store_btn_state") == "disabled") storeBtnEnabled = false;
+            } else if (type == "is_pop_up") {
+                isPopup = true;
+            } else if (!elements->hasKey(element->textForKey("name"))) {
+                addChildFromDict(element);
+            }
+        }
+    }
+    if (hasBanner)
+        ScreenState::getInstance()->showBannerAd();
+    else
+        ScreenState::getInstance()->hideBannerAd();
+    checkAndDisplayHUDs();
+}
+
+void KXBaseLayer::addChildFromDict(eng::Dictionary* element) {
+    if (!element) return;
+    const std::string parentName = element->textForKey("parent");
+    if (parentName.empty()) {
+        addElement(element, safeAreaLayer);
+        return;
+    }
+    if (eng::Node* parent = getElement(parentName)) {
+        addElement(element, parent);
+        return;
+    }
+    // The parent comes later in the entry (or is missing): build it first.
+    eng::Dictionary* parentElement = layoutElements ? layoutElements->get<eng::Dictionary>(parentName) : nullptr;
+    if (!parentElement || parentElement == element) return;
+    addChildFromDict(parentElement);
+    addElement(element, getElement(parentName));
+}
+
+void KXBaseLayer::addElement(eng::Dictionary* element, eng::Node* parent) {
+    if (!element || !parent) return;
+    if (dynamic_cast<eng::Menu*>(parent)) {
+        parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
+        if (!parent) return;
+    }
+    KXLayoutManager* layout = KXLayoutManager::getInstance();
+    const std::string type = element->textForKey("type");
+    const std::string name = element->textForKey("name");
+    eng::Node* built = nullptr;
+    int zOrder = kElementZOrder;
+    if (type == "sprite") {
+        built = layout->createSprite(element);
+    } else if (type == "label") {
+        built = layout->createLabelTTF(element, FONT_SIZE_BODY, FONT_STYLE_0, "");
+    } else if (type == "button" && name == kBackButtonName) {
+        built = layout->createMenuButton(element, [this](eng::Ref* sender) { backButtonPressed(sender); });
+        zOrder = kTopZOrder;
+    } else if (type == "layer_color") {
+        built = layout->createLayerColor(element);
+    } else if (type == "placeholder_node") {
+        built = layout->createPlaceHolderNode(element);
+    }
+    if (!built) return;
+    parent->addChild(built, zOrder);
+    elements->setObject(built, name);
+}
+
+void KXBaseLayer::checkAndDisplayHUDs() {
+    if (hudVisibilityCallback)
+        hudVisibilityCallback(currencyHudNeeded, rewardBtnVisible, stringToScreenType(layoutName), storeBtnEnabled);
+}
+
+void KXBaseLayer::startTransitionWithOrientation(bool isOrientationChange) {
+    KXLayoutManager* layout = KXLayoutManager::getInstance();
+    const std::vector<eng::Node*> children = safeAreaLayer->getChildren();
+    for (eng::Node* child : children) {
+        eng::Node* target =
+            dynamic_cast<eng::Menu*>(child) ? child->getChildByName(KXLayoutManager::kMenuItemName) : child;
+        if (target) layout->startTransitionIn(target, isOrientationChange, eng::Size(0, 0));
+    }
+    if (hasBanner) KX::Ads::getInstance()->repositionBannerAd(ScreenState::getInstance()->getRotationAngle());
+}
+
+void KXBaseLayer::transitionOutAllChildren() {
+    if (hudVisibilityCallback) hudVisibilityCallback(currencyHudNeeded, false, stringToScreenType(layoutName), false);
+    KXLayoutManager::getInstance()->transitionOutAllChildren(safeAreaLayer);
+}
+
+void KXBaseLayer::rewardAnimIterated(unsigned int total, std::string id) {
+    auto* counter = rewardCounters->get<eng::Integer>(id);
+    if (!counter) {
+        counter = eng::Integer::create(0);
+        rewardCounters->setObject(counter, id);
+    }
+    counter->setValue(counter->getValue() + 1);
+    if (static_cast<unsigned int>(counter->getValue()) < total) return;
+    rewardCounters->removeObjectForKey(id);
+    eng::String* payload = eng::String::create(id);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kRewardCompletedEvent, payload);
+}
+
+void KXBaseLayer::rewardAnimCompleted(eng::EventCustom* event) {
+    if (!event) return;
+    // The sender puts an engine string there.
+    auto* text = static_cast<eng::String*>(event->getUserData());
+    if (text && text->length() > 0) rewardCounters->removeObjectForKey(text->getText());
+}
+
+void KXBaseLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
+    if (keyCode != eng::KeyCode::BACK) return;
+    if (busy || !showing || backgroundState) return;
+    eng::Node* back = getElement(kBackButtonName);
+    if (!back || !back->isVisible()) return;
+    // An action of the button: removing the button or stopping it drops the call.
+    back->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay), eng::CallFunc::create([this, back] {
+                                              backButtonPressed(back->getChildByName(KXLayoutManager::kMenuItemName));
+                                          })));
+}

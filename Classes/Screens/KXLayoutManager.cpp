@@ -1,0 +1,332 @@
+#include "Classes/Screens/KXLayoutManager.h"
+
+#include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/ScreenState.h"
+#include "engine/DataTree.h"
+#include "engine/DelayTime.h"
+#include "engine/EaseBackInOut.h"
+#include "engine/EaseBounceOut.h"
+#include "engine/EaseElasticIn.h"
+#include "engine/EaseIn.h"
+#include "engine/EaseOut.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/MenuItemToggle.h"
+#include "engine/MoveTo.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+float number(const eng::Dictionary* dict, const char* key) {
+    return dict ? static_cast<float>(eng::String::doubleOf(dict->textForKey(key))) : 0.0f;
+}
+
+eng::Dictionary* section(const eng::Dictionary* element, const char* key) {
+    return element ? element->get<eng::Dictionary>(key) : nullptr;
+}
+
+std::string pictureOf(const eng::Dictionary* element) {
+    std::string picture = element->hasKey("asset_image") ? element->textForKey("asset_image") : "";
+    if (picture.empty()) picture = element->textForKey("name");
+    return picture + ".png";
+}
+
+bool landscape() { return ScreenState::getInstance()->getIsLandscape(); }
+
+eng::Size layoutVisibleSize() { return ScreenState::getInstance()->getVisibleSizeForLayoutManager(); }
+
+void setAnchorFrom(eng::Node* node, const eng::Dictionary* position) {
+    if (landscape())
+        node->setAnchorPoint(eng::Vec2(number(position, "landscape_anchor_x"), number(position, "landscape_anchor_y")));
+    else
+        node->setAnchorPoint(eng::Vec2(number(position, "anchor_x"), number(position, "anchor_y")));
+}
+
+// A menu stands for its single item in the transitions.
+eng::Node* transitionTarget(eng::Node* child) {
+    if (dynamic_cast<eng::Menu*>(child)) return child->getChildByName(KXLayoutManager::kMenuItemName);
+    return child;
+}
+
+eng::Dictionary* elementOf(const eng::Node* node) { return dynamic_cast<eng::Dictionary*>(node->getUserObject()); }
+
+const char* textPointer(eng::Dictionary* element, const char* key) {
+    auto* text = element->get<eng::String>(key);
+    return text ? text->getCString() : nullptr;
+}
+
+FontSize fontSizeOf(const std::string& text, FontSize fallback) {
+    static const std::pair<const char*, FontSize> kSizes[] = {
+        {"size_titlexl", FONT_SIZE_TITLE_XL},
+        {"size_title1", FONT_SIZE_TITLE_1},
+        {"size_title2", FONT_SIZE_TITLE_2},
+        {"size_title3", FONT_SIZE_TITLE_3},
+        {"size_bodymedium", FONT_SIZE_BODY_MEDIUM},
+        {"size_bodylarge", FONT_SIZE_BODY_LARGE},
+        {"size_bodyxl", FONT_SIZE_BODY_XL},
+        {"size_bodyxxl", FONT_SIZE_BODY_XXL},
+        {"size_body", FONT_SIZE_BODY},
+    };
+    for (const auto& entry : kSizes)
+        if (text == entry.first) return entry.second;
+    return fallback;
+}
+
+FontStyle fontStyleOf(const std::string& text, FontStyle fallback) {
+    static const std::pair<const char*, FontStyle> kStyles[] = {
+        {"style_0", FONT_STYLE_0}, {"style_1", FONT_STYLE_1}, {"style_2", FONT_STYLE_2},
+        {"style_3", FONT_STYLE_3}, {"style_4", FONT_STYLE_4},
+    };
+    for (const auto& entry : kStyles)
+        if (text == entry.first) return entry.second;
+    return fallback;
+}
+
+}  // namespace
+
+KXLayoutManager* KXLayoutManager::getInstance() {
+    // Lives for the whole run.
+    static KXLayoutManager* instance = [] {
+        KXLayoutManager* manager = eng::create<KXLayoutManager>();
+        manager->retain();
+        return manager;
+    }();
+    return instance;
+}
+
+eng::Sprite* KXLayoutManager::createSprite(eng::Dictionary* element) {
+    if (!element) {
+        eng::log("ERROR: Invalid argument passed to KXLayoutManager::createSprite(Dictionary *a_ptrDict)");
+        return nullptr;
+    }
+    eng::Sprite* sprite = eng::Sprite::create(pictureOf(element));
+    if (!sprite) return nullptr;
+    sprite->setUserObject(element);
+    sprite->setName(element->textForKey("name"));
+    return sprite;
+}
+
+eng::Menu* KXLayoutManager::createMenuButton(eng::Dictionary* element, const PressCallback& callback) {
+    if (!element || !callback) {
+        eng::log(
+            "ERROR: Invalid argument passed to KXLayoutManager::createMenuButton(Dictionary *a_ptrDict, "
+            "ccMenuCallback a_callBackFunction)");
+        return nullptr;
+    }
+    eng::Sprite* normal = eng::Sprite::create(pictureOf(element));
+    if (!normal) return nullptr;
+    eng::MenuItemSprite* item = eng::MenuItemSprite::create(normal, nullptr, callback);
+    item->setName(kMenuItemName);
+    item->setUserObject(element);
+    if (const char* target = textPointer(element, "button_response_screen"))
+        item->setUserData(const_cast<char*>(target));
+    eng::Menu* menu = eng::Menu::createWithItem(item);
+    menu->setPosition(0, 0);
+    menu->setName(element->textForKey("name"));
+    return menu;
+}
+
+eng::Menu* KXLayoutManager::createToggleButton(eng::Dictionary* element, const PressCallback& callback) {
+    const std::string name = element->textForKey("name");
+    eng::MenuItem* states[2] = {nullptr, nullptr};
+    for (int index = 0; index < 2; ++index) {
+        const std::string picture = name + std::to_string(index) + ".png";
+        eng::Sprite* normal = eng::Sprite::create(picture);
+        eng::Sprite* pressed = eng::Sprite::create(picture);
+        if (!normal || !pressed) return nullptr;
+        normal->setName("normal_image");
+        pressed->setName("selected_image");
+        eng::MenuItemSprite* item = eng::MenuItemSprite::create(normal, pressed, nullptr);
+        applyScaleOnPressedImg(normal, pressed, item);
+        item->setName(kMenuItemName);
+        states[index] = item;
+    }
+    eng::MenuItemToggle* toggle = eng::MenuItemToggle::createWithCallback(callback, states[0], states[1]);
+    toggle->setName(kMenuItemName);
+    toggle->setUserObject(element);
+    eng::Menu* menu = eng::Menu::createWithItem(toggle);
+    menu->setPosition(0, 0);
+    menu->setName(name);
+    return menu;
+}
+
+void KXLayoutManager::applyScaleOnPressedImg(eng::Node* normal, eng::Node* pressed, eng::MenuItem* item) {
+    const eng::Rect box = item->getBoundingBox();
+    const eng::Vec2 centre(box.size.width / 2, box.size.height / 2);
+    pressed->setScale(0.9f);
+    for (eng::Node* picture : {normal, pressed}) {
+        picture->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        picture->setPosition(centre);
+    }
+}
+
+eng::Label* KXLayoutManager::createLabelTTF(eng::Dictionary* element, FontSize size, FontStyle style,
+                                            const std::string& text) {
+    std::string shown = text;
+    eng::Color3B colour(0, 0, 0);
+    if (element) {
+        shown = KXCommonController::getInstance()->getTextFromCopyData(element->textForKey("name").c_str());
+        size = fontSizeOf(element->textForKey("font_size"), size);
+        style = fontStyleOf(element->textForKey("font_style"), style);
+        if (element->hasKey("font_color")) colour = convertToColorFromHEX(element->textForKey("font_color"));
+    }
+    eng::Label* label = createLabel(shown, size, style, colour, kLabelFont);
+    if (!label) return nullptr;
+    label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    label->setName(label->getString());
+    if (element) label->setUserObject(element);
+    return label;
+}
+
+eng::LayerColor* KXLayoutManager::createLayerColor(eng::Dictionary* element) {
+    if (!element) {
+        eng::log("ERROR: Invalid argument passed to KXLayoutManager::createLayerColor(Dictionary *a_ptrDict)");
+        return nullptr;
+    }
+    const eng::Size visible = layoutVisibleSize();
+    const bool hasWidth = element->hasKey("width");
+    const bool hasHeight = element->hasKey("height");
+    float width = hasWidth ? number(element, "width") : visible.width;
+    float height = hasHeight ? number(element, "height") : visible.height;
+    const bool fraction =
+        (hasWidth && width >= 0.0f && width <= 1.0f) || (hasHeight && height >= 0.0f && height <= 1.0f);
+    if (fraction) {
+        width *= visible.width;
+        height *= visible.height;
+    }
+    eng::Color4B colour(0, 0, 0, 150);
+    const std::string hex = element->textForKey("color");
+    if (hex.size() == 6) {
+        const eng::Color3B rgb = convertToColorFromHEX(hex);
+        colour = eng::Color4B(rgb.r, rgb.g, rgb.b, 150);
+    }
+    eng::LayerColor* layer = eng::LayerColor::create(colour, width, height);
+    layer->setOpacity(150);
+    layer->setIgnoreAnchorPointForPosition(false);
+    layer->setUserObject(element);
+    layer->setName(element->textForKey("name"));
+    return layer;
+}
+
+eng::Node* KXLayoutManager::createPlaceHolderNode(eng::Dictionary* element) {
+    if (!element) {
+        eng::log("ERROR: Invalid argument passed to KXLayoutManager::createPlaceHolderNode(Dictionary *a_ptrDict)");
+        return nullptr;
+    }
+    eng::Node* node = eng::Node::create();
+    node->setUserObject(element);
+    node->setName(element->textForKey("name"));
+    return node;
+}
+
+void KXLayoutManager::setInitialPosition(eng::Node* node, eng::Dictionary* element, const eng::Size& reference) {
+    eng::Dictionary* position = section(element, "position");
+    eng::Dictionary* tranIn = section(element, "tran_in");
+    if (element->hasKey("stretch_to_width") && eng::String::boolOf(element->textForKey("stretch_to_width"))) {
+        // The picture is one point wide.
+        node->setScaleX(layoutVisibleSize().width);
+    } else {
+        if (element->hasKey("scale")) node->setScale(number(element, "scale"));
+        if (element->hasKey("scale_x")) node->setScaleX(number(element, "scale_x"));
+    }
+    if (element->hasKey("scale_y")) node->setScaleY(number(element, "scale_y"));
+    setAnchorFrom(node, position);
+    if (!tranIn) return;
+    const float fx = number(tranIn, "x");
+    const float fy = number(tranIn, "y");
+    if (reference.width != 0.0f)
+        node->setPosition(reference.width * fx, reference.height * fy);
+    else
+        node->setPosition(getPosition(fx, fy));
+}
+
+void KXLayoutManager::startTransitionIn(eng::Node* node, bool isOrientationChange, const eng::Size& reference) {
+    if (!node || !node->getUserObject()) return;
+    eng::Dictionary* element = elementOf(node);
+    if (!element) return;
+    const std::vector<eng::Node*> children = node->getChildren();
+    for (eng::Node* child : children)
+        if (eng::Node* target = transitionTarget(child))
+            startTransitionIn(target, isOrientationChange, node->getContentSize());
+
+    eng::Dictionary* position = section(element, "position");
+    eng::Dictionary* tranIn = section(element, "tran_in");
+    if (isOrientationChange)
+        setAnchorFrom(node, position);
+    else
+        setInitialPosition(node, element, reference);
+
+    const float fx = number(position, landscape() ? "landscape_x" : "x");
+    const float fy = number(position, landscape() ? "landscape_y" : "y");
+    eng::Size base = reference;
+    if (base.width == 0.0f) {
+        base = layoutVisibleSize();
+        eng::Node* parent = node->getParent();
+        if (parent && parent->getName() == "safe_area_layer") base = parent->getContentSize();
+    }
+    const eng::Vec2 target(base.width * fx, base.height * fy);
+    if (!tranIn) {
+        node->setPosition(target);
+        return;
+    }
+    const float duration = isOrientationChange ? 0.5f : number(tranIn, "duration");
+    eng::ActionInterval* move = getEaseType(tranIn->get<eng::String>("easing"), eng::MoveTo::create(duration, target));
+    node->stopAllActions();
+    node->runAction(eng::Sequence::create(eng::DelayTime::create(number(tranIn, "delay")), move));
+}
+
+void KXLayoutManager::startTransitionOut(eng::Node* node, const eng::Size& reference) {
+    if (!node || !node->getUserObject()) return;
+    eng::Dictionary* element = elementOf(node);
+    if (!element) return;
+    const std::vector<eng::Node*> children = node->getChildren();
+    for (eng::Node* child : children)
+        if (eng::Node* target = transitionTarget(child)) startTransitionOut(target, node->getContentSize());
+
+    eng::Dictionary* tranOut = section(element, "tran_out");
+    if (!tranOut) {
+        node->setVisible(false);
+        return;
+    }
+    const float fx = number(tranOut, "x");
+    const float fy = number(tranOut, "y");
+    eng::Vec2 end;
+    if (reference.width != 0.0f) {
+        end = eng::Vec2(fx * reference.width, fy * reference.height);
+    } else {
+        const eng::Vec2 origin = ScreenState::getInstance()->getVisibleOrigin();
+        const eng::Size visible = layoutVisibleSize();
+        end = eng::Vec2(origin.x + visible.width * fx, origin.y + visible.height * fy);
+    }
+    eng::ActionInterval* move =
+        getEaseType(tranOut->get<eng::String>("easing"), eng::MoveTo::create(number(tranOut, "duration"), end));
+    node->stopAllActions();
+    node->runAction(eng::Sequence::create(eng::DelayTime::create(number(tranOut, "delay")), move));
+}
+
+void KXLayoutManager::transitionOutAllChildren(eng::Node* layer) {
+    if (!layer) return;
+    const std::vector<eng::Node*> children = layer->getChildren();
+    for (eng::Node* child : children)
+        if (eng::Node* target = transitionTarget(child)) startTransitionOut(target, eng::Size(0, 0));
+}
+
+eng::ActionInterval* KXLayoutManager::getEaseType(eng::String* name, eng::ActionInterval* action) {
+    if (!name) return action;
+    const std::string& curve = name->getText();
+    if (curve == "Quad.easeOut") return eng::EaseOut::create(action, 1.0f);
+    if (curve == "Quad.EaseIn") return eng::EaseIn::create(action, 1.0f);
+    if (curve == "Quad.ElasticEaseIn") return eng::EaseElasticIn::create(action, 1.0f);
+    if (curve == "Quad.EaseBackInOut") return eng::EaseBackInOut::create(action);
+    if (curve == "Quad.EaseBounceOut") return eng::EaseBounceOut::create(action);
+    return action;
+}
+
+eng::Vec2 KXLayoutManager::getPosition(float fx, float fy) {
+    const eng::Size visible = layoutVisibleSize();
+    return eng::Vec2(visible.width * fx, visible.height * fy);
+}

@@ -1,0 +1,143 @@
+#include "Classes/Screens/KXBaseLayer.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/UIOverlaysManager.h"
+#include "Screens/ScreenFixture.h"
+#include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Scene.h"
+#include "support/InputHelpers.h"
+
+namespace {
+
+using KXBaseLayerTest = kxtest::ScreenFixture;
+
+TEST_F(KXBaseLayerTest, TheSafeAreaIsTheCentredNineBySixteenColumn) {
+    kxtest::LayoutScreen* screen = openLayout("credits");
+    ASSERT_NE(screen, nullptr);
+    eng::LayerColor* safe = screen->getSafeAreaLayer();
+    EXPECT_EQ(safe->getName(), "safe_area_layer");
+    EXPECT_FLOAT_EQ(safe->getContentSize().width, 1146.88f);
+    EXPECT_FLOAT_EQ(safe->getContentSize().height, 2048.0f);
+    EXPECT_FLOAT_EQ(safe->getPositionX(), 192.0f);
+    EXPECT_EQ(safe->getOpacity(), 0);
+    EXPECT_EQ(safe->getLocalZOrder(), 0x7ffffffe);
+}
+
+TEST_F(KXBaseLayerTest, BuildsTheEntryByNameAndAButtonAsksForItsTarget) {
+    kxtest::LayoutScreen* screen = openLayout("settings");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getName(), "settings");
+    // A child whose parent element is the panel sits under the panel.
+    eng::Node* panel = screen->getElement("PANEL_Settings");
+    ASSERT_NE(panel, nullptr);
+    eng::Node* close = screen->getElement("BTN_Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->getParent(), panel);
+    // A label is named by its own text, the copy text of its element name.
+    auto* title = dynamic_cast<eng::Label*>(screen->getElement("settings_title_label"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getName(), title->getString());
+    EXPECT_FALSE(title->getString().empty());
+
+    ASSERT_TRUE(pressButton(screen, "BTN_Close"));
+    ASSERT_EQ(navigations.size(), 1u);
+    EXPECT_EQ(navigations[0].source, screen);
+    EXPECT_EQ(navigations[0].target, SCREEN_CLOSE);
+    // Without a sender the button names no screen.
+    screen->changeScreenButtonCallback(nullptr, nullptr);
+    EXPECT_EQ(navigations.back().target, SCREEN_NONE);
+}
+
+TEST_F(KXBaseLayerTest, TheCurrencyRequestFollowsTheLayoutFlags) {
+    kxtest::LayoutScreen* screen = openLayout("dollar_purchase_screen");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(hudRequests.empty());
+    const auto& populated = hudRequests.back();
+    EXPECT_TRUE(populated.currencyNeeded);
+    EXPECT_TRUE(populated.rewardVisible);
+    EXPECT_EQ(populated.screen, SCREEN_DOLLAR_PURCHASE);
+    EXPECT_FALSE(populated.storeEnabled);
+
+    screen->transitionOutAllChildren();
+    EXPECT_TRUE(hudRequests.back().currencyNeeded);
+    EXPECT_FALSE(hudRequests.back().rewardVisible);
+    EXPECT_FALSE(hudRequests.back().storeEnabled);
+}
+
+TEST_F(KXBaseLayerTest, BackKeyCallsBackOnceAQuarterSecondLaterOnlyOnAnIdleUncoveredScreen) {
+    UIOverlaysManager* stack = UIOverlaysManager::create();
+    scene()->addChild(stack);
+    kxtest::LayoutScreen* screen = kxtest::LayoutScreen::create("credits", context());
+    stack->overlayNeedsDisplay(screen, false, false);
+    stepSeconds(1.0);  // entry transitions done
+
+    kxtest::releaseBackKey();
+    stepSeconds(0.2);
+    EXPECT_EQ(screen->backPresses, 0);
+    stepSeconds(0.1);
+    EXPECT_EQ(screen->backPresses, 1);
+    ASSERT_FALSE(navigations.empty());
+    EXPECT_EQ(navigations.back().target, SCREEN_CLOSE);  // the sender is the button's item
+
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    kxtest::LayoutScreen* cover = nullptr;
+    const Case cases[] = {
+        {"busy", [&] { screen->setBusy(true); }, [&] { screen->setBusy(false); }},
+        {"covered",
+         [&] {
+             cover = kxtest::LayoutScreen::create("daily_bonus_popup", context());
+             stack->overlayNeedsDisplay(cover, false, false);
+         },
+         [&] { stack->closeOverlay(cover); }},
+        {"hidden", [&] { screen->hide(); }, [&] { screen->show(); }},
+        {"no visible back button", [&] { screen->getElement("BTN_Back")->setVisible(false); },
+         [&] { screen->getElement("BTN_Back")->setVisible(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        kxtest::releaseBackKey();
+        stepSeconds(0.5);
+        EXPECT_EQ(screen->backPresses, 1);
+        c.undo();
+    }
+    // Two accepted presses within the wait give two calls.
+    kxtest::releaseBackKey();
+    stepSeconds(0.1);
+    kxtest::releaseBackKey();
+    stepSeconds(0.5);
+    EXPECT_EQ(screen->backPresses, 3);
+}
+
+TEST_F(KXBaseLayerTest, ARewardAnimationCompletesOnItsLastItemAndAnnouncesItsId) {
+    kxtest::LayoutScreen* screen = openLayout("credits");
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> completed;
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+    eng::EventListenerCustom* listener = events->addCustomEventListener(
+        "reward_anim_completed",
+        [&](eng::EventCustom* e) { completed.push_back(static_cast<eng::String*>(e->getUserData())->getText()); });
+    const auto& step = screen->getRewardStepCallback();
+    step(3, "coins");
+    step(3, "coins");
+    EXPECT_TRUE(completed.empty());
+    step(3, "coins");
+    EXPECT_EQ(completed, std::vector<std::string>{"coins"});
+    EXPECT_EQ(screen->getRewardCounters()->count(), 0u);
+    step(3, "coins");  // a new count starts at 1
+    EXPECT_EQ(screen->getRewardCounters()->get<eng::Integer>("coins")->getValue(), 1);
+    events->removeEventListener(listener);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "Screens/ScreenFixture.h"
+
+#include "Classes/AppLifecycle.h"
+#include "Classes/Screens/KXLayoutManager.h"
+#include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/Scene.h"
+#include "support/GameSingletons.h"
+
+namespace kxtest {
+
+LayoutScreen* LayoutScreen::create(const std::string& layoutName, const ScreenContext& context) {
+    return eng::create<LayoutScreen>(&LayoutScreen::initialize, layoutName, context);
+}
+
+bool LayoutScreen::initialize(const std::string& layoutName, const ScreenContext& context) {
+    if (!KXBaseLayer::init(context.navigation, context.hudVisibility)) return false;
+    screenName = stringToScreenType(layoutName);
+    populateBaseScreen(eng::String::create(layoutName));
+    startTransitionWithOrientation(false);
+    blockTouchesToLowerLayers(true);
+    return true;
+}
+
+void LayoutScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
+    KXBaseLayer::addElement(element, parent);
+    if (!element || !parent || element->textForKey("type") != "button") return;
+    const std::string name = element->textForKey("name");
+    if (name == kBackButtonName) return;
+    if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
+    eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(
+        element, [this](eng::Ref* sender) { changeScreenButtonCallback(sender, nullptr); });
+    if (!button || !parent) return;
+    parent->addChild(button, 1);
+    elements->setObject(button, name);
+}
+
+void LayoutScreen::backButtonPressed(eng::Ref* sender) {
+    ++backPresses;
+    changeScreenButtonCallback(sender, nullptr);
+}
+
+void ScreenFixture::SetUp() {
+    makeLastingGameSingletons();
+    EngineTest::SetUp();
+    eng::FileUtils::getInstance()->setSearchPaths(AppLifecycle::resourceSearchPaths());
+    eng::Director* director = eng::Director::getInstance();
+    eng::GLView* view = eng::GLView::createWithName("screen test view");
+    view->setFrameSize(1536.0f, 2048.0f);
+    director->setOpenGLView(view);
+    _scene = eng::Scene::create();
+    director->runWithScene(_scene);
+    director->stepFrame();
+}
+
+void ScreenFixture::TearDown() {
+    _scene = nullptr;
+    eng::Director::getInstance()->resetForTests();
+    resetGameSingletons();
+    EngineTest::TearDown();
+}
+
+ScreenContext ScreenFixture::context() {
+    ScreenContext made;
+    made.navigation = [this](UIOverlay* source, ScreenName target, void* data) {
+        navigations.push_back({source, target, data});
+    };
+    made.hudVisibility = [this](bool currency, bool reward, ScreenName screen, bool store) {
+        hudRequests.push_back({currency, reward, screen, store});
+    };
+    return made;
+}
+
+UIOverlay* ScreenFixture::openScreen(ScreenName screen) {
+    const ScreenEntry* entry = screenEntryFor(screen);
+    if (!entry || !entry->factory) {
+        ADD_FAILURE() << "no factory for screen " << screen;
+        return nullptr;
+    }
+    UIOverlay* overlay = entry->factory(context());
+    if (overlay) _scene->addChild(overlay, 1);
+    return overlay;
+}
+
+LayoutScreen* ScreenFixture::openLayout(const std::string& layoutName) {
+    LayoutScreen* screen = LayoutScreen::create(layoutName, context());
+    if (screen) _scene->addChild(screen, 1);
+    return screen;
+}
+
+bool ScreenFixture::pressButton(KXBaseLayer* screen, const std::string& name) {
+    eng::Node* button = screen ? screen->getElement(name) : nullptr;
+    auto* item =
+        button ? dynamic_cast<eng::MenuItem*>(button->getChildByName(KXLayoutManager::kMenuItemName)) : nullptr;
+    if (!item) {
+        ADD_FAILURE() << "no button \"" << name << "\"";
+        return false;
+    }
+    item->activate();
+    return true;
+}
+
+void ScreenFixture::stepSeconds(double seconds) { eng::Director::getInstance()->stepSeconds(seconds); }
+
+}  // namespace kxtest
