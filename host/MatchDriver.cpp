@@ -4,7 +4,9 @@
 
 #include "Classes/GameDataUtility/BallData.h"
 #include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -84,6 +86,16 @@ void MatchDriver::feed(GamePlay* gamePlay, const Delivery& delivery) {
 }
 
 bool MatchDriver::act(GamePlay* gamePlay) {
+    if (gamePlay->isSpinWheelShowing) {
+        MatchStartData* start = Match::getInstance()->getMatchStartData();
+        if (start) {
+            const int overs = start->getNumOversInLevel() > 0 ? start->getNumOversInLevel() : 1;
+            const unsigned fallback = (start->getLevelTargetForWD() + 1) * static_cast<unsigned>(overs);
+            start->setLevelTarget(static_cast<int32_t>(_wheelTarget != 0 ? _wheelTarget : fallback));
+        }
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("target_set_forWD");
+        return true;
+    }
     if (gamePlay->isPaginationMenuShown()) {
         const PaginationMenuType type = gamePlay->getShownPaginationMenuType();
         _pagersClosed.push_back(type);
