@@ -264,7 +264,9 @@ TEST_P(TapOutsideTheDeliveryTest, StillEndsTheMatch) {
     MatchDriver driver(std::vector<MatchDriver::Delivery>(6, MatchDriver::tapEarly(GetParam())));
     ASSERT_TRUE(driver.playToEnd());
     EXPECT_EQ(driver.end().balls, static_cast<uint32_t>(driver.deliveriesPlayed()));
-    if (GetParam() < 0) EXPECT_EQ(driver.end().dots, driver.end().balls);
+    if (GetParam() < 0) {
+        EXPECT_EQ(driver.end().dots, driver.end().balls);
+    }
     expectRecordAddsUp(driver.end());
 }
 
