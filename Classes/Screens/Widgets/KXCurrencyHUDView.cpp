@@ -28,7 +28,8 @@ float number(eng::Dictionary* position, const char* key, float fallback) {
 }  // namespace
 
 KXCurrencyHUDView* KXCurrencyHUDView::create(const NavigationCallback& navigation, unsigned amount) {
-    KXCurrencyHUDView* view = eng::create<KXCurrencyHUDView>(&KXCurrencyHUDView::init, navigation, amount);
+    KXCurrencyHUDView* view =
+        eng::create<KXCurrencyHUDView>([&](KXCurrencyHUDView* created) { return created->init(navigation, amount); });
     if (!view) eng::log("FAILED to create KXCurrencyHUDView");
     return view;
 }

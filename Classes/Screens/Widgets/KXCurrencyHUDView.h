@@ -34,6 +34,7 @@ public:
     static KXCurrencyHUDView* create(const NavigationCallback& navigation, unsigned amount);
     ~KXCurrencyHUDView() override = default;
 
+    using eng::Layer::init;
     bool init(const NavigationCallback& navigation, unsigned amount);
     void update(float dt) override { eng::Layer::update(dt); }
 

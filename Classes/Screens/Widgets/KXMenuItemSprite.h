@@ -14,6 +14,7 @@ public:
     static KXMenuItemSprite* create(const Callback& callback, const char* file, const char* disabledFile);
     ~KXMenuItemSprite() override = default;
 
+    using eng::MenuItemSprite::init;
     bool init(const Callback& callback, const char* file, const char* disabledFile);
     void setAnchorAndPosition();
 

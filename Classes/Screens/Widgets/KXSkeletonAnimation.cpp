@@ -6,7 +6,8 @@
 
 KXSkeletonAnimation* KXSkeletonAnimation::create(const std::string& skeletonFile, const std::string& atlasFile,
                                                  float scale) {
-    return eng::create<KXSkeletonAnimation>(&KXSkeletonAnimation::init, skeletonFile, atlasFile, scale);
+    return eng::create<KXSkeletonAnimation>(
+        [&](KXSkeletonAnimation* created) { return created->init(skeletonFile, atlasFile, scale); });
 }
 
 bool KXSkeletonAnimation::init(const std::string& skeletonFile, const std::string& atlasFile, float scale) {

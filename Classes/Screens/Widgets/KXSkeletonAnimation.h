@@ -15,6 +15,7 @@ public:
     static KXSkeletonAnimation* create(const std::string& skeletonFile, const std::string& atlasFile, float scale);
     ~KXSkeletonAnimation() override = default;
 
+    using eng::SkeletonAnimation::init;
     bool init(const std::string& skeletonFile, const std::string& atlasFile, float scale);
     void setCustomEventListener(const CustomEventListener& listener) { _customEventListener = listener; }
 

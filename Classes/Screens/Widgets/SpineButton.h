@@ -30,6 +30,7 @@ public:
     virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
     virtual void onTouchMoved(eng::Touch*, eng::Event*) {}
     virtual void onTouchEnded(eng::Touch* touch, eng::Event* event);
+    using eng::Layer::init;
     virtual bool init(const std::string& skeletonFile, const std::string& atlasFile, const Callback& callback,
                       const eng::Size& hitSize, const std::string& skin, const eng::Color4B& hitColor);
 

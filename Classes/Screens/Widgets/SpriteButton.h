@@ -24,6 +24,7 @@ public:
     ~SpriteButton() override;
 
     void setTexture(const std::string& filename) override { eng::Sprite::setTexture(filename); }
+    using eng::Sprite::init;
     virtual bool init(const std::string& file, const Callback& callback);
     virtual bool initWithSprite(eng::Sprite* sprite, const Callback& callback);
 

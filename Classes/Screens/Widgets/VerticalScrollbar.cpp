@@ -6,7 +6,8 @@
 #include "engine/ScrollView.h"
 
 VerticalScrollbar* VerticalScrollbar::create(eng::ScrollView* view, float xOffset, float barWidth) {
-    return eng::create<VerticalScrollbar>(&VerticalScrollbar::init, view, xOffset, barWidth);
+    return eng::create<VerticalScrollbar>(
+        [&](VerticalScrollbar* created) { return created->init(view, xOffset, barWidth); });
 }
 
 float VerticalScrollbar::fillRatio() const {

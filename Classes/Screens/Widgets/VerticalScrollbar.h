@@ -14,6 +14,7 @@ public:
     static VerticalScrollbar* create(eng::ScrollView* view, float xOffset, float barWidth);
     ~VerticalScrollbar() override = default;
 
+    using eng::Node::init;
     bool init(eng::ScrollView* view, float xOffset, float barWidth);
     void update(float dt) override;
     eng::LayerColor* getBar() const { return _bar; }
