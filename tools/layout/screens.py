@@ -645,6 +645,12 @@ pictures(SHELL + "UpsellScreen", ["BADGE_Timing", "BADGE_Power", "BADGE_Speed", 
 pictures(SHELL + "UpsellScreen", ["PANEL_IAP_Help"], (800, 400))
 pictures(SHELL + "DollarPurchaseScreen", ["ICON_currency_cash_00"], (100, 100))
 pictures(ENGINE + "BowlerIntro", ["BADGE_Bowler_Rating"], (160, 160))
+# The bowler card's pictures, named after the stems of "bowlcodes.json".
+pictures(ENGINE + "BowlerIntro", ["BI_hold_%s_%s" % (pace, part) for pace in ("fast", "medium", "slow")
+                                  for part in ("skin", "ball_white", "ball_red", "render")], (300, 400))
+pictures(ENGINE + "BowlerIntro", ["BI_movement_%s_%s" % (way, side) for way in ("in", "away", "straight")
+                                  for side in ("left", "right")], (260, 260))
+pictures(ENGINE + "BowlerIntro", ["BI_pace_%s" % pace for pace in ("fast", "medium", "slow")], (260, 260))
 pictures(ENGINE, ["BowlerIntro/BTN_Continue", "BowlerIntro/BTN_Ready_01", "BowlerIntro/BTN_Ready_02",
                   "BowlerIntro/BTN_Ready_03"], (420, 180))
 pictures(ENGINE, ["BowlerIntro/LOGO_Event_" + e for e in ("Six_Derby", "Time_Attack", "No_Dots")], (600, 240))

@@ -1,0 +1,53 @@
+#pragma once
+// The card that introduces the bowler of the coming over: his name, arm and
+// style, how he holds the ball, his movement and pace, a rating badge when
+// the level rates bowlers, and the level's short description. In the arcade
+// events it shows the event's logo instead. A page of the between-overs
+// pager only: it reads the match once, when it is made, and has no buttons.
+#include <string>
+
+#include "Classes/Screens/KXBaseLayer.h"
+
+namespace eng {
+class Dictionary;
+class Sprite;
+}  // namespace eng
+
+class MatchStartData;
+
+class BowlerIntro : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "bowler_intro";
+    static constexpr const char* kPanelName = "PANEL_Bowler_Intro";
+    static constexpr const char* kDescriptionLabelName = "level_description_label";
+    static constexpr const char* kNameLabelName = "bowler_name_label";
+    static constexpr const char* kStyleLabelName = "bowler_style_label";
+    static constexpr const char* kMovementLabelName = "bowler_movement_label";
+    static constexpr const char* kPaceLabelName = "bowler_pace_label";
+    static constexpr const char* kPictureFolder = "BowlerIntro/";
+    static constexpr const char* kRatingBadge = "BADGE_Bowler_Rating.png";
+
+    static BowlerIntro* create(const std::string& description);
+    ~BowlerIntro() override;
+
+    using KXBaseLayer::init;
+    bool init(const std::string& description);
+    void loadScreenAssets(const std::string& description);
+    // The bowler of the current over, drawn from his entry of the table.
+    void showBowlerData(eng::Dictionary* table);
+
+    // Keyed by bowl style; null in the arcade events or when the document is missing.
+    eng::Dictionary* getBowlCodes() const { return bowlCodes; }
+    eng::Sprite* getPanel() const { return panel; }
+
+private:
+    friend struct eng::Construction;
+    BowlerIntro() = default;
+
+    eng::Sprite* addPanelPicture(const std::string& file, const eng::Vec2& position);
+    void setLabelText(const char* name, const std::string& text);
+
+    eng::Dictionary* bowlCodes = nullptr;  // retained
+    eng::Sprite* panel = nullptr;          // the scene graph's
+    MatchStartData* matchStartData = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The bowling page of the between-overs pager: the bowling side's name, one
+// row of figures per bowler with the bowler of the current over highlighted,
+// and a footer with the score and overs or, once the match is over, whether
+// the level was won. It reads the match once, when it is made.
+#include "Classes/Screens/KXBaseLayer.h"
+
+class BowlingScorecard : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "bowling_scorecard";
+    static constexpr const char* kCardName = "SCORECARD_T1_bowling";
+    static constexpr const char* kTeamNameLabelName = "team_name_label";
+
+    static BowlingScorecard* create() { return eng::create<BowlingScorecard>(); }
+    ~BowlingScorecard() override;
+
+    using KXBaseLayer::init;
+    bool init() override;
+
+    // Whether the finished level was won, by the level type's rule.
+    static bool isLevelWon();
+
+private:
+    friend struct eng::Construction;
+    BowlingScorecard() = default;
+
+    void fillCard(eng::Node* card);
+    void addFooter(eng::Node* card);
+};

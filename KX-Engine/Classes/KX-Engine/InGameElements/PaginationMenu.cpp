@@ -1,0 +1,244 @@
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PaginationMenu.h"
+
+#include "Classes/LevelManager/CLevelData.h"
+#include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/Widgets/ScrollLayer.h"
+#include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Common/KXCommonController.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/BowlerIntro.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/BowlingScorecard.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/LMSScorecard.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PartnershipBattingScorecard.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "engine/CallFunc.h"
+#include "engine/DataTree.h"
+#include "engine/DelayTime.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/Format.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+
+namespace {
+constexpr int kGoButtonZOrder = 1;
+constexpr int kEliminationListenerPriority = 1;
+constexpr int kUnusedScrollArgument = -128;
+constexpr float kIndicatorHeightFraction = 0.065f;
+
+// The countdown's pictures by the go button's tag, counting down from 3.
+const char* countdownPictureFor(int tag) {
+    switch (tag) {
+        case 3:
+            return "BowlerIntro/BTN_Ready_03.png";
+        case 2:
+            return "BowlerIntro/BTN_Ready_02.png";
+        case 1:
+        case 0:
+            return "BowlerIntro/BTN_Ready_01.png";
+        default:
+            return nullptr;
+    }
+}
+
+level_type runningLevelType() {
+    MatchStartData* start = Match::getInstance()->getMatchStartData();
+    return start ? start->getLevelType() : LEVEL_TYPE_TUTORIAL;
+}
+}  // namespace
+
+PaginationMenu* PaginationMenu::create(PaginationMenuType type, HandleHUDVisibilityFunc hudVisibility) {
+    return eng::create<PaginationMenu>([](PaginationMenu* pager, PaginationMenuType kind,
+                                          HandleHUDVisibilityFunc hud) { return pager->init(kind, std::move(hud)); },
+                                       type, std::move(hudVisibility));
+}
+
+PaginationMenu::PaginationMenu() { eng::log("CONSTRUCTOR FINISH: PaginationMenu"); }
+
+PaginationMenu::~PaginationMenu() {
+    eng::safeRelease(pages);
+    if (eliminationListener)
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(eliminationListener);
+    eng::log("DESTRUCTOR FINISH: PaginationMenu");
+}
+
+bool PaginationMenu::init(PaginationMenuType kind, HandleHUDVisibilityFunc hudVisibility) {
+    if (!KXBaseLayer::init(NavigationCallback(), std::move(hudVisibility))) return false;
+    type = kind;
+    screenName = SCREEN_PAGINATION_MENU;
+    populateBaseScreen(eng::String::create(kLayoutName));
+    startTransitionWithOrientation(false);
+    blockTouchesToLowerLayers(true);
+    loadGoButton();
+
+    eliminationListener = eng::EventListenerCustom::create(
+        kEliminationCompletedEvent, [this](eng::EventCustom* event) { eliminationCompleted(event); });
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(eliminationListener,
+                                                                                          kEliminationListenerPriority);
+
+    switch (runningLevelType()) {
+        case LEVEL_TYPE_NO_DOTS:
+        case LEVEL_TYPE_SIX_DERBY:
+        case LEVEL_TYPE_TIME_ATTACK:
+            // The event's logo on one card, without pages.
+            if (BowlerIntro* card = BowlerIntro::create("")) safeAreaLayer->addChild(card);
+            break;
+        case LEVEL_TYPE_LAST_MAN_STANDING:
+            if (LMSScorecard* card = LMSScorecard::create(type == PAGINATION_MENU_MATCH_END))
+                safeAreaLayer->addChild(card);
+            if (Match::getInstance()->getOversCompleted() > 0) hideGoButtonForLMS();
+            break;
+        default:
+            createScrollView();
+            break;
+    }
+    return true;
+}
+
+void PaginationMenu::onEnter() {
+    KXBaseLayer::onEnter();
+    setKeypadEnabled(true);
+}
+
+void PaginationMenu::addElement(eng::Dictionary* element, eng::Node* parent) {
+    KXBaseLayer::addElement(element, parent);
+    if (!element || !parent) return;
+    if (element->textForKey("type") != "button" || element->textForKey("name") != kGoButtonName) return;
+    if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
+    if (!parent) return;
+    eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(
+        element, [this](eng::Ref* sender) { goBtnPressedCallback(sender); });
+    if (!button) return;
+    parent->addChild(button, kGoButtonZOrder);
+    elements->setObject(button, kGoButtonName);
+}
+
+void PaginationMenu::loadGoButton() {
+    eng::Node* menu = getElement(kGoButtonName);
+    goButton =
+        menu ? dynamic_cast<eng::MenuItemSprite*>(menu->getChildByName(KXLayoutManager::kMenuItemName)) : nullptr;
+    if (!goButton) {
+        eng::log("ERROR: PaginationMenu has no go button");
+        return;
+    }
+    goButton->setTag(kCountdownStart);
+    if (type != PAGINATION_MENU_MATCH_END) return;
+    goButton->setNormalImage(eng::Sprite::create(kContinuePicture));
+    goButton->setSelectedImage(eng::Sprite::create(kContinuePicture));
+    goButton->setDisabledImage(eng::Sprite::create(kContinuePicture));
+}
+
+void PaginationMenu::createScrollView() {
+    eng::safeRelease(pages);
+    pages = eng::Array::create();
+    pages->retain();
+    auto addPage = [this](eng::Node* page) {
+        if (page) pages->addObject(page);
+    };
+    addPage(PartnershipBattingScorecard::create());
+    if (type != PAGINATION_MENU_MATCH_END) {
+        MatchStartData* start = Match::getInstance()->getMatchStartData();
+        std::string description;
+        if (runningLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP)
+            description = KXCommonController::getInstance()->getTextFromCopyData("partnership_short_description");
+        else if (CLevelData* level = start ? start->getLevelData() : nullptr)
+            description = level->getShortDescription();
+        addPage(BowlerIntro::create(description));
+    }
+    addPage(BowlingScorecard::create());
+
+    const int startPage = type == PAGINATION_MENU_OVER_START ? 2 : 1;
+    ScrollLayer* scroller = ScrollLayer::create();
+    if (scroller && scroller->layerWithLayers(pages, startPage, true, kUnusedScrollArgument, kPageWidth)) {
+        scrollLayer = scroller;
+        scrollLayer->setPosition(0.0f, 0.0f);
+        safeAreaLayer->addChild(scrollLayer, kScrollLayerZOrder);
+        scrollLayer->initializePageIndicator(nullptr, true);
+        scrollLayer->addPageIndicatorsToParent(this);
+        if (eng::Layer* dots = scrollLayer->getPageIndicatorLayer()) {
+            const eng::Rect area = safeAreaLayer->getBoundingBox();
+            const eng::Size size = safeAreaLayer->getContentSize();
+            dots->setPosition(area.origin.x + size.width / 2.0f, size.height * kIndicatorHeightFraction);
+        }
+    }
+    eng::safeRelease(pages);
+}
+
+void PaginationMenu::removePaginationMenu(eng::Ref*) {
+    if (hudVisibilityCallback) hudVisibilityCallback(false, false, SCREEN_PAGINATION_MENU, false);
+    closeThroughParent();
+}
+
+void PaginationMenu::closeThroughParent() {
+    // The scene removes and frees the pager here: nothing of it is touched afterwards.
+    if (auto* scene = dynamic_cast<GamePlay*>(getParent()))
+        scene->removePaginationMenu(type);
+    else
+        eng::log("ERROR: PaginationMenu closed outside the match scene");
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kUpdateBatsmenEvent, nullptr);
+}
+
+void PaginationMenu::hideGoButtonForLMS() {
+    if (goButton) goButton->setVisible(false);
+}
+
+void PaginationMenu::goBtnPressedCallback(eng::Ref*) {
+    Match* match = Match::getInstance();
+    const bool ended = match->didMatchEnd();
+    const level_type levelType = runningLevelType();
+    const unsigned wickets = match->getWicketsFallen();
+    const unsigned balls = match->getBallsPlayed();
+    // Whole overs with the balls of the current over as tenths.
+    const std::string overs = eng::format("%f", static_cast<double>(balls / 6) + static_cast<double>(balls % 6) / 10.0);
+    KXCommonController* common = KXCommonController::getInstance();
+    if (levelType != LEVEL_TYPE_INFINITE_PARTNERSHIP) {
+        if (ended)
+            common->logChallengeEndEvent("Continue", wickets, overs);
+        else
+            common->logChallengeStartEvent("tap_go", wickets, overs);
+    } else if (!ended) {
+        common->logParnershipStartEvent("tap_go", wickets, overs);
+    }
+    removePaginationMenu(goButton);
+}
+
+void PaginationMenu::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
+    if (keyCode != eng::KeyCode::BACK) return;
+    if (!goButton || !goButton->isVisible() || getBackgroundState()) return;
+    goButton->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay),
+                                              eng::CallFunc::create([this] { removeOnBackKey(); })));
+}
+
+void PaginationMenu::removeOnBackKey() { removePaginationMenu(goButton); }
+
+void PaginationMenu::eliminationCompleted(eng::EventCustom*) {
+    if (!goButton) return;
+    if (type == PAGINATION_MENU_MATCH_END) {
+        goButton->setVisible(true);
+        return;
+    }
+    schedule([this](float dt) { animateGoButton(dt); }, 1.0f, 2, 0.0f, "animateGoButton");
+    goButton->setEnabled(false);
+    animateGoButton(0.0f);
+}
+
+void PaginationMenu::animateGoButton(float) {
+    if (!goButton) return;
+    goButton->setVisible(true);
+    if (type == PAGINATION_MENU_MATCH_END) return;
+    const int tag = goButton->getTag();
+    const char* picture = countdownPictureFor(tag);
+    if (!picture) return;
+    goButton->setDisabledImage(eng::Sprite::create(picture));
+    if (tag > 0)
+        goButton->setTag(tag - 1);
+    else
+        scheduleOnce([this](float dt) { goToGamePlay(dt); }, 0.2f, "goToGamePlay");
+}
+
+void PaginationMenu::goToGamePlay(float) { closeThroughParent(); }

@@ -1,0 +1,66 @@
+#pragma once
+// The batting page of the between-overs pager: the two featured batsmen side
+// by side with their runs, balls, fours and sixes, a marker on the striker,
+// the side's score and overs, and an idling avatar of each. It reads the
+// match once, when it is made.
+#include "Classes/Screens/KXBaseLayer.h"
+
+namespace eng {
+class Label;
+class Sprite;
+}  // namespace eng
+
+class Player;
+
+class PartnershipBattingScorecard : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "partnership_batting_scorecard";
+    static constexpr const char* kOrselScoreName = "label_orsel_partnership_score";
+    static constexpr const char* kOrselBallsName = "label_orsel_partnership_balls";
+    static constexpr const char* kOrselFoursName = "label_orsel_partnership_fours";
+    static constexpr const char* kOrselSixesName = "label_orsel_partnership_sixes";
+    static constexpr const char* kTavinScoreName = "label_tavin_partnership_score";
+    static constexpr const char* kTavinBallsName = "label_tavin_partnership_balls";
+    static constexpr const char* kTavinFoursName = "label_tavin_partnership_fours";
+    static constexpr const char* kTavinSixesName = "label_tavin_partnership_sixes";
+    static constexpr const char* kOrselOnStrikeName = "orsel_onStrike";
+    static constexpr const char* kTavinOnStrikeName = "tavin_onStrike";
+    static constexpr const char* kTeamScoreName = "label_score_for_balls_partnership";
+    static constexpr const char* kOversName = "label_overs_partnership";
+    static constexpr const char* kAvatarSkeleton = "ani_avatarSpine.json";
+    static constexpr const char* kAvatarAtlas = "ani_avatarSpine.atlas";
+    static constexpr const char* kTavinAvatarName = "TavinSpine";
+    static constexpr const char* kIdleAnimation = "idle";
+    static constexpr float kTavinAvatarDelay = 0.7f;
+
+    static PartnershipBattingScorecard* create() { return eng::create<PartnershipBattingScorecard>(); }
+    ~PartnershipBattingScorecard() override;
+
+    using KXBaseLayer::init;
+    bool init() override;
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    // Starts the second avatar's idle loop; the time is the scheduler's and unused.
+    void animateTavinAvatarWithDelay(float dt);
+
+private:
+    friend struct eng::Construction;
+    PartnershipBattingScorecard() = default;
+
+    void fillCard();
+    // The four figure labels of that featured batsman; false for anyone else.
+    bool showFigures(Player* batsman, bool onStrike);
+    void addAvatars();
+
+    eng::Label* orselScore = nullptr;
+    eng::Label* orselBalls = nullptr;
+    eng::Label* orselFours = nullptr;
+    eng::Label* orselSixes = nullptr;
+    eng::Label* tavinScore = nullptr;
+    eng::Label* tavinBalls = nullptr;
+    eng::Label* tavinFours = nullptr;
+    eng::Label* tavinSixes = nullptr;
+    eng::Sprite* orselOnStrike = nullptr;
+    eng::Sprite* tavinOnStrike = nullptr;
+    eng::Label* teamScore = nullptr;
+    eng::Label* overs = nullptr;
+};
