@@ -8,6 +8,7 @@
 #include "Classes/UserDataManager/CUserData.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/Utilities/support.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXRegainWicketPopup.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/PauseMenu.h"
@@ -225,6 +226,41 @@ TEST_F(GamePlayEndTest, DecliningTheRegainClosesThePopupAndThawsTheScene) {
     ASSERT_FALSE(hud.empty());
     EXPECT_EQ(hud.back(), std::make_tuple(false, false, static_cast<int>(SCREEN_REGAIN_WICKET), false));
     EXPECT_NE(scene->scoreBannerKind, HUD_Wicket_Regained);
+}
+
+TEST_F(GamePlayEndTest, TakingTheRegainPlaysTheRegainedBannerOnANewBall) {
+    GamePlay* scene = playingScene();
+    ASSERT_TRUE(scene);
+    Ball* earlier = scene->ball;
+    scene->isPlayingBowlerAnimation = true;
+    scene->showRegainWicketPopup(nullptr);
+    scene->regainWicketClosedCallback(true);
+    EXPECT_EQ(scene->getChildByTag(GamePlay::kRegainPopupTag), nullptr);
+    EXPECT_EQ(scene->scoreBannerKind, HUD_Wicket_Regained);
+    EXPECT_FALSE(scene->isPlayingBowlerAnimation);
+    EXPECT_NE(scene->ball, earlier);
+    EXPECT_FALSE(scene->isGamePaused);
+}
+
+TEST_F(GamePlayEndTest, SceneUndoStepsBackOneBallAcrossTheOver) {
+    struct Case {
+        int ballInOver, overs;
+        int ballAfter, oversAfter;
+    } cases[] = {{0, 1, 5, 0}, {3, 1, 2, 1}};
+    for (const Case& c : cases) {
+        GamePlay* scene = playingScene();
+        ASSERT_TRUE(scene);
+        scene->ballInOver = c.ballInOver;
+        scene->oversCompleted = c.overs;
+        scene->wicketsFallen = 1;
+        scene->isMatchEnded = true;
+        scene->regainWicket();
+        EXPECT_EQ(scene->ballInOver, c.ballAfter) << c.ballInOver;
+        EXPECT_EQ(scene->oversCompleted, c.oversAfter) << c.ballInOver;
+        EXPECT_EQ(scene->wicketsFallen, 0);
+        EXPECT_FALSE(scene->isMatchEnded);
+        EXPECT_EQ(scene->gamePlayState, STATE_WAITING);
+    }
 }
 
 }  // namespace

@@ -150,4 +150,31 @@ TEST_F(RegainPopupTest, AShortBalanceDimsUntilTheCurrencyPopupCloses) {
     EXPECT_FALSE(Match::getInstance()->getRegainWicketConsumed());
 }
 
+TEST_F(RegainPopupTest, AWatchedVideoBooksAnAdRegainAndAnUnfinishedOneNone) {
+    struct Case {
+        bool watched;
+        uint32_t adRegains, currencyRegains;
+    } cases[] = {{true, 1, 0}, {false, 0, 0}};
+    for (const Case& c : cases) {
+        closes.clear();
+        ASSERT_TRUE(start(0, 0, 0));
+        KXRegainWicketPopup* popup = offer(1000);
+        ASSERT_TRUE(popup);
+        // The ads screen reports the reward first, then closes.
+        popup->collectRewardCallback(c.watched);
+        popup->closeAdCallback(nullptr, SCREEN_NONE, nullptr);
+        EXPECT_EQ(closes, std::vector<bool>{c.watched});
+        Match* match = Match::getInstance();
+        EXPECT_FALSE(match->getRegainWicketConsumed());
+        if (c.watched) {
+            // What the scene does at the regained banner's middle point.
+            playBall(-1);
+            match->regainWicket(match->getRewardedVideoConsumed());
+        }
+        EXPECT_EQ(match->getRegainWicketAdCount(), c.adRegains);
+        EXPECT_EQ(match->getRegainWicketDollarsCount(), c.currencyRegains);
+        eng::safeRelease(_user);
+    }
+}
+
 }  // namespace
