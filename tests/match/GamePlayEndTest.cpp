@@ -263,4 +263,16 @@ TEST_F(GamePlayEndTest, SceneUndoStepsBackOneBallAcrossTheOver) {
     }
 }
 
+TEST_F(GamePlayEndTest, TheTargetWheelClearsTheSplashSoPauseWorks) {
+    LevelShape shape;
+    shape.type = "world_domination";
+    GamePlay* scene = startScene(shape);
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene->isSplashShowing);
+    scene->startSpinWheel(0);
+    EXPECT_FALSE(scene->isSplashShowing);
+    scene->pauseButtonPressed(nullptr);
+    EXPECT_TRUE(pauseMenu(scene));
+}
+
 }  // namespace

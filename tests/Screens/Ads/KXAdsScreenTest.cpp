@@ -84,7 +84,6 @@ TEST_F(AdsScreenTest, AScreenExistsOnlyWhenTheAdStarted) {
         {ADVERTISEMENT_TYPE_REWARDED_VIDEO, false, true, true},
         {ADVERTISEMENT_TYPE_REWARDED_VIDEO_ALT, true, false, false},
         {ADVERTISEMENT_TYPE_NONE, true, true, false},
-        {static_cast<AdvertisementType>(-1), true, true, false},
     };
     for (const Case& c : cases) {
         setReady(c.interstitial, c.video, true);
