@@ -5,8 +5,8 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
-#include "Classes/Screens/KXAlertScreen.h"
-#include "Classes/Screens/KXLoaderScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHelper.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 
-#include "Classes/Screens/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/AudioEngine.h"

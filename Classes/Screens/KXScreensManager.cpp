@@ -3,7 +3,7 @@
 #include <json/json.h>
 
 #include "Classes/Managers/KXSoundManager.h"
-#include "Classes/Screens/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"

@@ -4,8 +4,10 @@
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/AccountServiceSettings.h"
-#include "Classes/Screens/KXAlertScreen.h"
-#include "Classes/Screens/KXLoaderScreen.h"
+#include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/KXScreensManager.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHttp.h"
 #include "KX-Common/Utilities/support.h"
@@ -49,6 +51,9 @@ void AccountServiceTest::TearDown() {
     shell->installLevelDataController(nullptr);
     server.stop();
     removeTree(_folder);
+    // An alert builds itself from the layout document through these two.
+    KXScreensManager::resetForTests();
+    KXLayoutManager::resetForTests();
     HostAppTest::TearDown();
 }
 

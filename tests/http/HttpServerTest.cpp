@@ -2,7 +2,7 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/ServerSettings.h"
-#include "Classes/Screens/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Utilities/KXHttp.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"

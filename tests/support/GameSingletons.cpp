@@ -42,7 +42,6 @@ void clearTeamManager() {
 void (*const kLasting[])() = {
     [] { Match::getInstance(); },    [] { TManager::getInstance(); },   [] { GameState::sharedGameState(); },
     [] { KX::Http::getInstance(); }, [] { KX::Helper::getInstance(); }, [] { KX::GameServices::getInstance(); },
-    [] { KXLayoutManager::getInstance(); },
 };
 
 // In tear-down order: the shell (which owns the data managers) first, the
@@ -62,6 +61,7 @@ void (*const kResets[])() = {
     KXFlurryWrapper::resetForTests,
     KXSoundManager::resetForTests,
     KXScreensManager::resetForTests,
+    KXLayoutManager::resetForTests,
     [] { ServerSettings::getInstance()->reset(); },
     eng::HttpClient::destroyInstance,
 };
