@@ -3,6 +3,7 @@
 #include "Classes/GameDataUtility/GameDataUtility.h"
 #include "Classes/HelpDataManager/HelpDataManager.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
+#include "Classes/ItemsDataManager/SkillData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/Managers/KXUpsellPromptManager.h"
@@ -12,6 +13,7 @@
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 
 namespace {
@@ -26,6 +28,8 @@ KXShellController* KXShellController::getInstance() {
     return s_instance;
 }
 
+KXShellController* KXShellController::getExistingInstance() { return s_instance; }
+
 void KXShellController::resetForTests() {
     KXShellController* old = s_instance;
     s_instance = nullptr;
@@ -33,6 +37,9 @@ void KXShellController::resetForTests() {
 }
 
 KXShellController::~KXShellController() {
+    removeMatchListeners();
+    eng::safeRelease(_unlockedSkillsQueue);
+    eng::safeRelease(_unlockedItemsQueue);
     if (_gameDataListener) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_gameDataListener);
     if (_upsellPromptManager) _upsellPromptManager->release();
     if (_attributesController) _attributesController->release();
@@ -50,13 +57,79 @@ KXShellController::~KXShellController() {
 }
 
 void KXShellController::initializeShellController() {
+    _gamePlayPauseDisabled = false;
+    _dataSyncingEnabled = false;
+    _ratingsJSONUpToDate = false;
     _firstGameLaunch = !eng::UserDefault::getInstance()->getBoolForKey("isTutorialPlayed", false);
+    _unlockedSkillsQueue = eng::Array::create();
+    _unlockedSkillsQueue->retain();
+    _unlockedItemsQueue = eng::Array::create();
+    _unlockedItemsQueue->retain();
     _httpManagerWrapper = new HttpManagerWrapper();
+    registerMatchListeners();
     _overlaysManager = UIOverlaysManager::create();
     if (_overlaysManager) _overlaysManager->retain();
     _funcLogFlurryEvent = [this](const std::string& name, eng::Dictionary* parameters, bool timed) {
         logFlurryEvent(name, parameters, timed);
     };
+    _handleHUDVisibility = [this](bool show, bool rewardButton, ScreenName screen, bool enabled) {
+        handleHUDVisibility(show, rewardButton, screen, enabled);
+    };
+    // The screen-button router comes with the screens it opens; until then a
+    // screen's button reaches no handler.
+}
+
+void KXShellController::registerMatchListeners() {
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+    _matchEndListener = events->addCustomEventListener("endMatchNotification",
+                                                       [this](eng::EventCustom* e) { matchEndEventListener(e); });
+    _matchRestartListener = events->addCustomEventListener(
+        "restartMatchNotification", [this](eng::EventCustom* e) { matchRestartEventListener(e); });
+    _matchForfeitListener = events->addCustomEventListener(
+        "forfeitMatchNotification", [this](eng::EventCustom* e) { matchForfeitedEventListener(e); });
+    _fetchLMSListener = events->addCustomEventListener(
+        "fetchLMSDataOnRestart", [this](eng::EventCustom* e) { fetchLMSDataOnMatchRestartEventListener(e); });
+    _tutorialCompletedListener = events->addCustomEventListener(
+        "tutorialCompleted", [this](eng::EventCustom* e) { tutorialCompletedEventListener(e); });
+    // Held for the controller's whole life: a reset of the dispatcher must
+    // not leave the handles pointing at freed listeners.
+    for (eng::EventListenerCustom* listener : {_matchEndListener, _matchRestartListener, _matchForfeitListener,
+                                               _fetchLMSListener, _tutorialCompletedListener})
+        eng::safeRetain(listener);
+}
+
+void KXShellController::removeMatchListeners() {
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+    for (eng::EventListenerCustom** listener :
+         {&_matchEndListener, &_matchRestartListener, &_matchForfeitListener, &_fetchLMSListener,
+          &_tutorialCompletedListener, &_jsonDownloadListener, &_anonymousLoginListener}) {
+        if (*listener) events->removeEventListener(*listener);
+        eng::safeRelease(*listener);
+    }
+}
+
+void KXShellController::addItemToUnlockedSkillsQueue(SkillData* skill) {
+    if (!skill) {
+        eng::log("EROR: Invalid input argument passed to KXShellController::addItemToUnlockedSkillsQueue");
+        return;
+    }
+    _unlockedSkillsQueue->addObject(skill);
+}
+
+void KXShellController::addItemToUnlockedItemsQueue(eng::Ref* item) {
+    if (!item) {
+        eng::log("ERROR: Invalid input argument passed to KXShellController::addItemToUnlockedItemsQueue");
+        return;
+    }
+    _unlockedItemsQueue->addObject(item);
+}
+
+void KXShellController::clearUnlockedSkillsQueue() {
+    if (_unlockedSkillsQueue && _unlockedSkillsQueue->count() > 0) _unlockedSkillsQueue->removeAllObjects();
+}
+
+void KXShellController::clearUnlockedItemsQueue() {
+    if (_unlockedItemsQueue && _unlockedItemsQueue->count() > 0) _unlockedItemsQueue->removeAllObjects();
 }
 
 void KXShellController::installTeamDataController(CTeamDataManager* manager) {

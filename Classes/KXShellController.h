@@ -7,6 +7,13 @@
 // KXShellControllerGameData.cpp (the game-data update and the data managers'
 // set-up), KXShellControllerAnalytics.cpp (the analytics callback and the
 // abandon analytics), KXShellControllerFlow.cpp (the start of the shell flow),
+// KXShellControllerMatch.cpp (match launch and restart),
+// KXShellControllerBooking.cpp (the rules of stars, records and rewards),
+// KXShellControllerBookingEvents.cpp (the match-end and forfeit listeners),
+// KXShellControllerEconomy.cpp (dollars, attribute upgrades, currency bundles),
+// KXShellControllerAchievements.cpp (the game-service achievements),
+// KXShellControllerHud.cpp (HUD visibility, the pre-match upsell model, the
+// shell's analytics parameters),
 // KXShellControllerAccount.cpp (account requests, the login state, the
 // loader), KXShellControllerAccountAnswers.cpp (account answers and the save
 // rebuilt from a server record), KXShellControllerAccountOpponents.cpp
@@ -29,10 +36,23 @@ class GameDataUtility;
 class KXAttributesController;
 class KXUpsellPromptManager;
 class UIOverlaysManager;
+class CLevelData;
+class CPlayerData;
+class EndlessPartnershipData;
+class MatchEndData;
+class BattingStats;
+class SkillData;
+class KXChallengePreGameScreenModel;
+class KXDollarPurchaseCellViewModel;
+
+#include "Classes/Screens/ScreenName.h"
+#include "Classes/TeamManager/PlayerEnums.h"
+#include "engine/DataTree.h"
 
 namespace eng {
 class EventCustom;
 class EventListenerCustom;
+class Node;
 class HttpClient;
 class HttpResponse;
 }  // namespace eng
@@ -43,6 +63,9 @@ public:
     using FuncLogFlurryEvent = std::function<void(const std::string&, eng::Dictionary*, bool)>;
 
     static KXShellController* getInstance();
+    // The controller when it exists, without making one (for destructors
+    // that may run while it is being destroyed).
+    static KXShellController* getExistingInstance();
     ~KXShellController() override;
 
     // The one overlay stack of the app, retained for the whole run.
@@ -106,6 +129,89 @@ public:
     // Destroys the instance (and all it owns); the next getInstance makes a new one.
     static void resetForTests();
 
+    // ---- Match launch, booking, economy, achievements, HUD ----
+    using HandleHUDVisibilityCallback = std::function<void(bool, bool, ScreenName, bool)>;
+    HandleHUDVisibilityCallback getHandleHUDVisibilityCallback() const { return _handleHUDVisibility; }
+    NavigationCallback getNavigationCallback() const { return _navigationCallback; }
+
+    // Queues of unlocks not yet announced.
+    eng::Array* getUnlockedSkillsQueue() const { return _unlockedSkillsQueue; }
+    eng::Array* getUnlockedItemsQueue() const { return _unlockedItemsQueue; }
+    void addItemToUnlockedSkillsQueue(SkillData* skill);
+    void addItemToUnlockedItemsQueue(eng::Ref* item);
+    void clearUnlockedSkillsQueue();
+    void clearUnlockedItemsQueue();
+
+    bool isDataSyncingEnabled() const { return _dataSyncingEnabled; }
+    void enableDataSyncing() { _dataSyncingEnabled = true; }
+    void disableDataSyncing() { _dataSyncingEnabled = false; }
+    bool isUpsellAllowed() const { return _upsellAllowed; }
+    void setUpsellAllowed(bool allowed) { _upsellAllowed = allowed; }
+    bool isMatchEndedSinceLaunch() const { return _matchEndedSinceLaunch; }
+    bool isLevelAboveFive() const { return _levelAboveFive; }
+    bool isThreeStarsThisMatch() const { return _threeStarsThisMatch; }
+
+    // Match launch and restart.
+    void startChallengeMatch();
+    void startInfiniteMatch();
+    void startMatch(CLevelData* level);
+    void dispatchMatchStartEvent();
+    void dispatchMatchRestartEvent();
+    void setBattingAndBowlingTeamsInLevelData();
+    void showLevelNarrativePopupsAndStartMatch();
+    void matchRestartEventListener(eng::EventCustom* event);
+    void fetchLMSDataOnMatchRestartEventListener(eng::EventCustom* event);
+    void saveChallengeMatchCompleted();
+    void savePartnershipMatchCompleted();
+
+    // Booking of a finished match.
+    void matchEndEventListener(eng::EventCustom* event);
+    void matchForfeitedEventListener(eng::EventCustom* event);
+    unsigned calculateUserAccomplishment(CLevelData* level, MatchEndData* end);
+    unsigned calculateNumberOfStarEarned(CLevelData* level, unsigned accomplishment, unsigned score);
+    unsigned calculateNumberOfStarEarnedForIndividualSlog(CLevelData* level, BattingStats* quarne, BattingStats* mentry,
+                                                          unsigned accomplishment);
+    bool isNewRecord(unsigned accomplishment, CLevelData* level, MatchEndData* end);
+    bool isNewIndividualSlogRecord(unsigned accomplishment, CLevelData* level, unsigned quarneScore,
+                                   unsigned mentryScore);
+    eng::Dictionary* makeMatchStatsDictionary(const char* levelId, unsigned stars, MatchEndData* end);
+    unsigned calculateRewardForEndlessMode(MatchEndData* end, EndlessPartnershipData* endless);
+
+    // Dollars and attributes.
+    void addDollarAmount(unsigned amount);
+    bool deductDollarAmount(unsigned amount);
+    bool buyAndUpgradeAttribute(AttributeType attribute, CPlayerData* batsman, ScreenName source);
+    eng::Array* loadIAPBundleData();
+    eng::Array* loadIAPDiscountBundleData();
+    eng::Array* loadCurrencyData(eng::Array* bundles);
+    KXDollarPurchaseCellViewModel* getBundleModelForUpsell(eng::Array* discounted, eng::Array* regular, unsigned cost);
+    // Opens the not-enough-currency popup for the amount; the shell flow's screens bring it.
+    void showNotEnoughCurrencyPopup(unsigned amount);
+
+    // Achievements.
+    void fireAttributeUnlockedAchievement(CPlayerData* batsman);
+    void showUnlockedAchievements();
+    void fireIncrementPerformanceBasedAchievements(CPlayerData* player);
+    void calculateIncrementalPerformanceForGooglePlayAchievements(CPlayerData* player);
+
+    // HUD visibility and the shell's analytics.
+    void handleHUDVisibility(bool show, bool rewardButtonVisible, ScreenName screen, bool buttonsEnabled);
+    KXChallengePreGameScreenModel* getScreenModelForPreMatch();
+    eng::Dictionary* getParamsDictForFlurryEvents();
+    void logNotificationPermissionAcceptedEvent();
+
+    std::string getHighestLevelUnlocked();
+    // On-demand downloads of the promotion and more-games documents.
+    void downloadMissingJsonFiles();
+    bool downloadJsonFile(const std::string& name);
+    void jsonFileDownloadCompletedEventListener(eng::EventCustom* event);
+    unsigned getPendingJsonDownloads() const { return _pendingJsonDownloads; }
+    void cleanUpGameDataUtilityObject();
+    // The end of the first tutorial: an anonymous sign-in when the player has none.
+    void tutorialCompletedEventListener(eng::EventCustom* event);
+    void userDataUpdatedOnAnonymousLoginEventListener(eng::EventCustom* event);
+    // Rebuilds the level, items and save managers from their documents.
+    bool clearUserData();
     // ---- Account service: requests (each checks connectivity first) ----
     // False, showing nothing, when offline.
     bool loginUserViaDeviceId();
@@ -185,4 +291,27 @@ private:
     KXAttributesController* _attributesController = nullptr;
     KXUpsellPromptManager* _upsellPromptManager = nullptr;
     FuncLogFlurryEvent _funcLogFlurryEvent;
+
+    // ---- Match launch, booking, economy, achievements, HUD ----
+    void registerMatchListeners();
+    void removeMatchListeners();
+    // Puts a post-game screen on the overlay stack above the others.
+    void pushPostGameScreen(eng::Node* screen);
+    bool _dataSyncingEnabled = false;
+    bool _upsellAllowed = true;
+    bool _matchEndedSinceLaunch = false;
+    bool _levelAboveFive = false;
+    bool _threeStarsThisMatch = false;
+    eng::EventListenerCustom* _matchEndListener = nullptr;
+    eng::EventListenerCustom* _matchRestartListener = nullptr;
+    eng::EventListenerCustom* _matchForfeitListener = nullptr;
+    eng::EventListenerCustom* _fetchLMSListener = nullptr;
+    eng::EventListenerCustom* _tutorialCompletedListener = nullptr;
+    eng::EventListenerCustom* _jsonDownloadListener = nullptr;
+    eng::EventListenerCustom* _anonymousLoginListener = nullptr;
+    unsigned _pendingJsonDownloads = 0;
+    eng::Array* _unlockedSkillsQueue = nullptr;
+    eng::Array* _unlockedItemsQueue = nullptr;
+    NavigationCallback _navigationCallback;
+    HandleHUDVisibilityCallback _handleHUDVisibility;
 };

@@ -9,10 +9,11 @@
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
-#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Format.h"
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -40,27 +41,14 @@ CLevelData* selectedChallenge(KXShellController* shell) {
 
 // The tree of a JSON text, or null with the converter's log lines.
 eng::Ref* convertAnswer(const char* text, const char* name) {
-    if (!text || !*text) {
-        eng::log("ERROR: Invalid input argument passed to KXShellController::%s.", name);
-        return nullptr;
-    }
-    Json::Value root;
-    std::string errors;
-    if (!KX::KXJson::ParseText(text, root, errors)) {
-        eng::log("ERROR: KXShellController::%s failed to parse the input JSON string.\nError message - %s\n", name,
-                 errors.c_str());
-        return nullptr;
-    }
-    eng::Ref* tree = nullptr;
-    try {
-        tree = KX::KXJson::ParseJsonObject(root);
-    } catch (const std::exception& e) {
-        eng::log("ERROR: KXShellController::%s failed to parse the input JSON string.\nError message - %s\n", name,
-                 e.what());
-        return nullptr;
-    }
-    if (!tree) ENG_ASSERT(false, "FATAL ERROR: Failed to parse the Http Response json received from the server.");
-    return tree;
+    const std::string invalid = eng::format("ERROR: Invalid input argument passed to KXShellController::%s.", name);
+    const std::string unparsable =
+        eng::format("ERROR: KXShellController::%s failed to parse the input JSON string.\nError message - %%s\n", name);
+    return KX::KXDocumentReader()
+        .ifUnreadable(KX_DOCUMENT_LOG(invalid.c_str()))
+        .ifUnparsable(KX_DOCUMENT_LOG(unparsable.c_str()))
+        .ifNullRoot(KX_DOCUMENT_ASSERT("FATAL ERROR: Failed to parse the Http Response json received from the server."))
+        .readText(text ? text : "");
 }
 
 // Logs the status line; false for a null response.

@@ -1,9 +1,11 @@
 // The shell controller's part of the game-data update and the set-up of the
 // data managers at start-up.
+#include "Classes/GameDataUtility/GameDataType.h"
 #include "Classes/GameDataUtility/GameDataUtility.h"
 #include "Classes/HelpDataManager/HelpDataManager.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/KXShellController.h"
+#include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Managers/KXUpsellPromptManager.h"
@@ -86,4 +88,104 @@ void KXShellController::setupGameDataControllers() {
     CTeamData* userTeam = _teamDataManager->getUserTeamData();
     _upsellPromptManager = KXUpsellPromptManager::create(userTeam ? userTeam->getPlayersArray() : nullptr);
     if (_upsellPromptManager) _upsellPromptManager->retain();
+}
+
+std::string KXShellController::getHighestLevelUnlocked() {
+    CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
+    return level ? level->getLevelId() : "";
+}
+
+void KXShellController::cleanUpGameDataUtilityObject() {
+    delete _gameDataUtility;
+    _gameDataUtility = nullptr;
+}
+
+void KXShellController::downloadMissingJsonFiles() {
+    // The promotion and more-games managers are made from these documents
+    // by their own screens; here both are fetched when missing.
+    if (!_jsonDownloadListener) {
+        _jsonDownloadListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+            "jsonFileDownloadCompleted", [this](eng::EventCustom* e) { jsonFileDownloadCompletedEventListener(e); });
+        eng::safeRetain(_jsonDownloadListener);
+    }
+    for (const char* name : {"promos.json", "moreGames.json"})
+        if (downloadJsonFile(name)) ++_pendingJsonDownloads;
+}
+
+bool KXShellController::downloadJsonFile(const std::string& name) {
+    if (name.empty()) {
+        eng::log("ERROR: Invalid input passed to KXShellController::downloadJsonFile");
+        return false;
+    }
+    game_data type;
+    if (name == "moreGames.json")
+        type = MORE_GAMES;
+    else if (name == "ratings.json")
+        type = RATING_PROMPT;
+    else if (name == "promos.json")
+        type = CROSS_PROMO;
+    else {
+        ENG_ASSERT(false,
+                   "This routine is to be used for downloading the moreGames, crossPromos, and ratings jsons only.");
+        return false;
+    }
+    if (!_gameDataUtility) {
+        _gameDataUtility = new GameDataUtility();
+        _gameDataUtility->initializeGameDataUtility();
+    }
+    bool online = false;
+    const bool started = _gameDataUtility->downloadJSONFromServer(type, &online);
+    if (!started && !online)
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("jsonFileDownloadCompleted");
+    return started;
+}
+
+void KXShellController::jsonFileDownloadCompletedEventListener(eng::EventCustom*) {
+    if (_pendingJsonDownloads > 0) --_pendingJsonDownloads;
+    if (_pendingJsonDownloads != 0) return;
+    cleanUpGameDataUtilityObject();
+    if (_jsonDownloadListener) {
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_jsonDownloadListener);
+        eng::safeRelease(_jsonDownloadListener);
+    }
+}
+
+void KXShellController::tutorialCompletedEventListener(eng::EventCustom*) {
+    if (isUserLoggedIn()) return;
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    settings->setStringForKey("deviceId", KX::Helper::getDeviceId());
+    settings->flush();
+    if (loginUserViaDeviceId() && !_anonymousLoginListener) {
+        _anonymousLoginListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+            "userDataUpdatedOnAuth", [this](eng::EventCustom* e) { userDataUpdatedOnAnonymousLoginEventListener(e); });
+        eng::safeRetain(_anonymousLoginListener);
+    }
+}
+
+void KXShellController::userDataUpdatedOnAnonymousLoginEventListener(eng::EventCustom*) {
+    removeLoaderScreen(0);
+    if (_anonymousLoginListener) {
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_anonymousLoginListener);
+        eng::safeRelease(_anonymousLoginListener);
+    }
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    settings->setBoolForKey("anonymousLogin", true);
+    settings->flush();
+}
+
+bool KXShellController::clearUserData() {
+    _appLoading = true;
+    disableDataSyncing();
+    installLevelDataController(nullptr);
+    installItemsDataController(nullptr);
+    installUserDataController(nullptr);
+    installLevelDataController(new CLevelDataManager());
+    auto* items = new ItemsDataManager();
+    installItemsDataController(items);
+    const bool built = items->initializeItemBundlesMap();
+    if (!built) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize the items bundle map");
+    installUserDataController(new CUserDataManager());
+    _appLoading = false;
+    enableDataSyncing();
+    return built;
 }

@@ -1,7 +1,5 @@
 #include "KX-Common/KXCommonController.h"
 
-#include <json/json.h>
-
 #include <memory>
 
 #include "Classes/KXShellController.h"
@@ -14,7 +12,7 @@
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXEventLogger.h"
 #include "KX-Common/DataModels/AdvertisingData.h"
-#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Utilities/GameManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
@@ -96,27 +94,16 @@ KXCommonController::~KXCommonController() {
 }
 
 bool KXCommonController::parseCopyDataJSON() {
-    const std::string text = getDataFromJson(kCopyDataFile, kCopyDataFile);
-    if (text.empty()) {
-        eng::log(
-            "ERROR: getDataFromJson failed to read the file %s.\nKXCommonController::parseCopyDataJSON has failed.\n",
-            kCopyDataFile);
-        return false;
-    }
-    Json::Value root;
-    std::string errors;
-    const bool parsed = KX::KXJson::ParseText(text, root, errors);
-    eng::Ref* tree = parsed ? KX::KXJson::ParseJsonObject(root) : nullptr;
-    if (!parsed) {
-        eng::log("ERROR: KXCommonController::parseCopyDataJSON failed to parse the JSON object.\n%s\n", errors.c_str());
-        return false;
-    }
     // The document is a list of {"id", "text"} entries; anything else is as good as none.
-    auto* entries = dynamic_cast<eng::Array*>(tree);
-    if (!entries) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to parse copyData.json");
-        return false;
-    }
+    auto* entries = static_cast<eng::Array*>(
+        KX::KXDocumentReader(KX::KXDocumentReader::Root::Array)
+            .ifUnreadable(KX_DOCUMENT_LOG("ERROR: getDataFromJson failed to read the file "
+                                          "%s.\nKXCommonController::parseCopyDataJSON has failed.\n"))
+            .ifUnparsable(
+                KX_DOCUMENT_LOG("ERROR: KXCommonController::parseCopyDataJSON failed to parse the JSON object.\n%s\n"))
+            .ifWrongRoot(KX_DOCUMENT_ASSERT("FATAL ERROR: Failed to parse copyData.json"))
+            .readFile(kCopyDataFile, kCopyDataFile));
+    if (!entries) return false;
     entries->retain();
     eng::safeRelease(copyData);
     copyData = entries;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "KX-Common/InterstitialType.h"
+
 class AdvertisingData;
 class KXEventLogger;
 
@@ -32,15 +34,6 @@ enum game_ui_state : int32_t {
     GAME_UI_STATE_FIRST_HOME_SCREEN = 8,
     GAME_UI_STATE_HOME_SCREEN = 9,
     GAME_UI_STATE_NONE = 10,
-};
-
-// The interstitial placements.
-enum InterstitialType : int32_t {
-    INTERSTITIAL_ENTRY = 0,
-    INTERSTITIAL_CHALLENGE_POST_GAME = 1,
-    INTERSTITIAL_ENDLESS_POST_GAME = 2,
-    INTERSTITIAL_NONE = 3,
-    INTERSTITIAL_ENDLESS_PARTNERSHIP = 4,
 };
 
 class KXCommonController final {

@@ -27,6 +27,7 @@
 #include "engine/GLView.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/UserDefault.h"
 #include "host-app/HostApp.h"
 #include "host/MatchDriver.h"
@@ -195,6 +196,9 @@ void finish() {
     eng::Application::getInstance()->setDelegate(nullptr);
     if (s_app) s_app->release();
     s_app = nullptr;
+    // What the last frame autoreleased (the save tree just written among it)
+    // goes now: no frame follows to drain it.
+    eng::AutoreleasePool::drainAll();
 }
 
 }  // namespace host

@@ -7,10 +7,7 @@ BallData* BallData::create(eng::Dictionary* row) {
         eng::log("ERROR: Invalid input argument passed to BallData::create.\n");
         return nullptr;
     }
-    auto* ball = new BallData();
-    ball->initializeBallData(row);
-    ball->autorelease();
-    return ball;
+    return eng::create<BallData>([](BallData* ball, eng::Dictionary* data) { ball->initializeBallData(data); }, row);
 }
 
 bool BallData::initializeBallData(eng::Dictionary* row) {

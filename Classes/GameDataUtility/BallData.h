@@ -40,6 +40,7 @@ public:
     bool isBallGoingToHitStumps() const { return _hitsStumps; }
 
 private:
+    friend struct eng::Construction;
     BallData() = default;
 
     std::string _style;

@@ -1,11 +1,9 @@
 #include "Classes/GameDataUtility/GameDataUtility.h"
 
-#include <json/json.h>
-
 #include "Classes/GameDataUtility/TimeStampsData.h"
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
-#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
@@ -50,26 +48,14 @@ void GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles() {
             kTimeStampsFile);
         return;
     }
-    const std::string text = getDataFromJson(kTimeStampsFile);
-    if (text.empty()) {
-        eng::log(
-            "ERROR: getDataFromJson failed to read the file %s.\nTimeStampsData::parseTimeStampsJSONFile has failed.\n",
-            kTimeStampsFile);
-        return;
-    }
-    Json::Value root;
-    std::string errors;
-    if (!KX::KXJson::ParseText(text, root, errors)) {
-        eng::log(
-            "ERROR: GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles failed to parse the JSON object.\n%s\n",
-            errors.c_str());
-        return;
-    }
-    eng::Ref* tree = KX::KXJson::ParseJsonObject(root);
-    if (!tree) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to parse timeStamp.json.");
-        return;
-    }
+    eng::Ref* tree =
+        KX::KXDocumentReader()
+            .ifUnreadable(KX_DOCUMENT_LOG("ERROR: getDataFromJson failed to read the file "
+                                          "%s.\nTimeStampsData::parseTimeStampsJSONFile has failed.\n"))
+            .ifUnparsable(KX_DOCUMENT_LOG("ERROR: GameDataUtility::readLastModifiedTimeStampsOfPackagedFiles failed to "
+                                          "parse the JSON object.\n%s\n"))
+            .ifNullRoot(KX_DOCUMENT_ASSERT("FATAL ERROR: Failed to parse timeStamp.json."))
+            .readFile(kTimeStampsFile);
     if (auto* dates = dynamic_cast<eng::Dictionary*>(tree)) {
         dates->retain();
         packagedDates->release();

@@ -1,14 +1,11 @@
 #include "Classes/GameDataUtility/TimeStampsData.h"
 
-#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 
 TimeStampsData* TimeStampsData::create() {
-    auto* store = new TimeStampsData();
-    store->parseTimeStampsJSONFile(kFileName);
-    store->autorelease();
-    return store;
+    return eng::create<TimeStampsData>([](TimeStampsData* store) { store->parseTimeStampsJSONFile(kFileName); });
 }
 
 TimeStampsData::~TimeStampsData() { eng::safeRelease(_data); }
@@ -29,18 +26,13 @@ bool TimeStampsData::parseTimeStampsJSONFile(const char* name) {
 }
 
 bool TimeStampsData::parseTimeStampsText(const std::string& text) {
-    Json::Value root;
-    std::string errors;
-    if (!KX::KXJson::ParseText(text, root, errors)) {
-        eng::log("ERROR: TimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n",
-                 errors.c_str());
-        return false;
-    }
-    eng::Ref* tree = KX::KXJson::ParseJsonObject(root);
-    if (!tree) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to parse timeStamp.json.");
-        return false;
-    }
+    eng::Ref* tree = KX::KXDocumentReader()
+                         .ifUnreadable(KX_DOCUMENT_LOG(
+                             "ERROR: TimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n"))
+                         .ifUnparsable(KX_DOCUMENT_LOG(
+                             "ERROR: TimeStampsData::parseTimeStampsJSONFile failed to parse the JSON object.\n%s\n"))
+                         .ifNullRoot(KX_DOCUMENT_ASSERT("FATAL ERROR: Failed to parse timeStamp.json."))
+                         .readText(text);
     auto* dictionary = dynamic_cast<eng::Dictionary*>(tree);
     if (!dictionary) return false;
     dictionary->retain();

@@ -56,6 +56,7 @@ public:
 #undef KX_TIME_STAMP_ACCESSORS
 
 private:
+    friend struct eng::Construction;
     TimeStampsData() = default;
     eng::Dictionary* entryFor(const std::string& tag) const;
 

@@ -42,14 +42,9 @@ HelpPreReq stringToHelpPreReq(const std::string& text) {
 }
 
 HelpData* HelpData::create(eng::Dictionary* tip) {
-    auto* data = new HelpData();
-    if (data->initializeHelpData(tip)) {
-        data->autorelease();
-        return data;
-    }
-    delete data;
-    ENG_ASSERT(false, "FATAL ERROR: Failed to initialize HelpData object.");
-    return nullptr;
+    auto* data = eng::create<HelpData>(&HelpData::initializeHelpData, tip);
+    if (!data) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize HelpData object.");
+    return data;
 }
 
 bool HelpData::initializeHelpData(eng::Dictionary* tip) {

@@ -44,6 +44,7 @@ public:
     HelpPreReq getHelpPreReq() const { return _preReq; }
 
 private:
+    friend struct eng::Construction;
     HelpData() = default;
 
     std::string _title;

@@ -1,11 +1,9 @@
 #include "Classes/HelpDataManager/HelpDataManager.h"
 
-#include <json/json.h>
-
 #include <memory>
 
 #include "Classes/HelpDataManager/HelpData.h"
-#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 
@@ -25,26 +23,13 @@ eng::Array* HelpDataManager::parseHelpDataJSON(const char* fileName) {
         eng::log("ERROR: Invalid input argument passed to HelpDataManager::parseHelpDataJSON.\n");
         return nullptr;
     }
-    const std::string text = getDataFromJson(fileName, fileName);
-    if (text.empty()) {
-        eng::log("ERROR: getDataFromJson failed to read the file %s.\n", fileName);
-        return nullptr;
-    }
-    Json::Value root;
-    std::string errors;
-    if (!KX::KXJson::ParseText(text, root, errors)) {
-        eng::log("ERROR: Json::Reader failed to parse the JSON object.\n%s\n", errors.c_str());
-        return nullptr;
-    }
-    eng::Ref* tree = nullptr;
-    try {
-        tree = KX::KXJson::ParseJsonObject(root);
-    } catch (const std::exception&) {
-        tree = nullptr;
-    }
-    auto* tips = dynamic_cast<eng::Array*>(tree);
-    if (!tips) ENG_ASSERT(false, "FATAL ERROR: HelpDataManager::parseHelpDataJSON failed to convert the document.");
-    return tips;
+    return static_cast<eng::Array*>(
+        KX::KXDocumentReader(KX::KXDocumentReader::Root::Array)
+            .ifUnreadable(KX_DOCUMENT_LOG("ERROR: getDataFromJson failed to read the file %s.\n"))
+            .ifUnparsable(KX_DOCUMENT_LOG("ERROR: Json::Reader failed to parse the JSON object.\n%s\n"))
+            .ifWrongRoot(
+                KX_DOCUMENT_ASSERT("FATAL ERROR: HelpDataManager::parseHelpDataJSON failed to convert the document."))
+            .readFile(fileName, fileName));
 }
 
 bool HelpDataManager::initializeHelpDataManager(eng::Array* tips) {

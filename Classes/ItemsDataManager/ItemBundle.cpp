@@ -9,14 +9,9 @@
 bool isBundleId(const std::string& itemId) { return itemId.find("bundle") != std::string::npos; }
 
 ItemBundle* ItemBundle::create(const std::string& bundleId) {
-    auto* bundle = new ItemBundle();
-    if (bundle->initializeItemBundle(bundleId)) {
-        bundle->autorelease();
-        return bundle;
-    }
-    delete bundle;
-    ENG_ASSERT(false, "FATAL ERROR: Failed to initialize the ItemBundle object.");
-    return nullptr;
+    auto* bundle = eng::create<ItemBundle>(&ItemBundle::initializeItemBundle, bundleId);
+    if (!bundle) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize the ItemBundle object.");
+    return bundle;
 }
 
 bool ItemBundle::initializeItemBundle(const std::string& bundleId) {

@@ -30,6 +30,7 @@ public:
     }
 
 private:
+    friend struct eng::Construction;
     ItemBundle() = default;
 
     std::string _bundleId;

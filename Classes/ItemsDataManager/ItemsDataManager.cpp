@@ -3,15 +3,13 @@
 #include "Classes/KXShellController.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 
-#include <json/json.h>
-
 #include <memory>
 
 #include "Classes/ItemsDataManager/ItemBundle.h"
 #include "Classes/ItemsDataManager/SkillData.h"
 #include "Classes/ItemsDataManager/SkillUnlockInfo.h"
 #include "Classes/ItemsDataManager/StyleData.h"
-#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 
@@ -88,20 +86,13 @@ eng::Dictionary* ItemsDataManager::parseItemsDataJSON(const char* fileName) {
         eng::log("ERROR: Invalid input argument passed to ItemsDataManager::parseItemsDataJSON.\n");
         return nullptr;
     }
-    const std::string text = getDataFromJson(fileName, fileName);
-    if (text.empty()) {
-        eng::log(
-            "ERROR: getDataFromJson failed to read the file %s.\nItemsDataManager::parseItemsDataJSON has failed.\n",
-            fileName);
-        return nullptr;
-    }
-    Json::Value root;
-    std::string errors;
-    if (!KX::KXJson::ParseText(text, root, errors)) {
-        eng::log("ERROR: ItemsDataManager::parseItemsDataJSON failed to parse the JSON object.\n%s\n", errors.c_str());
-        return nullptr;
-    }
-    auto* tree = dynamic_cast<eng::Dictionary*>(KX::KXJson::ParseJsonObject(root));
+    auto* tree = static_cast<eng::Dictionary*>(
+        KX::KXDocumentReader(KX::KXDocumentReader::Root::Object)
+            .ifUnreadable(KX_DOCUMENT_LOG("ERROR: getDataFromJson failed to read the file "
+                                          "%s.\nItemsDataManager::parseItemsDataJSON has failed.\n"))
+            .ifUnparsable(
+                KX_DOCUMENT_LOG("ERROR: ItemsDataManager::parseItemsDataJSON failed to parse the JSON object.\n%s\n"))
+            .readFile(fileName, fileName));
     if (!tree) return nullptr;
     eng::Dictionary* copy = tree->shallowCopy();
     copy->retain();

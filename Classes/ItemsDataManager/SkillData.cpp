@@ -14,13 +14,7 @@ SkillData* SkillData::create(eng::Dictionary* item) {
         eng::log("ERROR: Invalid input argument passed to SkillData::create.\n");
         return nullptr;
     }
-    auto* skill = new SkillData();
-    if (!skill->initializeSkillData(item)) {
-        delete skill;
-        return nullptr;
-    }
-    skill->autorelease();
-    return skill;
+    return eng::create<SkillData>(&SkillData::initializeSkillData, item);
 }
 
 SkillData::~SkillData() {
@@ -34,20 +28,7 @@ bool SkillData::initializeSkillData(eng::Dictionary* item) {
         return false;
     }
     // Without these the item can be neither found, equipped nor valued.
-    for (const char* key : {"id", "type", "unlock", "modifier"}) {
-        if (!item->hasKey(key)) {
-            eng::log("ERROR: SkillData::initializeSkillData: the item object has no \"%s\".", key);
-            return false;
-        }
-    }
-    _id = item->textForKey("id");
-    _type = item->textForKey("type");
-    _assetName = item->textForKey("asset_name");
-    _title = item->textForKey("title");
-    _description = item->textForKey("description");
-    _unlockedDescription = item->textForKey("unlocked_description");
-    _spineAssetName = item->textForKey("spine_asset");
-    _bundleId = item->textForKey("bundle_id");
+    if (!readItem(item, "SkillData::initializeSkillData", {"id", "type", "unlock", "modifier"})) return false;
 
     _unlockInfo = SkillUnlockInfo::create(item->get<eng::Dictionary>("unlock"));
     eng::safeRetain(_unlockInfo);

@@ -7,13 +7,7 @@ SkillModifierInfo* SkillModifierInfo::create(eng::Dictionary* modifier) {
         eng::log("ERROR: Invalid input argument passed to SkillModifierInfo::create.\n");
         return nullptr;
     }
-    auto* info = new SkillModifierInfo();
-    if (!info->initializeModifierData(modifier)) {
-        delete info;
-        return nullptr;
-    }
-    info->autorelease();
-    return info;
+    return eng::create<SkillModifierInfo>(&SkillModifierInfo::initializeModifierData, modifier);
 }
 
 bool SkillModifierInfo::initializeModifierData(eng::Dictionary* modifier) {

@@ -14,6 +14,7 @@ public:
     unsigned getSkillEnhacementValue() const { return _enhancementValue; }
 
 private:
+    friend struct eng::Construction;
     SkillModifierInfo() = default;
 
     std::string _modifierType;

@@ -25,13 +25,7 @@ SkillUnlockInfo* SkillUnlockInfo::create(eng::Dictionary* unlock) {
         eng::log("ERROR: Invalid input argument passed to SkillUnlockInfo::create.\n");
         return nullptr;
     }
-    auto* info = new SkillUnlockInfo();
-    if (!info->initializeSkillUnlockInfo(unlock)) {
-        delete info;
-        return nullptr;
-    }
-    info->autorelease();
-    return info;
+    return eng::create<SkillUnlockInfo>(&SkillUnlockInfo::initializeSkillUnlockInfo, unlock);
 }
 
 bool SkillUnlockInfo::initializeSkillUnlockInfo(eng::Dictionary* unlock) {

@@ -24,6 +24,7 @@ public:
     std::string getSkillUnlockThreshold() const { return _threshold; }
 
 private:
+    friend struct eng::Construction;
     SkillUnlockInfo() = default;
 
     skill_unlock_type _unlockType = SKILL_UNLOCK_TYPE_LEVEL_BASED;

@@ -13,13 +13,7 @@ StyleData* StyleData::create(eng::Dictionary* item) {
         eng::log("ERROR: Invalid input argument passed to StyleData::create.\n");
         return nullptr;
     }
-    auto* style = new StyleData();
-    if (!style->initializeStyleData(item)) {
-        delete style;
-        return nullptr;
-    }
-    style->autorelease();
-    return style;
+    return eng::create<StyleData>(&StyleData::initializeStyleData, item);
 }
 
 StyleData::~StyleData() { eng::safeRelease(_unlockInfo); }
@@ -30,22 +24,9 @@ bool StyleData::initializeStyleData(eng::Dictionary* item) {
         return false;
     }
     // Without these the item can be neither found, equipped nor owned.
-    for (const char* key : {"id", "type", "unlock"}) {
-        if (!item->hasKey(key)) {
-            eng::log("ERROR: StyleData::initializeStyleData: the item object has no \"%s\".", key);
-            return false;
-        }
-    }
-    _id = item->textForKey("id");
-    _type = item->textForKey("type");
-    _assetName = item->textForKey("asset_name");
-    _title = item->textForKey("title");
-    _description = item->textForKey("description");
-    _unlockedDescription = item->textForKey("unlocked_description");
+    if (!readItem(item, "StyleData::initializeStyleData", {"id", "type", "unlock"})) return false;
     _styleName = item->textForKey("style_name");
-    _spineAssetName = item->textForKey("spine_asset");
     if (auto* gameCenter = item->get<eng::String>("game_center")) _achievementOnUnlock = gameCenter->boolValue();
-    _bundleId = item->textForKey("bundle_id");
 
     _unlockInfo = StyleUnlockInfo::create(item->get<eng::Dictionary>("unlock"));
     eng::safeRetain(_unlockInfo);

@@ -3,14 +3,14 @@
 // its unlock rule.
 #include <string>
 
-#include "engine/DataTree.h"
+#include "Classes/ItemsDataManager/ItemRecord.h"
 
 class StyleUnlockInfo;
 
 // True when the id contains "shot", "outfit" or "headwear".
 bool isStyleId(const std::string& itemId);
 
-class StyleData : public eng::Ref {
+class StyleData : public ItemRecord {
 public:
     // A new autoreleased item; null for a null dictionary or an item object
     // without "id", "type" or "unlock".
@@ -26,8 +26,6 @@ public:
     std::string getStyleName() const { return _styleName; }
     std::string getStyleDescription() const { return _description; }
     std::string getStyleUnlockedDescription() const { return _unlockedDescription; }
-    std::string getSpineAssetName() const { return _spineAssetName; }
-    std::string getBundleId() const { return _bundleId; }
     StyleUnlockInfo* getStyleUnlockInfo() const { return _unlockInfo; }
 
     bool isStyleEquipped() const { return _equipped; }
@@ -35,32 +33,16 @@ public:
     bool isNewStyleItem() const { return _newItem; }
     bool isStyleUnused() const { return _unused; }
     bool fireGameCenterAcheivementOnUnlock() const { return _achievementOnUnlock; }
-    void toggleEquipped() { _equipped = !_equipped; }
-    void toggleNewFlag() { _newItem = !_newItem; }
-    void setAvailability() { _available = true; }
-    void markAsUsed() { _unused = false; }
 
-    bool isBundleItem() const { return !_bundleId.empty(); }
     bool isShot() const { return _type == "shots"; }
     bool isOutfit() const { return _type == "outfits"; }
     bool isHeadWear() const { return _type == "headwear"; }
 
 private:
+    friend struct eng::Construction;
     StyleData() = default;
 
-    bool _newItem = false;
-    bool _equipped = false;
-    bool _available = false;
-    bool _unused = true;
     bool _achievementOnUnlock = false;
-    std::string _id;
-    std::string _assetName;
-    std::string _title;
-    std::string _description;
-    std::string _unlockedDescription;
-    std::string _type;
     std::string _styleName;
     StyleUnlockInfo* _unlockInfo = nullptr;
-    std::string _spineAssetName;
-    std::string _bundleId;
 };

@@ -59,13 +59,7 @@ StyleUnlockInfo* StyleUnlockInfo::create(eng::Dictionary* unlock) {
         eng::log("ERROR: Invalid input argument passed to StyleUnlockInfo::create.\n");
         return nullptr;
     }
-    auto* info = new StyleUnlockInfo();
-    if (!info->initializeItemUnlockInfo(unlock)) {
-        delete info;
-        return nullptr;
-    }
-    info->autorelease();
-    return info;
+    return eng::create<StyleUnlockInfo>(&StyleUnlockInfo::initializeItemUnlockInfo, unlock);
 }
 
 bool StyleUnlockInfo::initializeItemUnlockInfo(eng::Dictionary* unlock) {

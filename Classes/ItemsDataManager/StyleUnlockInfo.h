@@ -45,6 +45,7 @@ public:
     std::string getStyleUnlockTypeStr() const { return _unlockTypeText; }
 
 private:
+    friend struct eng::Construction;
     StyleUnlockInfo() = default;
 
     std::string _unlockTypeText;

@@ -46,14 +46,9 @@ Enum enumFromText(const char* text, int count, TextOf textOf) {
 }  // namespace
 
 CLevelData* CLevelData::create(eng::Dictionary* entry) {
-    auto* level = new CLevelData();
-    if (level->initializeLevelData(entry)) {
-        level->autorelease();
-        return level;
-    }
-    delete level;
-    ENG_ASSERT(false, "FATAL ERROR: Failed to initialize LevelData object.");
-    return nullptr;
+    auto* level = eng::create<CLevelData>(&CLevelData::initializeLevelData, entry);
+    if (!level) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize LevelData object.");
+    return level;
 }
 
 CLevelData::~CLevelData() {

@@ -95,6 +95,7 @@ public:
     void printObjectValue() const {}
 
 private:
+    friend struct eng::Construction;
     CLevelData() = default;
 
     bool _flairShotEnabled = false;

@@ -8,6 +8,7 @@
 #include "Classes/LevelManager/EndlessPartnershipData.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
 
 namespace {
@@ -18,12 +19,11 @@ const char* const kTutorialLevelId = "TUTORIAL";
 // The assertion log with a formatted message.
 void fatalf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void fatalf(const char* format, ...) {
-    char buffer[1024];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    const std::string message = eng::vformat(format, arguments);
     va_end(arguments);
-    ENG_ASSERT(false, buffer);
+    ENG_ASSERT(false, message.c_str());
 }
 
 eng::Dictionary* readPackagedDocument(const char* name) {

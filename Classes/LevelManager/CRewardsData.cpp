@@ -30,14 +30,9 @@ unsigned toClampedUnsigned(float value) {
 }  // namespace
 
 CRewardsData* CRewardsData::create(eng::Dictionary* document) {
-    auto* model = new CRewardsData();
-    if (model->initializeRewardsData(document)) {
-        model->autorelease();
-        return model;
-    }
-    delete model;
-    ENG_ASSERT(false, "FATAL ERROR: Failed to initialize RewardsData object.");
-    return nullptr;
+    auto* model = eng::create<CRewardsData>(&CRewardsData::initializeRewardsData, document);
+    if (!model) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize RewardsData object.");
+    return model;
 }
 
 bool CRewardsData::parseRewardsInfo(eng::Dictionary* document) {

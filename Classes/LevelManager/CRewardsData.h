@@ -20,6 +20,7 @@ public:
     virtual RewardUnit getRewardAmountUnit() const { return _rewardAmountUnit; }
 
 private:
+    friend struct eng::Construction;
     CRewardsData() = default;
 
     unsigned _nominalBase = 0;

@@ -20,14 +20,9 @@ uint64_t payFor(unsigned amount, unsigned per, unsigned dollars) {
 }  // namespace
 
 EndlessPartnershipData* EndlessPartnershipData::create(eng::Dictionary* document) {
-    auto* model = new EndlessPartnershipData();
-    if (model->init(document)) {
-        model->autorelease();
-        return model;
-    }
-    delete model;
-    eng::log("EndlessPartnershipData: Failed to initiate class object");
-    return nullptr;
+    auto* model = eng::create<EndlessPartnershipData>(&EndlessPartnershipData::init, document);
+    if (!model) eng::log("EndlessPartnershipData: Failed to initiate class object");
+    return model;
 }
 
 EndlessPartnershipData::~EndlessPartnershipData() { eng::safeRelease(_regainWicketCosts); }

@@ -30,6 +30,7 @@ public:
     unsigned getEndlessRewardValue(unsigned ballsPlayed, unsigned runsScored, unsigned sixesHit) const;
 
 private:
+    friend struct eng::Construction;
     EndlessPartnershipData() = default;
 
     RewardUnit _regainWicketCostUnit = REWARD_UNIT_NONE;

@@ -1,12 +1,15 @@
 #include "Classes/Managers/KXSoundManager.h"
 
-#include <json/json.h>
-
 #include <memory>
 #include <set>
 
+<<<<<<< HEAD
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Json/KXJson.h"
+=======
+#include "Classes/Screens/KXAlertScreen.h"
+#include "KX-Common/Json/KXDocumentReader.h"
+>>>>>>> frame-land
 #include "KX-Common/Utilities/support.h"
 #include "engine/AudioEngine.h"
 #include "engine/Dictionary.h"
@@ -88,20 +91,15 @@ bool KXSoundManager::init() {
 
 eng::Dictionary* KXSoundManager::parseSoundJson(const std::string& name) {
     eng::Dictionary* table = eng::Dictionary::create();
-    const std::string text = getDataFromJson(name);
-    if (text.empty()) {
-        ENG_ASSERT(false, "Sound Json Empty");
-        return table;
-    }
-    Json::Value root;
     std::string errors;
-    if (!KX::KXJson::ParseText(text, root, errors)) {
-        showTableError(errors);
-        return table;
-    }
-    auto* converted = dynamic_cast<eng::Dictionary*>(KX::KXJson::ParseJsonObject(root));
+    auto* converted = static_cast<eng::Dictionary*>(
+        KX::KXDocumentReader(KX::KXDocumentReader::Root::Object)
+            .ifUnreadable(KX_DOCUMENT_ASSERT("Sound Json Empty"))
+            .keepErrors(&errors)
+            .ifWrongRoot(KX_DOCUMENT_ASSERT("FATAL ERROR: ParseJsonObject routine failed to parse the JSON root"))
+            .readFile(name));
     if (!converted) {
-        ENG_ASSERT(false, "FATAL ERROR: ParseJsonObject routine failed to parse the JSON root");
+        if (!errors.empty()) showTableError(errors);
         return table;
     }
     for (const auto& entry : *converted) table->setObject(entry.object, entry.textKey);

@@ -12,13 +12,7 @@ constexpr int32_t kTopAttributeValue = 79;
 }  // namespace
 
 KXUpsellPromptManager* KXUpsellPromptManager::create(eng::Array* players) {
-    KXUpsellPromptManager* manager = new KXUpsellPromptManager();
-    if (!manager->init(players)) {
-        delete manager;
-        return nullptr;
-    }
-    manager->autorelease();
-    return manager;
+    return eng::create<KXUpsellPromptManager>(&KXUpsellPromptManager::init, players);
 }
 
 bool KXUpsellPromptManager::init(eng::Array* players) {

@@ -26,6 +26,7 @@ public:
     int32_t getMinimumAttributeValue(CPlayerData* player) const;
 
 private:
+    friend struct eng::Construction;
     KXUpsellPromptManager() = default;
     static long randomNumber();
     CPlayerData* featuredBatsman(size_t index) const;

@@ -1,12 +1,11 @@
 #include "Classes/Managers/ServerSettings.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 
 #include "KX-Common/Utilities/support.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
+#include "engine/UrlParts.h"
 
 namespace {
 
@@ -18,15 +17,6 @@ std::string withoutTrailingSlash(std::string url) {
 }  // namespace
 
 namespace {
-
-// One part of a parsed URL; "" when the URL has none.
-std::string partOf(CURLU* url, CURLUPart part) {
-    char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || !text) return "";
-    std::string value(text);
-    curl_free(text);
-    return value;
-}
 
 bool isLoopbackHost(const std::string& host) {
     if (host == "localhost" || host == "[::1]") return true;
@@ -47,15 +37,14 @@ bool isLoopbackHost(const std::string& host) {
 bool ServerSettings::isAcceptableBaseUrl(const std::string& url) {
     // The transfer library's own parser reads the URL as the transfer will:
     // a user part ("http://127.0.0.1:80@other.host") cannot hide the host.
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (!parsed || url.empty() || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
-    const std::string scheme = partOf(parsed.get(), CURLUPART_SCHEME);
-    const std::string host = partOf(parsed.get(), CURLUPART_HOST);
-    if (host.empty()) return false;
+    eng::UrlParts parts;
+    if (!eng::UrlParts::parse(url, parts) || parts.host.empty()) return false;
     // No user or password, and nothing after which the request paths would
     // no longer be paths.
-    for (CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT})
-        if (!partOf(parsed.get(), part).empty()) return false;
+    for (const std::string* part : {&parts.user, &parts.password, &parts.options, &parts.query, &parts.fragment})
+        if (!part->empty()) return false;
+    const std::string& scheme = parts.scheme;
+    const std::string& host = parts.host;
     if (scheme == "https") return true;
     // Plain HTTP only to a test server on this machine.
     return scheme == "http" && isLoopbackHost(host);

@@ -1,10 +1,13 @@
 #include "Classes/Screens/KXScreensManager.h"
 
-#include <json/json.h>
-
 #include "Classes/Managers/KXSoundManager.h"
+<<<<<<< HEAD
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Json/KXJson.h"
+=======
+#include "Classes/Screens/KXAlertScreen.h"
+#include "KX-Common/Json/KXDocumentReader.h"
+>>>>>>> frame-land
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -47,15 +50,14 @@ bool KXScreensManager::init() {
 }
 
 eng::Ref* KXScreensManager::parseDocument(const std::string& text) {
-    Json::Value root;
     std::string errors;
-    if (!KX::KXJson::ParseText(text, root, errors)) {
+    eng::Ref* tree = KX::KXDocumentReader().keepErrors(&errors).readText(text);
+    if (!tree && !errors.empty()) {
         KXAlertScreen* alert = KXAlertScreen::create(errors, "Error");
         eng::Scene* running = eng::Director::getInstance()->getRunningScene();
         if (alert && running) running->addChild(alert, kAlertZOrder);
-        return nullptr;
     }
-    return KX::KXJson::ParseJsonObject(root);
+    return tree;
 }
 
 std::string KXScreensManager::parseJson() {
@@ -74,9 +76,10 @@ void KXScreensManager::setAssetsInfoDict(eng::String* screen) {
     if (!screens || screens->empty()) return;
     eng::Dictionary* current = nullptr;
     for (eng::Ref* item : *screens) {
-        current = dynamic_cast<eng::Dictionary*>(item);
-        if (!current) continue;
-        auto* name = current->get<eng::String>("screen");
+        auto* entry = dynamic_cast<eng::Dictionary*>(item);
+        if (!entry) continue;
+        current = entry;
+        auto* name = entry->get<eng::String>("screen");
         if (name && screen && name->getText() == screen->getText()) break;
     }
     extractData(current ? current->get<eng::Array>("assets") : nullptr);

@@ -44,7 +44,6 @@ public:
     // dictionary when the document is missing or empty. Autoreleased.
     eng::Dictionary* parseRatingJson();
 
-    eng::String* getCurrentScreenName() const { return currentScreen; }
     eng::Array* getScreensList() const { return screens; }
 
     // Drops the instance so the next sharedManager reads the document again.
@@ -58,6 +57,7 @@ private:
     eng::Ref* parseDocument(const std::string& text);
 
     eng::Dictionary* assetsProp = nullptr;
-    eng::String* currentScreen = nullptr;  // not retained
+    // The name last looked up, as given (not retained); nothing reads it.
+    eng::String* currentScreen = nullptr;
     eng::Array* screens = nullptr;
 };

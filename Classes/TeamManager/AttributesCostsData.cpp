@@ -5,13 +5,7 @@
 #include "engine/Log.h"
 
 AttributesCostsData* AttributesCostsData::create(eng::Dictionary* document) {
-    AttributesCostsData* costs = new AttributesCostsData();
-    if (!costs->init(document)) {
-        delete costs;
-        return nullptr;
-    }
-    costs->autorelease();
-    return costs;
+    return eng::create<AttributesCostsData>(&AttributesCostsData::init, document);
 }
 
 AttributesCostsData::~AttributesCostsData() {

@@ -16,6 +16,7 @@ public:
     unsigned getSkillUpgradeCost(unsigned level, AttributeType type) const;
 
 private:
+    friend struct eng::Construction;
     AttributesCostsData() = default;
 
     eng::Array* _timingCosts = nullptr;

@@ -46,13 +46,8 @@ CPlayerData* CPlayerData::create(eng::Dictionary* entry) {
         eng::log("ERROR: Invalid input argument passed to CPlayerData::create.\n");
         return nullptr;
     }
-    CPlayerData* player = new CPlayerData();
-    if (!player->initializePlayerData(entry)) {
-        delete player;
-        ENG_ASSERT(false, "FATAL ERROR: Failed to create a CPlayerData object.");
-        return nullptr;
-    }
-    player->autorelease();
+    auto* player = eng::create<CPlayerData>(&CPlayerData::initializePlayerData, entry);
+    if (!player) ENG_ASSERT(false, "FATAL ERROR: Failed to create a CPlayerData object.");
     return player;
 }
 

@@ -83,6 +83,7 @@ public:
     eng::Dictionary* toDictionary() const;
 
 private:
+    friend struct eng::Construction;
     CPlayerData() = default;
 
     uint32_t _foursSubmitted = 0;

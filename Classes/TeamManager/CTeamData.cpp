@@ -46,12 +46,18 @@ CTeamData* CTeamData::create(eng::Dictionary* entry) {
         eng::log("ERROR: Invalid input argument passed to CTeamData::create.\n");
         return nullptr;
     }
-    CTeamData* team = new CTeamData();
-    team->autorelease();
+    return createOwning(entry->clone());
+}
+
+CTeamData* CTeamData::createOwning(eng::Dictionary* entry) {
+    if (!entry) {
+        eng::log("ERROR: Invalid input argument passed to CTeamData::create.\n");
+        return nullptr;
+    }
     // A team that reads incompletely is still handed out: its caller counts it.
-    if (!team->initializeTeamData(entry->clone()))
-        ENG_ASSERT(false, "FATAL ERROR: Failed to initialize TeamData object.");
-    return team;
+    return eng::create<CTeamData>([entry](CTeamData* team) {
+        if (!team->initializeTeamData(entry)) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize TeamData object.");
+    });
 }
 
 CTeamData::~CTeamData() {

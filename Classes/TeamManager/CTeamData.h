@@ -45,7 +45,12 @@ public:
     eng::Dictionary* toDictionary() const;
 
 private:
+    friend struct eng::Construction;
+    friend class CTeamDataManager;
     CTeamData() = default;
+    // As create, but the team takes the entry itself: for an entry of a
+    // document that nothing else keeps, where a deep copy would only cost.
+    static CTeamData* createOwning(eng::Dictionary* entry);
 
     // The thirteen texts of a team entry, in reading order.
     struct TextField {

@@ -26,7 +26,8 @@ CTeamDataManager::CTeamDataManager() {
     }
     eng::Array* teams = parseTeamDataJSON(kTeamsFile);
     if (!userTeamEntry || !teams) ENG_ASSERT(false, "FATAL ERROR: Failed to parse teamData.json or userTeamData.json.");
-    if (!initializeTeamManager(teams, userTeamEntry))
+    // The documents were read for the teams alone: they own them without copies.
+    if (!initializeTeams(teams, userTeamEntry, true))
         ENG_ASSERT(false, "FATAL ERROR: Failed to initialize TeamManager.");
 }
 
@@ -50,11 +51,18 @@ eng::Array* CTeamDataManager::parseTeamDataJSON(const char* name) {
 }
 
 bool CTeamDataManager::initializeTeamManager(eng::Array* teams, eng::Dictionary* userTeamEntry) {
+    return initializeTeams(teams, userTeamEntry, false);
+}
+
+bool CTeamDataManager::initializeTeams(eng::Array* teams, eng::Dictionary* userTeamEntry, bool owning) {
     if (!teams || !userTeamEntry) {
         eng::log("ERROR: Invalid input argument(s) passed to CTeamDataManager::initializeTeamManager\n");
         return false;
     }
-    CTeamData* userTeam = CTeamData::create(userTeamEntry);
+    auto build = [owning](eng::Dictionary* entry) {
+        return owning ? CTeamData::createOwning(entry) : CTeamData::create(entry);
+    };
+    CTeamData* userTeam = build(userTeamEntry);
     if (!userTeam) {
         eng::log("ERROR: CTeamDataManager::initializeTeamManager failed to initialize the user TeamData object.\n");
         return false;
@@ -67,7 +75,7 @@ bool CTeamDataManager::initializeTeamManager(eng::Array* teams, eng::Dictionary*
     _allTeams = eng::Array::create();
     _allTeams->retain();
     for (eng::Ref* object : *teams) {
-        CTeamData* team = CTeamData::create(dynamic_cast<eng::Dictionary*>(object));
+        CTeamData* team = build(dynamic_cast<eng::Dictionary*>(object));
         if (team) _allTeams->addObject(team);
     }
     if (_allTeams->count() != teams->count()) {

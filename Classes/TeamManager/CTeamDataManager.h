@@ -34,6 +34,9 @@ public:
     bool initializeTeamManager(eng::Array* teams, eng::Dictionary* userTeamEntry);
 
 private:
+    // With `owning`, the teams take the entries themselves (documents read
+    // for them alone) instead of deep copies.
+    bool initializeTeams(eng::Array* teams, eng::Dictionary* userTeamEntry, bool owning);
     eng::Array* _allTeams = nullptr;
     CTeamData* _userTeam = nullptr;
 };

@@ -8,20 +8,11 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 
-CTeamStats* CTeamStats::create() {
-    CTeamStats* stats = new CTeamStats();
-    stats->autorelease();
-    return stats;
-}
+CTeamStats* CTeamStats::create() { return eng::create<CTeamStats>(); }
 
 CTeamStats* CTeamStats::create(eng::Dictionary* dictionary) {
-    CTeamStats* stats = new CTeamStats();
-    if (!stats->init(dictionary)) {
-        delete stats;
-        return nullptr;
-    }
-    stats->autorelease();
-    return stats;
+    return eng::create<CTeamStats>([](CTeamStats* stats, eng::Dictionary* data) { return stats->init(data); },
+                                   dictionary);
 }
 
 bool CTeamStats::init(eng::Dictionary* stats) {

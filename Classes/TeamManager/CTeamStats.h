@@ -31,6 +31,7 @@ public:
     static uint32_t currentWeekNumber();
 
 private:
+    friend struct eng::Construction;
     CTeamStats() = default;
 
     uint32_t _weekNumber = 0;

@@ -11,15 +11,7 @@ constexpr unsigned kLevelsPerShot = 20;
 constexpr unsigned kShotCount = 4;
 }  // namespace
 
-KXAttributesController* KXAttributesController::create() {
-    KXAttributesController* controller = new KXAttributesController();
-    if (!controller->init()) {
-        delete controller;
-        return nullptr;
-    }
-    controller->autorelease();
-    return controller;
-}
+KXAttributesController* KXAttributesController::create() { return eng::create<KXAttributesController>(); }
 
 KXAttributesController::~KXAttributesController() {
     eng::safeRelease(_costs);

@@ -26,6 +26,7 @@ public:
     std::string getUnlockedShot(UserPlayerType type, unsigned shotLevel) const;
 
 private:
+    friend struct eng::Construction;
     KXAttributesController() = default;
 
     AttributesCostsData* _costs = nullptr;

@@ -3,13 +3,8 @@
 #include "engine/Log.h"
 
 StylishShotsData* StylishShotsData::create(eng::Dictionary* document) {
-    StylishShotsData* shots = new StylishShotsData();
-    if (!shots->init(document)) {
-        delete shots;
-        eng::log("StylishShotsData.cpp: Failed to initiate class object");
-        return nullptr;
-    }
-    shots->autorelease();
+    auto* shots = eng::create<StylishShotsData>(&StylishShotsData::init, document);
+    if (!shots) eng::log("StylishShotsData.cpp: Failed to initiate class object");
     return shots;
 }
 

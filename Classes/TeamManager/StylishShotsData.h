@@ -18,6 +18,7 @@ public:
     std::string getStylishShotAtLevel(unsigned level, UserPlayerType type) const;
 
 private:
+    friend struct eng::Construction;
     StylishShotsData() = default;
 
     eng::Array* _orselShots = nullptr;

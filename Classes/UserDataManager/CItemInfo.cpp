@@ -8,10 +8,7 @@ CItemInfo* CItemInfo::create(eng::Dictionary* itemObject) {
         eng::log("ERROR: Invalid input argument passed to CItemInfo::create.\n");
         return nullptr;
     }
-    auto* record = new CItemInfo();
-    record->initializeItemInfo(itemObject->clone());
-    record->autorelease();
-    return record;
+    return eng::create<CItemInfo>([itemObject](CItemInfo* record) { record->initializeItemInfo(itemObject->clone()); });
 }
 
 bool CItemInfo::initializeItemInfo(eng::Dictionary* itemObject) {

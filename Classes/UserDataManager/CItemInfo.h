@@ -23,6 +23,7 @@ public:
     void markAsUsed() { _unused = false; }
 
 private:
+    friend struct eng::Construction;
     CItemInfo() = default;
 
     bool _new = false;

@@ -22,10 +22,8 @@ CLevelInfo* CLevelInfo::create(eng::Dictionary* levelObject) {
         eng::log("ERROR: Invalid input argument passed to CLevelInfo::create.\n");
         return nullptr;
     }
-    auto* record = new CLevelInfo();
-    record->initializeLevelInfo(levelObject->clone());
-    record->autorelease();
-    return record;
+    return eng::create<CLevelInfo>(
+        [levelObject](CLevelInfo* record) { record->initializeLevelInfo(levelObject->clone()); });
 }
 
 CLevelInfo::~CLevelInfo() { eng::safeRelease(_crown); }

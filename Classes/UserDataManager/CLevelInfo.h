@@ -45,6 +45,7 @@ public:
     void setLevelId(const char* levelId) { _levelId = levelId ? levelId : ""; }
 
 private:
+    friend struct eng::Construction;
     CLevelInfo() = default;
 
     std::string _levelId;

@@ -40,10 +40,9 @@ CUserData* CUserData::create(eng::Dictionary* save) {
         eng::log("ERROR: Invalid input argument passed to CUserData::create.\n");
         return nullptr;
     }
-    auto* model = new CUserData();
-    if (!model->initializeUserData(save)) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize UserData object.");
-    model->autorelease();
-    return model;
+    return eng::create<CUserData>([save](CUserData* model) {
+        if (!model->initializeUserData(save)) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize UserData object.");
+    });
 }
 
 CUserData::~CUserData() {

@@ -79,6 +79,7 @@ public:
     bool initializeSyncData(eng::Dictionary* data);
 
 private:
+    friend struct eng::Construction;
     CUserData() = default;
     bool readLevels(eng::Dictionary* save);
     void readItems(eng::Dictionary* save);

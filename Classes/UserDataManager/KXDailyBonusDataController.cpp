@@ -1,5 +1,8 @@
 #include "Classes/UserDataManager/KXDailyBonusDataController.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "KX-Common/Utilities/support.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -11,13 +14,16 @@ const char* const kFirstChallengeKey = "completed_first_challenge";
 const char* const kNextBonusKey = "next_bonus_timestamp";
 const char* const kLastCollectedKey = "last_bonus_collected_timestamp";
 
+// Seconds since the epoch in 64 bits: a 32-bit count runs out in 2038. The
+// stored times stay decimal texts.
+int64_t now64() { return eng::clock::now(); }
+int64_t textToTime(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+std::string timeToText(int64_t time) { return std::to_string(time); }
+
 }  // namespace
 
 KXDailyBonusDataController* KXDailyBonusDataController::create() {
-    auto* controller = new KXDailyBonusDataController();
-    controller->init();
-    controller->autorelease();
-    return controller;
+    return eng::create<KXDailyBonusDataController>([](KXDailyBonusDataController* controller) { controller->init(); });
 }
 
 KXDailyBonusDataController::KXDailyBonusDataController() {
@@ -30,16 +36,16 @@ KXDailyBonusDataController::~KXDailyBonusDataController() {
 
 bool KXDailyBonusDataController::shouldShowDailyBonusPopup() const {
     if (!isFirstChallengeCompleted()) return false;
-    const long now = getCurrentTime();
+    const int64_t now = now64();
     const std::string next = eng::UserDefault::getInstance()->getStringForKey(kNextBonusKey, "");
-    return now >= (next.empty() ? now : convertStrToLong(next));
+    return now >= (next.empty() ? now : textToTime(next));
 }
 
 void KXDailyBonusDataController::saveBonusCollectedTimeStampToUserDefault() const {
-    const long now = getCurrentTime();
+    const int64_t now = now64();
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setStringForKey(kLastCollectedKey, convertLongToStr(now));
-    settings->setStringForKey(kNextBonusKey, convertLongToStr(getTimeStampForMidnight(now)));
+    settings->setStringForKey(kLastCollectedKey, timeToText(now));
+    settings->setStringForKey(kNextBonusKey, timeToText(getTimeStampForMidnight(now)));
 }
 
 unsigned KXDailyBonusDataController::getBonusAmount() const {
@@ -49,16 +55,16 @@ unsigned KXDailyBonusDataController::getBonusAmount() const {
 bool KXDailyBonusDataController::isDailyBonusConsecutive() const {
     const std::string last = eng::UserDefault::getInstance()->getStringForKey(kLastCollectedKey, "");
     if (last.empty()) return true;
-    const long midnight = getTimeStampForMidnight(convertStrToLong(last));
-    return getCurrentTime() - midnight <= 86399;
+    const int64_t midnight = getTimeStampForMidnight(textToTime(last));
+    return now64() - midnight <= 86399;
 }
 
 bool KXDailyBonusDataController::isFirstChallengeCompleted() const {
     return eng::UserDefault::getInstance()->getBoolForKey(kFirstChallengeKey, false);
 }
 
-long KXDailyBonusDataController::getTimeStampForMidnight(long time) const {
+int64_t KXDailyBonusDataController::getTimeStampForMidnight(int64_t time) const {
     const std::tm local = eng::clock::localTime(time);
     // A day counts as 86400 seconds, daylight-saving changes included.
-    return time + (23 - local.tm_hour) * 3600L + (59 - local.tm_min) * 60L + (60 - local.tm_sec);
+    return time + (23 - local.tm_hour) * int64_t{3600} + (59 - local.tm_min) * int64_t{60} + (60 - local.tm_sec);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The daily-bonus rules. Once the first challenge is completed a bonus falls
 // due at the first local midnight after the previous collection; collecting
 // on the day after the previous one pays 1000 dollars, later 200. All state
@@ -21,9 +22,10 @@ public:
     bool isDailyBonusConsecutive() const;
     bool isFirstChallengeCompleted() const;
     // The next local midnight after the time (seconds since the epoch).
-    long getTimeStampForMidnight(long time) const;
-    bool isDifferenceGreaterThanDay(long from, long to) const { return to - from > 86399; }
+    int64_t getTimeStampForMidnight(int64_t time) const;
+    bool isDifferenceGreaterThanDay(int64_t from, int64_t to) const { return to - from > 86399; }
 
 private:
+    friend struct eng::Construction;
     KXDailyBonusDataController();
 };

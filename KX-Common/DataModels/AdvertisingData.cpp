@@ -17,13 +17,7 @@ bool hasEntries(eng::Dictionary* document, const char* placement, size_t count) 
 }  // namespace
 
 AdvertisingData* AdvertisingData::create(eng::Dictionary* document) {
-    auto* data = new AdvertisingData();
-    if (data->initialize(document)) {
-        data->autorelease();
-        return data;
-    }
-    delete data;
-    return nullptr;
+    return eng::create<AdvertisingData>(&AdvertisingData::initialize, document);
 }
 
 AdvertisingData::~AdvertisingData() { eng::safeRelease(document); }

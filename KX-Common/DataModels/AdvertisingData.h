@@ -27,6 +27,7 @@ public:
     unsigned getEndlessPartnershipAdLoopInterval() const;
 
 private:
+    friend struct eng::Construction;
     AdvertisingData() = default;
     // The placement's value as engine text; null when the placement or the key is missing.
     eng::String* valueOf(const char* placement, const char* key) const;

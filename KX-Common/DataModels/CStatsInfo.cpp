@@ -9,13 +9,7 @@ CStatsInfo* CStatsInfo::create(eng::Dictionary* dictionary) {
         eng::log("ERROR: Invalid input argument passed to CStatsInfo::create.\n");
         return nullptr;
     }
-    CStatsInfo* info = new CStatsInfo();
-    if (!info->initializeStatsInfo(dictionary->clone())) {
-        delete info;
-        return nullptr;
-    }
-    info->autorelease();
-    return info;
+    return eng::create<CStatsInfo>(&CStatsInfo::initializeStatsInfo, dictionary->clone());
 }
 
 bool CStatsInfo::initializeStatsInfo(eng::Dictionary* dictionary) {

@@ -40,6 +40,7 @@ public:
     void setDotBalls(uint32_t value) { _dotBalls = value; }
 
 private:
+    friend struct eng::Construction;
     CStatsInfo() = default;
 
     uint32_t _tierNumber = 0;

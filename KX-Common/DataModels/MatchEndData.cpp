@@ -13,13 +13,8 @@ void replaceRetained(T*& slot, T* value) {
 }  // namespace
 
 MatchEndData* MatchEndData::create() {
-    MatchEndData* record = new MatchEndData();
-    if (!record->initializeMatchEndData()) {
-        delete record;
-        ENG_ASSERT(false, "FATAL ERROR: Failed to create a MatchEndData object.");
-        return nullptr;
-    }
-    record->autorelease();
+    auto* record = eng::create<MatchEndData>(&MatchEndData::initializeMatchEndData);
+    if (!record) ENG_ASSERT(false, "FATAL ERROR: Failed to create a MatchEndData object.");
     return record;
 }
 

@@ -57,6 +57,7 @@ public:
     virtual void setRegainWicketDollarsCount(uint32_t value) { _regainWicketDollarsCount = value; }
 
 private:
+    friend struct eng::Construction;
     MatchEndData() = default;
 
     uint32_t _matchScore = 0;

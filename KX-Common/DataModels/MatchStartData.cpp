@@ -27,14 +27,9 @@ int32_t withinHundred(int32_t value) { return value >= -100 && value <= 100 ? va
 
 MatchStartData* MatchStartData::create(CLevelData* level, float skillHandicap) {
     if (!level) return nullptr;
-    auto* record = new MatchStartData();
-    if (record->initializeMatchStartData(level, skillHandicap)) {
-        record->autorelease();
-        return record;
-    }
-    delete record;
-    ENG_ASSERT(false, "FATAL ERROR: Failed to create the MatchStartData object.");
-    return nullptr;
+    auto* record = eng::create<MatchStartData>(&MatchStartData::initializeMatchStartData, level, skillHandicap);
+    if (!record) ENG_ASSERT(false, "FATAL ERROR: Failed to create the MatchStartData object.");
+    return record;
 }
 
 MatchStartData::~MatchStartData() {

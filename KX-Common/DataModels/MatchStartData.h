@@ -107,6 +107,7 @@ public:
     void matchRestartEventListener(eng::EventCustom* event);
 
 private:
+    friend struct eng::Construction;
     MatchStartData() = default;
 
     float _skillHandicap = 1.0f;

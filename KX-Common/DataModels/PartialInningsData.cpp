@@ -29,13 +29,10 @@ bool fill(eng::Array* target, eng::Array* source, Make make) {
 }  // namespace
 
 PartialInningsData* PartialInningsData::create(eng::Dictionary* dictionary) {
-    PartialInningsData* innings = new PartialInningsData();
-    if (!innings->initializePartialInningsDataObject(dictionary)) {
-        delete innings;
+    auto* innings =
+        eng::create<PartialInningsData>(&PartialInningsData::initializePartialInningsDataObject, dictionary);
+    if (!innings)
         eng::log("ERROR: PartialInningsData::create failed to create and initialize a PartialInningsData object");
-        return nullptr;
-    }
-    innings->autorelease();
     return innings;
 }
 

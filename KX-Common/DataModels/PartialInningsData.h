@@ -31,6 +31,7 @@ public:
     eng::Array* getBowlingTeamStats() const { return _bowlingStats; }
 
 private:
+    friend struct eng::Construction;
     PartialInningsData() = default;
 
     uint32_t _oversBowled = 0;

@@ -8,13 +8,7 @@
 #include "engine/String.h"
 
 CDelayUtility* CDelayUtility::create(unsigned ticksPerSecond) {
-    auto* utility = new CDelayUtility();
-    if (utility->initializeDelayUtility(ticksPerSecond)) {
-        utility->autorelease();
-        return utility;
-    }
-    delete utility;
-    return nullptr;
+    return eng::create<CDelayUtility>(&CDelayUtility::initializeDelayUtility, ticksPerSecond);
 }
 
 CDelayUtility::~CDelayUtility() { eng::safeRelease(_delays); }

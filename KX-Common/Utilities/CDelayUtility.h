@@ -22,6 +22,7 @@ public:
     void updateTicks();
 
 private:
+    friend struct eng::Construction;
     CDelayUtility() = default;
 
     unsigned _ticksPerSecond = 0;

@@ -19,13 +19,6 @@
 
 namespace {
 
-enum Placement : uint8_t {
-    kEntry = 0,
-    kChallengePostGame = 1,
-    kEndlessPostGame = 2,
-    kEndlessPartnership = 4,
-};
-
 // The player's ads setting; without a loaded save there is nothing to show ads against.
 bool adsEnabledInSave() {
     CUserDataManager* manager = KXShellController::getInstance()->getUserDataControllerObject();
@@ -95,15 +88,15 @@ bool ScreenState::shouldLoadInterstitial(uint8_t placement) {
     AdvertisingData* rules = KXCommonController::getInstance()->getAdvertisingData();
     if (!rules) return false;
     switch (placement) {
-        case kEntry:
+        case INTERSTITIAL_ENTRY:
             return rules->isEntryAdEnabled();
-        case kChallengePostGame:
+        case INTERSTITIAL_CHALLENGE_POST_GAME:
             return rules->isChallengePostGameAdEnabled() &&
                    delayElapsed(lastChallengePostGameAdTime, rules->getChallengePostGameAdInterval());
-        case kEndlessPostGame:
+        case INTERSTITIAL_ENDLESS_POST_GAME:
             return rules->isEndlessPostGameAdEnabled() &&
                    delayElapsed(lastEndlessPostGameAdTime, rules->getEndlessPostGameAdInterval());
-        case kEndlessPartnership:
+        case INTERSTITIAL_ENDLESS_PARTNERSHIP:
             return rules->isEndlessPartnershipAdEnabled();
         default:
             return false;
@@ -132,9 +125,9 @@ bool ScreenState::showInterstitial(uint8_t placement) {
 void ScreenState::loadScheduleInterstitialAd(float) {}
 
 void ScreenState::updateLastShownTimestamp(uint8_t placement) {
-    if (placement == kChallengePostGame)
+    if (placement == INTERSTITIAL_CHALLENGE_POST_GAME)
         lastChallengePostGameAdTime = currentTime();
-    else if (placement == kEndlessPostGame)
+    else if (placement == INTERSTITIAL_ENDLESS_POST_GAME)
         lastEndlessPostGameAdTime = currentTime();
 }
 

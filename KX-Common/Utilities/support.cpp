@@ -15,6 +15,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/Format.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 
@@ -175,21 +176,25 @@ std::string tolowercc(std::string text) { return tolower(text); }
 eng::String* touppercc(eng::String* text) { return eng::String::create(toupper(text ? text->getText() : "")); }
 eng::String* tolowercc(eng::String* text) { return eng::String::create(tolower(text ? text->getText() : "")); }
 
+// The formatted helpers keep at most this many characters.
+constexpr size_t kMaxFormattedLength = 1023;
+
 eng::String* FormattedString(const char* format, ...) {
-    char buffer[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
+    const std::string text = eng::vformat(format, args).substr(0, kMaxFormattedLength);
     va_end(args);
-    return eng::String::create(buffer);
+    return eng::String::create(text);
 }
 
 char* FormatttedStringForAnimHelper(const char* format, ...) {
-    char* buffer = new char[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, 1024, format, args);
+    const std::string text = eng::vformat(format, args).substr(0, kMaxFormattedLength);
     va_end(args);
+    char* buffer = new char[text.size() + 1];
+    text.copy(buffer, text.size());
+    buffer[text.size()] = '\0';
     return buffer;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/FileSystemCalls.h"
@@ -29,43 +30,17 @@ std::string getDataFromJson(const std::string& name) {
     return files->getStringFromFile(files->fullPathForFilename(name));
 }
 
-namespace {
-
-eng::Ref* convertJsonText(const char* text, const char* invalidMessage, const char* parseFailureFormat) {
-    if (!text || !*text) {
-        eng::log("%s", invalidMessage);
-        return nullptr;
-    }
-    Json::Value root;
-    std::string errors;
-    if (!KX::KXJson::ParseText(text, root, errors)) {
-        eng::log(parseFailureFormat, errors.c_str());
-        return nullptr;
-    }
-    eng::Ref* tree = nullptr;
-    try {
-        tree = KX::KXJson::ParseJsonObject(root);
-    } catch (const std::exception& e) {
-        eng::log(parseFailureFormat, e.what());
-        return nullptr;
-    }
-    if (!tree) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to get the root object from the parsed json");
-        return nullptr;
-    }
-    return tree;
-}
-
-}  // namespace
-
 eng::Dictionary* convertJsonStringToDictionary(const char* text) {
-    eng::Ref* tree = convertJsonText(
-        text, "ERROR: Invalid input argument passed to convertJsonStringToDictionary routine.",
-        "ERROR: convertJsonStringToDictionary failed to parse the input JSON string.\nError message - %s\n");
-    auto* dictionary = dynamic_cast<eng::Dictionary*>(tree);
-    if (tree && !dictionary)
-        eng::log("ERROR: convertJsonStringToDictionary: the root of the JSON string is not an object.");
-    return dictionary;
+    return static_cast<eng::Dictionary*>(
+        KX::KXDocumentReader(KX::KXDocumentReader::Root::Object)
+            .ifUnreadable(
+                KX_DOCUMENT_LOG("ERROR: Invalid input argument passed to convertJsonStringToDictionary routine."))
+            .ifUnparsable(KX_DOCUMENT_LOG(
+                "ERROR: convertJsonStringToDictionary failed to parse the input JSON string.\nError message - %s\n"))
+            .ifNullRoot(KX_DOCUMENT_ASSERT("FATAL ERROR: Failed to get the root object from the parsed json"))
+            .ifWrongRoot(
+                KX_DOCUMENT_LOG("ERROR: convertJsonStringToDictionary: the root of the JSON string is not an object."))
+            .readText(text ? text : ""));
 }
 
 eng::Dictionary* convertJsonStringToDictionary(const std::string& text) {
@@ -73,12 +48,15 @@ eng::Dictionary* convertJsonStringToDictionary(const std::string& text) {
 }
 
 eng::Array* convertJsonStringToArray(const char* text) {
-    eng::Ref* tree = convertJsonText(
-        text, "ERROR: Invalid input argument passed to convertJsonStringToArray routine.",
-        "ERROR: convertJsonStringToArray routine failed to parse the input JSON string.\nError message - %s\n");
-    auto* array = dynamic_cast<eng::Array*>(tree);
-    if (tree && !array) eng::log("ERROR: convertJsonStringToArray: the root of the JSON string is not an array.");
-    return array;
+    return static_cast<eng::Array*>(
+        KX::KXDocumentReader(KX::KXDocumentReader::Root::Array)
+            .ifUnreadable(KX_DOCUMENT_LOG("ERROR: Invalid input argument passed to convertJsonStringToArray routine."))
+            .ifUnparsable(KX_DOCUMENT_LOG(
+                "ERROR: convertJsonStringToArray routine failed to parse the input JSON string.\nError message - %s\n"))
+            .ifNullRoot(KX_DOCUMENT_ASSERT("FATAL ERROR: Failed to get the root object from the parsed json"))
+            .ifWrongRoot(
+                KX_DOCUMENT_LOG("ERROR: convertJsonStringToArray: the root of the JSON string is not an array."))
+            .readText(text ? text : ""));
 }
 
 eng::Array* convertJsonStringToArray(const std::string& text) { return convertJsonStringToArray(text.c_str()); }

@@ -6,9 +6,7 @@
 namespace eng {
 
 Array* Array::create() {
-    Array* a = new Array();
-    a->autorelease();
-    return a;
+    return eng::create<Array>([](Array*) {});
 }
 
 Array* Array::createWithCapacity(size_t capacity) {

@@ -50,6 +50,7 @@ public:
     }
 
 private:
+    friend struct Construction;
     Array() = default;
     std::vector<Ref*> _items;
 };

@@ -9,9 +9,7 @@
 namespace eng {
 
 Dictionary* Dictionary::create() {
-    Dictionary* d = new Dictionary();
-    d->autorelease();
-    return d;
+    return eng::create<Dictionary>([](Dictionary*) {});
 }
 
 Dictionary::~Dictionary() { removeAllObjects(); }

@@ -63,6 +63,7 @@ public:
     std::list<DictElement>::const_iterator end() const { return _entries.end(); }
 
 private:
+    friend struct Construction;
     Dictionary() = default;
     bool acceptKind(KeyKind kind);
     void insert(DictElement element);

@@ -16,6 +16,7 @@
 #include "engine/Scheduler.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/TimelineAssetCache.h"
 
 namespace eng {
 
@@ -113,6 +114,13 @@ void Director::setAnimationInterval(double interval) {
     _animationInterval = interval;
 }
 
+void Director::purgeCachedData() {
+    // What is still shown keeps its own reference; only the caches let go.
+    SpriteFrameCache::getInstance()->removeAllSpriteFrames();
+    _textureCache->removeAllTextures();
+    TimelineAssetCache::getInstance()->purge();
+}
+
 void Director::resetForTests() {
     AutoreleasePool::drainAll();
     if (_nextScene) {
@@ -134,8 +142,7 @@ void Director::resetForTests() {
     _scheduler->unscheduleAll();
     _dispatcher->removeAllEventListeners();
     NotificationCenter::getInstance()->removeAllObservers();
-    SpriteFrameCache::getInstance()->removeAllSpriteFrames();
-    _textureCache->removeAllTextures();
+    purgeCachedData();
     setOpenGLView(nullptr);
     GLView::resetDefaultsForTests();
     Application::getInstance()->resetForTests();

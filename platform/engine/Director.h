@@ -81,6 +81,11 @@ public:
     // actions, observers, queued work, cached pictures and sprite frames are
     // dropped, the view goes, the application object and settings return to
     // their defaults, counters are zeroed and the pool is drained.
+
+    // Empties the engine's caches (pictures, sprite frames and timeline
+    // descriptions): the one call for a memory warning.
+    void purgeCachedData();
+
     void resetForTests();
 
 private:

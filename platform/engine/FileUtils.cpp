@@ -32,9 +32,13 @@ bool isRegularFile(const std::string& path) {
 }
 }  // namespace
 
-void FileUtils::setResourceRoot(const std::string& directory) { _root = withSlash(directory); }
+void FileUtils::setResourceRoot(const std::string& directory) {
+    _root = withSlash(directory);
+    purgeCachedEntries();
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    purgeCachedEntries();
     _searchPaths.clear();
     for (const auto& path : paths) {
         std::string full = (!path.empty() && path[0] == '/') ? path : _root + path;
@@ -45,12 +49,40 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
     if (name[0] == '/') return isRegularFile(name) ? name : "";
+    // One stat for a name found before, instead of one per search path.
+    std::string cached;
+    {
+        std::lock_guard<std::mutex> lock(_cacheMutex);
+        auto found = _fullPaths.find(name);
+        if (found != _fullPaths.end()) cached = found->second;
+    }
+    if (!cached.empty() && isRegularFile(cached)) return cached;
+
+    std::string path;
     for (const auto& dir : _searchPaths) {
         std::string candidate = dir + name;
-        if (isRegularFile(candidate)) return candidate;
+        if (isRegularFile(candidate)) {
+            path = std::move(candidate);
+            break;
+        }
     }
-    if (_searchPaths.empty() && isRegularFile(_root + name)) return _root + name;
-    return "";
+    if (path.empty() && _searchPaths.empty() && isRegularFile(_root + name)) path = _root + name;
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    if (path.empty())
+        _fullPaths.erase(name);
+    else
+        _fullPaths[name] = path;
+    return path;
+}
+
+void FileUtils::purgeCachedEntries() {
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    _fullPaths.clear();
+}
+
+size_t FileUtils::cachedFullPathCount() const {
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    return _fullPaths.size();
 }
 
 void FileUtils::setWritablePath(const std::string& directory) { _writablePath = withSlash(directory); }

@@ -1,6 +1,8 @@
 #pragma once
 // Resource root, search paths and the writable path. The writable path is
 // never a search path: documents there are found only by explicit look-ups.
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,12 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 
     // An absolute name as it is; otherwise the first search path holding it; "" when none does.
+    // A name once found is remembered until the search paths or the root
+    // change (a remembered file that has gone is looked up again).
     std::string fullPathForFilename(const std::string& name) const;
+    // Forgets every remembered full path.
+    void purgeCachedEntries();
+    size_t cachedFullPathCount() const;
 
     // Always ends in "/".
     void setWritablePath(const std::string& directory);
@@ -46,6 +53,8 @@ private:
     std::string _root;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
+    mutable std::mutex _cacheMutex;
+    mutable std::map<std::string, std::string> _fullPaths;
 };
 
 }  // namespace eng

@@ -11,15 +11,7 @@ GLContextAttrs g_attrs;
 Size g_defaultFrameSize(1080.0f, 1920.0f);
 }  // namespace
 
-GLView* GLView::createWithName(const std::string& name) {
-    GLView* view = new GLView();
-    if (view->initWithName(name)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
+GLView* GLView::createWithName(const std::string& name) { return eng::create<GLView>(&GLView::initWithName, name); }
 
 bool GLView::initWithName(const std::string& name) {
     _name = name;

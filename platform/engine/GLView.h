@@ -50,6 +50,7 @@ public:
     static void resetDefaultsForTests();
 
 private:
+    friend struct Construction;
     GLView() = default;
     bool initWithName(const std::string& name);
 

@@ -44,13 +44,14 @@ struct Result {
     std::string error;
 };
 
-std::atomic<int> s_timeoutLimit{0};
+std::atomic<int> s_timeoutScale{0};
 std::mutex s_caBundleMutex;
 std::string s_caBundle;
 
-long limited(long seconds) {
-    const int limit = s_timeoutLimit.load();
-    return limit > 0 && seconds > limit ? limit : seconds;
+// A time-out in milliseconds, on the tests' scale when one is set.
+long scaledMs(long seconds) {
+    const long scale = s_timeoutScale.load();
+    return seconds * (scale > 0 ? scale : 1000);
 }
 
 size_t appendBytes(char* bytes, size_t size, size_t count, void* target) {
@@ -88,8 +89,8 @@ void runTransfer(CURL* curl, const Job& job, const std::atomic<bool>& stopping, 
     curl_easy_reset(curl);
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     // A non-positive time-out would mean "no limit" to libcurl; no request may hang.
-    const long connect = limited(job.connectTimeout > 0 ? job.connectTimeout : HttpClient::kDefaultConnectTimeout);
-    const long read = limited(job.readTimeout > 0 ? job.readTimeout : HttpClient::kDefaultReadTimeout);
+    const long connectMs = scaledMs(job.connectTimeout > 0 ? job.connectTimeout : HttpClient::kDefaultConnectTimeout);
+    const long readMs = scaledMs(job.readTimeout > 0 ? job.readTimeout : HttpClient::kDefaultReadTimeout);
 
     curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -102,12 +103,13 @@ void runTransfer(CURL* curl, const Job& job, const std::atomic<bool>& stopping, 
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!job.caBundle.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, job.caBundle.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connect);
-    // Reading: a stalled answer ends after the read time-out, and the whole
-    // transfer never outlasts both time-outs together.
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+    // Reading: a stalled answer ends after the read time-out (libcurl counts
+    // a stall in whole seconds), and the whole transfer never outlasts both
+    // time-outs together.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, read);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, connect + read);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, readMs < 1000 ? 1L : readMs / 1000);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, connectMs + readMs);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stopping));
@@ -337,7 +339,9 @@ std::string HttpClient::getCaBundle() {
     return s_caBundle;
 }
 
-void HttpClient::setTimeoutLimitForTests(int seconds) { s_timeoutLimit = seconds > 0 ? seconds : 0; }
+void HttpClient::setTimeoutScaleForTests(int millisecondsPerSecond) {
+    s_timeoutScale = millisecondsPerSecond > 0 ? millisecondsPerSecond : 0;
+}
 
 size_t HttpClient::pendingRequestCount() const {
     std::lock_guard<std::mutex> lock(_state->mutex);

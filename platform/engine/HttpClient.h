@@ -41,10 +41,11 @@ public:
     bool waitForIdle(int timeoutMs);
     // Sent requests whose completion has not run yet.
     size_t pendingRequestCount() const;
-    // Tests: transfers apply at most this many seconds to each time-out
-    // (0: no limit), so answers past a 30 s time-out are seen in a second or
-    // two. The values set and read back are not changed.
-    static void setTimeoutLimitForTests(int seconds);
+    // Tests: each second of a time-out lasts this many milliseconds in the
+    // transfers (0: a real second), so an answer past a 30 s time-out is seen
+    // in a fraction of a second and time-outs keep their order. The values
+    // set and read back are not changed.
+    static void setTimeoutScaleForTests(int millisecondsPerSecond);
 
     // An answer whose body is larger is refused (a failed response with no
     // data): the game's documents are a few tens of kilobytes.

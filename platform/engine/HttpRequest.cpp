@@ -3,9 +3,7 @@
 namespace eng {
 
 HttpRequest* HttpRequest::create() {
-    auto* request = new HttpRequest();
-    request->autorelease();
-    return request;
+    return eng::create<HttpRequest>([](HttpRequest*) {});
 }
 
 const char* HttpRequest::typeName(Type type) {

@@ -3,10 +3,7 @@
 namespace eng {
 
 Integer* Integer::create(int value) {
-    Integer* i = new Integer();
-    i->_value = value;
-    i->autorelease();
-    return i;
+    return eng::create<Integer>([value](Integer* boxed) { boxed->_value = value; });
 }
 
 }  // namespace eng

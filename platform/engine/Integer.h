@@ -11,6 +11,7 @@ public:
     void setValue(int value) { _value = value; }
 
 private:
+    friend struct Construction;
     Integer() = default;
     int _value = 0;
 };

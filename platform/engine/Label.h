@@ -87,6 +87,7 @@ public:
     float lineWidth(const std::string& line) const;
 
 protected:
+    friend struct Construction;
     Label() = default;
 
 private:

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/Format.h"
+
 namespace eng {
 
 struct LogCapture::Impl {
@@ -27,29 +29,25 @@ bool g_toStderr = true;
 void setLogToStderr(bool enabled) { g_toStderr = enabled; }
 
 void logText(const std::string& text) {
+    // One write per line, so lines from several threads never interleave.
     std::string line = text;
-    if (!line.empty() && line.back() == '\n') line.pop_back();
+    if (line.empty() || line.back() != '\n') line.push_back('\n');
     std::lock_guard<std::mutex> lock(sinksMutex());
-    if (g_toStderr) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
-    }
+    if (g_toStderr) std::fwrite(line.data(), 1, line.size(), stderr);
+    if (sinks().empty()) return;
+    line.pop_back();
     for (LogCapture* sink : sinks()) sink->append(line);
 }
 
 void log(const char* format, ...) {
+    // Nobody would read the line: it is not even formatted.
+    if (!g_toStderr) {
+        std::lock_guard<std::mutex> lock(sinksMutex());
+        if (sinks().empty()) return;
+    }
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int size = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (size > 0) {
-        text.resize(static_cast<size_t>(size) + 1);
-        std::vsnprintf(&text[0], text.size(), format, args);
-        text.resize(static_cast<size_t>(size));
-    }
+    const std::string text = vformat(format, args);
     va_end(args);
     logText(text);
 }

@@ -14,15 +14,7 @@
 
 namespace eng {
 
-Node* Node::create() {
-    auto* node = new Node();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
+Node* Node::create() { return eng::create<Node>(); }
 
 bool Node::init() { return true; }
 

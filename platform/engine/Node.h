@@ -184,6 +184,7 @@ public:
     EventDispatcher* getEventDispatcher() const;
 
 protected:
+    friend struct Construction;
     Node() = default;
 
 private:

@@ -4,15 +4,7 @@
 
 namespace eng {
 
-Scene* Scene::create() {
-    auto* node = new Scene();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
+Scene* Scene::create() { return eng::create<Scene>(); }
 
 bool Scene::init() {
     if (!Node::init()) return false;

@@ -1,5 +1,7 @@
 #include "engine/String.h"
 
+#include "engine/Format.h"
+
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
@@ -9,25 +11,13 @@
 namespace eng {
 
 String* String::create(const std::string& text) {
-    String* s = new String();
-    s->_text = text;
-    s->autorelease();
-    return s;
+    return eng::create<String>([&text](String* string) { string->_text = text; });
 }
 
 String* String::createWithFormat(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int size = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (size > 0) {
-        text.resize(static_cast<size_t>(size) + 1);
-        std::vsnprintf(&text[0], text.size(), format, args);
-        text.resize(static_cast<size_t>(size));
-    }
+    const std::string text = vformat(format, args);
     va_end(args);
     return create(text);
 }

@@ -43,6 +43,7 @@ public:
     static bool boolOf(const std::string& text);
 
 private:
+    friend struct Construction;
     String() = default;
     std::string _text;
 };

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/TimelineAsset.h"
+#include "engine/TimelineAssetCache.h"
 
 namespace eng {
 
@@ -11,17 +12,11 @@ constexpr double kFrameTolerance = 1e-6;
 }
 
 TimelineAnimation* TimelineAnimation::create(TimelineAsset* asset) {
-    auto* object = new TimelineAnimation();
-    if (object->initWithAsset(asset)) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
+    return eng::create<TimelineAnimation>(&TimelineAnimation::initWithAsset, asset);
 }
 
 TimelineAnimation* TimelineAnimation::createWithFile(const std::string& animationFile) {
-    TimelineAsset* asset = TimelineAsset::create(animationFile);
+    TimelineAsset* asset = TimelineAssetCache::getInstance()->assetFor(animationFile);
     return asset ? create(asset) : nullptr;
 }
 

@@ -31,7 +31,8 @@ public:
 
     // Retains the asset. Null without one.
     static TimelineAnimation* create(TimelineAsset* asset);
-    // Loads "<animationFile>.json" first; null with a log line when that fails.
+    // Takes the asset of "<animationFile>.json" from the timeline cache (loaded
+    // on first use); null with a log line when it cannot be loaded.
     static TimelineAnimation* createWithFile(const std::string& animationFile);
     ~TimelineAnimation() override;
 
@@ -73,6 +74,7 @@ public:
     void update(float dt) override;
 
 protected:
+    friend struct Construction;
     TimelineAnimation() = default;
     bool initWithAsset(TimelineAsset* asset);
 

@@ -22,16 +22,13 @@ TimelineAsset* TimelineAsset::create(const std::string& animationFile) {
 }
 
 TimelineAsset* TimelineAsset::createFromText(const std::string& animationFile, const std::string& description) {
-    auto* asset = new TimelineAsset();
-    asset->_fileName = animationFile;
-    std::string error;
-    if (!asset->parse(description, error)) {
+    return eng::create<TimelineAsset>([&](TimelineAsset* asset) {
+        asset->_fileName = animationFile;
+        std::string error;
+        if (asset->parse(description, error)) return true;
         log("Timeline: the description of %s is malformed: %s", animationFile.c_str(), error.c_str());
-        delete asset;
-        return nullptr;
-    }
-    asset->autorelease();
-    return asset;
+        return false;
+    });
 }
 
 namespace {

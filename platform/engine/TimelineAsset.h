@@ -38,6 +38,7 @@ public:
     const TimelineSequence* findSequence(const std::string& name) const;
 
 private:
+    friend struct Construction;
     TimelineAsset() = default;
     bool parse(const std::string& description, std::string& error);
 

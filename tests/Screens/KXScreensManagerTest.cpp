@@ -30,7 +30,8 @@ constexpr const char* kDocument = R"({
       {"name": "A", "type": "sprite", "asset_image": "second"}]},
     {"assets": [{"name": "nameless", "type": "sprite"}]},
     {"screen": "empty", "assets": []},
-    {"screen": "last", "assets": [{"name": "LAST", "type": "sprite"}]}
+    {"screen": "last", "assets": [{"name": "LAST", "type": "sprite"}]},
+    "not an entry"
   ]})";
 
 class KXScreensManagerTest : public kxtest::EngineTest {
@@ -62,7 +63,6 @@ TEST_F(KXScreensManagerTest, LooksUpScreensByExactNameAndFallsBackToTheLastEntry
     EXPECT_EQ(lookUp("Alpha"), (Names{"LAST"}));
     EXPECT_EQ(lookUp("nowhere"), (Names{"LAST"}));
     EXPECT_EQ(lookUp("empty"), Names{});
-    EXPECT_EQ(KXScreensManager::sharedManager()->getCurrentScreenName()->getText(), "empty");
 }
 
 TEST_F(KXScreensManagerTest, EveryLookupRefillsTheOneSharedDictionary) {

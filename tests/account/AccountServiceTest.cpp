@@ -35,14 +35,15 @@ void AccountServiceTest::SetUp() {
     ASSERT_TRUE(settings->setBaseUrl(server.baseUrl()));
     ASSERT_TRUE(settings->setSigningKey(kSigningKey));
     eng::CredentialStore::getInstance()->useMemoryOnly();
-    eng::HttpClient::setTimeoutLimitForTests(2);
+    // A 30 s time-out lasts about a second.
+    eng::HttpClient::setTimeoutScaleForTests(40);
     eng::Director::getInstance()->runWithScene(eng::Scene::create());
     stepFrames(1);
 }
 
 void AccountServiceTest::TearDown() {
     eng::HttpClient::destroyInstance();
-    eng::HttpClient::setTimeoutLimitForTests(0);
+    eng::HttpClient::setTimeoutScaleForTests(0);
     AccountServiceSettings::getInstance()->reset();
     eng::CredentialStore::getInstance()->useMemoryOnly();
     KXShellController* shell = KXShellController::getInstance();

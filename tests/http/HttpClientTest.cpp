@@ -35,15 +35,17 @@ struct Answer {
 
 class HttpClientTest : public kxtest::EngineTest {
 protected:
+    static void SetUpTestSuite() { kxtest::SuiteServer::start(); }
+    static void TearDownTestSuite() { kxtest::SuiteServer::stop(); }
     void SetUp() override {
         EngineTest::SetUp();
-        _docs = kxtest::makeTempDir();
-        ASSERT_TRUE(server.start(_docs));
+        ASSERT_GT(server.port(), 0) << "the suite's test server did not start";
+        server.reset();
+        _docs = server.root();
     }
     void TearDown() override {
         HttpClient::destroyInstance();
-        server.stop();
-        kxtest::removeTree(_docs);
+        HttpClient::setTimeoutScaleForTests(0);
         EngineTest::TearDown();
     }
 
@@ -85,7 +87,7 @@ protected:
         return root;
     }
 
-    kxtest::TestHttpServer server;
+    kxtest::TestHttpServer& server = kxtest::SuiteServer::get();
     std::string _docs;
 };
 
@@ -113,7 +115,9 @@ TEST_F(HttpClientTest, GetDeliversBodyRawHeadersAndTagOnTheMainThreadOnce) {
 }
 
 TEST_F(HttpClientTest, OnlyA2xxAnswerOfACompletedTransferSucceeds) {
+    HttpClient::getInstance()->setTimeoutForConnect(1);
     HttpClient::getInstance()->setTimeoutForRead(1);
+    HttpClient::setTimeoutScaleForTests(100);  // each 1 s time-out lasts 0.1 s
     struct Case {
         const char* path;
         bool succeed;
@@ -126,7 +130,7 @@ TEST_F(HttpClientTest, OnlyA2xxAnswerOfACompletedTransferSucceeds) {
         {"/status/500", false, 500, "internal error: the server broke", "HTTP status 500"},
         {"/missing/doc.json", false, 404, nullptr, "HTTP status 404"},
         {"/close", false, 0, "", nullptr},
-        {"/slow?seconds=3", false, 0, "", nullptr},
+        {"/slow?seconds=1", false, 0, "", nullptr},
     };
     for (const Case& c : cases) {
         Answer answer;
@@ -289,8 +293,12 @@ TEST_F(HttpClientTest, TimeOutsAreSharedAndTakenWhenARequestIsSent) {
     EXPECT_EQ(client->getTimeoutForConnect(), 10);
     EXPECT_EQ(client->getTimeoutForRead(), 1);
 
+    // On the tests' scale a second lasts 0.1 s: an answer after 0.6 s fails
+    // only if the request kept the 1 s read time-out rather than the 30 s.
+    client->setTimeoutForConnect(1);
+    HttpClient::setTimeoutScaleForTests(100);
     Answer slow;
-    send(HttpRequest::Type::GET, "/slow?seconds=3", slow);
+    send(HttpRequest::Type::GET, "/slow?seconds=0.6", slow);
     client->setTimeoutForRead(30);  // too late for the request already sent
     finish();
     EXPECT_EQ(slow.calls, 1);

@@ -15,21 +15,20 @@ void HttpServerTest::SetUp() {
     KX::Http::getInstance();
     KXShellController::getInstance();
     HostAppTest::SetUp();
-    docs = makeTempDir();
-    ASSERT_TRUE(server.start(docs));
+    ASSERT_GT(server.port(), 0) << "the suite's test server did not start";
+    server.reset();
+    docs = server.root();
     ServerSettings::getInstance()->setStaticDataBaseUrl(server.baseUrl());
-    // Answers past the game's 30 s read time-out show up within two seconds.
-    eng::HttpClient::setTimeoutLimitForTests(2);
+    // An answer past the game's 30 s read time-out shows up within about a second.
+    eng::HttpClient::setTimeoutScaleForTests(40);
     eng::Director::getInstance()->runWithScene(eng::Scene::create());
     stepFrames(1);
 }
 
 void HttpServerTest::TearDown() {
     eng::HttpClient::destroyInstance();
-    eng::HttpClient::setTimeoutLimitForTests(0);
+    eng::HttpClient::setTimeoutScaleForTests(0);
     ServerSettings::getInstance()->reset();
-    server.stop();
-    removeTree(docs);
     HostAppTest::TearDown();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Fixture for tests against the loopback test server: the host-app stand-in
-// as the Java side, a running scene, the static data host pointed at the
+// Fixture for tests against the loopback test server (one per suite): the
+// host-app stand-in as the Java side, a running scene, the static data host pointed at the
 // server, and bounded waits for the HTTP worker followed by a frame step.
 #include <string>
 
@@ -11,6 +11,8 @@ namespace kxtest {
 
 class HttpServerTest : public HostAppTest {
 protected:
+    static void SetUpTestSuite() { SuiteServer::start(); }
+    static void TearDownTestSuite() { SuiteServer::stop(); }
     void SetUp() override;
     void TearDown() override;
 
@@ -20,7 +22,7 @@ protected:
     // Children of the running scene that are alerts.
     int alertCount() const;
 
-    TestHttpServer server;
+    TestHttpServer& server = SuiteServer::get();
     std::string docs;
 };
 

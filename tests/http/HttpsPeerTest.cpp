@@ -35,14 +35,15 @@ protected:
             GTEST_SKIP() << "nginx is not installed and could not be (tools/install-deps installs nginx-light)";
         ASSERT_TRUE(nginx.start()) << nginx.error();
         ServerSettings::getInstance()->setStaticDataBaseUrl(nginx.baseUrl());
-        eng::HttpClient::setTimeoutLimitForTests(5);
+        // A 30 s time-out lasts about five seconds: TLS over loopback needs no more.
+        eng::HttpClient::setTimeoutScaleForTests(170);
         host().registry().setBoolean("isInternetConnected", true);
         eng::Director::getInstance()->runWithScene(eng::Scene::create());
         stepFrames(1);
     }
     void TearDown() override {
         eng::HttpClient::destroyInstance();
-        eng::HttpClient::setTimeoutLimitForTests(0);
+        eng::HttpClient::setTimeoutScaleForTests(0);
         ServerSettings::getInstance()->reset();
         nginx.stop();
         HostAppTest::TearDown();

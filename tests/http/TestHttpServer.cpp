@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,7 @@ bool readLine(int fd, std::string& line, int timeoutMs) {
 bool TestHttpServer::start(const std::string& root) {
     stop();
     _root = root;
+    _requestsBefore = 0;
     if (!_root.empty() && _root.back() != '/') _root += '/';
     _requestLog = _root + ".requests.log";
     const std::string script = std::string(KX_SOURCE_DIR) + "/tools/test-http-server";
@@ -105,8 +108,49 @@ std::string TestHttpServer::url(const std::string& path) const {
 std::vector<std::string> TestHttpServer::requestLines() const {
     std::vector<std::string> lines;
     std::istringstream in(readFile(_requestLog));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    size_t seen = 0;
+    for (std::string line; std::getline(in, line); ++seen)
+        if (seen >= _requestsBefore) lines.push_back(line);
     return lines;
+}
+
+void TestHttpServer::reset() {
+    _requestsBefore += requestLines().size();
+    // Every entry but the request log goes; the folder itself stays served.
+    const std::string log = _requestLog.substr(_root.size());
+    if (DIR* dir = ::opendir(_root.c_str())) {
+        while (dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != ".." && name != log) removeTree(_root + name);
+        }
+        ::closedir(dir);
+    }
+}
+
+namespace {
+TestHttpServer* s_suiteServer = nullptr;
+}
+
+void SuiteServer::start() {
+    stop();
+    s_suiteServer = new TestHttpServer();
+    if (!s_suiteServer->start(makeTempDir())) {
+        delete s_suiteServer;
+        s_suiteServer = nullptr;
+    }
+}
+
+void SuiteServer::stop() {
+    if (!s_suiteServer) return;
+    const std::string root = s_suiteServer->root();
+    delete s_suiteServer;
+    s_suiteServer = nullptr;
+    removeTree(root);
+}
+
+TestHttpServer& SuiteServer::get() {
+    static TestHttpServer none;  // a suite whose server did not come up: every check on it fails
+    return s_suiteServer ? *s_suiteServer : none;
 }
 
 void TestHttpServer::putDocument(const std::string& path, const std::string& body, const std::string& lastModified) {

@@ -1,6 +1,7 @@
 #pragma once
-// Starts tools/test-http-server on the loopback address for one test and stops
-// it again. Documents live in a folder of the test's own.
+// Starts tools/test-http-server on the loopback address and stops it again. A
+// suite shares one: reset() empties its folder and its request list between
+// tests. Documents live in a folder of the suite's own.
 #include <sys/types.h>
 
 #include <string>
@@ -20,8 +21,11 @@ public:
     std::string url(const std::string& path) const;
     std::string baseUrl() const { return url(""); }
 
-    // Request lines the server has received, oldest first.
+    // Request lines the server has received since start or reset, oldest first.
     std::vector<std::string> requestLines() const;
+    // Removes every document and behaviour and forgets the requests so far.
+    void reset();
+    const std::string& root() const { return _root; }
 
     // Writes a document under the root, with its Last-Modified date when not empty.
     void putDocument(const std::string& path, const std::string& body, const std::string& lastModified = "");
@@ -35,6 +39,19 @@ private:
     pid_t _pid = -1;
     int _stdin = -1;
     int _port = 0;
+    size_t _requestsBefore = 0;
+};
+
+// The one server of a suite, started before its first test and stopped after
+// its last; each test starts from an empty folder.
+//   static void SetUpTestSuite() { kxtest::SuiteServer::start(); }
+//   static void TearDownTestSuite() { kxtest::SuiteServer::stop(); }
+class SuiteServer {
+public:
+    static void start();
+    static void stop();
+    // The running server, reset for the test that calls it first.
+    static TestHttpServer& get();
 };
 
 }  // namespace kxtest

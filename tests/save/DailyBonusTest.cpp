@@ -114,3 +114,21 @@ TEST_F(DailyBonusTest, DayDifferenceAndLifecycleLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DailyBonusTest, TimesPastTheYear2038AreComparedInFull) {
+    completeFirstChallenge();
+    const int64_t after2038 = int64_t{1} << 31;  // 2038-01-19 03:14:08 UTC
+    at(after2038 + 100);
+    eng::UserDefault::getInstance()->setStringForKey("next_bonus_timestamp", std::to_string(after2038 + 50));
+    EXPECT_TRUE(bonus->shouldShowDailyBonusPopup());
+    eng::UserDefault::getInstance()->setStringForKey("next_bonus_timestamp", std::to_string(after2038 + 500));
+    EXPECT_FALSE(bonus->shouldShowDailyBonusPopup());
+
+    bonus->saveBonusCollectedTimeStampToUserDefault();
+    EXPECT_EQ(setting("last_bonus_collected_timestamp"), std::to_string(after2038 + 100));
+    EXPECT_TRUE(bonus->isDailyBonusConsecutive());
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/KXScreensManager.h"
 #include "KX-Common/Analytics/KXAnalytics.h"
+#include "KX-Common/Analytics/KXFirebase.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/FyberHelper.h"
@@ -40,8 +41,9 @@ void clearTeamManager() {
 
 // Made on first use and never destroyed.
 void (*const kLasting[])() = {
-    [] { Match::getInstance(); },    [] { TManager::getInstance(); },   [] { GameState::sharedGameState(); },
-    [] { KX::Http::getInstance(); }, [] { KX::Helper::getInstance(); }, [] { KX::GameServices::getInstance(); },
+    [] { Match::getInstance(); },        [] { TManager::getInstance(); },   [] { GameState::sharedGameState(); },
+    [] { KX::Http::getInstance(); },     [] { KX::Helper::getInstance(); }, [] { KX::GameServices::getInstance(); },
+    [] { KX::firebase::getInstance(); },
 };
 
 // In tear-down order: the shell (which owns the data managers) first, the

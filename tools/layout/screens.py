@@ -195,7 +195,8 @@ for name, title in (("credits", "CREDITS"), ("disclaimer", "DISCLAIMER")):
 
 S("RatingLayer", SHELL + "CorporateScreen",
   banner(),
-  label("rating_message_label", 0.5, 0.6, text="ENJOYING THE GAME? PLEASE RATE IT!", font="size_title2", tran=True),
+  # The layer builds sprites and its two buttons only.
+  sprite("PANEL_Rating", 0.5, 0.6, size=(1000, 500), tran=True),
   button("BTN_Rate_Now", 0.5, 0.4, size=BLANK_BTN, tran=True),
   button("BTN_Cancel_IAP", 0.5, 0.25, size=BLANK_BTN, tran=True))
 

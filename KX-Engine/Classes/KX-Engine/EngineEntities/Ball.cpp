@@ -43,15 +43,7 @@ std::string Ball::animationFileFor(ObjectKind kind, e_BallColor color) {
     return std::string(kBaseNames[kind]) + (color == BALL_COLOR_RED ? "_red" : "_white") + ".gaf";
 }
 
-Ball* Ball::create(const std::string& ballColor) {
-    auto* ball = new Ball();
-    if (ball->initWithColor(ballColor)) {
-        ball->autorelease();
-        return ball;
-    }
-    delete ball;
-    return nullptr;
-}
+Ball* Ball::create(const std::string& ballColor) { return eng::create<Ball>(&Ball::initWithColor, ballColor); }
 
 Ball::~Ball() {
     // Objects kept alive elsewhere must not call back into a node that is gone.

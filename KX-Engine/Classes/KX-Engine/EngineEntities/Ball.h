@@ -115,6 +115,7 @@ public:
     static std::string animationFileFor(ObjectKind kind, e_BallColor color);
 
 protected:
+    friend struct eng::Construction;
     Ball() = default;
     bool initWithColor(const std::string& ballColor);
 

@@ -3,29 +3,15 @@
 #include "engine/Log.h"
 
 BattingStats* BattingStats::create() {
-    BattingStats* stats = new BattingStats();
-    stats->autorelease();
-    return stats;
+    return eng::create<BattingStats>([](BattingStats*) {});
 }
 
 BattingStats* BattingStats::create(BattingStats* other) {
-    BattingStats* stats = new BattingStats();
-    if (!stats->initWithStats(other)) {
-        delete stats;
-        return nullptr;
-    }
-    stats->autorelease();
-    return stats;
+    return eng::create<BattingStats>(&BattingStats::initWithStats, other);
 }
 
 BattingStats* BattingStats::create(eng::Dictionary* dictionary) {
-    BattingStats* stats = new BattingStats();
-    if (!stats->initWithDictionary(dictionary)) {
-        delete stats;
-        return nullptr;
-    }
-    stats->autorelease();
-    return stats;
+    return eng::create<BattingStats>(&BattingStats::initWithDictionary, dictionary);
 }
 
 bool BattingStats::initWithStats(BattingStats* other) {

@@ -44,6 +44,7 @@ public:
     bool initWithDictionary(eng::Dictionary* dictionary);
 
 protected:
+    friend struct eng::Construction;
     BattingStats() = default;
 
 private:

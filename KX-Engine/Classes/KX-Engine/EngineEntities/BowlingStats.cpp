@@ -3,29 +3,15 @@
 #include "engine/Log.h"
 
 BowlingStats* BowlingStats::create() {
-    BowlingStats* stats = new BowlingStats();
-    stats->autorelease();
-    return stats;
+    return eng::create<BowlingStats>([](BowlingStats*) {});
 }
 
 BowlingStats* BowlingStats::create(BowlingStats* other) {
-    BowlingStats* stats = new BowlingStats();
-    if (!stats->initWithStats(other)) {
-        delete stats;
-        return nullptr;
-    }
-    stats->autorelease();
-    return stats;
+    return eng::create<BowlingStats>(&BowlingStats::initWithStats, other);
 }
 
 BowlingStats* BowlingStats::create(eng::Dictionary* dictionary) {
-    BowlingStats* stats = new BowlingStats();
-    if (!stats->initWithDictionary(dictionary)) {
-        delete stats;
-        return nullptr;
-    }
-    stats->autorelease();
-    return stats;
+    return eng::create<BowlingStats>(&BowlingStats::initWithDictionary, dictionary);
 }
 
 bool BowlingStats::initWithStats(BowlingStats* other) {

@@ -30,6 +30,7 @@ public:
     bool initWithDictionary(eng::Dictionary* dictionary);
 
 protected:
+    friend struct eng::Construction;
     BowlingStats() = default;
 
 private:

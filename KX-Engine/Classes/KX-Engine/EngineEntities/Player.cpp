@@ -10,13 +10,7 @@ constexpr float kMaxBowlerRating = 100.0f;
 }
 
 Player* Player::create(CPlayerData* playerData, unsigned levelNumber) {
-    Player* player = new Player();
-    if (!player->init(playerData, levelNumber)) {
-        delete player;
-        return nullptr;
-    }
-    player->autorelease();
-    return player;
+    return eng::create<Player>(&Player::init, playerData, levelNumber);
 }
 
 Player::~Player() {

@@ -33,6 +33,7 @@ public:
     bool init(CPlayerData* playerData, unsigned levelNumber);
 
 private:
+    friend struct eng::Construction;
     Player() = default;
 
     CPlayerData* _playerData = nullptr;

@@ -18,13 +18,7 @@ size_t addPlayers(eng::Array* records, eng::Array* target, unsigned levelNumber)
 }  // namespace
 
 Team* Team::create(CTeamData* teamData, unsigned levelNumber) {
-    Team* team = new Team();
-    if (!team->initialize(teamData, levelNumber)) {
-        delete team;
-        return nullptr;
-    }
-    team->autorelease();
-    return team;
+    return eng::create<Team>(&Team::initialize, teamData, levelNumber);
 }
 
 Team::~Team() {

@@ -18,6 +18,7 @@ public:
     bool initialize(CTeamData* teamData, unsigned levelNumber);
 
 private:
+    friend struct eng::Construction;
     Team() = default;
 
     eng::Array* _batsmenList = nullptr;

@@ -7,10 +7,11 @@ KXHUDNoHud* KXHUDNoHud::create(eng::Node* battingPanel, eng::Node* bowlingPanel)
         eng::log("ERROR: Invalid input argument passed to KXHUDNoHud::create.\n");
         return nullptr;
     }
-    auto* hud = new KXHUDNoHud(battingPanel, bowlingPanel);
-    hud->init();
-    hud->autorelease();
-    return hud;
+    return eng::create<KXHUDNoHud>([=](KXHUDNoHud* hud) {
+        hud->_battingPanel = battingPanel;
+        hud->_bowlingPanel = bowlingPanel;
+        hud->init();
+    });
 }
 
 KXHUDNoHud::~KXHUDNoHud() { eng::log("DESTRUCTOR FINISH: KXHUDNoHud"); }

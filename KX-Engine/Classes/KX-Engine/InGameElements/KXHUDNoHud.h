@@ -22,10 +22,10 @@ public:
     eng::Node* getBowlingPanel() const { return _bowlingPanel; }
 
 private:
-    KXHUDNoHud(eng::Node* battingPanel, eng::Node* bowlingPanel)
-        : _battingPanel(battingPanel), _bowlingPanel(bowlingPanel) {}
+    friend struct eng::Construction;
+    KXHUDNoHud() = default;
 
     // Not retained: the match scene's pause-button menu owns them.
-    eng::Node* _battingPanel;
-    eng::Node* _bowlingPanel;
+    eng::Node* _battingPanel = nullptr;
+    eng::Node* _bowlingPanel = nullptr;
 };

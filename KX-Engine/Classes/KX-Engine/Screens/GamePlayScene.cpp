@@ -67,14 +67,14 @@ eng::Scene* GamePlay::createGamePlayScene(GameType* gameType) {
 }
 
 GamePlay* GamePlay::create(GameType* gameType) {
-    auto* layer = new GamePlay();
-    if (layer->init(gameType)) {
-        layer->autorelease();
-        return layer;
-    }
-    layer->gameType = nullptr;
-    delete layer;
-    return nullptr;
+    // A refused type stays the caller's: the layer lets go of it before it is deleted.
+    return eng::create<GamePlay>(
+        [](GamePlay* layer, GameType* type) {
+            if (layer->init(type)) return true;
+            layer->gameType = nullptr;
+            return false;
+        },
+        gameType);
 }
 
 bool GamePlay::init(GameType* type) {

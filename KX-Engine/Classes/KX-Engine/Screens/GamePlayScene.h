@@ -38,6 +38,7 @@ public:
     // A scene holding a new match layer named "gamePlay"; the layer owns the game type.
     static eng::Scene* createGamePlayScene(GameType* gameType);
     static GamePlay* create(GameType* gameType);
+    using eng::Layer::init;
     bool init(GameType* gameType);
     ~GamePlay() override;
 
@@ -163,6 +164,7 @@ public:
     static constexpr const char* kDelayAfterZeroRuns = "delayAfterZeroRuns";
 
 private:
+    friend struct eng::Construction;
     GamePlay() = default;
 
     static void playEffect(const std::string& name);

@@ -1,11 +1,9 @@
 #include "KX-Engine/Classes/KX-Engine/Utilities/BowlingIndexManager.h"
 
-#include <json/json.h>
-
 #include <exception>
 #include <memory>
 
-#include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -30,13 +28,8 @@ unsigned positionAt(const eng::Array* order, size_t index) {
 }  // namespace
 
 BowlingIndexManager* BowlingIndexManager::create(eng::Array* bowlingIndices, eng::Array* endlessBowlingIndices) {
-    auto* manager = new BowlingIndexManager();
-    if (manager->initializeBowlingIndexManager(bowlingIndices, endlessBowlingIndices)) {
-        manager->autorelease();
-        return manager;
-    }
-    delete manager;
-    return nullptr;
+    return eng::create<BowlingIndexManager>(&BowlingIndexManager::initializeBowlingIndexManager, bowlingIndices,
+                                            endlessBowlingIndices);
 }
 
 BowlingIndexManager::~BowlingIndexManager() {
@@ -98,25 +91,14 @@ eng::Dictionary* BowlingIndexManager::parseBowlerTypesJSON(const char* fileName)
         return nullptr;
     }
     // A refreshed copy on the writable path wins over the packaged one.
-    const std::string text = getDataFromJson(fileName, fileName);
-    if (text.empty()) {
-        eng::log("ERROR: getDataFromJson failed to read the file %s.\n", fileName);
-        return nullptr;
-    }
-    Json::Value root;
-    std::string errors;
-    if (!KX::KXJson::ParseText(text, root, errors)) {
-        eng::log("ERROR: Json::Reader failed to parse the JSON string returned by getDataFromJson.\n%s\n",
-                 errors.c_str());
-        return nullptr;
-    }
-    if (!root.isObject()) {
-        ENG_ASSERT(
-            false,
-            "FATAL ERROR: The bowler types document is not a JSON object in BowlingIndexManager::parseBowlerTypesJSON");
-        return nullptr;
-    }
-    auto* dictionary = dynamic_cast<eng::Dictionary*>(KX::KXJson::ParseJsonObject(root));
+    auto* dictionary = static_cast<eng::Dictionary*>(
+        KX::KXDocumentReader(KX::KXDocumentReader::Root::Object)
+            .ifUnreadable(KX_DOCUMENT_LOG("ERROR: getDataFromJson failed to read the file %s.\n"))
+            .ifUnparsable(KX_DOCUMENT_LOG(
+                "ERROR: Json::Reader failed to parse the JSON string returned by getDataFromJson.\n%s\n"))
+            .ifWrongRoot(KX_DOCUMENT_ASSERT("FATAL ERROR: The bowler types document is not a JSON object in "
+                                            "BowlingIndexManager::parseBowlerTypesJSON"))
+            .readFile(fileName, fileName));
     if (dictionary) dictionary->retain();
     return dictionary;
 }

@@ -32,6 +32,7 @@ public:
     eng::Array* getTestBowlerTypes() const { return _testBowlerTypes; }
 
 private:
+    friend struct eng::Construction;
     BowlingIndexManager() = default;
 
     eng::Array* _bowlingIndices = nullptr;

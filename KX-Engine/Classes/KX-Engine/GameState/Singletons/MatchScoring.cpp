@@ -5,6 +5,7 @@
 #include "Classes/TeamManager/CTeamStats.h"
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Common/InterstitialType.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
@@ -121,8 +122,9 @@ void Match::deliveryCompleted(int result) {
 
     if (type == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
         ScreenState* screen = ScreenState::getInstance();
-        if (_ballsPlayed % 6 == 3 && _oversCompleted + 1 == _nextEndlessAdOver && screen->canShowInterstitial(4)) {
-            screen->loadInterstitialAd(4);
+        if (_ballsPlayed % 6 == 3 && _oversCompleted + 1 == _nextEndlessAdOver &&
+            screen->canShowInterstitial(INTERSTITIAL_ENDLESS_PARTNERSHIP)) {
+            screen->loadInterstitialAd(INTERSTITIAL_ENDLESS_PARTNERSHIP);
         }
         if (_oversCompleted == _nextEndlessAdOver) {
             _nextEndlessAdOver += _endlessAdLoopInterval;
@@ -156,7 +158,8 @@ void Match::deliveryCompleted(int result) {
     }
 
     if (type != LEVEL_TYPE_TUTORIAL && didMatchEnd()) {
-        const int placement = type == LEVEL_TYPE_INFINITE_PARTNERSHIP ? 2 : 1;
+        const InterstitialType placement =
+            type == LEVEL_TYPE_INFINITE_PARTNERSHIP ? INTERSTITIAL_ENDLESS_POST_GAME : INTERSTITIAL_CHALLENGE_POST_GAME;
         ScreenState* screen = ScreenState::getInstance();
         if (screen->canShowInterstitial(placement)) screen->loadInterstitialAd(placement);
     }

@@ -1,0 +1,145 @@
+// Dollars in and out of the save, the paid attribute upgrade and the
+// catalogue of dollar bundles that the store and the upsell offer.
+#include "Classes/KXShellController.h"
+#include "Classes/PresentationModels/KXDollarPurchaseCellViewModel.h"
+#include "Classes/Screens/Attributes/KXAttributeUpsellLayer.h"
+#include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/TeamManager/AttributesCostsData.h"
+#include "Classes/TeamManager/CPlayerData.h"
+#include "Classes/TeamManager/CTeamDataManager.h"
+#include "Classes/TeamManager/KXAttributesController.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/support.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+
+namespace {
+
+constexpr const char* kCurrencyDocument = "CurrencyData.json";
+// The highest attribute level, and the sum of a batsman's four highest levels.
+constexpr unsigned kMaxAttributeLevel = CPlayerData::kMaxAttributeValue / 4;
+constexpr int32_t kMaxOverallAttributePoints = 4 * kMaxAttributeLevel;
+
+eng::Array* catalogueArray(const char* key) {
+    // Packaged only: the writable path never overrides the catalogue.
+    eng::Dictionary* document = parseJSONFileAsDict(kCurrencyDocument, "");
+    eng::Dictionary* dollars = document ? document->get<eng::Dictionary>("glent_dollars") : nullptr;
+    return dollars ? dollars->get<eng::Array>(key) : nullptr;
+}
+
+const char* attributeBuyEvent(AttributeType attribute) {
+    switch (attribute) {
+        case ATTRIBUTE_TYPE_TIMING:
+            return "Attributes_Buy_Timing";
+        case ATTRIBUTE_TYPE_POWER:
+            return "Attributes_Buy_Power";
+        case ATTRIBUTE_TYPE_SPEED:
+            return "Attributes_Buy_Speed";
+        case ATTRIBUTE_TYPE_STYLE:
+            return "Attributes_Buy_Style";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void KXShellController::addDollarAmount(unsigned amount) {
+    if (_userDataManager) _userDataManager->addCurrency(amount);
+}
+
+bool KXShellController::deductDollarAmount(unsigned amount) {
+    if (_userDataManager && _userDataManager->deductCurrency(amount)) return true;
+    showNotEnoughCurrencyPopup(amount);
+    return false;
+}
+
+void KXShellController::showNotEnoughCurrencyPopup(unsigned amount) {
+    // The popup itself is the shell flow's; the refusal is logged here.
+    eng::log("KXShellController: %u dollars are more than the balance.", amount);
+}
+
+bool KXShellController::buyAndUpgradeAttribute(AttributeType attribute, CPlayerData* batsman, ScreenName source) {
+    bool paid = false;
+    unsigned newValue = 0;
+    AttributesCostsData* costs = _attributesController ? _attributesController->getAttributesCostsData() : nullptr;
+    if (!batsman || !costs) {
+        eng::log("ERROR: Invalid input argument passed to KXShellController::buyAndUpgradeAttribute.");
+    } else {
+        const unsigned level = static_cast<unsigned>(batsman->getPlayerAttributeValue(attribute)) / 4;
+        // Refused before any dollar moves: the player model would not take
+        // the new value, and a paid step must never be lost.
+        if (level >= kMaxAttributeLevel || batsman->getOverallAttributePoints() >= kMaxOverallAttributePoints) {
+            eng::log("KXShellController::buyAndUpgradeAttribute: the attribute is already at its highest level.");
+        } else {
+            paid = deductDollarAmount(costs->getSkillUpgradeCost(level, attribute));
+        }
+        if (paid) {
+            newValue = (level + 1) * 4;
+            batsman->setPlayerAttributeValue(attribute, newValue);
+            const std::string shot = _attributesController->unlockStylishShotIfAvailable(batsman);
+            if (!shot.empty()) {
+                batsman->unlockStylishShot(shot);
+                fireAttributeUnlockedAchievement(batsman);
+            }
+            if (_teamDataManager) _teamDataManager->saveUserTeam();
+        }
+    }
+    if (paid && source == SCREEN_ATTRIBUTE_UPSELL && _overlaysManager) {
+        eng::Array* stack = _overlaysManager->getOverLayArray();
+        auto* upsell = stack && stack->count() > 0 ? stack->at<KXAttributeUpsellLayer>(stack->count() - 1) : nullptr;
+        if (upsell)
+            upsell->updateAttributeBar(newValue);
+        else
+            eng::log("KXShellController::buyAndUpgradeAttribute: the top overlay is not the attribute upsell.");
+    }
+    if (paid && source == SCREEN_ATTRIBUTES_PAGE) {
+        if (const char* name = attributeBuyEvent(attribute))
+            logFlurryEvent(name, getParamsDictForFlurryEvents(), false);
+    }
+    if (source == SCREEN_ATTRIBUTE_UPSELL)
+        KXCommonController::getInstance()->logChallengeStartEvent("Tap_Upgrade", 0, "0.0");
+    return paid;
+}
+
+eng::Array* KXShellController::loadIAPBundleData() { return catalogueArray("bundles"); }
+
+eng::Array* KXShellController::loadIAPDiscountBundleData() {
+    eng::Array* bundles = catalogueArray("discounted_bundles_android");
+    if (!bundles) eng::log("FATAL ERROR: failed to parse json file - KXShellController::loadIAPDiscountBundleData");
+    return bundles;
+}
+
+eng::Array* KXShellController::loadCurrencyData(eng::Array* bundles) {
+    eng::Array* models = eng::Array::create();
+    if (!bundles) {
+        eng::log("FATAL ERROR: loadCurrencyData returned null - KXShellController");
+        return models;
+    }
+    for (eng::Ref* entry : *bundles) {
+        auto* bundle = dynamic_cast<eng::Dictionary*>(entry);
+        if (!bundle) continue;
+        eng::String* quantity = bundle->get<eng::String>("quantity");
+        KXDollarPurchaseCellViewModel* model =
+            KXDollarPurchaseCellViewModel::create(bundle->textForKey("asset"), quantity ? quantity->uintValue() : 0);
+        if (model) models->addObject(model);
+    }
+    return models;
+}
+
+KXDollarPurchaseCellViewModel* KXShellController::getBundleModelForUpsell(eng::Array* discounted, eng::Array* regular,
+                                                                          unsigned cost) {
+    CUserData* save = _userDataManager ? _userDataManager->getUserData() : nullptr;
+    const unsigned long long balance = save ? save->getUserDollarAmount() : 0;
+    for (eng::Array* list : {discounted, regular}) {
+        if (!list) continue;
+        for (eng::Ref* entry : *list) {
+            auto* model = dynamic_cast<KXDollarPurchaseCellViewModel*>(entry);
+            if (model && balance + model->getSoftCurrencyValue() > cost) return model;
+        }
+    }
+    if (regular && regular->count() > 0) return regular->at<KXDollarPurchaseCellViewModel>(regular->count() - 1);
+    return nullptr;
+}

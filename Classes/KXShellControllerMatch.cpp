@@ -1,0 +1,212 @@
+// A choice in the shell becomes a running match: the play is counted in the
+// save, the level's teams are set and "startMatchNotification" carries the
+// start record with the shell's callbacks. Restarts count a further play.
+#include "Classes/ItemsDataManager/ItemsDataManager.h"
+#include "Classes/ItemsDataManager/SkillData.h"
+#include "Classes/ItemsDataManager/SkillModifierInfo.h"
+#include "Classes/KXShellController.h"
+#include "Classes/LevelManager/CLevelData.h"
+#include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/LevelManager/EndlessPartnershipData.h"
+#include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/TeamManager/CTeamData.h"
+#include "Classes/TeamManager/CTeamDataManager.h"
+#include "Classes/TeamManager/CTeamStats.h"
+#include "Classes/UserDataManager/CLevelInfo.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Analytics/KXEventLogger.h"
+#include "KX-Common/Analytics/KXFlurryWrapper.h"
+#include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/GameManager.h"
+#include "KX-Common/Utilities/KXAds.h"
+#include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/support.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+eng::String* text(unsigned value) { return eng::String::createWithFormat("%u", value); }
+
+unsigned enhancement(SkillData* skill) {
+    SkillModifierInfo* info = skill ? skill->getSkillModifierInfo() : nullptr;
+    // A category with nothing equipped adds nothing to the record.
+    return info ? info->getSkillEnhacementValue() : 0;
+}
+
+void logLevelEvent(CLevelData* level, const char* key) {
+    if (!level) return;
+    eng::Dictionary* parameters = eng::Dictionary::create();
+    parameters->setObject(eng::String::create(""), key);
+    const std::string name = "Level " + level->getLevelId();
+    KXCommonController::getInstance()->getKXEventLogger()->logFlurryEvent(name, parameters, false);
+}
+
+// Every overlay stacked above the home screen goes; without the home screen
+// on the stack nothing is closed.
+void closeOverlaysAboveHomeScreen(UIOverlaysManager* overlays) {
+    eng::Array* stack = overlays ? overlays->getOverLayArray() : nullptr;
+    if (!stack) return;
+    const std::string home = screenTypeToString(SCREEN_MAIN_MENU);
+    size_t homeIndex = stack->count();
+    for (size_t i = 0; i < stack->count(); ++i) {
+        auto* node = stack->at<eng::Node>(i);
+        if (node && node->getName() == home) homeIndex = i;
+    }
+    if (homeIndex == stack->count()) return;
+    while (stack->count() > homeIndex + 1) {
+        if (auto* top = stack->at<eng::Node>(stack->count() - 1)) top->removeFromParentAndCleanup(true);
+        stack->removeObjectAtIndex(stack->count() - 1);
+    }
+}
+
+}  // namespace
+
+void KXShellController::startChallengeMatch() {
+    CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
+    if (!level) {
+        eng::log("ERROR: KXShellController::startChallengeMatch has no selected challenge.");
+        return;
+    }
+    KXCommonController* common = KXCommonController::getInstance();
+    eng::Dictionary* parameters = common->getFirebaseParamsDictionary();
+    parameters->setObject(eng::String::create(level->getLevelId()), "Challenge_no");
+    parameters->setObject(eng::String::create(common->getPreChallengeUpgradeDone() ? "true" : "false"),
+                          "Pre_Challenge_Upgrades_done");
+    parameters->setObject(eng::String::create("false"), "Retry");
+    CUserData* save = _userDataManager ? _userDataManager->getUserData() : nullptr;
+    CLevelInfo* record = save ? save->getLevelInfoObject(level->getLevelId().c_str()) : nullptr;
+    parameters->setObject(eng::String::create(record && record->getPlayedCount() != 0 ? "true" : "false"), "Repeat");
+    GameManager::sharedGameManager()->_logEvent("Challenge_Start", parameters);
+    startMatch(level);
+}
+
+void KXShellController::startInfiniteMatch() {
+    if (!_levelDataManager || !_userDataManager) return;
+    const char* first = "First_Partnership_Pregame_Next";
+    logFlurryEvent(KXFlurryWrapper::getInstance()->isEventAvailable(first) ? first : "Partnership_Pregame_Next",
+                   getParamsDictForFlurryEvents(), false);
+    _levelDataManager->setSelectedChallenge("INFINITE");
+    CLevelData* level = _levelDataManager->getSelectedChallengeModel();
+    CUserData* save = _userDataManager->getUserData();
+    eng::Dictionary* parameters = KXCommonController::getInstance()->getFirebaseParamsDictionary();
+    parameters->setObject(text(save ? save->getPartnershipsPlayed() : 0), "Lifetime_Partnership_Number");
+    CTeamData* team = _teamDataManager ? _teamDataManager->getUserTeamData() : nullptr;
+    CTeamStats* stats = team ? team->getTeamStats() : nullptr;
+    parameters->setObject(text(stats ? stats->getInfiniteHighScoreAllTime() : 0), "Current_High_Score");
+    GameManager::sharedGameManager()->_logEvent("Partnership_Start", parameters);
+    if (save) save->incrementPartnershipsPlayed();
+    if (level) startMatch(level);
+}
+
+void KXShellController::startMatch(CLevelData* level) {
+    if (!level || !_userDataManager) {
+        eng::log("ERROR: Invalid input argument passed to KXShellController::startMatch.");
+        return;
+    }
+    ScreenState::getInstance()->hideBannerAd();
+    const std::string id = level->getLevelId();
+    if (!_userDataManager->incrementPlayedCountForLevel(id.c_str())) {
+        eng::Dictionary* first = eng::Dictionary::create();
+        first->setObject(eng::String::create(id), "id");
+        first->setObject(eng::String::create(starsThresholdUnitToString(level->getStarThresholdUnitForLevel())),
+                         "metric");
+        first->setObject(eng::String::create("0"), "best");
+        first->setObject(eng::String::create("0"), "stars");
+        first->setObject(eng::String::create("1"), "playedCount");
+        ItemsDataManager* items = _itemsDataManager;
+        first->setObject(text(enhancement(items ? items->getEquippedPowerSkill() : nullptr)), "power");
+        first->setObject(text(enhancement(items ? items->getEquippedSpeedSkill() : nullptr)), "speed");
+        first->setObject(text(enhancement(items ? items->getEquippedTimingSkill() : nullptr)), "timing");
+        CUserData* save = _userDataManager->getUserData();
+        if (CLevelInfo* record = CLevelInfo::create(first); record && save) save->addLevelInfoObjectToUserData(record);
+    }
+    setBattingAndBowlingTeamsInLevelData();
+    dispatchMatchStartEvent();
+}
+
+void KXShellController::setBattingAndBowlingTeamsInLevelData() {
+    CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
+    if (level && _userDataManager) level->setBattingAndBowlingTeamObjects(_userDataManager->isMaleAvatar());
+}
+
+void KXShellController::dispatchMatchStartEvent() {
+    CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
+    if (!level) {
+        eng::log("ERROR: KXShellController::dispatchMatchStartEvent has no selected challenge.");
+        return;
+    }
+    logLevelEvent(level, "started");
+    if (level->getStarsEarned() == 3) logLevelEvent(level, "post_three_stump_attempts");
+    KX::Ads::getInstance()->removeBannerAd();
+    ScreenState::getInstance()->setMatchStartBoolean(true);
+    closeOverlaysAboveHomeScreen(_overlaysManager);
+    disableDataSyncing();
+    enableGamePlayPause();
+
+    MatchStartData* start =
+        MatchStartData::create(level, _itemsDataManager ? _itemsDataManager->getSkillHandicapValue() : 0.0f);
+    if (!start) return;
+    CUserData* save = _userDataManager ? _userDataManager->getUserData() : nullptr;
+    EndlessPartnershipData* endless = _levelDataManager->getEndlessPartnershipData();
+    start->setUnlockedChallenges(save ? save->getUnlockedChallengesCount() : 0);
+    start->setUIOverlaysManager(_overlaysManager);
+    start->setHandleHUDVisibilityFunc(_handleHUDVisibility);
+    start->setFuncLogFlurryEvent(_funcLogFlurryEvent);
+    start->setDeductUserCurrencyFunctor([this](unsigned amount) { return deductDollarAmount(amount); });
+    start->setUserData(save);
+    start->setRegainCostArray(endless ? endless->getRegainWicketCostsArray() : nullptr);
+    start->setIsTimingBarEnabledForInfiniteMode(_levelDataManager->getIsTimingBarEnabledForInfiniteMode());
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
+}
+
+void KXShellController::dispatchMatchRestartEvent() {
+    logLevelEvent(_levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr, "play_again");
+    enableGamePlayPause();
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        "restartMatchNotification", _userDataManager ? _userDataManager->getUnlockedShots() : nullptr);
+}
+
+void KXShellController::matchRestartEventListener(eng::EventCustom*) {
+    CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
+    if (!level || !_userDataManager) return;
+    if (level->getStarsEarned() == 3) logLevelEvent(level, "post_three_stump_attempts");
+    if (!_userDataManager->incrementPlayedCountForLevel(level->getLevelId().c_str()))
+        ENG_ASSERT(false, "FATAL ERROR: Failed to increment the played count of the level on restart");
+}
+
+void KXShellController::fetchLMSDataOnMatchRestartEventListener(eng::EventCustom* event) {
+    if (!event) {
+        eng::log("ERROR: Invalid input argument passed to KXShellController::fetchLMSDataOnMatchRestartEventListener.");
+        return;
+    }
+    // The opponents request belongs to the account-service client.
+}
+
+void KXShellController::showLevelNarrativePopupsAndStartMatch() {
+    // The launch expects the shell's second layer; a scene without one is left alone.
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    if (running && running->getChildrenCount() > 1) running->getChildren()[1]->removeChildByTag(2, true);
+    // No narrative is chosen before a match, so the match starts at once.
+    dispatchMatchStartEvent();
+}
+
+void KXShellController::saveChallengeMatchCompleted() {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    if (settings->getBoolForKey("completed_first_challenge", false)) return;
+    settings->setBoolForKey("completed_first_challenge", true);
+    settings->flush();
+}
+
+void KXShellController::savePartnershipMatchCompleted() {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    if (settings->getBoolForKey("completed_first_partnership", false)) return;
+    settings->setBoolForKey("completed_first_partnership", true);
+    settings->flush();
+}

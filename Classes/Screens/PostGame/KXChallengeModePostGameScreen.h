@@ -1,0 +1,29 @@
+#pragma once
+// The challenge post-game screen: stars, record and the three challenge
+// rewards of the booked match.
+#include "Classes/KXShellController.h"
+#include "Classes/Screens/PostGame/KXPostGameScreen.h"
+
+class KXChallengeModePostGameScreen : public KXPostGameScreen {
+public:
+    static KXChallengeModePostGameScreen* create(const NavigationCallback& navigation,
+                                                 const HandleHUDVisibilityFunc& hud, const AdCallback& ads) {
+        return eng::create<KXChallengeModePostGameScreen>([&](KXChallengeModePostGameScreen* s) {
+            return s->init(SCREEN_CHALLENGE_POST_GAME, navigation, hud, ads);
+        });
+    }
+    ~KXChallengeModePostGameScreen() override;
+
+    // Shows the model and raises the level's previous stars to the stars shown.
+    void showResults(KXPostGameScreenModel* model) override;
+    void setFuncLogFlurryEvent(const KXShellController::FuncLogFlurryEvent& f) { _logFlurryEvent = f; }
+
+protected:
+    unsigned rewardTotal() const override;
+
+private:
+    friend struct eng::Construction;
+    KXChallengeModePostGameScreen() = default;
+
+    KXShellController::FuncLogFlurryEvent _logFlurryEvent;
+};

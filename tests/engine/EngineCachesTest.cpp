@@ -1,0 +1,91 @@
+// The engine's caches: timeline descriptions by animation name, and full
+// paths by file name, with the one purge entry point.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/TextureCache.h"
+#include "engine/TimelineAnimation.h"
+#include "engine/TimelineAsset.h"
+#include "engine/TimelineAssetCache.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+const char* kDescription = R"({ "fps": 30, "frames": 10, "sequences": [ { "name": "1101", "start": 1, "end": 9 } ] })";
+
+class EngineCachesTest : public kxtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        folder = kxtest::makeTempDir();
+        eng::FileUtils::getInstance()->setSearchPaths({folder});
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        kxtest::removeTree(folder);
+    }
+    std::string folder;
+};
+
+TEST_F(EngineCachesTest, ADescriptionIsReadOnceAndThePurgeLetsGoOfIt) {
+    kxtest::writeFile(folder + "flight.gaf.json", kDescription);
+    auto* cache = eng::TimelineAssetCache::getInstance();
+    EXPECT_EQ(cache->count(), 0u);
+
+    eng::TimelineAnimation* first = eng::TimelineAnimation::createWithFile("flight.gaf");
+    ASSERT_NE(first, nullptr);
+    // Changed on disk: the cached description still plays.
+    kxtest::writeFile(folder + "flight.gaf.json", "not json");
+    eng::TimelineAnimation* second = eng::TimelineAnimation::createWithFile("flight.gaf");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getAsset(), second->getAsset());
+    EXPECT_EQ(cache->count(), 1u);
+
+    // A description that cannot be loaded is not kept.
+    EXPECT_EQ(eng::TimelineAnimation::createWithFile("missing.gaf"), nullptr);
+    EXPECT_EQ(cache->count(), 1u);
+
+    // The one purge empties the picture cache with it.
+    eng::FileUtils::getInstance()->setSearchPaths({folder, kxtest::resourcesDir() + "/ShellResources/iPhonehd/"});
+    eng::TextureCache* textures = eng::Director::getInstance()->getTextureCache();
+    ASSERT_NE(textures->addImage("LockerRoom/BTN_Next.png"), nullptr);
+    EXPECT_EQ(textures->getTextureCount(), 1u);
+
+    eng::Director::getInstance()->purgeCachedData();
+    EXPECT_EQ(cache->count(), 0u);
+    EXPECT_EQ(textures->getTextureCount(), 0u);
+    EXPECT_EQ(first->getAsset()->getFrameCount(), 10) << "a playing object keeps its asset";
+    EXPECT_EQ(eng::TimelineAnimation::createWithFile("flight.gaf"), nullptr) << "read again after the purge";
+}
+
+TEST_F(EngineCachesTest, AFoundPathIsRememberedUntilTheSearchPathsChange) {
+    auto* files = eng::FileUtils::getInstance();
+    const std::string second = kxtest::makeTempDir();
+    files->setSearchPaths({folder, second});
+    kxtest::writeFile(second + "doc.json", "{}");
+    EXPECT_EQ(files->fullPathForFilename("doc.json"), second + "doc.json");
+    EXPECT_EQ(files->cachedFullPathCount(), 1u);
+
+    // A copy that appears earlier in the search paths is seen only once they change.
+    kxtest::writeFile(folder + "doc.json", "{}");
+    EXPECT_EQ(files->fullPathForFilename("doc.json"), second + "doc.json");
+    files->setSearchPaths({folder, second});
+    EXPECT_EQ(files->cachedFullPathCount(), 0u);
+    EXPECT_EQ(files->fullPathForFilename("doc.json"), folder + "doc.json");
+
+    // A remembered file that has gone is looked up again; a missing name is not remembered.
+    std::remove((folder + "doc.json").c_str());
+    EXPECT_EQ(files->fullPathForFilename("doc.json"), second + "doc.json");
+    std::remove((second + "doc.json").c_str());
+    EXPECT_EQ(files->fullPathForFilename("doc.json"), "");
+    EXPECT_EQ(files->cachedFullPathCount(), 0u);
+
+    files->fullPathForFilename("absent.json");
+    EXPECT_EQ(files->cachedFullPathCount(), 0u);
+    kxtest::removeTree(second);
+}
+
+}  // namespace

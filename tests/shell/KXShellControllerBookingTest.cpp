@@ -1,0 +1,133 @@
+// A finished match booked into the level, the save, the team and the
+// post-game model, for a challenge and for the endless partnership.
+#include "Classes/LevelManager/CLevelData.h"
+#include "Classes/PresentationModels/KXPostGameScreenModel.h"
+#include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
+#include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
+#include "Classes/Screens/Start/KXShellScene.h"
+#include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/TeamManager/CTeamData.h"
+#include "Classes/TeamManager/CTeamDataManager.h"
+#include "Classes/TeamManager/CTeamStats.h"
+#include "Classes/UserDataManager/CLevelInfo.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
+#include "shell/ShellTest.h"
+
+namespace {
+
+using kxtest::ShellTest;
+
+class KXShellControllerBookingTest : public ShellTest {
+protected:
+    template <typename Screen>
+    Screen* topScreen() const {
+        eng::Array* stack = shell->getUIOverlaysManager()->getOverLayArray();
+        return stack->count() ? stack->at<Screen>(stack->count() - 1) : nullptr;
+    }
+};
+
+TEST_F(KXShellControllerBookingTest, SlogChallengeEarnsStarsRecordUnlockAndRewardsWithoutPayingThem) {
+    levelManager()->setSelectedChallenge("1");
+    shell->startChallengeMatch();
+    ASSERT_NE(save()->getLevelInfoObject("1"), nullptr);
+    EXPECT_EQ(save()->getLevelInfoObject("1")->getPlayedCount(), 1u);
+    const unsigned unlockedBefore = save()->getUnlockedChallengesCount();
+    const unsigned dollarsBefore = balance();
+
+    MatchEndData* end = endRecord(LEVEL_TYPE_SLOG, 25, 6);
+    end->setSixesHit(2);
+    end->setFoursHit(1);
+    dispatch("endMatchNotification", end);
+
+    auto* screen = topScreen<KXChallengeModePostGameScreen>();
+    ASSERT_NE(screen, nullptr);
+    KXPostGameScreenModel* model = screen->getModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->getCurrentStarsEarned(), 2u);
+    EXPECT_TRUE(model->getIsNewRecord());
+    EXPECT_EQ(model->getMatchScore(), 25u);
+    EXPECT_EQ(model->getMatchEndData(), end);
+    // Level 1 of the packaged rewards: base (0.5 / 1 x 5 + 1) x 1 x 20 = 70,
+    // two stars 0.5 x 70 = 35, first play 0.5 x (70 + 35) = 52.
+    EXPECT_EQ(model->getBaseReward(), 70u);
+    EXPECT_EQ(model->getPerformanceBonusReward(), 35u);
+    EXPECT_EQ(model->getFirstTimeBonusReward(), 52u);
+    EXPECT_EQ(model->getRewardCurrencyUnit(), REWARD_UNIT_DOLLARS);
+    EXPECT_EQ(balance(), dollarsBefore) << "the booking itself pays nothing";
+
+    EXPECT_EQ(save()->getUnlockedChallengesCount(), unlockedBefore + 1);
+    EXPECT_TRUE(levelManager()->getLevelDataInfo("2")->isLevelUnlocked());
+    EXPECT_EQ(levelManager()->getLevelDataInfo("1")->getPersonalBest(), 25u);
+    EXPECT_EQ(save()->getLevelInfoObject("1")->getStarsEarned(), 2u);
+    const std::string written = kxtest::readFile(writable("userData.json"));
+    EXPECT_NE(written.find("\"best\" : \"25\""), std::string::npos) << written;
+    EXPECT_FALSE(shell->isGamePlayPauseEnabled());
+    EXPECT_TRUE(shell->isMatchEndedSinceLaunch());
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("Previous_Challenge", false));
+
+    // The screen pays at the end of its reward animation, once.
+    EXPECT_EQ(screen->payRewards(), 157u);
+    EXPECT_EQ(screen->payRewards(), 0u);
+    EXPECT_EQ(balance(), dollarsBefore + 157);
+}
+
+TEST_F(KXShellControllerBookingTest, EndlessPartnershipRewardIsTheSumOfItsThreeParts) {
+    shell->startInfiniteMatch();
+    const unsigned dollarsBefore = balance();
+    MatchEndData* end = endRecord(LEVEL_TYPE_INFINITE_PARTNERSHIP, 57, 35);
+    end->setSixesHit(4);
+    dispatch("endMatchNotification", end);
+
+    auto* screen = topScreen<KXInfiniteModePostGameScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->getModel(), nullptr);
+    // 35 balls are 5 overs: 5 / 2 x 10 = 20; 57 runs: 57 / 10 x 1 = 5; 4 sixes: 4 x 5 = 20.
+    EXPECT_EQ(screen->getModel()->getBaseReward(), 45u);
+    EXPECT_EQ(screen->getModel()->getMatchScore(), 57u);
+    EXPECT_EQ(screen->getModel()->getLifetimePartnerships(), 1u);
+    EXPECT_EQ(shell->getTeamDataControllerObject()->getUserTeamData()->getTeamStats()->getInfiniteHighScoreAllTime(),
+              57u);
+    EXPECT_EQ(balance(), dollarsBefore);
+    EXPECT_EQ(screen->payRewards(), 45u);
+    EXPECT_EQ(balance(), dollarsBefore + 45);
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("Previous_mode", ""), "Partnership");
+}
+
+TEST_F(KXShellControllerBookingTest, FailedStatisticsUpdateStillLeavesTheScreenAWayOnWithoutRewards) {
+    // A rebuilt level catalogue has no selected challenge: the statistics
+    // cannot be booked.
+    shell->installLevelDataController(new CLevelDataManager());
+    const unsigned dollarsBefore = balance();
+    const std::string savedBefore = kxtest::readFile(writable("userData.json"));
+    MatchEndData* end = endRecord(LEVEL_TYPE_SLOG, 25, 6);
+    dispatch("endMatchNotification", end);
+
+    EXPECT_TRUE(logs->contains("ERROR: Failed to udpate user stats at match end."));
+    auto* screen = topScreen<KXChallengeModePostGameScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->getModel(), nullptr) << "the player needs a way on";
+    EXPECT_EQ(screen->payRewards(), 0u);
+    EXPECT_EQ(balance(), dollarsBefore);
+    EXPECT_EQ(kxtest::readFile(writable("userData.json")), savedBefore);
+}
+
+TEST_F(KXShellControllerBookingTest, AForfeitBooksNothingAndReturnsToTheShell) {
+    levelManager()->setSelectedChallenge("1");
+    shell->startChallengeMatch();
+    shell->setUpsellAllowed(false);
+    const unsigned dollarsBefore = balance();
+    dispatch("forfeitMatchNotification", nullptr);
+    eng::Director::getInstance()->stepFrame();
+
+    EXPECT_NE(eng::Director::getInstance()->getRunningScene()->getChildByName(KXShellScene::kLayerName), nullptr);
+    EXPECT_TRUE(shell->isUpsellAllowed());
+    EXPECT_TRUE(shell->isDataSyncingEnabled());
+    EXPECT_TRUE(shell->isMatchEndedSinceLaunch());
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("completed_first_challenge", false));
+    EXPECT_EQ(save()->getLevelInfoObject("1")->getStarsEarned(), 0u);
+    EXPECT_EQ(levelManager()->getLevelDataInfo("1")->getPersonalBest(), 0u);
+    EXPECT_EQ(balance(), dollarsBefore);
+}
+
+}  // namespace

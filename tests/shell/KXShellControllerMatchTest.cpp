@@ -1,0 +1,111 @@
+// A challenge or the endless partnership launched from the shell, and the
+// plays counted on restart.
+#include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/UserDataManager/CLevelInfo.h"
+#include "KX-Common/DataModels/MatchStartData.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "shell/ShellTest.h"
+
+namespace {
+
+using kxtest::ShellTest;
+
+class KXShellControllerMatchTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        _listener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+            "startMatchNotification",
+            [this](eng::EventCustom* event) {
+                auto* start = static_cast<MatchStartData*>(event->getUserData());
+                ++starts;
+                unlockedInRecord = start->getUnlockedChallenges();
+                overlaysInRecord = start->getUIOverlaysManager();
+                deductInRecord = start->getDeductUserCurrencyFunctor();
+            },
+            2);
+    }
+    void TearDown() override {
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
+        ShellTest::TearDown();
+    }
+
+    int starts = 0;
+    unsigned unlockedInRecord = 0;
+    UIOverlaysManager* overlaysInRecord = nullptr;
+    std::function<bool(unsigned)> deductInRecord;
+
+private:
+    eng::EventListenerCustom* _listener = nullptr;
+};
+
+TEST_F(KXShellControllerMatchTest, TheFirstPlayMakesTheLevelsRecordAndEveryStartOrRestartCountsAPlay) {
+    levelManager()->setSelectedChallenge("1");
+    ASSERT_EQ(save()->getLevelInfoObject("1"), nullptr);
+    shell->startChallengeMatch();
+    ASSERT_EQ(starts, 1);
+    CLevelInfo* record = save()->getLevelInfoObject("1");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getPlayedCount(), 1u);
+    EXPECT_EQ(record->getPersonalBest(), 0u);
+    EXPECT_EQ(record->getStarsEarned(), 0u);
+    EXPECT_EQ(unlockedInRecord, save()->getUnlockedChallengesCount());
+    EXPECT_EQ(overlaysInRecord, shell->getUIOverlaysManager());
+    EXPECT_TRUE(shell->isGamePlayPauseEnabled());
+    EXPECT_FALSE(shell->isDataSyncingEnabled());
+
+    // The start record's deduction is the shell's: a short balance refuses.
+    ASSERT_TRUE(deductInRecord);
+    save()->setUserDollarAmount(100);
+    EXPECT_FALSE(deductInRecord(150));
+    EXPECT_TRUE(deductInRecord(100));
+    EXPECT_EQ(balance(), 0u);
+
+    shell->dispatchMatchRestartEvent();
+    EXPECT_EQ(save()->getLevelInfoObject("1")->getPlayedCount(), 2u);
+    shell->startChallengeMatch();
+    EXPECT_EQ(save()->getLevelInfoObject("1")->getPlayedCount(), 3u);
+}
+
+TEST_F(KXShellControllerMatchTest, StartingClosesOnlyTheOverlaysAboveTheHomeScreen) {
+    eng::Array* stack = shell->getUIOverlaysManager()->getOverLayArray();
+    auto push = [stack](const std::string& name) {
+        eng::Layer* overlay = eng::Layer::create();
+        overlay->setName(name);
+        stack->addObject(overlay);
+    };
+    // No home screen on the stack: nothing is closed.
+    push("popup");
+    levelManager()->setSelectedChallenge("1");
+    shell->startChallengeMatch();
+    EXPECT_EQ(stack->count(), 1u);
+
+    stack->removeAllObjects();
+    push("below");
+    push(screenTypeToString(SCREEN_MAIN_MENU));
+    push("above");
+    push("top");
+    shell->startChallengeMatch();
+    ASSERT_EQ(stack->count(), 2u);
+    EXPECT_EQ(stack->at<eng::Node>(1)->getName(), screenTypeToString(SCREEN_MAIN_MENU));
+    stack->removeAllObjects();
+}
+
+TEST_F(KXShellControllerMatchTest, ThePartnershipCountsItselfAndTheNarrativeStepNeedsTheShellLayer) {
+    const unsigned before = save()->getPartnershipsPlayed();
+    shell->startInfiniteMatch();
+    EXPECT_EQ(save()->getPartnershipsPlayed(), before + 1);
+    EXPECT_EQ(levelManager()->getSelectedChallengeModel()->getLevelId(), "INFINITE");
+    EXPECT_EQ(starts, 1);
+
+    // A running scene without the shell's second layer is left alone, and the match still starts.
+    eng::Scene* bare = eng::Scene::create();
+    eng::Director::getInstance()->replaceScene(bare);
+    eng::Director::getInstance()->stepFrame();
+    shell->showLevelNarrativePopupsAndStartMatch();
+    EXPECT_EQ(starts, 2);
+}
+
+}  // namespace
