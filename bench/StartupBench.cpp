@@ -2,6 +2,8 @@
 // loaded, against jsoncpp alone parsing the same documents.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <memory>
 
@@ -9,12 +11,40 @@
 
 namespace {
 
+// CPU time of every thread of the process: the Java side's thread works
+// during the launch too.
+double processCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// User and system CPU time of the whole process, in seconds: the system part
+// is the kernel's work for the files the launch reads and writes.
+std::pair<double, double> processUserAndSystemSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
 void BM_StartUpLaunch(benchmark::State& state) {
+    double cpuSeconds = 0.0;
+    double userSeconds = 0.0;
+    double systemSeconds = 0.0;
     for (auto _ : state) {
         bench::prepareFreshInstall();
+        const double cpuBegin = processCpuSeconds();
+        const auto [userBegin, systemBegin] = processUserAndSystemSeconds();
         const auto begin = bench::Clock::now();
         const bool up = bench::launch();
         const auto end = bench::Clock::now();
+        cpuSeconds += processCpuSeconds() - cpuBegin;
+        const auto [userEnd, systemEnd] = processUserAndSystemSeconds();
+        userSeconds += userEnd - userBegin;
+        systemSeconds += systemEnd - systemBegin;
         bench::finishLaunch();
         if (!up) {
             state.SkipWithError("the game did not come up");
@@ -22,6 +52,11 @@ void BM_StartUpLaunch(benchmark::State& state) {
         }
         state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
     }
+    // The CPU column covers the fresh install and the settling too; this is
+    // the measured span alone.
+    state.counters["span_cpu_ms"] = benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["span_user_ms"] = benchmark::Counter(userSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["span_sys_ms"] = benchmark::Counter(systemSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartUpLaunch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

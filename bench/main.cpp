@@ -14,6 +14,7 @@ namespace {
 
 struct Figures {
     double realMs = 0.0;
+    double cpuMs = 0.0;
     std::map<std::string, double> counters;
 };
 
@@ -26,6 +27,7 @@ public:
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
             Figures& figures = kept[run.run_name.function_name];
             figures.realMs = run.GetAdjustedRealTime() / unitsPerMillisecond(run.time_unit);
+            figures.cpuMs = run.GetAdjustedCPUTime() / unitsPerMillisecond(run.time_unit);
             for (const auto& [name, counter] : run.counters) figures.counters[name] = counter.value;
         }
     }
@@ -70,7 +72,15 @@ int main(int argc, char** argv) {
         const double parse = kept.at("BM_StartUpPlainParse").realMs;
         std::snprintf(figure, sizeof figure, "%.3f ms vs %.3f ms: %.2fx (at most 2x)", launch, parse,
                       parse > 0 ? launch / parse : 0.0);
-        allMet &= report("start-up against the plain parse", figure, parse > 0 && launch <= 2.0 * parse);
+        allMet &= report("start-up against the plain parse, wall", figure, parse > 0 && launch <= 2.0 * parse);
+        // The wall time holds the waits for the disk; the CPU time is the work.
+        const auto& launchCounters = kept.at("BM_StartUpLaunch").counters;
+        const double launchCpu = launchCounters.at("span_cpu_ms");
+        const double parseCpu = kept.at("BM_StartUpPlainParse").cpuMs;
+        std::snprintf(figure, sizeof figure, "%.3f ms (user %.3f, system %.3f) vs %.3f ms: %.2fx (at most 2x)",
+                      launchCpu, launchCounters.at("span_user_ms"), launchCounters.at("span_sys_ms"), parseCpu,
+                      parseCpu > 0 ? launchCpu / parseCpu : 0.0);
+        allMet &= report("start-up against the plain parse, CPU", figure, parseCpu > 0 && launchCpu <= 2.0 * parseCpu);
     }
     if (kept.count("BM_MatchFrame")) {
         const auto& counters = kept.at("BM_MatchFrame").counters;

@@ -4,7 +4,9 @@
 
 #include "Classes/GameDataUtility/BallData.h"
 #include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -84,6 +86,16 @@ void MatchDriver::feed(GamePlay* gamePlay, const Delivery& delivery) {
 }
 
 bool MatchDriver::act(GamePlay* gamePlay) {
+    if (gamePlay->isSpinWheelShowing) {
+        MatchStartData* start = Match::getInstance()->getMatchStartData();
+        if (start) {
+            const int overs = start->getNumOversInLevel() > 0 ? start->getNumOversInLevel() : 1;
+            const unsigned fallback = (start->getLevelTargetForWD() + 1) * static_cast<unsigned>(overs);
+            start->setLevelTarget(static_cast<int32_t>(_wheelTarget != 0 ? _wheelTarget : fallback));
+        }
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("target_set_forWD");
+        return true;
+    }
     if (gamePlay->isPaginationMenuShown()) {
         const PaginationMenuType type = gamePlay->getShownPaginationMenuType();
         _pagersClosed.push_back(type);
@@ -100,9 +112,16 @@ bool MatchDriver::act(GamePlay* gamePlay) {
             if (gamePlay->gamePlayState != STATE_RUN_UP || _next >= static_cast<int>(_deliveries.size())) return false;
             _phase = Phase::AwaitLive;
             _tapFrame = -1;
+            _sawLive = false;
             eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("bowlerThrownBall");
             return true;
         case Phase::AwaitLive: {
+            if (gamePlay->gamePlayState == STATE_BALL_LIVE) _sawLive = true;
+            if (_sawLive && gamePlay->isBowlCompleted) {
+                // The ball went by before the chosen tap frame came: it was left alone.
+                _phase = Phase::AwaitBooking;
+                return true;
+            }
             if (gamePlay->gamePlayState != STATE_BALL_LIVE) return false;
             const Delivery& delivery = _deliveries[static_cast<size_t>(_next)];
             if (delivery.kind == Delivery::Kind::Result) {

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a started match frame by frame, as a player would, standing in for
 // the parts the match scene does not build yet: the pager closes as soon as
-// it is up, the bowler releases the ball once his run-up starts, the result
+// it is up, the target wheel stops on a set target, the bowler releases the ball once his run-up starts, the result
 // banner plays out at once, and each delivery gets either a result fed
 // straight to the scene or a tap on the hit side at a chosen frame of the
 // flight.
@@ -59,6 +59,9 @@ public:
     int deliveriesPlayed() const { return _next; }
     // Banner kinds in the order they played.
     const std::vector<int>& bannersPlayed() const { return _bannersPlayed; }
+    // The target the wheel of world domination stops on; 0 (the default) takes
+    // the level's own target plus one run an over, at least 1.
+    void setWheelTarget(unsigned target) { _wheelTarget = target; }
     // Called before each frame step with the scene (tests may look at it).
     void onFrame(std::function<void(GamePlay*)> observer) { _observer = std::move(observer); }
 
@@ -75,6 +78,7 @@ private:
     Phase _phase = Phase::AwaitRunUp;
     bool _gameOverPlayed = false;
     int _tapFrame = -1;
+    bool _sawLive = false;  // this delivery's ball has been bowled
     int _bannerKind = 0;
     int _endEvents = 0;
     EndNumbers _end;
@@ -82,6 +86,7 @@ private:
     std::vector<int> _bannersPlayed;
     eng::EventListenerCustom* _endListener = nullptr;
     std::function<void(GamePlay*)> _observer;
+    unsigned _wheelTarget = 0;
 };
 
 }  // namespace autoplay

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/AppLifecycle.h"
 #include "Classes/Screens/KXScreensManager.h"
 #include "Classes/Screens/ScreenName.h"
 #include "KX-Common/Utilities/support.h"
@@ -21,40 +22,6 @@
 #include "support/GameSingletons.h"
 
 namespace {
-
-// The app's resource directories, in search order.
-const std::vector<std::string> kResourceDirectories = {
-    "ShellResources/iPhonehd",
-    "EngineResources/iPhonehd",
-    "EngineResources/iPhonehd/BowlerIntro",
-    "EngineResources/iPhonehd/HUD",
-    "EngineResources/iPhonehd/Indicators",
-    "EngineResources/iPhonehd/IngameTapButtons",
-    "EngineResources/iPhonehd/Loader",
-    "EngineResources/iPhonehd/PauseMenu",
-    "EngineResources/iPhonehd/QuitMenu",
-    "EngineResources/iPhonehd/Scorecard",
-    "EngineResources/iPhonehd/Stadium",
-    "EngineResources/iPhonehd/WorldDom",
-    "ShellResources/iPhonehd/CommonAssets",
-    "ShellResources/iPhonehd/LevelSelectionScreen",
-    "ShellResources/iPhonehd/MainMenu",
-    "ShellResources/iPhonehd/SettingsScreen",
-    "ShellResources/iPhonehd/PostGameScreen",
-    "ShellResources/iPhonehd/PreGameScreen",
-    "ShellResources/iPhonehd/LockerRoom",
-    "ShellResources/iPhonehd/CorporateScreen",
-    "ShellResources/iPhonehd/LevelObjectiveNarrative",
-    "ShellResources/iPhonehd/MoreGames",
-    "ShellResources/iPhonehd/Social",
-    "ShellResources/iPhonehd/UpsellScreen",
-    "ShellResources/iPhonehd/DollarPurchaseScreen",
-    "ShellResources/iPhonehd/LeaderboardScreen",
-    "drawable",
-    "Sounds",
-    "json",
-    "fonts",
-};
 
 // Layout names that screens build from besides the texts of their values.
 const std::vector<std::string> kOtherEntries = {
@@ -111,7 +78,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         std::vector<std::string> paths;
-        for (const std::string& dir : kResourceDirectories) paths.push_back(dir + "/");
+        for (const std::string& dir : AppLifecycle::resourceSearchPaths()) paths.push_back(dir + "/");
         useSearchPaths(paths);
         KXScreensManager::resetForTests();
         screens = KXScreensManager::sharedManager()->getScreensList();

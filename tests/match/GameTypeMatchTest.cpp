@@ -252,6 +252,26 @@ TEST_F(MatchFixture, DeliveriesLeftAloneAreBookedFromTheBallsOwnEvents) {
     expectRecordAddsUp(driver.end());
 }
 
+// A tap frame after the ball has gone by leaves it alone; one before the
+// first frame taps at once. Neither may keep the match waiting.
+class TapOutsideTheDeliveryTest : public MatchFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TapOutsideTheDeliveryTest, StillEndsTheMatch) {
+    LevelShape levelShape;
+    levelShape.type = "survive";
+    levelShape.overs = 1;
+    ASSERT_TRUE(startMatch(makeLevel(levelShape), false));
+    MatchDriver driver(std::vector<MatchDriver::Delivery>(6, MatchDriver::tapEarly(GetParam())));
+    ASSERT_TRUE(driver.playToEnd());
+    EXPECT_EQ(driver.end().balls, static_cast<uint32_t>(driver.deliveriesPlayed()));
+    if (GetParam() < 0) {
+        EXPECT_EQ(driver.end().dots, driver.end().balls);
+    }
+    expectRecordAddsUp(driver.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesBeforeTheSweetSpot, TapOutsideTheDeliveryTest, ::testing::Values(-5000, 5000));
+
 struct AnalyticsCase {
     const char* name;
     const char* levelType;

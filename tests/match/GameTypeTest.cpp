@@ -58,8 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         FactoryCase{LEVEL_TYPE_SURVIVE, "SurviveGameType"}, FactoryCase{LEVEL_TYPE_CHASE, "ChaseGameType"},
         FactoryCase{LEVEL_TYPE_BOUNDARIES, "BoundariesGameType"}, FactoryCase{LEVEL_TYPE_SIXES, "SixesGameType"},
         FactoryCase{LEVEL_TYPE_CONSECUTIVE_BOUNDARIES, "ConsecutiveBoundariesGameType"},
-        FactoryCase{LEVEL_TYPE_CONSECUTIVE_SIXES, "ConsecutiveSixesGameType"}, FactoryCase{LEVEL_TYPE_TUTORIAL, ""},
-        FactoryCase{LEVEL_TYPE_NO_DOTS, ""}, FactoryCase{LEVEL_TYPE_LAST_MAN_STANDING, ""}));
+        FactoryCase{LEVEL_TYPE_CONSECUTIVE_SIXES, "ConsecutiveSixesGameType"},
+        FactoryCase{LEVEL_TYPE_TUTORIAL, "TutorialGameType"}, FactoryCase{LEVEL_TYPE_INFINITE_PARTNERSHIP, ""},
+        FactoryCase{LEVEL_TYPE_NO_DOTS, "NoDotsGameType"}, FactoryCase{LEVEL_TYPE_SIX_DERBY, "SixDerbyGameType"},
+        FactoryCase{LEVEL_TYPE_TIME_ATTACK, "TimeAttackGameType"},
+        FactoryCase{LEVEL_TYPE_LAST_MAN_STANDING, "LMSGameType"},
+        FactoryCase{LEVEL_TYPE_WORLD_DOMINATION, "WDGameType"}));
 
 // ---------------------------------------------------------------------------
 // Result banner

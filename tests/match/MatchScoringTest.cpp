@@ -297,7 +297,8 @@ TEST_F(MatchFixture, RestartClearsTheCountsAndKeepsTheRecordAndLists) {
     EXPECT_EQ(textsOf(match->getBallByBallCurrentOverData()), (std::vector<std::string>{"6", "6", "4"}));
     match->deliveryCompleted(1);
     EXPECT_EQ(textsOf(match->getBallByBallCurrentOverData()), std::vector<std::string>{"1"});
-    EXPECT_EQ(textsOf(match->getBallByBallSlogData()), (std::vector<std::string>{"6", "6", "4", "1"}));
+    // The slog record, which goes into the end record, starts again with the new attempt.
+    EXPECT_EQ(textsOf(match->getBallByBallSlogData()), std::vector<std::string>{"1"});
 }
 
 TEST_F(MatchFixture, NewStartReplacesTheRecordAndClearsTheRestartFlag) {

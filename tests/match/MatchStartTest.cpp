@@ -137,9 +137,9 @@ TEST_F(MatchStartTest, TutorialModeBuildsNoSceneOfItsOwn) {
 
 TEST_F(MatchStartTest, LevelTypeWithoutAGameTypeStartsNoScene) {
     LevelShape levelShape;
-    levelShape.type = "no_dots";
+    levelShape.type = "infinite_partnership";
     ASSERT_TRUE(startWithShell(levelShape, false));
-    EXPECT_TRUE(logs->hasLine("ERROR: Match::setMatchStartData has no game type for level type 9."));
+    EXPECT_TRUE(logs->hasLine("ERROR: Match::setMatchStartData has no game type for level type 1."));
     eng::Director::getInstance()->stepFrame();
     EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shellScene);
 }

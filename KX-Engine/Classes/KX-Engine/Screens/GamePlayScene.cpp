@@ -108,6 +108,10 @@ bool GamePlay::init(GameType* type) {
 
 GamePlay::~GamePlay() {
     removeListeners();
+    if (timeAttackEndListener) {
+        dispatcher()->removeEventListener(timeAttackEndListener);
+        eng::safeRelease(timeAttackEndListener);
+    }
     delete gameType;
     gameType = nullptr;
     eng::safeRelease(gameLayer);
@@ -159,6 +163,10 @@ void GamePlay::onEnter() {
 void GamePlay::onExit() {
     removeListeners();
     dispatcher()->removeEventListenersForTarget(this);
+    if (timeAttackEndListener) {
+        dispatcher()->removeEventListener(timeAttackEndListener);
+        eng::safeRelease(timeAttackEndListener);
+    }
     isPauseRequested = false;
     stopAllActions();
     if (gameLayer) {
@@ -257,6 +265,8 @@ void GamePlay::gameLoopArcade(float) {
         switch (gamePlayState) {
             case STATE_NEW_OVER: {
                 if (getChildByTag(kSplashTag)) removeChildByTag(kSplashTag, true);
+                // Pause and the background pause wait for the splash flag to clear.
+                isSplashShowing = false;
                 TManager* teams = TManager::getInstance();
                 teams->setRandomBowlerForArcadeMode();
                 Player* bowler = teams->getCurrentBowler();
@@ -382,6 +392,55 @@ void GamePlay::restartGame() {
     resumeAllSelectors();
 }
 
+void GamePlay::startSpinWheel(float) {
+    isSpinWheelShowing = true;
+    addListener("target_set_forWD", 1, &GamePlay::targetSetForWD);
+}
+
+void GamePlay::targetSetForWD(eng::EventCustom*) { isSpinWheelShowing = false; }
+
+void GamePlay::timeAttackEnded(eng::EventCustom*) {
+    if (gamePlayState == STATE_READY || gamePlayState == STATE_RUN_UP || gamePlayState == STATE_BALL_LIVE) {
+        eng::log("Do Nothing, since the user is playing this delivery. Time Attack last ball");
+        return;
+    }
+    if (isMatchEnded) return;
+    playCheer(0);
+    removeChildByTag(kHudTag, true);
+    gamePlayState = STATE_MATCH_OVER;
+    isMatchEnded = true;
+    stopSoundAtGameEnd();
+    stopAllAnimations(true);
+    playMatchEndAnimation();
+}
+
+void GamePlay::regainWicket() {
+    batHand = "right";
+    bowlHand = "right";
+    if (wicketsFallen > 0) --wicketsFallen;
+    if (ballInOver == 0) {
+        ballInOver = 5;
+        if (oversCompleted > 0) --oversCompleted;
+    } else {
+        --ballInOver;
+    }
+    isMatchEnded = false;
+    isBowlCompleted = false;
+    isGamePaused = false;
+    isMatchForfeited = false;
+    isPlayingBowlerAnimation = false;
+    isAwaitingShotDelay = false;
+    setupBatsmanBowlingHand();
+    createBall();
+    playBackgroundMusic(0);
+    schedule([this](float dt) { timerOneSecondTick(dt); }, 1.0f, "timerOneSecondTick");
+    if (gameType) gameType->resetState(this);
+    if (delayUtility) delayUtility->unscheduleAllDelays();
+    gamePlayState = STATE_WAITING;
+    showPaginationMenu(PAGINATION_MENU_OVER_START);
+    resumeAllSelectors();
+}
+
 void GamePlay::pauseAllSelectors() {
     if (gameLayer) gameLayer->pause();
     if (ball) ball->pause();
@@ -442,7 +501,13 @@ void GamePlay::stopAllAnimations(bool) {
 
 void GamePlay::displayMatchEndScreen() {
     updateStatesOnMatchEnd(true);
-    if (isMatchForfeited) Match::getInstance()->dispatchMatchForfeitEvent();
+    Match* match = Match::getInstance();
+    const bool challenge = matchStartData && matchStartData->getLevelType() >= LEVEL_TYPE_SLOG;
+    if (challenge && match->getRegainWicketConsumed()) {
+        match->regainWicket(match->getRewardedVideoConsumed());
+        return;
+    }
+    if (isMatchForfeited) match->dispatchMatchForfeitEvent();
     if (gameType) gameType->displayMatchEndScreen(this);
 }
 

@@ -102,6 +102,14 @@ public:
 
     // ---- Restart and end ----
     void restartGame();
+    // World domination: the target wheel goes up over the scene; it sets the
+    // target in the start record and posts "target_set_forWD" as it goes.
+    void startSpinWheel(float dt);
+    void targetSetForWD(eng::EventCustom* event);
+    // "timeAttackMatchEndEvent": the clock ran out; a ball in play finishes first.
+    void timeAttackEnded(eng::EventCustom* event);
+    // Match took the last wicket back: step the scene back one ball and bowl it again after the over banner.
+    void regainWicket();
     void resetState();
     // Freeze and thaw the scene's animated nodes; the per-frame loop goes on.
     void pauseAllSelectors();
@@ -121,6 +129,8 @@ public:
 
     // ---- Members the game types read and write ----
     GameType* gameType = nullptr;
+    // The time-attack game type's end listener (retained); removed when the scene leaves the stage.
+    eng::EventListenerCustom* timeAttackEndListener = nullptr;
     MatchStartData* matchStartData = nullptr;
     GameState* gameState = nullptr;
     CDelayUtility* delayUtility = nullptr;
@@ -146,6 +156,7 @@ public:
     std::string bowlStyle;
     e_HUD_Spine_Animation scoreBannerKind = HUD_None;
     bool isSplashShowing = false;
+    bool isSpinWheelShowing = false;
     bool isPauseRequested = false;
     bool isGamePaused = false;
     bool isRegainPopupShown = false;

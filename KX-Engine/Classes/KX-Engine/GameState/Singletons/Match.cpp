@@ -11,7 +11,13 @@
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/LMSGameType.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/NoDotsGameType.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/SixDerbyGameType.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/StandardGameTypes.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/TimeAttackGameType.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/TutorialGameType.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/WDGameType.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "KX-Engine/Classes/KX-Engine/Utilities/BowlingIndexManager.h"
 #include "engine/AudioEngine.h"
@@ -90,8 +96,12 @@ void Match::registerEventListeners() {
         "startMatchNotification", [this](eng::EventCustom* event) { setMatchStartData(event); }, 1);
     _restartListener = events->addCustomEventListener(
         "restartMatchNotification", [this](eng::EventCustom* event) { restartMatchEventListener(event); }, 1);
+    _lmsUpdateListener = events->addCustomEventListener(
+        "updateLMSDataBeforeRestart",
+        [this](eng::EventCustom* event) { updateLMSDataBeforeMatchRestartEventListener(event); }, 1);
     eng::safeRetain(_startListener);
     eng::safeRetain(_restartListener);
+    eng::safeRetain(_lmsUpdateListener);
 }
 
 void Match::removeEventListeners() {
@@ -124,6 +134,7 @@ void Match::resetMatchData() {
     eng::safeRelease(_startData);
     eng::safeRelease(_lmsObjects);
     eng::safeRelease(_lmsObjectsForHUD);
+    _lmsUserRow = nullptr;
     eng::safeRelease(_bowlingIndexManager);
     eng::safeRelease(_ballByBallSlogData);
     eng::safeRelease(_ballByBallCurrentOverData);
@@ -218,6 +229,8 @@ void Match::setMatchStartData(eng::EventCustom* event) {
     _isUserEliminatedInLMS = false;
     _isHeartbeatPlaying = false;
     _heartbeatEffectId = 0;
+    if (type == LEVEL_TYPE_SIX_DERBY) setupSixDerbyValues();
+    if (type == LEVEL_TYPE_LAST_MAN_STANDING) makeLMSObjectsFromOpponents();
 
     if (_hittingMatrix) _hittingMatrix->setUnlockedShots();
 
@@ -249,6 +262,9 @@ void Match::restartMatchEventListener(eng::EventCustom* event) {
     if (event && event->getUserData()) {
         _startData->updateUnlockedShots(static_cast<eng::Dictionary*>(event->getUserData()));
     }
+    // clearMatchState forgets the loops, so stop them while their ids are known.
+    stopClocktick();
+    stopHeartbeat();
     clearMatchState();
     _livesInDerby = _startData->getTargetForLevel();
     _pointsInDerby = 0;
@@ -264,6 +280,8 @@ void Match::restartMatchEventListener(eng::EventCustom* event) {
     }
     dispatcher()->removeCustomEventListeners("updateHUDEvent");
     unscheduleTimeAttackTick();
+    // The earlier attempt's balls must not reach the new attempt's end record.
+    if (_ballByBallSlogData) _ballByBallSlogData->removeAllObjects();
     if (_hittingMatrix) _hittingMatrix->setUnlockedShots();
 
     if (_startData->getLevelType() == LEVEL_TYPE_LAST_MAN_STANDING) {
@@ -300,6 +318,18 @@ GameType* Match::createGameTypeForLevelType(level_type type) {
             return new ConsecutiveBoundariesGameType();
         case LEVEL_TYPE_CONSECUTIVE_SIXES:
             return new ConsecutiveSixesGameType();
+        case LEVEL_TYPE_NO_DOTS:
+            return new NoDotsGameType();
+        case LEVEL_TYPE_SIX_DERBY:
+            return new SixDerbyGameType();
+        case LEVEL_TYPE_TIME_ATTACK:
+            return new TimeAttackGameType();
+        case LEVEL_TYPE_LAST_MAN_STANDING:
+            return new LMSGameType();
+        case LEVEL_TYPE_WORLD_DOMINATION:
+            return new WDGameType();
+        case LEVEL_TYPE_TUTORIAL:
+            return new TutorialGameType();
         default:
             return nullptr;
     }

@@ -55,6 +55,50 @@ public:
     // ---- Event handlers ----
     void setMatchStartData(eng::EventCustom* event);
     void restartMatchEventListener(eng::EventCustom* event);
+    // "updateLMSDataBeforeRestart": the shell's fresh opponents for a restart of last man standing.
+    void updateLMSDataBeforeMatchRestartEventListener(eng::EventCustom* event);
+
+    // ---- Last man standing ----
+    void makeLMSObjectsFromOpponents();
+    // deliveryIndex is 0-based; result as for deliveryCompleted.
+    void updateLMSObjectsAfterDelivery(unsigned int deliveryIndex, int result);
+    void sortLMSArrayInDescendingOrder();
+    unsigned getNonEliminatedPlayersCount() const;
+    void eliminateLMSObject();
+    bool isUserLastInLMS() const;
+    void updateLMSObjectsForHUD();
+    eng::Array* getLMSObjects() const { return _lmsObjects; }
+    eng::Array* getLMSObjectsForHUD() const { return _lmsObjectsForHUD; }
+    // 0-based position of the user's row; 0 without a table.
+    unsigned getUsersLMSIndex() const;
+    bool getIsUserEliminatedInLMS() const { return _isUserEliminatedInLMS; }
+
+    // ---- Time attack ----
+    void startTimeAttackCounter();
+    void timeAttackLoop(float dt);
+    void dispatchTimeAttackMatchEndEvent();
+
+    // ---- Six derby ----
+    void setupSixDerbyValues();
+    uint32_t getLivesInDerby() const { return _livesInDerby; }
+    uint32_t getPointsInDerby() const { return _pointsInDerby; }
+    uint32_t getContestant1Score() const { return _contestant1Score; }
+    uint32_t getContestant2Score() const { return _contestant2Score; }
+    uint32_t getContestant3Score() const { return _contestant3Score; }
+    std::string getContestant1Name() const { return _contestant1Name; }
+    std::string getContestant2Name() const { return _contestant2Name; }
+    std::string getContestant3Name() const { return _contestant3Name; }
+    std::string getYourName() const { return _yourName; }
+
+    // ---- Regain of a fallen wicket ----
+    bool offerRegainWicketForChallengeMatch();
+    bool offerRegainWicketForChaseChallenge(unsigned int overs, unsigned int target, unsigned int runs);
+    bool offerRegainWicketForIndividualSlogChallenge(level_type type, unsigned int overs, unsigned int typeZeroRuns,
+                                                     unsigned int otherRuns, unsigned int target);
+    uint32_t getRegainWicketAdCount() const { return _regainWicketAdCount; }
+    uint32_t getRegainWicketDollarsCount() const { return _regainWicketDollarsCount; }
+    // Takes the last delivery, a wicket, back; paidByVideo books it as an ad regain.
+    void regainWicket(bool paidByVideo);
 
     // ---- Per delivery and end of match ----
     // result: -1 for a wicket, else the runs 0, 1, 2, 3, 4 or 6.
@@ -131,6 +175,8 @@ private:
     void unscheduleTimeAttackTick();
     void setTeamsFromStartData();
     void applyPartialInnings();
+    void lmsDeliveryCompleted(bool overChanged, int result);
+    int lmsOpponentResult(eng::Dictionary* row, unsigned int deliveryIndex) const;
 
     eng::EventListenerCustom* _startListener = nullptr;
     eng::EventListenerCustom* _restartListener = nullptr;
@@ -168,6 +214,8 @@ private:
     bool _isUserEliminatedInLMS = false;
     eng::Array* _lmsObjects = nullptr;
     eng::Array* _lmsObjectsForHUD = nullptr;
+    // The user's own row (held by the table): an opponent may also be named "YOU".
+    eng::Dictionary* _lmsUserRow = nullptr;
     bool _isHeartbeatPlaying = false;
     bool _isClocktickPlaying = false;
     unsigned _heartbeatEffectId = 0;

@@ -119,6 +119,7 @@ void Match::deliveryCompleted(int result) {
     ++_ballsPlayed;
     _oversCompleted = _ballsPlayed / 6;
     const bool overChanged = _oversCompleted != oversBefore;
+    if (type == LEVEL_TYPE_LAST_MAN_STANDING) lmsDeliveryCompleted(overChanged, result);
 
     if (type == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
         ScreenState* screen = ScreenState::getInstance();

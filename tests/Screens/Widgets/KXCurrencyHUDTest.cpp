@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "Classes/KXShellController.h"
+#include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/Screens/Widgets/KXCurrencyHUDController.h"
+#include "Classes/Screens/Widgets/KXCurrencyHUDView.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
+#include "Screens/Widgets/WidgetTest.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/InputInjector.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/String.h"
+#include "support/InputHelpers.h"
+
+namespace {
+
+class KXCurrencyHUDTest : public kxtest::WidgetTest {
+protected:
+    KXCurrencyHUDView* makeView(unsigned amount) {
+        KXCurrencyHUDView* view = KXCurrencyHUDView::create(
+            [this](UIOverlay*, ScreenName target, void*) { targets.push_back(target); }, amount);
+        if (view) scene->addChild(view);
+        return view;
+    }
+    std::string shown(KXCurrencyHUDView* view) const { return view->getAmountLabel()->getString(); }
+    // A save model of the given balance swapped in for the shell's current one.
+    void installSave(unsigned dollars) {
+        KXShellController* shell = KXShellController::getInstance();
+        if (!shell->getUserDataControllerObject()) shell->installUserDataController(new CUserDataManager());
+        eng::Dictionary* save = eng::Dictionary::create();
+        save->setObject(eng::String::create(std::to_string(dollars)), "playerCurrencyAmount");
+        ASSERT_TRUE(shell->getUserDataControllerObject()->initializeUserDataManager(save));
+    }
+
+    std::vector<ScreenName> targets;
+};
+
+TEST_F(KXCurrencyHUDTest, ShowsTheBalanceAtOnceAndCountsToANewOneOverOnePointTwoSeconds) {
+    KXCurrencyHUDView* view = makeView(1234567);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(shown(view), "1,234,567");
+
+    view->updateView(1234600, true);
+    step(36);  // 0.6 s: on the way
+    const unsigned halfway = view->getValueFromFormattedString(eng::String::create(shown(view)));
+    EXPECT_GT(halfway, 1234567u);
+    EXPECT_LT(halfway, 1234600u);
+    step(36);
+    EXPECT_EQ(shown(view), "1,234,600");
+    step(5);
+    EXPECT_EQ(shown(view), "1,234,600");
+}
+
+TEST_F(KXCurrencyHUDTest, ANewBalanceDuringACountRestartsFromTheValueShownAndTheSameValueStopsIt) {
+    KXCurrencyHUDView* view = makeView(1000);
+    view->updateView(2000, true);
+    step(30);
+    const std::string midway = shown(view);
+    view->updateView(view->getValueFromFormattedString(eng::String::create(midway)), true);
+    step(80);
+    EXPECT_EQ(shown(view), midway) << "a change to the value shown stops the count where it stands";
+
+    view->updateView(500, true);
+    step(1);
+    const unsigned first = view->getValueFromFormattedString(eng::String::create(shown(view)));
+    EXPECT_LE(first, view->getValueFromFormattedString(eng::String::create(midway)));
+    EXPECT_GT(first, 500u);
+    step(80);
+    EXPECT_EQ(shown(view), "500");
+}
+
+TEST_F(KXCurrencyHUDTest, FormatsAndReadsBackAmounts) {
+    KXCurrencyHUDView* view = makeView(0);
+    EXPECT_EQ(shown(view), "0");
+    struct Case {
+        unsigned value;
+        const char* text;
+    } cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {4294967295u, "0000000"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(view->getFormattedStringForLabel(c.value), c.text);
+        if (c.value != 4294967295u) {
+            EXPECT_EQ(view->getValueFromFormattedString(eng::String::create(c.text)), c.value);
+        }
+    }
+}
+
+TEST_F(KXCurrencyHUDTest, ALongAmountShrinksTheLabelAndAShorterOneKeepsTheScale) {
+    eng::Label* label = eng::Label::createWithTTF("1,234,567,890", "", 40);
+    const float width = label->getContentSize().width;
+    ASSERT_GT(width, 0);
+    setLabelSizeToFitWidth(label, width / 2);
+    EXPECT_FLOAT_EQ(label->getScale(), 0.5f);
+    label->setString("1");
+    setLabelSizeToFitWidth(label, width / 2);
+    EXPECT_FLOAT_EQ(label->getScale(), 0.5f);
+    setLabelSizeToFitWidth(nullptr, 10);
+    EXPECT_TRUE(logs->hasLine("Invalid input argument passed to setLabelSizeToFitWidth()"));
+}
+
+TEST_F(KXCurrencyHUDTest, TheButtonsAskForTheirLayoutTargets) {
+    KXCurrencyHUDView* view = makeView(10);
+    ASSERT_NE(view, nullptr);
+    for (const char* button : {"currency_hud_cash_sp", "reward_video"}) {
+        eng::Node* item = view->getElement(button)->getChildByName("menuitem");
+        EXPECT_TRUE(kxtest::tapAt(eng::InputInjector::worldCentreOf(item))) << button;
+    }
+    EXPECT_EQ(targets, (std::vector<ScreenName>{SCREEN_DOLLAR_PURCHASE, SCREEN_REWARD_CONFIRMATION}));
+
+    view->setStoreBtnAvailability(false, false);
+    EXPECT_FALSE(view->getElement("reward_video")->isVisible());
+    EXPECT_FALSE(dynamic_cast<eng::Menu*>(view->getElement("currency_hud_cash_sp"))->isEnabled());
+}
+
+TEST_F(KXCurrencyHUDTest, TheControllerFollowsTheSaveModelTheShellHoldsNow) {
+    installSave(1234567);
+    KXCurrencyHUDController* controller = KXCurrencyHUDController::create(nullptr);
+    ASSERT_NE(controller, nullptr);
+    controller->retain();
+    // The count runs on the overlay layer, as in the shell.
+    scene->addChild(KXShellController::getInstance()->getUIOverlaysManager());
+    controller->showCurrencyHUD(true, true);
+    EXPECT_EQ(shown(controller->getView()), "1,234,567");
+
+    // A rebuild from a server record frees the old model and announces the balance.
+    installSave(1234600);
+    step(80);
+    EXPECT_EQ(shown(controller->getView()), "1,234,600");
+
+    KXShellController::getInstance()->getUserDataControllerObject()->getUserData()->setUserDollarAmount(7);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("currency_updated");
+    step(80);
+    EXPECT_EQ(shown(controller->getView()), "7");
+    controller->release();
+}
+
+TEST_F(KXCurrencyHUDTest, TheControllerPutsTheViewOnTheOverlayLayerAndHidesItThere) {
+    installSave(5);
+    KXCurrencyHUDController* controller = KXCurrencyHUDController::create(nullptr);
+    ASSERT_NE(controller, nullptr);
+    controller->retain();
+    eng::Layer* layer = KXShellController::getInstance()->getUIOverlaysManager()->getUIOverlaysLayer();
+
+    controller->hideCurrencyHUD();  // never shown: nothing happens
+    EXPECT_EQ(controller->getView()->getParent(), nullptr);
+    EXPECT_TRUE(controller->getView()->isVisible());
+
+    controller->showCurrencyHUD(false, true);
+    EXPECT_EQ(controller->getView()->getParent(), layer);
+    EXPECT_EQ(controller->getView()->getLocalZOrder(), 2147483645);
+    EXPECT_FALSE(controller->getView()->getElement("reward_video")->isVisible());
+    controller->hideCurrencyHUD();
+    EXPECT_FALSE(controller->getView()->isVisible());
+    EXPECT_EQ(controller->getView()->getParent(), layer);
+    controller->showCurrencyHUD(true, true);
+    EXPECT_TRUE(controller->getView()->isVisible());
+    EXPECT_EQ(layer->getChildren().size(), 1u);
+    controller->release();
+}
+
+TEST_F(KXCurrencyHUDTest, AControllerWhoseViewCannotBeBuiltIsNull) {
+    useSearchPaths({"json/"});  // no layout document, no pictures
+    EXPECT_EQ(KXCurrencyHUDController::create(nullptr), nullptr);
+    EXPECT_TRUE(logs->hasLine("FAILED to create KXCurrencyHUDView"));
+    EXPECT_TRUE(
+        logs->contains("ERROR: Invalid input argument passed to KXCurrencyHUDModel::initializeCurrencyHUDController."));
+}
+
+}  // namespace
