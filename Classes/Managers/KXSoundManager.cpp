@@ -3,13 +3,8 @@
 #include <memory>
 #include <set>
 
-<<<<<<< HEAD
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
-#include "KX-Common/Json/KXJson.h"
-=======
-#include "Classes/Screens/KXAlertScreen.h"
 #include "KX-Common/Json/KXDocumentReader.h"
->>>>>>> frame-land
 #include "KX-Common/Utilities/support.h"
 #include "engine/AudioEngine.h"
 #include "engine/Dictionary.h"

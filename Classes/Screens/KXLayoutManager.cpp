@@ -88,19 +88,15 @@ FontStyle fontStyleOf(const std::string& text, FontStyle fallback) {
 
 }  // namespace
 
-namespace {
-KXLayoutManager* s_instance = nullptr;
-}
-
 KXLayoutManager* KXLayoutManager::getInstance() {
-    if (!s_instance) {
-        s_instance = eng::create<KXLayoutManager>();
-        s_instance->retain();
-    }
-    return s_instance;
+    // Lives for the whole run.
+    static KXLayoutManager* instance = [] {
+        KXLayoutManager* manager = eng::create<KXLayoutManager>();
+        manager->retain();
+        return manager;
+    }();
+    return instance;
 }
-
-void KXLayoutManager::resetForTests() { eng::safeRelease(s_instance); }
 
 eng::Sprite* KXLayoutManager::createSprite(eng::Dictionary* element) {
     if (!element) {

@@ -30,10 +30,7 @@ public:
     static constexpr const char* kMenuItemName = "menuitem";
     static constexpr const char* kLabelFont = "Helvetica-Bold.otf";
 
-    // The process-wide instance, made on first use.
     static KXLayoutManager* getInstance();
-    // Drops the instance (tests).
-    static void resetForTests();
     ~KXLayoutManager() override = default;
     bool init() { return true; }
 

@@ -1,13 +1,8 @@
 #include "Classes/Screens/KXScreensManager.h"
 
 #include "Classes/Managers/KXSoundManager.h"
-<<<<<<< HEAD
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
-#include "KX-Common/Json/KXJson.h"
-=======
-#include "Classes/Screens/KXAlertScreen.h"
 #include "KX-Common/Json/KXDocumentReader.h"
->>>>>>> frame-land
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"

@@ -10,6 +10,7 @@
 #include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHttp.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
@@ -27,6 +28,7 @@ void AccountServiceTest::SetUp() {
     // Process-wide singletons: made before the live-object baseline.
     KX::Http::getInstance();
     KXShellController::getInstance();
+    KXLayoutManager::getInstance();
     HostAppTest::SetUp();
     _folder = makeTempDir();
     ASSERT_TRUE(server.start(_folder, kSigningKey));
@@ -52,9 +54,10 @@ void AccountServiceTest::TearDown() {
     shell->installLevelDataController(nullptr);
     server.stop();
     removeTree(_folder);
-    // An alert builds itself from the layout document through these two.
+    // An alert or loader raised by the test made these two: the screens
+    // manager read the layout with this test's search paths.
     KXScreensManager::resetForTests();
-    KXLayoutManager::resetForTests();
+    ScreenState::resetForTests();
     HostAppTest::TearDown();
 }
 

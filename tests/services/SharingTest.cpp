@@ -90,7 +90,8 @@ TEST_F(SharingTest, ALoggedOutShotShareLogsInFirstAndPostsTheShotWithItsPicture)
     ASSERT_EQ(messageBoxes().size(), 1u);
     EXPECT_EQ(messageBoxes()[0].title, "Shared!");
     EXPECT_FALSE(loaderShown());
-    // Each show makes a loader (one hop each); the second, unused, goes with the frame.
+    // The resumed share asks for the loader again: a second one is made (one
+    // more hop) and dropped, since the first stayed up through the login.
     EXPECT_EQ(heardCount("shellScreenHop"), 2u);
 }
 
@@ -144,6 +145,7 @@ TEST_F(SharingTest, ASecondShareBeforeAnyAnswerTakesOverTheFirstUnderTheSameLoad
     social->shareAchievement("Ramp");
     EXPECT_EQ(social->getShareMode(), 2);
     EXPECT_EQ(social->getShotToShare(), "Ramp");
+    // Each share makes a loader; the second is dropped.
     EXPECT_EQ(heardCount("shellScreenHop"), 2u);
     size_t loaders = 0;
     for (eng::Node* child : scene->getChildren()) loaders += child->getTag() == KXLoaderScreen::kTag ? 1 : 0;

@@ -41,9 +41,10 @@ void clearTeamManager() {
 
 // Made on first use and never destroyed.
 void (*const kLasting[])() = {
-    [] { Match::getInstance(); },        [] { TManager::getInstance(); },   [] { GameState::sharedGameState(); },
-    [] { KX::Http::getInstance(); },     [] { KX::Helper::getInstance(); }, [] { KX::GameServices::getInstance(); },
-    [] { KX::firebase::getInstance(); },
+    [] { Match::getInstance(); },         [] { TManager::getInstance(); },
+    [] { GameState::sharedGameState(); }, [] { KX::Http::getInstance(); },
+    [] { KX::Helper::getInstance(); },    [] { KX::GameServices::getInstance(); },
+    [] { KX::firebase::getInstance(); },  [] { KXLayoutManager::getInstance(); },
 };
 
 // In tear-down order: the shell (which owns the data managers) first, the
@@ -63,7 +64,6 @@ void (*const kResets[])() = {
     KXFlurryWrapper::resetForTests,
     KXSoundManager::resetForTests,
     KXScreensManager::resetForTests,
-    KXLayoutManager::resetForTests,
     [] { ServerSettings::getInstance()->reset(); },
     eng::HttpClient::destroyInstance,
 };

@@ -155,8 +155,10 @@ void KXAlertScreen::transitionOutAllChildren() {
 }
 
 void KXAlertScreen::okButtonCallback(eng::Ref*) {
-    if (UIOverlaysManager* stack = KXShellController::getInstance()->getUIOverlaysManager())
-        if (UIOverlay* top = stack->getTopOverlay()) top->setBackgroundState(false);
+    // An alert raised before the shell exists has no stack to look at.
+    KXShellController* shell = KXShellController::getExistingInstance();
+    UIOverlaysManager* stack = shell ? shell->getUIOverlaysManager() : nullptr;
+    if (UIOverlay* top = stack ? stack->getTopOverlay() : nullptr) top->setBackgroundState(false);
     removeFromParentAndCleanup(true);
 }
 
