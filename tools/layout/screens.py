@@ -13,6 +13,9 @@
 #   land=(x, y)   landscape position when it differs
 #   anchor=(x, y) anchor point, (0.5, 0.5) by default
 #   extra=[...]   further pictures the screen's code switches to
+import json
+import os
+
 from layout_dsl import (S, banner, button, copy_text, currency_hud, data_pictures, dim, label, no_offset, pageindex,
                         pictures,
                         placeholder, popup, sprite, sprite_button, toggle)
@@ -645,12 +648,6 @@ pictures(SHELL + "UpsellScreen", ["BADGE_Timing", "BADGE_Power", "BADGE_Speed", 
 pictures(SHELL + "UpsellScreen", ["PANEL_IAP_Help"], (800, 400))
 pictures(SHELL + "DollarPurchaseScreen", ["ICON_currency_cash_00"], (100, 100))
 pictures(ENGINE + "BowlerIntro", ["BADGE_Bowler_Rating"], (160, 160))
-# The bowler card's pictures, named after the stems of "bowlcodes.json".
-pictures(ENGINE + "BowlerIntro", ["BI_hold_%s_%s" % (pace, part) for pace in ("fast", "medium", "slow")
-                                  for part in ("skin", "ball_white", "ball_red", "render")], (300, 400))
-pictures(ENGINE + "BowlerIntro", ["BI_movement_%s_%s" % (way, side) for way in ("in", "away", "straight")
-                                  for side in ("left", "right")], (260, 260))
-pictures(ENGINE + "BowlerIntro", ["BI_pace_%s" % pace for pace in ("fast", "medium", "slow")], (260, 260))
 pictures(ENGINE, ["BowlerIntro/BTN_Continue", "BowlerIntro/BTN_Ready_01", "BowlerIntro/BTN_Ready_02",
                   "BowlerIntro/BTN_Ready_03"], (420, 180))
 pictures(ENGINE, ["BowlerIntro/LOGO_Event_" + e for e in ("Six_Derby", "Time_Attack", "No_Dots")], (600, 240))
@@ -710,3 +707,13 @@ pictures(ENGINE, ["Stadium/" + n for n in ("Batting_STUMPS_05", "Batting_Broken_
          (160, 260))
 data_pictures("", "helpData.json", ["icon"], (300, 300))
 data_pictures("", "itemsData.json", ["asset_name"], (200, 200))
+
+# The bowler card's pictures: "BowlerIntro/" and a stem of "bowlcodes.json";
+# the hold stem names its skin, ball (white or red) and render layers.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources", "json",
+                       "bowlcodes.json")) as _bowl_codes:
+    for _entry in json.load(_bowl_codes):
+        _hold = "BowlerIntro/" + _entry["hold_asset"]
+        pictures(ENGINE, [_hold + layer for layer in ("_skin", "_ball_white", "_ball_red", "_render")], (260, 360))
+        pictures(ENGINE, ["BowlerIntro/" + _entry[key]
+                          for key in ("movement_asset_left", "movement_asset_right", "pace_asset")], (220, 220))
