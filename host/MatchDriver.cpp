@@ -11,6 +11,8 @@
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/InputInjector.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 
 namespace autoplay {
@@ -139,8 +141,11 @@ bool MatchDriver::act(GamePlay* gamePlay) {
             if (gamePlay->ball->getDeliveryFrame() < _tapFrame) return false;
             const bool rowLeftHits = row->getShotOnLeftButton() == "hit";
             const bool mirrored = gamePlay->gameLayer && gamePlay->gameLayer->getScaleX() < 0.0f;
-            const TapControl control = rowLeftHits != mirrored ? TAP_CONTROL_LEFT : TAP_CONTROL_RIGHT;
-            gamePlay->tapButtonPressed(control);
+            // The finger lands on the button the player sees on that side.
+            eng::Node* button = rowLeftHits != mirrored ? static_cast<eng::Node*>(gamePlay->leftTapButton)
+                                                        : static_cast<eng::Node*>(gamePlay->rightTapButton);
+            if (!button) return false;
+            eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(button));
             _phase = Phase::AwaitBooking;
             return true;
         }

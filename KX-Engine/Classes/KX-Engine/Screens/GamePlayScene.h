@@ -113,9 +113,6 @@ public:
     void ballMissedEvent(eng::EventCustom* event);
     void ballDeliveryEndedEvent(eng::EventCustom* event);
     void ballReachedBatEvent(eng::EventCustom* event);
-    void batsmanShouldTakeStance(eng::EventCustom* event);
-    void fielderCrouchEvent(eng::EventCustom* event);
-    void playShakeScreenAnimation(eng::EventCustom* event);
     void batsmanCompletedShotEvent(eng::EventCustom* event);
     void batsmanCompletedAnimation(eng::EventCustom* event);
     void batsmanWalkedOut(eng::EventCustom* event);
@@ -170,7 +167,7 @@ public:
     // The pause buttons' menu takes touches or not.
     void setPauseButtonMenuEnabled(bool enabled);
     // Whether a pager is up, and which.
-    bool isPaginationMenuShown() const { return _paginationMenuShown; }
+    bool isPaginationMenuShown() const { return paginationMenu || _paginationMenuShown; }
     PaginationMenuType getShownPaginationMenuType() const { return _paginationMenuType; }
 
     // ---- Members the game types read and write ----
@@ -256,6 +253,16 @@ private:
     void removeListeners();
     void showPaginationMenu(PaginationMenuType type);
     void createBall();
+    // The next loop frame pauses, unless the match has ended or a pager is up.
+    void requestPause();
+    // "pauseMatchNotification": the app went to the background.
+    void pauseMatchEvent(eng::EventCustom* event);
+    // The scene's nodes are gone (it left the stage): drop the pointers.
+    void forgetNodes();
+    // Whether an out banner's out point offers the regain of the wicket.
+    bool shouldOfferRegainWicket();
+    // The striker has flair and the level allows flair shots.
+    bool strikerMayStep() const;
     int partialOversBowled() const;
 
     std::vector<eng::EventListenerCustom*> _listeners;
