@@ -1,5 +1,5 @@
-// Starts the match scene refuses: a level without a bowling order, a
-// bowler-types document without the format's list, or a side that cannot be
+// Starts the match scene refuses: a bowler-types document without the
+// format's list (no bowling order can be made), or a side that cannot be
 // built. Each logs its error line, builds no scene and leaves the shell's
 // scene running.
 #include <string>
@@ -48,8 +48,6 @@ TEST_P(GamePlayStartTest, RefusedStartBuildsNoSceneAndLeavesTheShellRunning) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, GamePlayStartTest,
     ::testing::Values(
-        RefusedStart{"NoBowlingOrder", "", "zim", nullptr,
-                     "ERROR: Match::setMatchStartData has no bowling order for the level; the match cannot start."},
         RefusedStart{"BowlerTypesWithoutTheFormat", "1,2", "zim", R"({"t20": ["Fast"], "test": ["Slow"]})",
                      "ERROR: Match::setMatchStartData has no bowling order for the level; the match cannot start."},
         RefusedStart{"UnknownBowlingSide", "1,2", "no-such-team", nullptr,

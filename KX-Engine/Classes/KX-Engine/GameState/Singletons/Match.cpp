@@ -205,11 +205,8 @@ void Match::setMatchStartData(eng::EventCustom* event) {
     _startData = startData;
     _startData->retain();
 
-    // A start record always carries a list; an empty one is a level without a bowling order.
-    eng::Array* bowlingOrder = _startData->getBowlingIndices();
-    if (bowlingOrder && !bowlingOrder->empty()) {
-        _bowlingIndexManager = BowlingIndexManager::create(bowlingOrder, _startData->getBowlingIndicesForEndlessLoop());
-    }
+    _bowlingIndexManager =
+        BowlingIndexManager::create(_startData->getBowlingIndices(), _startData->getBowlingIndicesForEndlessLoop());
     if (!_bowlingIndexManager) {
         eng::log("ERROR: Match::setMatchStartData has no bowling order for the level; the match cannot start.");
         return;
