@@ -237,6 +237,7 @@ void GamePlay::hudSpineDispatchedEvent(eng::EventCustom* event) {
     const std::string& name = event->getEventName();
     if (name == "HUDSPineAnimatorOutAnimationEvent") {
         eng::log("out, showing regain wicket popup.");
+        if (shouldOfferRegainWicket()) showRegainWicketPopup(event);
         return;
     }
     if (*kind == HUD_Wicket_Regained) {

@@ -24,8 +24,7 @@ const int kTapMenuZOrder = 3;
 const int kTimingPanelZOrder = 12;
 const int kHudZOrder = 13;
 const int kHudTag = 409;
-const int kPauseMenuZOrder = 14;
-const int kPauseMenuTag = 403;
+const int kPauseButtonMenuZOrder = 14;
 const int kTimingPanelTag = 999;
 const int kTimingIndicatorTag = 998;
 const int kWrongButtonTag = 997;
@@ -341,7 +340,7 @@ void GamePlay::removeIncorrectButtonLabel() {
 
 void GamePlay::setupInGamePauseButton() {
     const hud_type type = matchStartData ? matchStartData->getLevelHudType() : HUD_TYPE_NONE;
-    auto onPause = [this](eng::Ref*) { requestPause(); };
+    auto onPause = [this](eng::Ref* sender) { pauseButtonPressed(sender); };
     pauseButtonLeft = eng::MenuItemSprite::create();
     pauseButtonLeft->setCallback(onPause);
     pauseButtonRight = eng::MenuItemSprite::create();
@@ -354,7 +353,7 @@ void GamePlay::setupInGamePauseButton() {
     pauseButtonRight->setPosition(o.x + visibleSize.width, o.y + visibleSize.height);
     pauseButtonMenu = eng::Menu::create(pauseButtonLeft, pauseButtonRight, nullptr);
     pauseButtonMenu->setPosition(0.0f, 0.0f);
-    addChild(pauseButtonMenu, kPauseMenuZOrder, kPauseMenuTag);
+    addChild(pauseButtonMenu, kPauseButtonMenuZOrder, kPauseButtonMenuTag);
 
     TManager* teams = TManager::getInstance();
     teams->displayHUD(pauseButtonLeft, pauseButtonRight, type);
@@ -364,10 +363,6 @@ void GamePlay::setupInGamePauseButton() {
 void GamePlay::setPauseButtonTextures(hud_type type) {
     givePausePicture(pauseButtonLeft, pausePictureLeft(type));
     givePausePicture(pauseButtonRight, pausePictureRight(type));
-}
-
-void GamePlay::setPauseButtonMenuEnabled(bool enabled) {
-    if (pauseButtonMenu) pauseButtonMenu->setEnabled(enabled);
 }
 
 void GamePlay::hideHud() {

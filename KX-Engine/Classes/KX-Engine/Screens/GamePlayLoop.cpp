@@ -36,7 +36,10 @@ std::string bowlStyleOf(Player* player) {
 // Per-frame loops
 
 void GamePlay::gameLoopStandard(float) {
-    if (isPauseRequested) return;
+    if (isPauseRequested) {
+        pauseButtonPressed(nullptr);
+        return;
+    }
     if (delayUtility) delayUtility->updateTicks();
     switch (gamePlayState) {
         case STATE_NEW_OVER:
@@ -44,7 +47,7 @@ void GamePlay::gameLoopStandard(float) {
                 removeChildByTag(kSplashTag, true);
                 isSplashShowing = false;
             }
-            setPauseButtonMenuEnabled(false);
+            setPauseButtonsEnabled(false);
             startNewOver();
             overChange();
             setTapMenuEnabled(false);
@@ -54,7 +57,7 @@ void GamePlay::gameLoopStandard(float) {
             if (!delayUtility || !delayUtility->isDelayActive(kDelayAfterBowlingBanner)) gamePlayState = STATE_READY;
             break;
         case STATE_READY:
-            setPauseButtonMenuEnabled(true);
+            setPauseButtonsEnabled(true);
             gamePlayState = STATE_RUN_UP;
             showHideTapMenu(true);
             showHideFlairIndicator(strikerMayStep());
@@ -81,14 +84,16 @@ void GamePlay::gameLoopStandard(float) {
 }
 
 void GamePlay::gameLoopArcade(float) {
-    if (!isPauseRequested) {
+    if (isPauseRequested) {
+        pauseButtonPressed(nullptr);
+    } else {
         if (delayUtility) delayUtility->updateTicks();
         switch (gamePlayState) {
             case STATE_NEW_OVER: {
                 if (getChildByTag(kSplashTag)) removeChildByTag(kSplashTag, true);
                 // Pause and the background pause wait for the splash flag to clear.
                 isSplashShowing = false;
-                setPauseButtonMenuEnabled(false);
+                setPauseButtonsEnabled(false);
                 TManager* teams = TManager::getInstance();
                 teams->setRandomBowlerForArcadeMode();
                 bowlStyle = bowlStyleOf(teams->getCurrentBowler());
@@ -103,7 +108,7 @@ void GamePlay::gameLoopArcade(float) {
                     gamePlayState = STATE_READY;
                 break;
             case STATE_READY:
-                setPauseButtonMenuEnabled(true);
+                setPauseButtonsEnabled(true);
                 setTapMenuEnabled(true);
                 if (!Match::getInstance()->getIsTutorialMode()) showHideTapMenu(true);
                 showHideFlairIndicator(strikerMayStep());

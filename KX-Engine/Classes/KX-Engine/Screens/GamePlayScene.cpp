@@ -200,11 +200,7 @@ void GamePlay::forgetNodes() {
     spinWheelLayer = nullptr;
 }
 
-void GamePlay::requestPause() {
-    if (!isMatchEnded && !isPaginationMenuShown()) isPauseRequested = true;
-}
-
-void GamePlay::pauseMatchEvent(eng::EventCustom*) { requestPause(); }
+void GamePlay::pauseMatchEvent(eng::EventCustom*) { pauseButtonPressed(nullptr); }
 
 void GamePlay::playBackgroundMusic(float) {
     const std::string ambience = stadium().getAmbientSoundName();
@@ -217,6 +213,9 @@ void GamePlay::timerOneSecondTick(float) { Match::getInstance()->incrementTimePl
 // Target wheel
 
 void GamePlay::startSpinWheel(float) {
+    // The wheel takes the splash's place; pause waits for this flag.
+    if (getChildByTag(kSplashTag)) removeChildByTag(kSplashTag, true);
+    isSplashShowing = false;
     isSpinWheelShowing = true;
     addListener("target_set_forWD", 1, &GamePlay::targetSetForWD);
 }
