@@ -25,8 +25,6 @@
 namespace {
 
 const int kSplashTag = 1000;
-const int kBallZOrder = 3;
-const int kGameLayerZOrder = 3;
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
