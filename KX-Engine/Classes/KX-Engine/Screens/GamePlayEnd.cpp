@@ -50,6 +50,7 @@ void GamePlay::timeAttackEnded(eng::EventCustom*) {
         return;
     }
     if (isMatchEnded) return;
+    setPauseButtonsEnabled(false);
     playCheer(0);
     removeChildByTag(kHudTag, true);
     gamePlayState = STATE_MATCH_OVER;
@@ -69,14 +70,11 @@ void GamePlay::regainWicket() {
     } else {
         --ballInOver;
     }
-    isMatchEnded = false;
-    isBowlCompleted = false;
-    isGamePaused = false;
-    isMatchForfeited = false;
-    isPlayingBowlerAnimation = false;
-    isAwaitingShotDelay = false;
+    clearPlayFlags();
     setupBatsmanBowlingHand();
     createBall();
+    // The match end before the undo disabled the pause items.
+    setPauseButtonsEnabled(true);
     playBackgroundMusic(0);
     schedule([this](float dt) { timerOneSecondTick(dt); }, 1.0f, "timerOneSecondTick");
     if (gameType) gameType->resetState(this);
@@ -84,6 +82,23 @@ void GamePlay::regainWicket() {
     gamePlayState = STATE_WAITING;
     showPaginationMenu(PAGINATION_MENU_OVER_START);
     resumeAllSelectors();
+
+    KXCommonController* common = KXCommonController::getInstance();
+    const std::string overs = oversText(oversCompleted, ballInOver);
+    if (matchStartData && matchStartData->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
+        common->logParnershipStartEvent("Wicket_Regained", wicketsFallen, overs);
+    } else {
+        common->logChallengeStartEvent("Wicket_Regained", wicketsFallen, overs);
+    }
+}
+
+void GamePlay::clearPlayFlags() {
+    isMatchEnded = false;
+    isBowlCompleted = false;
+    isGamePaused = false;
+    isMatchForfeited = false;
+    isPlayingBowlerAnimation = false;
+    isAwaitingShotDelay = false;
 }
 
 void GamePlay::pauseAllSelectors() {
@@ -108,20 +123,17 @@ void GamePlay::resetState() {
     displayedBallInOver = 0;
     ballInOver = 0;
     oversCompleted = partialOversBowled();
-    isMatchEnded = false;
-    isBowlCompleted = false;
-    isGamePaused = false;
-    isMatchForfeited = false;
-    isPlayingBowlerAnimation = false;
-    isAwaitingShotDelay = false;
+    clearPlayFlags();
     _paginationMenuShown = false;
     createBall();
+    setPauseButtonsEnabled(true);
     playBackgroundMusic(0);
     schedule([this](float dt) { timerOneSecondTick(dt); }, 1.0f, "timerOneSecondTick");
     if (gameType) gameType->resetState(this);
 }
 
 void GamePlay::updateStatesOnMatchEnd(bool stopBanner) {
+    setPauseButtonsEnabled(false);
     playCheer(0);
     gamePlayState = STATE_MATCH_OVER;
     isMatchEnded = true;
