@@ -22,6 +22,9 @@ struct LevelShape {
     std::string bowlingIndex = "1,2";
     std::string bowlingTeam = "zim";
     std::string hud = "";
+    unsigned oneStar = 30;
+    unsigned twoStar = 20;
+    unsigned threeStar = 10;
 };
 
 class MatchFixture : public kxtest::EngineTest {
