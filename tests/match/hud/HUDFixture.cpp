@@ -25,6 +25,15 @@ void HUDFixture::SetUp() {
     stepFrames(1);
 }
 
+LevelShape HUDFixture::levelOf(const std::string& type, int overs, unsigned target) {
+    LevelShape shape;
+    shape.type = type;
+    shape.overs = overs;
+    shape.target = target;
+    shape.bowlingIndex = "1,2,3,4,5";
+    return shape;
+}
+
 void HUDFixture::startWithHud(const LevelShape& levelShape, hud_type type) {
     LevelShape shape = levelShape;
     // The start record names the HUD type the HUD is built for, unless the test says otherwise.

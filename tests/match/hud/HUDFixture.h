@@ -24,6 +24,8 @@ class HUDFixture : public MatchFixture {
 protected:
     void SetUp() override;
 
+    // A level of the type, bowled by the first five bowlers in turn.
+    static LevelShape levelOf(const std::string& type, int overs, unsigned target);
     // Starts the level without a match scene and runs the first over's start
     // after building the HUD, as the scene's set-up does.
     void startWithHud(const LevelShape& levelShape, hud_type type);

@@ -21,14 +21,6 @@ namespace {
 using matchtest::HUDFixture;
 using matchtest::LevelShape;
 
-LevelShape arcadeLevel(const std::string& type, int overs, unsigned target) {
-    LevelShape shape;
-    shape.type = type;
-    shape.overs = overs;
-    shape.target = target;
-    return shape;
-}
-
 void dispatch(const char* name) { eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name); }
 
 // ---------------------------------------------------------------------------
@@ -37,7 +29,7 @@ void dispatch(const char* name) { eng::Director::getInstance()->getEventDispatch
 class KXHUDCounterTest : public HUDFixture {
 protected:
     KXHUDCounter* start(hud_type type = HUD_T1_COUNTER) {
-        startWithHud(arcadeLevel("no_dots", 2, 0), type);
+        startWithHud(levelOf("no_dots", 2, 0), type);
         return dynamic_cast<KXHUDCounter*>(TManager::getInstance()->getHud());
     }
 };
@@ -83,7 +75,7 @@ TEST_F(KXHUDCounterTest, EveryScoreAnimationPulsesTheNumberFromItsFullSize) {
 class KXHUDScorePlusTimerTest : public HUDFixture {
 protected:
     KXHUDScorePlusTimer* start(int seconds) {
-        startWithHud(arcadeLevel("time_attack", seconds, 10), HUD_T1_SCORE_PLUS_TIMER);
+        startWithHud(levelOf("time_attack", seconds, 10), HUD_T1_SCORE_PLUS_TIMER);
         return dynamic_cast<KXHUDScorePlusTimer*>(TManager::getInstance()->getHud());
     }
 
@@ -160,7 +152,7 @@ class KXHUDTwoCountersTest : public HUDFixture {
 protected:
     // Contestants 1 to 3 score three-star - 1, two-star - 1 and one-star - 1: 5, 3 and 0 here.
     KXHUDTwoCounters* start(hud_type type, unsigned lives) {
-        LevelShape shape = arcadeLevel("six_derby", 0, lives);
+        LevelShape shape = levelOf("six_derby", 0, lives);
         shape.oneStar = 1;
         shape.twoStar = 4;
         shape.threeStar = 6;
@@ -254,7 +246,7 @@ TEST_F(HUDFixture, AHudForAnotherHudTypeSaysSoAndStaysWhite) {
          {Case{HUD_T1_COUNTER, "no_dots", "KXHUDCounter should not have been created for this level type"},
           Case{HUD_T1_SCORE_PLUS_TIMER, "time_attack",
                "KXHUDScorePlusTimer should not have been created for this level type"}}) {
-        LevelShape shape = arcadeLevel(c.levelType, 5, 0);
+        LevelShape shape = levelOf(c.levelType, 5, 0);
         shape.hud = "HUD_T1_standard";
         startWithHud(shape, c.type);
         EXPECT_TRUE(logs->contains(c.line));

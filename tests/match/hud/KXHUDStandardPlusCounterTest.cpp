@@ -24,11 +24,7 @@ class KXHUDStandardPlusCounterTest : public HUDFixture {
 protected:
     KXHUDStandardPlusCounter* start(const std::string& type, unsigned target = 0,
                                     hud_type hud = HUD_T1_STANDARD_PLUS_COUNTER) {
-        LevelShape shape;
-        shape.type = type;
-        shape.overs = 2;
-        shape.target = target;
-        startWithHud(shape, hud);
+        startWithHud(levelOf(type, 2, target), hud);
         return dynamic_cast<KXHUDStandardPlusCounter*>(TManager::getInstance()->getHud());
     }
 };
