@@ -94,7 +94,7 @@ CLevelData* MatchFixture::makeLevel(const LevelShape& levelShape) {
         "{\"id\": \"7\", \"number\": \"7\", \"type\": \"" + levelShape.type + "\", \"overs\": \"" +
         std::to_string(levelShape.overs) + "\", \"target\": \"" + std::to_string(levelShape.target) +
         "\", \"bowling_team\": \"" + levelShape.bowlingTeam + "\", \"bowling_index\": \"" + levelShape.bowlingIndex +
-        "\", \"hud\": \"" + levelShape.hud +
+        "\", \"hud\": \"" + levelShape.hud + "\", \"free_regains\": \"" + std::to_string(levelShape.freeRegains) +
         "\", \"stadium\": {\"sky\": \"BG_Sky_day.png\", \"stadium\": \"BG_Stadium_small.png\"},"
         " \"stars\": {\"one\": \"" +
         std::to_string(levelShape.oneStar) + "\", \"two\": \"" + std::to_string(levelShape.twoStar) +
