@@ -90,13 +90,15 @@ void MatchFixture::TearDown() {
 }
 
 CLevelData* MatchFixture::makeLevel(const LevelShape& levelShape) {
-    const std::string entry = "{\"id\": \"7\", \"number\": \"7\", \"type\": \"" + levelShape.type +
-                              "\", \"overs\": \"" + std::to_string(levelShape.overs) + "\", \"target\": \"" +
-                              std::to_string(levelShape.target) + "\", \"bowling_team\": \"" + levelShape.bowlingTeam +
-                              "\", \"bowling_index\": \"" + levelShape.bowlingIndex + "\", \"hud\": \"" +
-                              levelShape.hud + "\", \"free_regains\": \"" + std::to_string(levelShape.freeRegains) +
-                              "\", \"stadium\": {\"sky\": \"BG_Sky_day.png\", \"stadium\": \"BG_Stadium_small.png\"},"
-                              " \"stars\": {\"one\": \"30\", \"two\": \"20\", \"three\": \"10\", \"unit\": \"runs\"}}";
+    const std::string entry =
+        "{\"id\": \"7\", \"number\": \"7\", \"type\": \"" + levelShape.type + "\", \"overs\": \"" +
+        std::to_string(levelShape.overs) + "\", \"target\": \"" + std::to_string(levelShape.target) +
+        "\", \"bowling_team\": \"" + levelShape.bowlingTeam + "\", \"bowling_index\": \"" + levelShape.bowlingIndex +
+        "\", \"hud\": \"" + levelShape.hud + "\", \"free_regains\": \"" + std::to_string(levelShape.freeRegains) +
+        "\", \"stadium\": {\"sky\": \"BG_Sky_day.png\", \"stadium\": \"BG_Stadium_small.png\"},"
+        " \"stars\": {\"one\": \"" +
+        std::to_string(levelShape.oneStar) + "\", \"two\": \"" + std::to_string(levelShape.twoStar) +
+        "\", \"three\": \"" + std::to_string(levelShape.threeStar) + "\", \"unit\": \"runs\"}}";
     CLevelData* level = CLevelData::create(convertJsonStringToDictionary(entry));
     if (!level) return nullptr;
     level->retain();

@@ -24,6 +24,9 @@ struct LevelShape {
     std::string bowlingTeam = "zim";
     std::string hud = "";
     unsigned freeRegains = 0;
+    unsigned oneStar = 30;
+    unsigned twoStar = 20;
+    unsigned threeStar = 10;
 };
 
 class MatchFixture : public kxtest::EngineTest {

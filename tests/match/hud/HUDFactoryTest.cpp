@@ -3,8 +3,13 @@
 #include <string>
 
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDCounter.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDLeaderboardLMS.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDNoHud.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDScorePlusTimer.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDStandard.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDStandardPlusCounter.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDTwoCounters.h"
 #include "engine/Node.h"
 #include "match/hud/HUDFixture.h"
 
@@ -31,7 +36,8 @@ TEST_P(HUDFactoryTest, EachHudTypeGetsItsClass) {
     const FactoryCase& c = GetParam();
     LevelShape shape;
     shape.type = c.levelType;
-    shape.target = 12;
+    shape.target = 4;
+    shape.hud = hudTypeText(c.type);
     ASSERT_TRUE(startMatch(makeLevel(shape), true));
     KXHUDInterface* hud = buildHud(c.type);
     ASSERT_TRUE(hud);
@@ -45,9 +51,22 @@ TEST_P(HUDFactoryTest, EachHudTypeGetsItsClass) {
 
 INSTANTIATE_TEST_SUITE_P(
     HudTypes, HUDFactoryTest,
-    ::testing::Values(FactoryCase{"None", HUD_TYPE_NONE, "slog", &is<KXHUDNoHud>},
-                      FactoryCase{"StandardFirstSkin", HUD_T1_STANDARD, "chase", &is<KXHUDStandard>},
-                      FactoryCase{"StandardSecondSkin", HUD_T2_STANDARD, "chase", &is<KXHUDStandard>}),
+    ::testing::Values(
+        FactoryCase{"None", HUD_TYPE_NONE, "slog", &is<KXHUDNoHud>},
+        FactoryCase{"StandardFirstSkin", HUD_T1_STANDARD, "chase", &is<KXHUDStandard>},
+        FactoryCase{"StandardSecondSkin", HUD_T2_STANDARD, "chase", &is<KXHUDStandard>},
+        FactoryCase{"CounterFirstSkin", HUD_T1_COUNTER, "no_dots", &is<KXHUDCounter>},
+        FactoryCase{"CounterSecondSkin", HUD_T2_COUNTER, "no_dots", &is<KXHUDCounter>},
+        FactoryCase{"StandardPlusCounterFirstSkin", HUD_T1_STANDARD_PLUS_COUNTER, "sixes",
+                    &is<KXHUDStandardPlusCounter>},
+        FactoryCase{"StandardPlusCounterSecondSkin", HUD_T2_STANDARD_PLUS_COUNTER, "boundaries",
+                    &is<KXHUDStandardPlusCounter>},
+        FactoryCase{"ScorePlusTimerFirstSkin", HUD_T1_SCORE_PLUS_TIMER, "time_attack", &is<KXHUDScorePlusTimer>},
+        FactoryCase{"ScorePlusTimerSecondSkin", HUD_T2_SCORE_PLUS_TIMER, "time_attack", &is<KXHUDScorePlusTimer>},
+        FactoryCase{"TwoCountersFirstSkin", HUD_T1_TWO_COUNTERS, "six_derby", &is<KXHUDTwoCounters>},
+        FactoryCase{"TwoCountersSecondSkin", HUD_T2_TWO_COUNTERS, "six_derby", &is<KXHUDTwoCounters>},
+        FactoryCase{"LeaderboardFirstSkin", HUD_T1_LEADERBOARD_LMS, "last_man_standing", &is<KXHUDLeaderboardLMS>},
+        FactoryCase{"LeaderboardSecondSkin", HUD_T2_LEADERBOARD_LMS, "last_man_standing", &is<KXHUDLeaderboardLMS>}),
     [](const ::testing::TestParamInfo<FactoryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HUDFixture, EveryHudNeedsBothPanels) {
@@ -56,7 +75,11 @@ TEST_F(HUDFixture, EveryHudNeedsBothPanels) {
         hud_type type;
         const char* className;
     };
-    for (const Case& c : {Case{HUD_TYPE_NONE, "KXHUDNoHud"}, Case{HUD_T1_STANDARD, "KXHUDStandard"}}) {
+    for (const Case& c :
+         {Case{HUD_TYPE_NONE, "KXHUDNoHud"}, Case{HUD_T1_STANDARD, "KXHUDStandard"},
+          Case{HUD_T2_COUNTER, "KXHUDCounter"}, Case{HUD_T1_STANDARD_PLUS_COUNTER, "KXHUDStandardPlusCounter"},
+          Case{HUD_T2_SCORE_PLUS_TIMER, "KXHUDScorePlusTimer"}, Case{HUD_T1_TWO_COUNTERS, "KXHUDTwoCounters"},
+          Case{HUD_T2_LEADERBOARD_LMS, "KXHUDLeaderboardLMS"}}) {
         TManager::getInstance()->displayHUD(eng::Node::create(), nullptr, c.type);
         TManager::getInstance()->displayHUD(nullptr, eng::Node::create(), c.type);
         EXPECT_EQ(logs->count(std::string("ERROR: Invalid input argument passed to ") + c.className + "::create."), 2)

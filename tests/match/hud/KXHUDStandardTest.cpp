@@ -24,15 +24,6 @@ namespace {
 using matchtest::HUDFixture;
 using matchtest::LevelShape;
 
-LevelShape level(const std::string& type, int overs, unsigned target) {
-    LevelShape shape;
-    shape.type = type;
-    shape.overs = overs;
-    shape.target = target;
-    shape.bowlingIndex = "1,2,3,4,5";
-    return shape;
-}
-
 std::string shortName(Team* team) { return team->getTeamDataModel()->getShortName(); }
 
 class KXHUDStandardTest : public HUDFixture {
@@ -62,7 +53,7 @@ eng::Label* labelWithText(eng::Node* panel, const std::string& text) {
 // Set-up
 
 TEST_F(KXHUDStandardTest, SetUpShowsTheScoreboardOnBothPanels) {
-    KXHUDStandard* hud = start(level("chase", 20, 150));
+    KXHUDStandard* hud = start(levelOf("chase", 20, 150));
     ASSERT_TRUE(hud);
     EXPECT_EQ(hud->getScoreLabel()->getString(), upper(batting()) + "  0/0");
     EXPECT_EQ(hud->getTargetLabel()->getString(), upper("(" + bowling() + " 150)"));
@@ -108,7 +99,7 @@ class KXHUDStandardSetUpTest : public KXHUDStandardTest, public ::testing::WithP
 
 TEST_P(KXHUDStandardSetUpTest, TargetAndLevelOversFollowTheLevelType) {
     const SetUpCase& c = GetParam();
-    KXHUDStandard* hud = start(level(c.type, 2, c.target));
+    KXHUDStandard* hud = start(levelOf(c.type, 2, c.target));
     ASSERT_TRUE(hud);
     if (c.targetShown) {
         EXPECT_EQ(hud->getTargetLabel()->getString(), upper("(" + bowling() + " " + std::to_string(c.target) + ")"));
@@ -131,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Deliveries and overs
 
 TEST_F(KXHUDStandardTest, AThreeShowsOnTheFirstBallAndSlidesTheBatsmenLines) {
-    KXHUDStandard* hud = start(level("chase", 2, 30));
+    KXHUDStandard* hud = start(levelOf("chase", 2, 30));
     ASSERT_TRUE(hud);
     const std::string opener = upper(batsmanAt(0)->getPlayerData()->getLastName());
     playBalls({3});
@@ -152,7 +143,7 @@ TEST_F(KXHUDStandardTest, AThreeShowsOnTheFirstBallAndSlidesTheBatsmenLines) {
 }
 
 TEST_F(KXHUDStandardTest, AnOverFillsTheSixBallsAndTheNextOverClearsThem) {
-    KXHUDStandard* hud = start(level("slog", 2, 0));
+    KXHUDStandard* hud = start(levelOf("slog", 2, 0));
     ASSERT_TRUE(hud);
     playBalls({0, 1, 2, 4, 6, 0});
     EXPECT_EQ(ballTexts(hud), (std::vector<std::string>{".", "1", "2", "4", "6", "."}));
@@ -167,7 +158,7 @@ TEST_F(KXHUDStandardTest, AnOverFillsTheSixBallsAndTheNextOverClearsThem) {
 }
 
 TEST_F(KXHUDStandardTest, AWicketShowsWAndTheNewBatsmanFromTheListener) {
-    KXHUDStandard* hud = start(level("slog", 2, 0));
+    KXHUDStandard* hud = start(levelOf("slog", 2, 0));
     ASSERT_TRUE(hud);
     playBalls({4, -1});
     EXPECT_EQ(hud->getBallLabel(2)->getString(), "W");
@@ -177,7 +168,7 @@ TEST_F(KXHUDStandardTest, AWicketShowsWAndTheNewBatsmanFromTheListener) {
 }
 
 TEST_F(KXHUDStandardTest, AHudBuiltInMidOverShowsTheOverSoFar) {
-    ASSERT_TRUE(startMatch(makeLevel(level("slog", 2, 0)), true));
+    ASSERT_TRUE(startMatch(makeLevel(levelOf("slog", 2, 0)), true));
     ASSERT_TRUE(buildHud(HUD_TYPE_NONE));
     playBalls({2, 0, -1, 6});
     auto* hud = dynamic_cast<KXHUDStandard*>(buildHud(HUD_T2_STANDARD));
@@ -216,7 +207,7 @@ std::vector<int> eightyOffSixty() {
 
 TEST_P(KXHUDStandardRunRateTest, ReadingsAlternateAsTheLevelAllows) {
     const RunRateCase& c = GetParam();
-    KXHUDStandard* hud = start(level(c.type, c.overs, c.target));
+    KXHUDStandard* hud = start(levelOf(c.type, c.overs, c.target));
     ASSERT_TRUE(hud);
     for (int result : c.results) playBalls({result});
     EXPECT_EQ(hud->getRateCaptionLabel()->getString(), c.caption1);
@@ -305,7 +296,7 @@ class KXHUDStandardGlowTest : public KXHUDStandardTest, public ::testing::WithPa
 
 TEST_P(KXHUDStandardGlowTest, ABowlerRatedFiftyOrMoreGlows) {
     const GlowCase& c = GetParam();
-    KXHUDStandard* hud = start(level("slog", 2, 0));
+    KXHUDStandard* hud = start(levelOf("slog", 2, 0));
     ASSERT_TRUE(hud);
     ASSERT_TRUE(hud->getBowlerRatingSprite());
     // Level number 10 scales the stored rating by a tenth.
@@ -321,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Ratings, KXHUDStandardGlowTest,
                          [](const ::testing::TestParamInfo<GlowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KXHUDStandardTest, TheGlowPlaysItsSixFramesForEver) {
-    KXHUDStandard* hud = start(level("slog", 2, 0));
+    KXHUDStandard* hud = start(levelOf("slog", 2, 0));
     ASSERT_TRUE(hud);
     eng::Sprite* glow = hud->getBowlerRatingSprite();
     ASSERT_TRUE(glow);
@@ -343,7 +334,7 @@ TEST_F(KXHUDStandardTest, TheGlowPlaysItsSixFramesForEver) {
 }
 
 TEST_F(KXHUDStandardTest, TheBowlStyleComesFromTheBowlCodes) {
-    KXHUDStandard* hud = start(level("slog", 2, 0));
+    KXHUDStandard* hud = start(levelOf("slog", 2, 0));
     ASSERT_TRUE(hud);
     EXPECT_EQ(hudreadouts::bowlStyleName(Player::create(bowlerRecord("FastSwing", 0), 0)), "FAST SWING");
     EXPECT_EQ(hudreadouts::bowlStyleName(Player::create(bowlerRecord("NoSuchStyle", 0), 0)), "");
@@ -372,7 +363,7 @@ TEST(HUDReadouts, ConfidenceGivesAMeterPictureForEachTenth) {
 // Listeners and lifetime
 
 TEST_F(KXHUDStandardTest, TheWheelsTargetReachesTheTargetLabel) {
-    KXHUDStandard* hud = start(level("world_domination", 2, 20));
+    KXHUDStandard* hud = start(levelOf("world_domination", 2, 20));
     ASSERT_TRUE(hud);
     MatchStartData* record = Match::getInstance()->getMatchStartData();
     auto* events = eng::Director::getInstance()->getEventDispatcher();
@@ -385,7 +376,7 @@ TEST_F(KXHUDStandardTest, TheWheelsTargetReachesTheTargetLabel) {
 }
 
 TEST_F(KXHUDStandardTest, AReleasedHudHearsNoMoreEvents) {
-    ASSERT_TRUE(start(level("slog", 2, 0)));
+    ASSERT_TRUE(start(levelOf("slog", 2, 0)));
     TManager* teams = TManager::getInstance();
     _scene->removeChildByTag(409);
     teams->matchEnded();

@@ -55,6 +55,11 @@ bool isIndividualSlog(level_type type) {
     return type >= LEVEL_TYPE_INDIVIDUAL_SLOG_BOTH && type <= LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER;
 }
 
+bool isHudType(hud_type firstSkin, hud_type secondSkin) {
+    MatchStartData* start = startRecord();
+    return start && (start->getLevelHudType() == firstSkin || start->getLevelHudType() == secondSkin);
+}
+
 std::string ballSymbol(int result) {
     switch (result) {
         case -1:

@@ -28,6 +28,8 @@ void place(eng::Node* node, const eng::Vec2& anchor, float x, float y);
 MatchStartData* startRecord();
 level_type levelType();
 bool isIndividualSlog(level_type type);
+// Whether the start record's HUD type is one of the two skins of a HUD.
+bool isHudType(hud_type firstSkin, hud_type secondSkin);
 
 // "W" for a wicket, "." for a dot, else the runs; "" for a code that is no delivery result.
 std::string ballSymbol(int result);

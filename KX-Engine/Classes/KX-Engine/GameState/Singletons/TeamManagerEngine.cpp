@@ -8,8 +8,13 @@
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Team.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDCounter.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDLeaderboardLMS.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDNoHud.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDScorePlusTimer.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDStandard.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDStandardPlusCounter.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDTwoCounters.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -52,7 +57,17 @@ KXHUDInterface* makeHud(eng::Node* battingPanel, eng::Node* bowlingPanel) {
 const HudClassRow kHudClasses[] = {
     {HUD_TYPE_NONE, &makeHud<KXHUDNoHud>},
     {HUD_T1_STANDARD, &makeHud<KXHUDStandard>},
+    {HUD_T1_COUNTER, &makeHud<KXHUDCounter>},
+    {HUD_T1_STANDARD_PLUS_COUNTER, &makeHud<KXHUDStandardPlusCounter>},
+    {HUD_T1_SCORE_PLUS_TIMER, &makeHud<KXHUDScorePlusTimer>},
+    {HUD_T1_TWO_COUNTERS, &makeHud<KXHUDTwoCounters>},
+    {HUD_T1_LEADERBOARD_LMS, &makeHud<KXHUDLeaderboardLMS>},
     {HUD_T2_STANDARD, &makeHud<KXHUDStandard>},
+    {HUD_T2_COUNTER, &makeHud<KXHUDCounter>},
+    {HUD_T2_STANDARD_PLUS_COUNTER, &makeHud<KXHUDStandardPlusCounter>},
+    {HUD_T2_SCORE_PLUS_TIMER, &makeHud<KXHUDScorePlusTimer>},
+    {HUD_T2_TWO_COUNTERS, &makeHud<KXHUDTwoCounters>},
+    {HUD_T2_LEADERBOARD_LMS, &makeHud<KXHUDLeaderboardLMS>},
 };
 
 void dispatch(const char* name) { eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name); }
