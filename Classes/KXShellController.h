@@ -111,6 +111,10 @@ public:
     void setupGameDataControllers();
     // Menu music and the entry screen of the shell.
     void startShellUIFlow();
+    // The home screen alone on the overlay stack, and the challenge selection
+    // over what is there; each records in the settings which one the player is on.
+    void openMainMenuScreen();
+    void openChallengeSelectScreen();
 
     bool isFirstGameLaunch() const { return _firstGameLaunch; }
     bool isAppLoading() const { return _appLoading; }

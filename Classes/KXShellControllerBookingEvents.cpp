@@ -242,8 +242,10 @@ void KXShellController::matchForfeitedEventListener(eng::EventCustom* event) {
     if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
 
     CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
+    if (_overlaysManager) _overlaysManager->restoreAllOverlays();
     if (level && level->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
         savePartnershipMatchCompleted();
+        openMainMenuScreen();
         std::string name = "First_Partnership_End_Main_Menu";
         eng::Dictionary* parameters = nullptr;
         if (!KXFlurryWrapper::getInstance()->isEventAvailable(name)) {
@@ -255,7 +257,6 @@ void KXShellController::matchForfeitedEventListener(eng::EventCustom* event) {
     } else {
         saveChallengeMatchCompleted();
         _upsellAllowed = true;
+        openChallengeSelectScreen();
     }
-    // The menu the player returns to (main menu or challenge select) is
-    // opened by the shell flow with its screens.
 }

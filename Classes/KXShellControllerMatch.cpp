@@ -48,24 +48,6 @@ void logLevelEvent(CLevelData* level, const char* key) {
     KXCommonController::getInstance()->getKXEventLogger()->logFlurryEvent(name, parameters, false);
 }
 
-// Every overlay stacked above the home screen goes; without the home screen
-// on the stack nothing is closed.
-void closeOverlaysAboveHomeScreen(UIOverlaysManager* overlays) {
-    eng::Array* stack = overlays ? overlays->getOverLayArray() : nullptr;
-    if (!stack) return;
-    const std::string home = screenTypeToString(SCREEN_MAIN_MENU);
-    size_t homeIndex = stack->count();
-    for (size_t i = 0; i < stack->count(); ++i) {
-        auto* node = stack->at<eng::Node>(i);
-        if (node && node->getName() == home) homeIndex = i;
-    }
-    if (homeIndex == stack->count()) return;
-    while (stack->count() > homeIndex + 1) {
-        if (auto* top = stack->at<eng::Node>(stack->count() - 1)) top->removeFromParentAndCleanup(true);
-        stack->removeObjectAtIndex(stack->count() - 1);
-    }
-}
-
 }  // namespace
 
 void KXShellController::startChallengeMatch() {
@@ -146,7 +128,8 @@ void KXShellController::dispatchMatchStartEvent() {
     if (level->getStarsEarned() == 3) logLevelEvent(level, "post_three_stump_attempts");
     KX::Ads::getInstance()->removeBannerAd();
     ScreenState::getInstance()->setMatchStartBoolean(true);
-    closeOverlaysAboveHomeScreen(_overlaysManager);
+    // Without the home screen on the stack nothing is closed.
+    if (_overlaysManager) _overlaysManager->closeTopOverlaysBeforeScreen(SCREEN_MAIN_MENU);
     disableDataSyncing();
     enableGamePlayPause();
 

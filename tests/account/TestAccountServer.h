@@ -2,10 +2,10 @@
 // Runs tools/test-account-server on the loopback address for one test, with
 // the signing key handed over in its environment, and stops it again. Tests
 // read what it received and steer its answers through its control paths.
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
+
+#include "support/ServerProcess.h"
 
 namespace kxtest {
 
@@ -20,9 +20,8 @@ public:
     // False when the service did not come up.
     bool start(const std::string& folder, const std::string& signingKey);
     void stop();
-    ~TestAccountServer() { stop(); }
 
-    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(_process.port()); }
 
     // Requests of the game (control requests left out), oldest first.
     std::vector<Request> requests() const;
@@ -37,9 +36,7 @@ private:
     std::string exchange(const std::string& method, const std::string& path, const std::string& body) const;
 
     std::string _log;
-    pid_t _pid = -1;
-    int _input = -1;
-    int _port = 0;
+    ServerProcess _process;
 };
 
 }  // namespace kxtest

@@ -1,17 +1,11 @@
 #include "http/TestHttpServer.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <dirent.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include "support/EngineTest.h"
@@ -25,23 +19,6 @@ void makeParents(const std::string& file) {
         ::mkdir(file.substr(0, slash).c_str(), 0755);
 }
 
-// Reads one line from fd, waiting at most timeoutMs in all.
-bool readLine(int fd, std::string& line, int timeoutMs) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    line.clear();
-    for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
-        char c;
-        ssize_t n = ::read(fd, &c, 1);
-        if (n <= 0) return false;
-        if (c == '\n') return true;
-        line.push_back(c);
-    }
-}
-
 }  // namespace
 
 bool TestHttpServer::start(const std::string& root) {
@@ -50,59 +27,14 @@ bool TestHttpServer::start(const std::string& root) {
     _requestsBefore = 0;
     if (!_root.empty() && _root.back() != '/') _root += '/';
     _requestLog = _root + ".requests.log";
-    const std::string script = std::string(KX_SOURCE_DIR) + "/tools/test-http-server";
-
-    int in[2], out[2];
-    if (::pipe(in) != 0) return false;
-    if (::pipe(out) != 0) {
-        ::close(in[0]);
-        ::close(in[1]);
-        return false;
-    }
-    pid_t pid = ::fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::close(in[0]);
-        ::close(in[1]);
-        ::close(out[0]);
-        ::close(out[1]);
-        ::execlp("python3", "python3", script.c_str(), "--root", _root.c_str(), "--request-log", _requestLog.c_str(),
-                 "--max-seconds", "120", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(in[0]);
-    ::close(out[1]);
-    ::fcntl(in[1], F_SETFD, FD_CLOEXEC);
-    _pid = pid;
-    _stdin = in[1];
-    std::string line;
-    bool ok = readLine(out[0], line, 10000);
-    ::close(out[0]);
-    if (!ok || (_port = std::atoi(line.c_str())) <= 0) {
-        stop();
-        return false;
-    }
-    return true;
+    return _process.start(std::string(KX_SOURCE_DIR) + "/tools/test-http-server",
+                          {"--root", _root, "--request-log", _requestLog, "--max-seconds", "120"});
 }
 
-void TestHttpServer::stop() {
-    if (_stdin >= 0) {
-        ::close(_stdin);  // the server leaves when its input closes
-        _stdin = -1;
-    }
-    if (_pid > 0) {
-        ::kill(_pid, SIGTERM);
-        int status = 0;
-        ::waitpid(_pid, &status, 0);
-        _pid = -1;
-    }
-    _port = 0;
-}
+void TestHttpServer::stop() { _process.stop(); }
 
 std::string TestHttpServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(_port) + path;
+    return "http://127.0.0.1:" + std::to_string(_process.port()) + path;
 }
 
 std::vector<std::string> TestHttpServer::requestLines() const {

@@ -2,10 +2,10 @@
 // Starts tools/test-http-server on the loopback address and stops it again. A
 // suite shares one: reset() empties its folder and its request list between
 // tests. Documents live in a folder of the suite's own.
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
+
+#include "support/ServerProcess.h"
 
 namespace kxtest {
 
@@ -14,9 +14,8 @@ public:
     // Serves the documents under root; false when the server did not come up.
     bool start(const std::string& root);
     void stop();
-    ~TestHttpServer() { stop(); }
 
-    int port() const { return _port; }
+    int port() const { return _process.port(); }
     // "http://127.0.0.1:PORT" followed by the path.
     std::string url(const std::string& path) const;
     std::string baseUrl() const { return url(""); }
@@ -36,9 +35,7 @@ public:
 private:
     std::string _root;
     std::string _requestLog;
-    pid_t _pid = -1;
-    int _stdin = -1;
-    int _port = 0;
+    ServerProcess _process;
     size_t _requestsBefore = 0;
 };
 

@@ -5,11 +5,14 @@
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
 #include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
 #include "Classes/Screens/Start/KXShellScene.h"
+#include "Classes/Screens/UIOverlay.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/TeamManager/CTeamStats.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
+#include "KX-Common/KXCommonController.h"
+#include "Screens/ScreenFixture.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "shell/ShellTest.h"
@@ -128,6 +131,34 @@ TEST_F(KXShellControllerBookingTest, AForfeitBooksNothingAndReturnsToTheShell) {
     EXPECT_EQ(save()->getLevelInfoObject("1")->getStarsEarned(), 0u);
     EXPECT_EQ(levelManager()->getLevelDataInfo("1")->getPersonalBest(), 0u);
     EXPECT_EQ(balance(), dollarsBefore);
+}
+
+TEST_F(KXShellControllerBookingTest, AForfeitShowsTheStackedScreensAgainAndGoesBackToWhereTheMatchWasChosen) {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    UIOverlaysManager* stack = shell->getUIOverlaysManager();
+    UIOverlay* below = kxtest::LayoutScreen::create("credits", ScreenContext{});
+    ASSERT_NE(below, nullptr);
+    stack->overlayNeedsDisplay(below, false, true);
+    levelManager()->setSelectedChallenge("1");
+    shell->startChallengeMatch();
+    // The match hid the stack; the forfeit shows it again over the new shell scene.
+    ASSERT_FALSE(below->getShowing());
+    dispatch("forfeitMatchNotification", nullptr);
+    eng::Director::getInstance()->stepFrame();
+    EXPECT_TRUE(below->getShowing());
+    EXPECT_TRUE(settings->getBoolForKey("challenge_mode", false));
+    EXPECT_FALSE(settings->getBoolForKey("home_screen", true));
+    EXPECT_EQ(stack->getOverLayArray()->count(), 1u);
+
+    // The endless partnership goes back to the home screen, alone on the stack.
+    shell->startInfiniteMatch();
+    dispatch("forfeitMatchNotification", nullptr);
+    eng::Director::getInstance()->stepFrame();
+    EXPECT_TRUE(settings->getBoolForKey("home_screen", false));
+    EXPECT_FALSE(settings->getBoolForKey("challenge_mode", true));
+    EXPECT_FALSE(settings->getBoolForKey("partnership_mode", true));
+    EXPECT_EQ(stack->getOverLayArray()->count(), 0u);
+    EXPECT_EQ(KXCommonController::getInstance()->getGameUIState(), GAME_UI_STATE_NONE);
 }
 
 }  // namespace

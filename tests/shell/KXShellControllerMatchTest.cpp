@@ -1,8 +1,10 @@
 // A challenge or the endless partnership launched from the shell, and the
 // plays counted on restart.
+#include "Classes/Screens/UIOverlay.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
 #include "KX-Common/DataModels/MatchStartData.h"
+#include "Screens/ScreenFixture.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
@@ -70,27 +72,30 @@ TEST_F(KXShellControllerMatchTest, TheFirstPlayMakesTheLevelsRecordAndEveryStart
 }
 
 TEST_F(KXShellControllerMatchTest, StartingClosesOnlyTheOverlaysAboveTheHomeScreen) {
-    eng::Array* stack = shell->getUIOverlaysManager()->getOverLayArray();
-    auto push = [stack](const std::string& name) {
-        eng::Layer* overlay = eng::Layer::create();
-        overlay->setName(name);
-        stack->addObject(overlay);
+    UIOverlaysManager* overlays = shell->getUIOverlaysManager();
+    eng::Array* stack = overlays->getOverLayArray();
+    auto push = [overlays](const char* layout) {
+        UIOverlay* overlay = kxtest::LayoutScreen::create(layout, ScreenContext{});
+        overlays->overlayNeedsDisplay(overlay, false, false);
+        return overlay;
     };
     // No home screen on the stack: nothing is closed.
-    push("popup");
+    push("settings");
     levelManager()->setSelectedChallenge("1");
     shell->startChallengeMatch();
     EXPECT_EQ(stack->count(), 1u);
 
-    stack->removeAllObjects();
-    push("below");
-    push(screenTypeToString(SCREEN_MAIN_MENU));
-    push("above");
-    push("top");
+    overlays->closeAllOverlays();
+    UIOverlay* below = push("credits");
+    UIOverlay* home = push("main_menu_screen");
+    UIOverlay* above = push("settings");
+    push("daily_bonus_popup");
     shell->startChallengeMatch();
     ASSERT_EQ(stack->count(), 2u);
-    EXPECT_EQ(stack->at<eng::Node>(1)->getName(), screenTypeToString(SCREEN_MAIN_MENU));
-    stack->removeAllObjects();
+    EXPECT_EQ(stack->getObjectAtIndex(0), below);
+    EXPECT_EQ(stack->getObjectAtIndex(1), home);
+    EXPECT_EQ(above->getParent(), nullptr);
+    overlays->closeAllOverlays();
 }
 
 TEST_F(KXShellControllerMatchTest, ThePartnershipCountsItselfAndTheNarrativeStepNeedsTheShellLayer) {
