@@ -1,0 +1,71 @@
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Fielder.h"
+
+#include "Classes/TeamManager/CTeamData.h"
+#include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Common/Utilities/support.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/SpineSlotColoring.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "engine/Log.h"
+#include "engine/SkeletonAnimation.h"
+
+namespace {
+const char* const kIdle = "idle";
+const char* const kAppealKey = "playScheduledAppealAnimation";
+}  // namespace
+
+Fielder::~Fielder() { eng::log("DESTRUCTOR FINISH: Fielder"); }
+
+bool Fielder::init(float scale) {
+    if (!eng::Layer::init()) return false;
+    if (!addSkeleton("fielder", scale)) return false;
+    _skeleton->setSkin("Fielder_Male");
+    _skeleton->setToSetupPose();
+    _skeleton->setCompleteListener([this](int, eng::SkeletonTrackEntry*) {
+        eng::SkeletonTrackEntry* current = _skeleton->getCurrent(0);
+        if (current && current->getAnimationName() != kIdle) setToDefaultPose();
+    });
+    return true;
+}
+
+void Fielder::tint(const std::string& partName, const std::string& hexColor) {
+    SpineSlotColoring* coloring = Match::getInstance()->getSpineSlotColoring();
+    if (coloring)
+        coloring->tintPartWithColor(_skeleton, SKELETON_TYPE_FIELDER, partName, convertToColorFromHEX(hexColor));
+}
+
+void Fielder::colorFielder() {
+    MatchStartData* start = Match::getInstance()->getMatchStartData();
+    CTeamData* team = start ? start->getOppositionTeam() : nullptr;
+    if (!team || !_skeleton) return;
+    tint("cap", team->getCap());
+    tint("pants", team->getPants());
+    tint("torso", team->getTorso());
+    tint("sleeve", team->getSleeves());
+    tint("torso_top", team->getTorsoTop());
+    tint("torso_side", team->getTorsoSide());
+    tint("pants_side", team->getPantsSide());
+    tint("skin", team->getSkin());
+    tint("hair", team->getHair());
+    _skeleton->setToSetupPose();
+}
+
+void Fielder::playFielderAnimation(const std::string& animationName) {
+    if (_skeleton) _skeleton->addAnimation(0, animationName, false, 0.0f);
+}
+
+void Fielder::playAppealAnimation(float delay) {
+    scheduleOnce([this](float dt) { playScheduledAppealAnimation(dt); }, delay, kAppealKey);
+}
+
+void Fielder::playScheduledAppealAnimation(float) {
+    if (_skeleton) _skeleton->setAnimation(0, "Out_Appeal", false);
+}
+
+void Fielder::setToDefaultPose() {
+    resume();
+    unscheduleAllCallbacks();
+    if (!_skeleton) return;
+    _skeleton->clearTracks();
+    _skeleton->setAnimation(0, kIdle, false);
+    _skeleton->setToSetupPose();
+}
