@@ -255,7 +255,7 @@ TEST_F(MatchFixture, HudOfTypeNoneIgnoresEveryCallAndIsReleasedAtTheEnd) {
     teams->displayHUD(batting, bowling, HUD_TYPE_NONE);
     KXHUDInterface* second = teams->getHud();
     ASSERT_TRUE(dynamic_cast<KXHUDNoHud*>(second));
-    teams->displayHUD(batting, bowling, HUD_T1_STANDARD);
+    teams->displayHUD(batting, bowling, static_cast<hud_type>(13));
     EXPECT_EQ(teams->getHud(), second);
     teams->matchEnded();
     EXPECT_EQ(teams->getHud(), nullptr);

@@ -670,7 +670,7 @@ for hud in ("T1", "T2"):
     pictures(ENGINE, ["HUD/HUD_%s_derby_lives_0%d" % (hud, n) for n in range(0, 6)], (240, 60))
 pictures(ENGINE, ["HUD/HUD_T1_standard_batting_TIMING", "HUD/HUD_T2_counter_boundaries_TIMING_METER"], (700, 260))
 pictures(ENGINE, ["HUD/Timing_Indicator"], (40, 80))
-pictures(ENGINE, ["HUD/HUD_Bowler_Rating", "HUD/HUD_Bowler_Rating_f01", "HUD/HUD_Bowler_Rating_f06"], (160, 160))
+pictures(ENGINE, ["HUD/HUD_Bowler_Rating"] + ["HUD/HUD_Bowler_Rating_f0%d" % n for n in range(1, 7)], (160, 160))
 pictures(ENGINE, ["HUD/HUD_confidence_0%d" % n for n in range(0, 10)] + ["HUD/HUD_confidence_10"], (240, 40))
 for buttons in ("BTN_T1", "BTN_T2"):
     pictures(ENGINE, ["IngameTapButtons/%s_%s" % (buttons, p) for p in (

@@ -9,6 +9,7 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDNoHud.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDStandard.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -36,6 +37,23 @@ size_t positionIn(const eng::Array* list, Player* player) {
     if (!list || !player) return eng::Array::npos;
     return list->getIndexOfObject(player);
 }
+
+// The HUD class of every HUD type; the second skin's types share the first's classes.
+struct HudClassRow {
+    hud_type type;
+    KXHUDInterface* (*create)(eng::Node* battingPanel, eng::Node* bowlingPanel);
+};
+
+template <typename Hud>
+KXHUDInterface* makeHud(eng::Node* battingPanel, eng::Node* bowlingPanel) {
+    return Hud::create(battingPanel, bowlingPanel);
+}
+
+const HudClassRow kHudClasses[] = {
+    {HUD_TYPE_NONE, &makeHud<KXHUDNoHud>},
+    {HUD_T1_STANDARD, &makeHud<KXHUDStandard>},
+    {HUD_T2_STANDARD, &makeHud<KXHUDStandard>},
+};
 
 void dispatch(const char* name) { eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name); }
 
@@ -178,15 +196,14 @@ void TManager::gamePlaySceneDestroyed() {
 // HUD
 
 void TManager::displayHUD(eng::Node* battingPanel, eng::Node* bowlingPanel, hud_type type) {
-    KXHUDInterface* created = nullptr;
-    switch (type) {
-        case HUD_TYPE_NONE:
-            created = KXHUDNoHud::create(battingPanel, bowlingPanel);
-            break;
-        default:
-            eng::log("ERROR: TManager::displayHUD has no HUD to build for HUD type %d", static_cast<int>(type));
-            break;
+    const HudClassRow* found = nullptr;
+    for (const HudClassRow& row : kHudClasses)
+        if (row.type == type) found = &row;
+    if (!found) {
+        eng::log("ERROR: TManager::displayHUD has no HUD to build for HUD type %d", static_cast<int>(type));
+        return;
     }
+    KXHUDInterface* created = found->create(battingPanel, bowlingPanel);
     if (!created) return;
     // A HUD rebuilt after a regain replaces one that was never released.
     eng::safeRelease(_hud);
