@@ -350,6 +350,8 @@ bool KXShellController::recreateUserData(eng::Dictionary* record) {
         eng::log("ERROR: Invalid input argument passed to KXShellController::recreateUserData");
         return false;
     }
+    // Nothing is synchronised while the save is half rebuilt.
+    disableDataSyncing();
     // The old catalogues go first: every level and item object handed out
     // before this point is freed, and the new save fills the new catalogues.
     installLevelDataController(nullptr);
@@ -358,5 +360,7 @@ bool KXShellController::recreateUserData(eng::Dictionary* record) {
     installItemsDataController(new ItemsDataManager());
     if (!_itemsDataManager->initializeItemBundlesMap())
         ENG_ASSERT(false, "FATAL ERROR: Failed to initialize the items bundle map");
-    return _userDataManager && _userDataManager->recreateUserData(record);
+    const bool rebuilt = _userDataManager && _userDataManager->recreateUserData(record);
+    enableDataSyncing();
+    return rebuilt;
 }

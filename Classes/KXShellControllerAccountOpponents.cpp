@@ -9,8 +9,10 @@
 #include "Classes/Screens/KXAlertScreen.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Format.h"
@@ -77,33 +79,61 @@ eng::Array* KXShellController::convertHttpResponseJsonToArray(const char* text) 
 
 namespace {
 
-// Both fetches, but for the completion they register.
-void fetchOpponents(KXShellController* shell, unsigned overs, const KX::Http::Callback& completion) {
-    if (!KX::Helper::isInternetConnected()) {
-        showAlert(
-            "This level cannot be played without an internet connection.\nPlease make sure that your internet is "
-            "connected and try again.",
-            "Internet Connectivity Failure");
-        return;
-    }
+constexpr const char* kOfflineMessage =
+    "This level cannot be played without an internet connection.\nPlease make sure that your internet is connected "
+    "and try again.";
+constexpr const char* kOfflineTitle = "Internet Connectivity Failure";
+
+// Both fetches, but for the completion they register; false (sending
+// nothing) when the device is offline.
+bool fetchOpponents(KXShellController* shell, unsigned overs, const KX::Http::Callback& completion) {
+    if (!KX::Helper::isInternetConnected()) return false;
     CUserDataManager* users = shell->getUserDataControllerObject();
     CUserData* save = users ? users->getUserData() : nullptr;
     shell->getHttpManagerWrapperObject()->downloadOpponentScoresJSON(save ? save->getUserId() : 0, overs, completion);
     shell->addLoaderScreen();
+    return true;
+}
+
+// A last-man-standing replay has already torn its match down when it asks for
+// fresh opponents, so a failed fetch must not leave it waiting under the
+// alert: it replays against the opponents it had, or, having none, is given
+// up for the shell, where the alert then shows.
+void restartWithoutFreshOpponents(KXShellController* shell, const std::string& message, const std::string& title) {
+    Match* match = Match::getInstance();
+    MatchStartData* start = match->getMatchStartData();
+    if (!start || start->getLevelType() != LEVEL_TYPE_LAST_MAN_STANDING) {
+        showAlert(message, title);
+        return;
+    }
+    if (eng::Dictionary* current = start->getLastManStandingOpponentScores()) {
+        showAlert(message, title);
+        // A copy: the match replaces its own table while the event is dispatched.
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("updateLMSDataBeforeRestart",
+                                                                                current->shallowCopy());
+        return;
+    }
+    eng::log("No opponents to replay the last-man-standing match against: it is given up.");
+    match->dispatchMatchForfeitEvent();
+    // The shell scene replaces the match at the start of the next frame.
+    eng::Director::getInstance()->getScheduler()->scheduleOnce([message, title](float) { showAlert(message, title); },
+                                                               shell, 0.0f, "showOpponentsFailureAlert");
 }
 
 }  // namespace
 
 void KXShellController::fetchOpponentScoresFromServerOnMatchStart(unsigned overs) {
-    fetchOpponents(this, overs, [this](eng::HttpClient* client, eng::HttpResponse* response) {
+    const bool sent = fetchOpponents(this, overs, [this](eng::HttpClient* client, eng::HttpResponse* response) {
         opponentsScoreListDownloadRequestOnMatchStartCompleted(client, response);
     });
+    if (!sent) showAlert(kOfflineMessage, kOfflineTitle);
 }
 
 void KXShellController::fetchOpponentScoresFromServerOnMatchRestart(unsigned overs) {
-    fetchOpponents(this, overs, [this](eng::HttpClient* client, eng::HttpResponse* response) {
+    const bool sent = fetchOpponents(this, overs, [this](eng::HttpClient* client, eng::HttpResponse* response) {
         opponentsScoreListDownloadRequestOnMatchRestartCompleted(client, response);
     });
+    if (!sent) restartWithoutFreshOpponents(this, kOfflineMessage, kOfflineTitle);
 }
 
 void KXShellController::opponentsScoreListDownloadRequestOnMatchStartCompleted(eng::HttpClient*,
@@ -124,6 +154,7 @@ void KXShellController::opponentsScoreListDownloadRequestOnMatchStartCompleted(e
     }
     if (CLevelData* level = selectedChallenge(this)) level->setLastManStandingOpponentScores(opponents);
     scheduleLoaderRemoval(this);
+    showLevelNarrativePopupsAndStartMatch();
 }
 
 void KXShellController::opponentsScoreListDownloadRequestOnMatchRestartCompleted(eng::HttpClient*,
@@ -140,10 +171,12 @@ void KXShellController::opponentsScoreListDownloadRequestOnMatchRestartCompleted
     CLevelData* level = selectedChallenge(this);
     if (!opponents || !level) {
         eng::log("response failed");
-        showAlert("Something went wrong. It probably isn't your fault. Try again in a while!\nHTTP Status Code: " +
-                      std::to_string(response->getResponseCode()),
-                  "OOPS!");
         scheduleLoaderRemoval(this);
+        restartWithoutFreshOpponents(
+            this,
+            "Something went wrong. It probably isn't your fault. Try again in a while!\nHTTP Status Code: " +
+                std::to_string(response->getResponseCode()),
+            "OOPS!");
         return;
     }
     level->setLastManStandingOpponentScores(opponents);

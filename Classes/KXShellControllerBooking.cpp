@@ -74,6 +74,9 @@ unsigned KXShellController::calculateUserAccomplishment(CLevelData* level, Match
             return end->getConsecutiveSixesHit();
         case LEVEL_TYPE_NO_DOTS:
             return end->getBallsPlayed() - end->getDotBalls();
+        case LEVEL_TYPE_LAST_MAN_STANDING:
+            // The position in the table, counted from 1.
+            return Match::getInstance()->getUsersLMSIndex() + 1;
         case LEVEL_TYPE_WORLD_DOMINATION: {
             MatchStartData* start = Match::getInstance()->getMatchStartData();
             return start && end->getMatchScore() > start->getTargetForLevel() ? 3 : 0;

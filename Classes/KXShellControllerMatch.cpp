@@ -186,7 +186,8 @@ void KXShellController::fetchLMSDataOnMatchRestartEventListener(eng::EventCustom
         eng::log("ERROR: Invalid input argument passed to KXShellController::fetchLMSDataOnMatchRestartEventListener.");
         return;
     }
-    // The opponents request belongs to the account-service client.
+    CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
+    fetchOpponentScoresFromServerOnMatchRestart(level ? static_cast<unsigned>(level->getNumOversInLevel()) : 0u);
 }
 
 void KXShellController::showLevelNarrativePopupsAndStartMatch() {

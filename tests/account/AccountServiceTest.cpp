@@ -18,12 +18,15 @@
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/Scene.h"
+#include "support/GameSingletons.h"
 
 namespace kxtest {
 
 void AccountServiceTest::SetUp() {
-    // Process-wide singletons: made before the live-object baseline.
-    KX::Http::getInstance();
+    // Process-wide singletons: made before the live-object baseline. The
+    // engine's reset below leaves the match engine deaf, so a match start
+    // that a completion sends builds no match.
+    makeLastingGameSingletons();
     KXShellController::getInstance();
     HostAppTest::SetUp();
     _folder = makeTempDir();

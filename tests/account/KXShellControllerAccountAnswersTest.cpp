@@ -100,7 +100,10 @@ TEST_F(KXShellControllerAccountAnswersTest, ARecordWithProgressReplacesTheSaveAn
     listen("userDataUpdatedOnAuth");
     CUserData* before = save();
     before->retain();  // keeps the old object readable to show it is not the one in use
+    shell()->disableDataSyncing();
     shell()->authenticateUserRequestCompleted(nullptr, answer(200, kRecordWithProgress, "facebook"));
+    // Synchronising goes on once the save is rebuilt.
+    EXPECT_TRUE(shell()->isDataSyncingEnabled());
 
     EXPECT_EQ(heardCount("userDataUpdatedOnAuth"), 1);
     EXPECT_NE(save(), before);

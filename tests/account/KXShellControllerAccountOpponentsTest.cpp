@@ -79,7 +79,10 @@ TEST_F(KXShellControllerAccountOpponentsTest, RestartAnswersThatCannotBeUsedShow
     EXPECT_EQ(heardData("updateLMSDataBeforeRestart"), (std::vector<std::string>{"{}"}));
 }
 
-TEST_F(KXShellControllerAccountOpponentsTest, TheStartPathStoresTheOpponentsAndRemovesTheLoader) {
+TEST_F(KXShellControllerAccountOpponentsTest, TheStartPathStoresTheOpponentsAndStartsTheMatch) {
+    // The match start's analytics make the common controller, which then lives for the run.
+    allowLingeringObjects();
+    listen("startMatchNotification");
     server.control("/control/opponents", R"({"opponents": [{"name": "Ria", "ballByBall": "4,4"}]})");
     shell()->fetchOpponentScoresFromServerOnMatchStart(3);
     settle();
@@ -89,8 +92,12 @@ TEST_F(KXShellControllerAccountOpponentsTest, TheStartPathStoresTheOpponentsAndR
     eng::Director::getInstance()->stepSeconds(0.1);
     EXPECT_EQ(loaderCount(), 0);
     EXPECT_EQ(heardCount("updateLMSDataBeforeRestart"), 0);
+    EXPECT_EQ(heardCount("startMatchNotification"), 1);
 
+    // An unreadable answer or a failed one starts nothing.
+    shell()->opponentsScoreListDownloadRequestOnMatchStartCompleted(nullptr, answer(503, "", "", false));
     shell()->opponentsScoreListDownloadRequestOnMatchStartCompleted(nullptr, answer(200, "not json"));
+    EXPECT_EQ(heardCount("startMatchNotification"), 1);
     EXPECT_TRUE(logs->hasLine(
         "ERROR: KXShellController::opponentsScoreListDownloadRequestCompleted failed to parse the received JSON."));
     EXPECT_TRUE(alerts().empty());

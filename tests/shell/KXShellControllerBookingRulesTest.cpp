@@ -3,6 +3,7 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/LevelEnums.h"
 #include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
 #include "gamedata-levels/GameDataTest.h"
 
 namespace {
@@ -42,7 +43,8 @@ TEST_F(KXShellControllerBookingRulesTest, StarsAndRecordsByLevelType) {
         {"chase level with the target", LEVEL_TYPE_CHASE, 12, 10, 8, 20, 0, 20, 8, 0, 0, 8, 3, false},
         {"chase short of the target", LEVEL_TYPE_CHASE, 12, 10, 8, 20, 0, 19, 6, 0, 0, 6, 0, false},
         {"no dots", LEVEL_TYPE_NO_DOTS, 2, 4, 6, 0, 0, 0, 6, 0, 1, 5, 2, true},
-        {"ascending thresholds rate higher as better", LEVEL_TYPE_LAST_MAN_STANDING, 1, 2, 3, 0, 0, 0, 6, 0, 0, 0, 0,
+        // Without a table the player is first; lower-is-better would give 3 stars.
+        {"ascending thresholds rate higher as better", LEVEL_TYPE_LAST_MAN_STANDING, 1, 2, 3, 0, 0, 0, 6, 0, 0, 1, 1,
          true},
         {"descending thresholds on a slog give nothing", LEVEL_TYPE_SLOG, 30, 20, 10, 0, 0, 25, 6, 0, 0, 25, 0, true},
     };
@@ -61,6 +63,60 @@ TEST_F(KXShellControllerBookingRulesTest, StarsAndRecordsByLevelType) {
         EXPECT_EQ(shell->calculateNumberOfStarEarned(l, a, c.score), c.stars);
         EXPECT_EQ(shell->isNewRecord(a, l, end), c.record);
     }
+}
+
+TEST_F(KXShellControllerBookingRulesTest, IndividualSlogsRateTheBallsOnlyWhenTheirBatsmenReachedTheTarget) {
+    KXShellController* shell = KXShellController::getInstance();
+    struct Case {
+        const char* what;
+        level_type type;
+        int quarne, mentry;
+        unsigned balls, best;
+        unsigned stars;
+        bool record;
+    };
+    // Target 20; 12, 10 and 8 balls for one, two and three stars.
+    const Case cases[] = {
+        {"both reached", LEVEL_TYPE_INDIVIDUAL_SLOG_BOTH, 20, 25, 9, 0, 2, true},
+        {"both, one short", LEVEL_TYPE_INDIVIDUAL_SLOG_BOTH, 20, 19, 9, 0, 0, false},
+        {"the first batsman reached", LEVEL_TYPE_INDIVIDUAL_SLOG_QUARNE, 20, 0, 8, 0, 3, true},
+        {"the first batsman short, the other far past", LEVEL_TYPE_INDIVIDUAL_SLOG_QUARNE, 19, 30, 8, 0, 0, false},
+        {"the second batsman, slower than his best", LEVEL_TYPE_INDIVIDUAL_SLOG_MENTRY, 0, 20, 12, 11, 1, false},
+        {"the second batsman, quicker than his best", LEVEL_TYPE_INDIVIDUAL_SLOG_MENTRY, 0, 20, 10, 11, 2, true},
+        {"either, too slow for a star", LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER, 0, 21, 13, 0, 0, true},
+        {"either, neither reached", LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER, 19, 19, 8, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLevelData* l = level(c.type, 12, 10, 8, 20, c.best);
+        ASSERT_NE(l, nullptr);
+        BattingStats* quarne = BattingStats::create();
+        BattingStats* mentry = BattingStats::create();
+        quarne->incrementScores(c.quarne);
+        mentry->incrementScores(c.mentry);
+        MatchEndData* end = MatchEndData::create();
+        end->setLevelType(c.type);
+        end->setBallsPlayed(c.balls);
+        const unsigned a = shell->calculateUserAccomplishment(l, end);
+        EXPECT_EQ(a, c.balls);
+        EXPECT_EQ(shell->calculateNumberOfStarEarnedForIndividualSlog(l, quarne, mentry, a), c.stars);
+        EXPECT_EQ(
+            shell->isNewIndividualSlogRecord(a, l, static_cast<unsigned>(c.quarne), static_cast<unsigned>(c.mentry)),
+            c.record);
+    }
+
+    // A level of another type, or a missing batsman, rates nothing.
+    CLevelData* slog = level(LEVEL_TYPE_SLOG, 12, 10, 8, 20, 0);
+    BattingStats* batsman = BattingStats::create();
+    batsman->incrementScores(30);
+    EXPECT_EQ(shell->calculateNumberOfStarEarnedForIndividualSlog(slog, batsman, batsman, 5), 0u);
+    EXPECT_TRUE(logs->hasLine("Assert failed: This should never happen!"));
+    EXPECT_FALSE(shell->isNewIndividualSlogRecord(5, slog, 30, 30));
+    EXPECT_TRUE(logs->hasLine("Assert failed: FATAL ERROR: This should never happen!"));
+    EXPECT_EQ(shell->calculateNumberOfStarEarnedForIndividualSlog(slog, batsman, nullptr, 5), 0u);
+    EXPECT_TRUE(
+        logs->contains("ERROR: Invalid input argument(s) passed to "
+                       "KXShellController::calculateNumberOfStarEarnedForIndividualSlog."));
 }
 
 TEST_F(KXShellControllerBookingRulesTest, MatchStatisticsRecordAndInvalidArguments) {
