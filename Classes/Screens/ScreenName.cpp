@@ -1,5 +1,10 @@
 #include "Classes/Screens/ScreenName.h"
 
+#include "Classes/Screens/Ads/KXAdsScreen.h"
+#include "Classes/Screens/Ads/KXEngineAdScreen.h"
+#include "Classes/Screens/Leaderboard/KXHighestScoreScreen.h"
+#include "Classes/Screens/Store/KXNotEnoughCurrencyScreen.h"
+
 namespace {
 
 // Factories are filled in as the screens are built.
@@ -20,21 +25,22 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_LEADERBOARD, "leaderboard_screen", "KXLeaderboardScreen", nullptr},
     {SCREEN_PRIZE, "prize_screen", "KXPrizeScreen", nullptr},
     {SCREEN_ATTRIBUTES_ACHIEVEMENT, "attributes_achievement_screen", "KXAttributesAchievementScreen", nullptr},
-    {SCREEN_HIGHEST_SCORE, "highest_score_screen", "KXHighestScoreScreen", nullptr},
+    {SCREEN_HIGHEST_SCORE, "highest_score_screen", "KXHighestScoreScreen", &KXHighestScoreScreen::createFromContext},
     {SCREEN_INFINITE_POST_GAME, "infinite_mode_post_game_screen", "KXInfiniteModePostGameScreen", nullptr},
     {SCREEN_PAUSE_MENU, "pause_menu", "PauseMenu", nullptr},
     {SCREEN_QUIT_MENU, "quit_menu", "KXQuitMenu", nullptr},
     {SCREEN_PAGINATION_MENU, "pagination_menu", "PaginationMenu", nullptr},
     {SCREEN_CHALLENGE_SELECT, "challenge_select", "KXChallengeSelectScreen", nullptr},
     {SCREEN_UNUSED_22, "", "", nullptr},
-    {SCREEN_NOT_ENOUGH_CURRENCY, "not_enough_currency_screen", "KXNotEnoughCurrencyScreen", nullptr},
+    {SCREEN_NOT_ENOUGH_CURRENCY, "not_enough_currency_screen", "KXNotEnoughCurrencyScreen",
+     &KXNotEnoughCurrencyScreen::createFromContext},
     {SCREEN_FACEBOOK_TEST, "facebook_test_screen", "KXFacebookTestScreen", nullptr},
     {SCREEN_BOWLER_INTRO, "bowler_intro", "BowlerIntro", nullptr},
     {SCREEN_PARTNERSHIP_BATTING_SCORECARD, "partnership_batting_scorecard", "PartnershipBattingScorecard", nullptr},
     {SCREEN_BATTING_SCORECARD, "batting_scorecard", "BattingScorecard", nullptr},
     {SCREEN_BOWLING_SCORECARD, "bowling_scorecard", "BowlingScorecard", nullptr},
-    {SCREEN_ADS, "ads_screen", "KXAdsScreen", nullptr},
-    {SCREEN_ENGINE_AD, "engine_ad_screen", "KXEngineAdScreen", nullptr},
+    {SCREEN_ADS, "ads_screen", "KXAdsScreen", &KXAdsScreen::createFromContext},
+    {SCREEN_ENGINE_AD, "engine_ad_screen", "KXEngineAdScreen", &KXEngineAdScreen::createFromContext},
     {SCREEN_CHALLENGE_POST_GAME, "challenge_mode_post_game_screen", "KXChallengeModePostGameScreen", nullptr},
     {SCREEN_ACHIEVEMENT_UNLOCKED, "achievement_unlocked_overlay", "KXAchievementUnlockedOverlay", nullptr},
     {SCREEN_REWARD_CONFIRMATION, "reward_confirmation_popup", "KXRewardConfirmationPopup", nullptr},

@@ -94,7 +94,7 @@ CLevelData* MatchFixture::makeLevel(const LevelShape& levelShape) {
                               "\", \"overs\": \"" + std::to_string(levelShape.overs) + "\", \"target\": \"" +
                               std::to_string(levelShape.target) + "\", \"bowling_team\": \"" + levelShape.bowlingTeam +
                               "\", \"bowling_index\": \"" + levelShape.bowlingIndex + "\", \"hud\": \"" +
-                              levelShape.hud +
+                              levelShape.hud + "\", \"free_regains\": \"" + std::to_string(levelShape.freeRegains) +
                               "\", \"stadium\": {\"sky\": \"BG_Sky_day.png\", \"stadium\": \"BG_Stadium_small.png\"},"
                               " \"stars\": {\"one\": \"30\", \"two\": \"20\", \"three\": \"10\", \"unit\": \"runs\"}}";
     CLevelData* level = CLevelData::create(convertJsonStringToDictionary(entry));

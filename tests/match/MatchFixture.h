@@ -22,6 +22,7 @@ struct LevelShape {
     std::string bowlingIndex = "1,2";
     std::string bowlingTeam = "zim";
     std::string hud = "";
+    unsigned freeRegains = 0;
 };
 
 class MatchFixture : public kxtest::EngineTest {

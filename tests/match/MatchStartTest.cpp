@@ -12,6 +12,7 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/ChaseGameType.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/InfinitePartnershipGameType.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -135,13 +136,17 @@ TEST_F(MatchStartTest, TutorialModeBuildsNoSceneOfItsOwn) {
     EXPECT_EQ(_overlays->getParent(), shellScene);
 }
 
-TEST_F(MatchStartTest, LevelTypeWithoutAGameTypeStartsNoScene) {
+TEST_F(MatchStartTest, EndlessPartnershipStartsItsOwnScene) {
     LevelShape levelShape;
     levelShape.type = "infinite_partnership";
     ASSERT_TRUE(startWithShell(levelShape, false));
-    EXPECT_TRUE(logs->hasLine("ERROR: Match::setMatchStartData has no game type for level type 1."));
+    EXPECT_FALSE(logs->contains("has no game type"));
     eng::Director::getInstance()->stepFrame();
-    EXPECT_EQ(eng::Director::getInstance()->getRunningScene(), shellScene);
+    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+    ASSERT_NE(running, shellScene);
+    auto* scene = dynamic_cast<GamePlay*>(running->getChildByName("gamePlay"));
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(dynamic_cast<InfinitePartnershipGameType*>(scene->gameType));
 }
 
 TEST_F(MatchFixture, TimerLoopsPlayOnceAndStopByTheirIds) {

@@ -325,8 +325,9 @@ TEST_P(TManagerRegainTest, RegainUndoesTheBowlersWicketBall) {
 INSTANTIATE_TEST_SUITE_P(Wickets, TManagerRegainTest,
                          ::testing::Values(RegainCase{"FirstWicket", {1, 0, -1}, 0},
                                            RegainCase{"SecondInARow", {-1, -1}, 1},
-                                           // The third in a row brought the counter back to 0.
-                                           RegainCase{"ThirdInARow", {-1, -1, -1}, 2}),
+                                           // The third in a row brought the counter back to 0; the
+                                           // undo stops there rather than wrapping below it.
+                                           RegainCase{"ThirdInARow", {-1, -1, -1}, 0}),
                          [](const ::testing::TestParamInfo<RegainCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,18 +1,35 @@
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/UIOverlay.h"
 #include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/CDelayUtility.h"
+#include "KX-Common/Utilities/GameManager.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXRegainWicketPopup.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PauseMenu.h"
+#include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/String.h"
 
 namespace {
 
 const int kHudTag = 409;
 const int kTimingPanelTag = 999;
+
+// Whole overs with the balls of the current over as tenths.
+std::string oversText(int overs, int balls) {
+    return eng::String::createWithFormat("%.1f", static_cast<double>(overs) + static_cast<double>(balls) / 10.0)
+        ->getText();
+}
 
 }  // namespace
 
@@ -139,4 +156,162 @@ void GamePlay::displayMatchEndScreen() {
     if (gameType) gameType->displayMatchEndScreen(this);
 }
 
-bool GamePlay::openAdsScreen() { return false; }
+bool GamePlay::openAdsScreen() {
+    // The match opens no ads screen of its own; the game types go on as if none exists.
+    (void)getChildByName("engnine_ad_screen");
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Pause and resume
+
+void GamePlay::setPauseButtonsEnabled(bool enabled) {
+    if (auto* menu = dynamic_cast<eng::Menu*>(getChildByTag(kPauseButtonMenuTag))) menu->setEnabled(enabled);
+}
+
+void GamePlay::pauseButtonPressed(eng::Ref*) {
+    if (isSplashShowing || isPaginationMenuShown()) return;
+    if (matchStartData && matchStartData->getLevelType() == LEVEL_TYPE_LAST_MAN_STANDING) {
+        setPauseButtonsEnabled(false);
+        return;
+    }
+    if (isGamePaused) {
+        // Nodes made since the pause froze are frozen too.
+        pauseAllSelectors();
+        return;
+    }
+    if (isMatchEnded || Match::getInstance()->getIsTutorialMode() || gamePlayState == STATE_HIGH_SCORE_POPUP ||
+        gamePlayState == STATE_ADS_SCREEN) {
+        return;
+    }
+    eng::Dictionary* params = KXCommonController::getInstance()->getFirebaseParamsDictionary();
+    params->setObject(eng::String::create("Paused"), "Action");
+    GameManager::sharedGameManager()->_logEvent("Game_Pause", params);
+
+    isGamePaused = true;
+    isPauseRequested = true;
+    pauseAllSelectors();
+    setPauseButtonsEnabled(false);
+    if (PauseMenu* menu = PauseMenu::create()) {
+        menu->setTag(kPauseMenuTag);
+        addChild(menu, kPauseMenuZOrder);
+    }
+    KXSoundManager::sharedManager()->pauseBgMusic();
+}
+
+void GamePlay::resumeMatchAndDismissPauseMenu(eng::Ref*) {
+    if (isPaginationMenuShown()) return;
+    removePauseMenu();
+    setPauseButtonsEnabled(true);
+    resumeAllSelectors();
+    isPauseRequested = false;
+    isGamePaused = false;
+    playBackgroundMusic(0);
+}
+
+void GamePlay::removePauseMenu() { removeChildByTag(kPauseMenuTag, true); }
+
+void GamePlay::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
+    if (keyCode != eng::KeyCode::BACK || isRegainPopupShown) return;
+    if (isPauseRequested) {
+        resumeMatchAndDismissPauseMenu(nullptr);
+        return;
+    }
+    if (Match::getInstance()->getIsTutorialMode()) return;
+    if (gamePlayState == STATE_MATCH_OVER || gamePlayState == STATE_HIGH_SCORE_POPUP ||
+        gamePlayState == STATE_ADS_SCREEN || Match::getInstance()->didMatchEnd()) {
+        return;
+    }
+    eng::log("Pausing the Game - Current GameState %i", static_cast<int>(gamePlayState));
+    pauseButtonPressed(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Quit and replay
+
+bool GamePlay::stopMatchFromPauseMenu() {
+    if (isSplashShowing || isPaginationMenuShown() || isMatchEnded) return false;
+    setPauseButtonsEnabled(false);
+    removePauseMenu();
+    isPauseRequested = false;
+    isGamePaused = false;
+    TManager::getInstance()->matchEnded();
+    return true;
+}
+
+void GamePlay::forfeitPressed() {
+    isMatchForfeited = true;
+    if (stopMatchFromPauseMenu()) displayMatchEndScreen();
+}
+
+void GamePlay::restartButtonPressed(eng::Ref*) {
+    if (!stopMatchFromPauseMenu()) return;
+    stopSoundAtGameEnd();
+    removeChildByTag(kHudTag, true);
+    stopAllAnimations(true);
+    unscheduleAllCallbacks();
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("restartMatchNotification");
+}
+
+// ---------------------------------------------------------------------------
+// Regain offer
+
+unsigned GamePlay::calculateRegainWicketCost() {
+    if (!matchStartData || matchStartData->getLevelType() != LEVEL_TYPE_INFINITE_PARTNERSHIP) return kDefaultRegainCost;
+    eng::Array* costs = matchStartData->getRegainCostArray();
+    const uint32_t n = Match::getInstance()->getRegainWicketCount();
+    if (!costs || n >= costs->count()) return kDefaultRegainCost;
+    auto* entry = costs->at<eng::String>(n);
+    return entry ? entry->uintValue() : kDefaultRegainCost;
+}
+
+void GamePlay::showRegainWicketPopup(eng::EventCustom*) {
+    isGamePaused = true;
+    isPauseRequested = true;
+    isRegainPopupShown = true;
+    pauseAllSelectors();
+    KXRegainWicketPopup* popup = KXRegainWicketPopup::create(
+        matchStartData ? matchStartData->getHandleHUDVisibilityFunc() : HandleHUDVisibilityFunc(),
+        [this](bool regained) { regainWicketClosedCallback(regained); }, calculateRegainWicketCost(),
+        matchStartData ? matchStartData->getUserData() : nullptr);
+    if (!popup) return;
+    popup->setTag(kRegainPopupTag);
+    popup->setIsMatchRestarted(isMatchRestarted);
+    addChild(popup, kRegainPopupZOrder);
+}
+
+void GamePlay::regainWicketClosedCallback(bool regained) {
+    removeChildByTag(kRegainPopupTag, true);
+    resumeAllSelectors();
+    isPauseRequested = false;
+    isRegainPopupShown = false;
+    isGamePaused = false;
+    if (matchStartData && matchStartData->getHandleHUDVisibilityFunc())
+        matchStartData->getHandleHUDVisibilityFunc()(false, false, SCREEN_REGAIN_WICKET, false);
+    // Declined: the out banner goes on and the ball closes as usual.
+    if (!regained) return;
+    isPlayingBowlerAnimation = false;
+    isAwaitingShotDelay = false;
+    createBall();
+    // The wicket-regained banner's middle point hands the undo to Match.
+    scoreBannerKind = HUD_Wicket_Regained;
+}
+
+// ---------------------------------------------------------------------------
+// The endless partnership's celebration and ads screen
+
+void GamePlay::highScoreUICallback(UIOverlay* overlay, ScreenName, void*) {
+    if (gameType) gameType->removeHighScoreScreen(overlay, this, ballResult, ballInOver);
+    KXCommonController::getInstance()->logParnershipStartEvent("Highscore_continue", wicketsFallen,
+                                                               oversText(oversCompleted, ballInOver));
+}
+
+void GamePlay::engineAdUICallback(UIOverlay* overlay, ScreenName, void*) {
+    Match::getInstance()->setAdvertisementTypeToShow(ADVERTISEMENT_TYPE_NONE);
+    removeEngineAdScreen(overlay, this, ballResult, ballInOver);
+}
+
+void GamePlay::removeEngineAdScreen(UIOverlay* overlay, GamePlay* scene, int result, int ball) {
+    if (overlay) overlay->removeFromParent();
+    if (scene) scene->updateGameStateAfterBowlCompletion(result, ball);
+}

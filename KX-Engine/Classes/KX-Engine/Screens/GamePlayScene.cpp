@@ -383,6 +383,9 @@ void GamePlay::changeBatsmanBowlingHand() {
 // Target wheel
 
 void GamePlay::startSpinWheel(float) {
+    // The wheel takes the splash's place; pause waits for this flag.
+    if (getChildByTag(kSplashTag)) removeChildByTag(kSplashTag, true);
+    isSplashShowing = false;
     isSpinWheelShowing = true;
     addListener("target_set_forWD", 1, &GamePlay::targetSetForWD);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Screens/ScreenName.h"
 #include "Classes/TeamManager/CStadium.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
 #include "engine/Layer.h"
@@ -24,6 +25,7 @@ class GameState;
 class GameType;
 class MatchStartData;
 class Player;
+class UIOverlay;
 struct BallOutput;
 
 // The three tap controls of the scene.
@@ -120,6 +122,36 @@ public:
     // Whether an ads screen was opened inside the match: never.
     bool openAdsScreen();
 
+    // ---- Pause, quit, replay and the regain offer ----
+    // The pause items, "pauseMatchNotification" and each loop frame while a pause is requested.
+    virtual void pauseButtonPressed(eng::Ref* sender);
+    void resumeMatchAndDismissPauseMenu(eng::Ref* sender);
+    void removePauseMenu();
+    // The back key: closes the pause menu, or pauses a match in play.
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    // The pause menu's quit, confirmed: the match ends as forfeited.
+    void forfeitPressed();
+    // The pause menu's replay: the match ends and "restartMatchNotification" follows.
+    void restartButtonPressed(eng::Ref* sender);
+    // The out banner reached its out point and the level offers a regain.
+    void showRegainWicketPopup(eng::EventCustom* event);
+    unsigned calculateRegainWicketCost();
+    void regainWicketClosedCallback(bool regained);
+    // The endless partnership's celebration and ads screen closed.
+    void highScoreUICallback(UIOverlay* overlay, ScreenName screen, void* data);
+    void engineAdUICallback(UIOverlay* overlay, ScreenName screen, void* data);
+    void removeEngineAdScreen(UIOverlay* overlay, GamePlay* scene, int result, int ballInOver);
+
+    // The pause items take presses or not; nothing without a pause-button menu.
+    void setPauseButtonsEnabled(bool enabled);
+
+    static constexpr int kPauseMenuTag = 400;
+    static constexpr int kPauseMenuZOrder = 800;
+    static constexpr int kRegainPopupTag = 412;
+    static constexpr int kRegainPopupZOrder = 800;
+    static constexpr int kPauseButtonMenuTag = 403;
+    static constexpr unsigned kDefaultRegainCost = 1000;
+
     // The enabled state of the tap-control menu: a disabled menu takes no tap.
     void setTapMenuEnabled(bool enabled) { _tapMenuEnabled = enabled; }
     bool isTapMenuEnabled() const { return _tapMenuEnabled; }
@@ -188,6 +220,8 @@ private:
     void showPaginationMenu(PaginationMenuType type);
     void createBall();
     int partialOversBowled() const;
+    // Quit and replay share this: nothing while the splash or a pager is up or the match has ended.
+    bool stopMatchFromPauseMenu();
 
     std::vector<eng::EventListenerCustom*> _listeners;
     bool _tapMenuEnabled = false;

@@ -13,6 +13,7 @@
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/SpineSlotAttachments.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/SpineSlotColoring.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/InfinitePartnershipGameType.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/LMSGameType.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/NoDotsGameType.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/SixDerbyGameType.h"
@@ -340,6 +341,8 @@ GameType* Match::createGameTypeForLevelType(level_type type) {
             return new WDGameType();
         case LEVEL_TYPE_TUTORIAL:
             return new TutorialGameType();
+        case LEVEL_TYPE_INFINITE_PARTNERSHIP:
+            return new InfinitePartnershipGameType();
         default:
             return nullptr;
     }

@@ -405,8 +405,8 @@ void TManager::regainWicket() {
         nonStriker->getBattingStats()->setBatsmanState(BATSMAN_STATE_NOT_ON_STRIKE);
     }
     if (_currentBowler) _currentBowler->getBowlingStats()->reverseStatsForRegain();
-    // One wicket delivery fewer in the modulo-3 run (0 goes back to 2).
-    _hatrickCounterValue = (_hatrickCounterValue + 2) % 3;
+    // One wicket delivery fewer in the run; a run that a hat-trick closed (0) stays at 0.
+    if (_hatrickCounterValue > 0) --_hatrickCounterValue;
 }
 
 void TManager::resetBattingTeam() {

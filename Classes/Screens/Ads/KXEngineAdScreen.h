@@ -1,0 +1,30 @@
+#pragma once
+// A placeholder overlay that names an ad kind in one label and offers one
+// button, which reaches its layout target through the navigation callback.
+#include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/MatchEnums.h"
+
+class KXEngineAdScreen : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "engine_ad_screen";
+    static constexpr const char* kLabelName = "eas_screen_label";
+    static constexpr const char* kButtonName = "BTN_Play_small";
+
+    static KXEngineAdScreen* create(const NavigationCallback& navigation, AdvertisementType type);
+    // The table's factory: the interstitial placeholder.
+    static UIOverlay* createFromContext(const ScreenContext& context);
+
+    using KXBaseLayer::init;
+    bool init(const NavigationCallback& navigation, AdvertisementType type);
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    void loadScreenAssets();
+    void nextButtonPressed(eng::Ref* sender);
+
+    AdvertisementType getAdType() const { return adType; }
+
+private:
+    friend struct eng::Construction;
+    KXEngineAdScreen() = default;
+
+    AdvertisementType adType = ADVERTISEMENT_TYPE_INTERSTITIAL;
+};

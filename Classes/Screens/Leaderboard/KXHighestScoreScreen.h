@@ -1,0 +1,42 @@
+#pragma once
+// The celebration shown inside an endless partnership the moment its score
+// passes the weekly or the all-time record: an animation, the score with
+// "Not out!" and one continue button. The endless game type puts it on the
+// match scene; the scene's navigation callback removes it.
+#include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/MatchEnums.h"
+
+class KXSkeletonAnimation;
+
+class KXHighestScoreScreen : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "highest_score_screen";
+    static constexpr const char* kScoreLabelName = "high_score_label";
+    static constexpr const char* kContinueName = "BTN_Continue";
+    static constexpr const char* kShareName = "BTN_Social_Facebook";
+    static constexpr const char* kCelebrationName = "celebration";
+
+    static KXHighestScoreScreen* create(const NavigationCallback& navigation, HighScoreScreenType type, unsigned score);
+
+    virtual HighScoreScreenType getHighScoreType() const { return highScoreType; }
+    virtual unsigned getUnlockedChallenges() const { return unlockedChallenges; }
+    virtual void setUnlockedChallenges(unsigned count) { unlockedChallenges = count; }
+    // The table's factory: the weekly celebration of a score of 0.
+    static UIOverlay* createFromContext(const ScreenContext& context);
+
+    using KXBaseLayer::init;
+    bool init(const NavigationCallback& navigation, HighScoreScreenType type, unsigned score);
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    void loadScreenAssets(unsigned score);
+    void continueButtonPressCallback(eng::Ref* sender);
+
+    unsigned getScore() const { return score; }
+
+private:
+    friend struct eng::Construction;
+    KXHighestScoreScreen() = default;
+
+    HighScoreScreenType highScoreType = HIGH_SCORE_SCREEN_NONE;
+    unsigned score = 0;
+    unsigned unlockedChallenges = 0;
+};

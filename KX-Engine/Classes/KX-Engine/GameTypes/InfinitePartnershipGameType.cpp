@@ -1,0 +1,153 @@
+#include "KX-Engine/Classes/KX-Engine/GameTypes/InfinitePartnershipGameType.h"
+
+#include "Classes/Screens/Ads/KXAdsScreen.h"
+#include "Classes/Screens/Leaderboard/KXHighestScoreScreen.h"
+#include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "engine/Log.h"
+
+const StandardGameProfile& InfinitePartnershipGameType::profile() {
+    static const StandardGameProfile kProfile{};
+    return kProfile;
+}
+
+void InfinitePartnershipGameType::init(eng::Node*) {}
+
+void InfinitePartnershipGameType::setupGameplayScene(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::scheduleStandardLoop(gamePlay);
+}
+
+void InfinitePartnershipGameType::resetState(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::scheduleStandardLoop(gamePlay);
+}
+
+void InfinitePartnershipGameType::playUmpireAndFielderAnimationWithRuns(int runs, eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::playUmpireAndFielderAnimationWithRuns(runs, gamePlay);
+}
+
+void InfinitePartnershipGameType::bowl(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::bowl(gamePlay);
+}
+
+void InfinitePartnershipGameType::ballHitBatsmanEvent(eng::Node* scene, eng::EventCustom* event) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::ballHitBatsmanEvent(gamePlay, event);
+}
+
+void InfinitePartnershipGameType::ballHitStumpsEvent(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::ballHitStumpsEvent(gamePlay);
+}
+
+void InfinitePartnershipGameType::batsmanCompletedAnimation(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::batsmanCompletedAnimation(gamePlay);
+}
+
+void InfinitePartnershipGameType::batsmanWalkedOut(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::batsmanWalkedOut(gamePlay);
+}
+
+void InfinitePartnershipGameType::bowlCompleted(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::bowlCompleted(gamePlay);
+}
+
+void InfinitePartnershipGameType::playBallScoreAnimation(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::playBallScoreAnimation(gamePlay, profile());
+}
+
+void InfinitePartnershipGameType::setupBatsmanBowlingHand(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::setupBatsmanBowlingHand(gamePlay);
+}
+
+void InfinitePartnershipGameType::changeBatsmanBowlingHand(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::changeBatsmanBowlingHand(gamePlay);
+}
+
+bool InfinitePartnershipGameType::showHighScoreCelebration(GamePlay* scene) {
+    const HighScoreScreenType type = Match::getInstance()->anyHighScorePopupToShow();
+    if (type != HIGH_SCORE_SCREEN_WEEKLY && type != HIGH_SCORE_SCREEN_ALL_TIME) return false;
+    KXHighestScoreScreen* popup =
+        KXHighestScoreScreen::create([scene](UIOverlay* overlay, ScreenName target,
+                                             void* data) { scene->highScoreUICallback(overlay, target, data); },
+                                     type, Match::getInstance()->getMatchScore());
+    if (!popup) {
+        // Nothing to show: the ball goes on as if no celebration were due.
+        eng::log("ERROR: InfinitePartnershipGameType could not create the high-score celebration.");
+        return false;
+    }
+    scene->gamePlayState = STATE_HIGH_SCORE_POPUP;
+    if (MatchStartData* start = Match::getInstance()->getMatchStartData()) {
+        popup->setFuncLogFlurryEvent(start->getFuncLogFlurryEvent());
+        popup->setUnlockedChallenges(start->getUnlockedChallenges());
+    }
+    scene->addChild(popup, kPopupZOrder);
+    scene->setTapMenuEnabled(false);
+    scene->setPauseButtonsEnabled(false);
+    return true;
+}
+
+bool InfinitePartnershipGameType::showAdvertisement(GamePlay* scene) {
+    const AdvertisementType type = Match::getInstance()->getAdvertisementTypeToShow();
+    if (type == ADVERTISEMENT_TYPE_NONE) return false;
+    KXAdsScreen* ads = KXAdsScreen::create([scene](UIOverlay* overlay, ScreenName target,
+                                                   void* data) { scene->engineAdUICallback(overlay, target, data); },
+                                           HandleHUDVisibilityFunc(), type, KXAdsScreen::CompletionCallback());
+    // No ad available: the ball goes on, and the type stays as Match set it.
+    if (!ads) return false;
+    scene->gamePlayState = STATE_ADS_SCREEN;
+    scene->addChild(ads, kPopupZOrder);
+    return true;
+}
+
+void InfinitePartnershipGameType::updateGameStateAfterBowlCompletion(eng::Node* scene, int runs, int ballInOver) {
+    GamePlay* gamePlay = sceneOf(scene);
+    if (!gamePlay) return;
+    if (showHighScoreCelebration(gamePlay) || showAdvertisement(gamePlay)) return;
+    StandardGameFlow::updateGameStateAfterBowlCompletion(gamePlay, runs, ballInOver);
+}
+
+void InfinitePartnershipGameType::updateStatesOnBowlCompletion(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) gamePlay->gamePlayState = STATE_BALL_DONE;
+}
+
+void InfinitePartnershipGameType::removeHighScoreScreen(eng::Node* popup, eng::Node* scene, int runs, int ballInOver) {
+    GamePlay* gamePlay = sceneOf(scene);
+    if (auto* celebration = dynamic_cast<KXHighestScoreScreen*>(popup)) {
+        Match::getInstance()->highScorePopupShown(celebration->getHighScoreType());
+        celebration->removeFromParent();
+    }
+    if (!gamePlay) return;
+    gamePlay->setTapMenuEnabled(true);
+    gamePlay->setPauseButtonsEnabled(true);
+    updateGameStateAfterBowlCompletion(gamePlay, runs, ballInOver);
+}
+
+void InfinitePartnershipGameType::removePaginationMenu(eng::Node* scene, PaginationMenuType type) {
+    GamePlay* gamePlay = sceneOf(scene);
+    if (!gamePlay) return;
+    switch (type) {
+        case PAGINATION_MENU_OVER_START:
+            if (gamePlay->oversCompleted == 0 && gamePlay->ballInOver == 0)
+                logLevelAnalyticsEvent("First_Partnership_Ready_Go", "Partnership_Ready_Go");
+            break;
+        case PAGINATION_MENU_MID_OVER_WICKET:
+            break;
+        case PAGINATION_MENU_MATCH_END:
+            gamePlay->setTapMenuEnabled(false);
+            gamePlay->setPauseButtonsEnabled(true);
+            if (gamePlay->isMatchEnded) {
+                TManager::getInstance()->matchEnded();
+                gamePlay->displayMatchEndScreen();
+                gamePlay->isMatchEnded = false;
+                logLevelAnalyticsEvent("First_Partnership_Score_End_Continue", "Partnership_Score_End_Continue");
+            } else {
+                const bool wicketEndingOver =
+                    gamePlay->ballResult == -1 && (gamePlay->ballInOver == 0 || gamePlay->ballInOver == 6);
+                const bool overComplete =
+                    gamePlay->ballResult != -1 && gamePlay->oversCompleted > 0 && gamePlay->ballInOver == 0;
+                if (wicketEndingOver || overComplete) gamePlay->gamePlayState = STATE_NEW_OVER;
+            }
+            gamePlay->resumeAllSelectors();
+            break;
+    }
+}

@@ -1,0 +1,51 @@
+#include "match/InMatchFixture.h"
+
+#include "Classes/AppLifecycle.h"
+#include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/KXLayoutManager.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "engine/Director.h"
+#include "engine/MenuItem.h"
+#include "host/MatchDriver.h"
+#include "match/BallAnimationPaths.h"
+
+namespace matchtest {
+
+void InMatchFixture::SetUp() {
+    MatchFixture::SetUp();
+    std::vector<std::string> paths = AppLifecycle::resourceSearchPaths();
+    for (const char* path : {"json/", "", "Sounds/"}) paths.push_back(path);
+    for (const std::string& path : kxtest::ballAnimationSearchPaths()) paths.push_back(path);
+    useSearchPaths(paths);
+}
+
+GamePlay* InMatchFixture::startScene(const LevelShape& levelShape) {
+    GamePlay* earlier = autoplay::MatchDriver::scene();
+    if (!startMatch(makeLevel(levelShape), false)) return nullptr;
+    // The new scene replaces the running one at the next frame.
+    for (int frame = 0; frame < 10; ++frame) {
+        GamePlay* scene = autoplay::MatchDriver::scene();
+        if (scene && scene != earlier) return scene;
+        eng::Director::getInstance()->stepFrame();
+    }
+    return nullptr;
+}
+
+bool InMatchFixture::pressButton(KXBaseLayer* screen, const std::string& name) {
+    eng::Node* button = screen ? screen->getElement(name) : nullptr;
+    auto* item =
+        button ? dynamic_cast<eng::MenuItem*>(button->getChildByName(KXLayoutManager::kMenuItemName)) : nullptr;
+    if (!item) {
+        ADD_FAILURE() << "no button \"" << name << "\"";
+        return false;
+    }
+    item->activate();
+    return true;
+}
+
+bool InMatchFixture::isShown(KXBaseLayer* screen, const std::string& name) {
+    eng::Node* node = screen ? screen->getElement(name) : nullptr;
+    return node && node->isVisible();
+}
+
+}  // namespace matchtest

@@ -1,0 +1,109 @@
+// The endless partnership: played to its first wicket without an end
+// scorecard, its record celebrations between balls and the step after them.
+#include <string>
+#include <vector>
+
+#include "Classes/Screens/Leaderboard/KXHighestScoreScreen.h"
+#include "Classes/TeamManager/CTeamData.h"
+#include "Classes/TeamManager/CTeamStats.h"
+#include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/InfinitePartnershipGameType.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/Label.h"
+#include "host/MatchDriver.h"
+#include "match/InMatchFixture.h"
+
+namespace {
+
+using autoplay::MatchDriver;
+using matchtest::InMatchFixture;
+using matchtest::LevelShape;
+
+class EndlessTest : public InMatchFixture {
+protected:
+    GamePlay* startEndless() {
+        LevelShape shape;
+        shape.type = "infinite_partnership";
+        shape.overs = -1;
+        return startScene(shape);
+    }
+    // The user side's endless best, booked this week.
+    static void bookBest(GamePlay* scene, uint32_t best) {
+        MatchEndData* record = MatchEndData::create();
+        record->setLevelType(LEVEL_TYPE_INFINITE_PARTNERSHIP);
+        record->setMatchScore(best);
+        scene->matchStartData->getUserTeam()->getTeamStats()->updateTeamStatsAtMatchEnd(record);
+    }
+    // A ball of `runs` in mid-over has been booked and the scene asks for the next step.
+    static void afterBall(GamePlay* scene, int runs) {
+        for (int i = 0; i < runs; ++i) Match::getInstance()->deliveryCompleted(1);
+        Match::getInstance()->setAdvertisementTypeToShow(ADVERTISEMENT_TYPE_NONE);
+        scene->ballResult = runs;
+        scene->ballInOver = 3;
+        scene->gamePlayState = STATE_BALL_DONE;
+        scene->updateGameStateAfterBowlCompletion(runs, 3);
+    }
+    static KXHighestScoreScreen* celebration(GamePlay* scene) {
+        for (eng::Node* child : scene->getChildren())
+            if (auto* screen = dynamic_cast<KXHighestScoreScreen*>(child)) return screen;
+        return nullptr;
+    }
+};
+
+TEST_F(EndlessTest, PlaysToTheFirstWicketWithoutAnEndScorecard) {
+    ASSERT_TRUE(startEndless());
+    MatchDriver driver({MatchDriver::result(4), MatchDriver::result(6), MatchDriver::result(-1)});
+    ASSERT_TRUE(driver.playToEnd(20000));
+    EXPECT_EQ(driver.endEvents(), 1);
+    EXPECT_EQ(driver.end().score, 10u);
+    EXPECT_EQ(driver.end().wickets, 1u);
+    EXPECT_EQ(driver.end().levelType, LEVEL_TYPE_INFINITE_PARTNERSHIP);
+    for (PaginationMenuType closed : driver.pagersClosed()) EXPECT_NE(closed, PAGINATION_MENU_MATCH_END);
+}
+
+TEST_F(EndlessTest, PassingTheRecordCelebratesThenTheBallGoesOn) {
+    GamePlay* scene = startEndless();
+    ASSERT_TRUE(scene);
+    bookBest(scene, 5);
+    std::vector<std::string> events;
+    scene->matchStartData->setFuncLogFlurryEvent(
+        [&events](const std::string& name, eng::Dictionary*, bool) { events.push_back(name); });
+    afterBall(scene, 6);
+
+    KXHighestScoreScreen* screen = celebration(scene);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->getLocalZOrder(), InfinitePartnershipGameType::kPopupZOrder);
+    EXPECT_EQ(screen->getHighScoreType(), HIGH_SCORE_SCREEN_ALL_TIME);
+    EXPECT_EQ(scene->gamePlayState, STATE_HIGH_SCORE_POPUP);
+    EXPECT_FALSE(scene->isTapMenuEnabled());
+
+    ASSERT_TRUE(pressButton(screen, KXHighestScoreScreen::kContinueName));
+    EXPECT_EQ(celebration(scene), nullptr);
+    EXPECT_EQ(events, std::vector<std::string>{"Partnership_High_Score_Continue"});
+    // Shown once: the next ball does not celebrate again.
+    EXPECT_EQ(Match::getInstance()->anyHighScorePopupToShow(), HIGH_SCORE_SCREEN_NONE);
+    EXPECT_EQ(scene->gamePlayState, STATE_READY);
+}
+
+TEST_F(EndlessTest, NoRecordOrNoAdLeavesOnlyTheStandardStep) {
+    GamePlay* scene = startEndless();
+    ASSERT_TRUE(scene);
+    // A first-ever partnership has no record to pass.
+    afterBall(scene, 6);
+    EXPECT_EQ(celebration(scene), nullptr);
+    EXPECT_EQ(scene->gamePlayState, STATE_READY);
+
+    // An interstitial is due but none is ready: the ball goes on.
+    Match::getInstance()->setAdvertisementTypeToShow(ADVERTISEMENT_TYPE_INTERSTITIAL);
+    scene->gamePlayState = STATE_BALL_DONE;
+    scene->updateGameStateAfterBowlCompletion(1, 3);
+    EXPECT_EQ(scene->gamePlayState, STATE_READY);
+    EXPECT_EQ(Match::getInstance()->getAdvertisementTypeToShow(), ADVERTISEMENT_TYPE_INTERSTITIAL);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The pause menu over a running match: its toggles' opening states, the quit
+// confirmation, and what each button does to the settings and the scene.
+#include <string>
+
+#include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXQuitMenu.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PauseMenu.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/Label.h"
+#include "engine/MenuItemToggle.h"
+#include "engine/UserDefault.h"
+#include "match/InMatchFixture.h"
+
+namespace {
+
+using matchtest::InMatchFixture;
+using matchtest::LevelShape;
+
+class PauseMenuTest : public InMatchFixture {
+protected:
+    PauseMenu* openMenu() {
+        GamePlay* scene = startScene(LevelShape{});
+        if (!scene) return nullptr;
+        scene->isSplashShowing = false;
+        scene->pauseButtonPressed(nullptr);
+        _scene = scene;
+        return dynamic_cast<PauseMenu*>(scene->getChildByTag(GamePlay::kPauseMenuTag));
+    }
+    static eng::MenuItemToggle* toggle(PauseMenu* menu, const char* name) {
+        eng::Node* holder = menu ? menu->getElement(name) : nullptr;
+        return holder ? dynamic_cast<eng::MenuItemToggle*>(holder->getChildByName("menuitem")) : nullptr;
+    }
+    void TearDown() override {
+        ScreenState::getInstance()->setControlsType(CONTROLS_CLASSIC);
+        eng::UserDefault::getInstance()->setBoolForKey("isSound", true);
+        eng::AudioEngine::getInstance()->setEffectsVolume(1.0f);
+        InMatchFixture::TearDown();
+    }
+    GamePlay* _scene = nullptr;
+};
+
+TEST_F(PauseMenuTest, TogglesOpenOnTheStoredSettings) {
+    struct Case {
+        bool sound;
+        controlsType controls;
+        unsigned soundIndex, controlsIndex;
+    } cases[] = {
+        {true, CONTROLS_CLASSIC, 0, 0},
+        {false, CONTROLS_LEFT, 1, 1},
+        {true, CONTROLS_RIGHT, 0, 2},
+        // "auto" has no state of its own: the classic state shows.
+        {true, CONTROLS_AUTO, 0, 0},
+    };
+    for (const Case& c : cases) {
+        eng::UserDefault::getInstance()->setBoolForKey("isSound", c.sound);
+        ScreenState::getInstance()->setControlsType(c.controls);
+        PauseMenu* menu = openMenu();
+        ASSERT_TRUE(menu);
+        ASSERT_TRUE(toggle(menu, PauseMenu::kSoundToggleName));
+        ASSERT_TRUE(toggle(menu, PauseMenu::kControlsToggleName));
+        EXPECT_EQ(toggle(menu, PauseMenu::kSoundToggleName)->getSelectedIndex(), c.soundIndex);
+        EXPECT_EQ(toggle(menu, PauseMenu::kSoundToggleName)->getTag(), PauseMenu::kSoundToggleTag);
+        EXPECT_EQ(toggle(menu, PauseMenu::kControlsToggleName)->getSelectedIndex(), c.controlsIndex);
+        EXPECT_EQ(toggle(menu, PauseMenu::kControlsToggleName)->getTag(), PauseMenu::kControlsToggleTag);
+        // Opening the menu leaves the stored value alone.
+        EXPECT_EQ(ScreenState::getInstance()->getControlsType(), c.controls);
+    }
+}
+
+TEST_F(PauseMenuTest, ControlsToggleCyclesAndStoresEachScheme) {
+    PauseMenu* menu = openMenu();
+    ASSERT_TRUE(menu);
+    eng::MenuItemToggle* controls = toggle(menu, PauseMenu::kControlsToggleName);
+    ASSERT_TRUE(controls);
+    std::vector<int> seen;
+    for (int press = 0; press < 3; ++press) {
+        controls->activate();
+        seen.push_back(ScreenState::getInstance()->getControlsType());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{CONTROLS_LEFT, CONTROLS_RIGHT, CONTROLS_CLASSIC}));
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("controls", ""), "classic");
+}
+
+TEST_F(PauseMenuTest, SoundToggleFlipsTheSettingAndTheEffectsVolume) {
+    eng::UserDefault::getInstance()->setBoolForKey("isSound", false);
+    eng::AudioEngine::getInstance()->setEffectsVolume(0.0f);
+    PauseMenu* menu = openMenu();
+    ASSERT_TRUE(menu);
+    toggle(menu, PauseMenu::kSoundToggleName)->activate();
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("isSound", false));
+    EXPECT_FLOAT_EQ(eng::AudioEngine::getInstance()->getEffectsVolume(), 1.0f);
+    toggle(menu, PauseMenu::kSoundToggleName)->activate();
+    EXPECT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("isSound", true));
+    EXPECT_FLOAT_EQ(eng::AudioEngine::getInstance()->getEffectsVolume(), 0.0f);
+}
+
+TEST_F(PauseMenuTest, QuitAsksFirstAndNoBringsTheCloseButtonBack) {
+    PauseMenu* menu = openMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(pressButton(menu, PauseMenu::kQuitName));
+    KXQuitMenu* confirmation = menu->getQuitMenu();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->getParent(), menu);
+    EXPECT_FALSE(isShown(menu, PauseMenu::kCloseName));
+    // An empty text keeps the layout's copy text.
+    auto* label = dynamic_cast<eng::Label*>(confirmation->getElement(KXQuitMenu::kLabelName));
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->getString().empty());
+
+    ASSERT_TRUE(pressButton(confirmation, "BTN_No"));
+    EXPECT_EQ(menu->getQuitMenu(), nullptr);
+    EXPECT_TRUE(isShown(menu, PauseMenu::kCloseName));
+    EXPECT_FALSE(_scene->isMatchForfeited);
+}
+
+TEST_F(PauseMenuTest, YesForfeitsAtOnceAndCloseResumes) {
+    PauseMenu* menu = openMenu();
+    ASSERT_TRUE(menu);
+    int forfeits = 0;
+    eng::EventListenerCustom* listener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "forfeitMatchNotification", [&forfeits](eng::EventCustom*) { ++forfeits; });
+    ASSERT_TRUE(pressButton(menu, PauseMenu::kQuitName));
+    ASSERT_TRUE(pressButton(menu->getQuitMenu(), "BTN_Yes"));
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+    EXPECT_EQ(forfeits, 1);
+    EXPECT_TRUE(_scene->isMatchForfeited);
+    EXPECT_EQ(_scene->getChildByTag(GamePlay::kPauseMenuTag), nullptr);
+
+    PauseMenu* again = openMenu();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(pressButton(again, PauseMenu::kCloseName));
+    EXPECT_EQ(_scene->getChildByTag(GamePlay::kPauseMenuTag), nullptr);
+    EXPECT_FALSE(_scene->isGamePaused);
+}
+
+}  // namespace
