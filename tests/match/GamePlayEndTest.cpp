@@ -253,13 +253,20 @@ TEST_F(GamePlayEndTest, SceneUndoStepsBackOneBallAcrossTheOver) {
         scene->ballInOver = c.ballInOver;
         scene->oversCompleted = c.overs;
         scene->wicketsFallen = 1;
-        scene->isMatchEnded = true;
+        eng::Menu* pauseButtons = eng::Menu::create();
+        scene->addChild(pauseButtons, 14, GamePlay::kPauseButtonMenuTag);
+        // What the regained banner's middle point does before Match calls back.
+        scene->updateStatesOnMatchEnd(false);
+        EXPECT_FALSE(pauseButtons->isEnabled());
         scene->regainWicket();
+        EXPECT_TRUE(pauseButtons->isEnabled());
         EXPECT_EQ(scene->ballInOver, c.ballAfter) << c.ballInOver;
         EXPECT_EQ(scene->oversCompleted, c.oversAfter) << c.ballInOver;
         EXPECT_EQ(scene->wicketsFallen, 0);
         EXPECT_FALSE(scene->isMatchEnded);
         EXPECT_EQ(scene->gamePlayState, STATE_WAITING);
+        // The ball is bowled again after the over banner.
+        EXPECT_TRUE(scene->isPaginationMenuShown());
     }
 }
 

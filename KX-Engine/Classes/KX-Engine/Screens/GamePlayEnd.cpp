@@ -50,6 +50,7 @@ void GamePlay::timeAttackEnded(eng::EventCustom*) {
         return;
     }
     if (isMatchEnded) return;
+    setPauseButtonsEnabled(false);
     playCheer(0);
     removeChildByTag(kHudTag, true);
     gamePlayState = STATE_MATCH_OVER;
@@ -77,6 +78,8 @@ void GamePlay::regainWicket() {
     isAwaitingShotDelay = false;
     setupBatsmanBowlingHand();
     createBall();
+    // The match end before the undo disabled the pause items.
+    setPauseButtonsEnabled(true);
     playBackgroundMusic(0);
     schedule([this](float dt) { timerOneSecondTick(dt); }, 1.0f, "timerOneSecondTick");
     if (gameType) gameType->resetState(this);
@@ -84,6 +87,14 @@ void GamePlay::regainWicket() {
     gamePlayState = STATE_WAITING;
     showPaginationMenu(PAGINATION_MENU_OVER_START);
     resumeAllSelectors();
+
+    KXCommonController* common = KXCommonController::getInstance();
+    const std::string overs = oversText(oversCompleted, ballInOver);
+    if (matchStartData && matchStartData->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
+        common->logParnershipStartEvent("Wicket_Regained", wicketsFallen, overs);
+    } else {
+        common->logChallengeStartEvent("Wicket_Regained", wicketsFallen, overs);
+    }
 }
 
 void GamePlay::pauseAllSelectors() {
@@ -116,12 +127,14 @@ void GamePlay::resetState() {
     isAwaitingShotDelay = false;
     _paginationMenuShown = false;
     createBall();
+    setPauseButtonsEnabled(true);
     playBackgroundMusic(0);
     schedule([this](float dt) { timerOneSecondTick(dt); }, 1.0f, "timerOneSecondTick");
     if (gameType) gameType->resetState(this);
 }
 
 void GamePlay::updateStatesOnMatchEnd(bool stopBanner) {
+    setPauseButtonsEnabled(false);
     playCheer(0);
     gamePlayState = STATE_MATCH_OVER;
     isMatchEnded = true;
