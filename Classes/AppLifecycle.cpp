@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Classes/KXShellController.h"
-#include "Classes/Screens/KXLoaderScreen.h"
+#include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
 #include "Classes/Screens/Start/KXShellScene.h"
 #include "Classes/Screens/Tutorial/TutorialScreen.h"

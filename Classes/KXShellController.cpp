@@ -8,6 +8,7 @@
 #include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/Managers/KXUpsellPromptManager.h"
 #include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/Screens/Widgets/KXCurrencyHUDController.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/TeamManager/KXAttributesController.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
@@ -43,6 +44,7 @@ KXShellController::~KXShellController() {
     if (_gameDataListener) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_gameDataListener);
     if (_upsellPromptManager) _upsellPromptManager->release();
     if (_attributesController) _attributesController->release();
+    eng::safeRelease(_currencyHUDController);
     if (_overlaysManager) {
         _overlaysManager->removeFromParentAndCleanup(true);
         _overlaysManager->release();

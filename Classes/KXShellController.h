@@ -35,6 +35,7 @@ class HttpManagerWrapper;
 class GameDataUtility;
 class KXAttributesController;
 class KXUpsellPromptManager;
+class KXCurrencyHUDController;
 class UIOverlaysManager;
 class CLevelData;
 class CPlayerData;
@@ -72,6 +73,8 @@ public:
     UIOverlaysManager* getUIOverlaysManager() const { return _overlaysManager; }
     KXAttributesController* getAttributesController() const { return _attributesController; }
     KXUpsellPromptManager* getUpsellPromptManager() const { return _upsellPromptManager; }
+    // The one currency display of the run; null until the data managers are set up.
+    KXCurrencyHUDController* getCurrencyHUDController() const { return _currencyHUDController; }
 
     CUserDataManager* getUserDataControllerObject() const { return _userDataManager; }
     CTeamDataManager* getTeamDataControllerObject() const { return _teamDataManager; }
@@ -290,6 +293,7 @@ private:
     UIOverlaysManager* _overlaysManager = nullptr;
     KXAttributesController* _attributesController = nullptr;
     KXUpsellPromptManager* _upsellPromptManager = nullptr;
+    KXCurrencyHUDController* _currencyHUDController = nullptr;
     FuncLogFlurryEvent _funcLogFlurryEvent;
 
     // ---- Match launch, booking, economy, achievements, HUD ----

@@ -5,8 +5,8 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
-#include "Classes/Screens/KXAlertScreen.h"
-#include "Classes/Screens/KXLoaderScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
@@ -216,18 +216,11 @@ void KXShellController::downloadLevelLeaderboards(std::string levelId) {
 
 // ---- Loader ----
 
-void KXShellController::addLoaderScreen() {
-    // Made (and counted as a screen hop) even when one is already up.
-    KXLoaderScreen* loader = KXLoaderScreen::create();
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (!loader || !scene || scene->getChildByTag(KXLoaderScreen::kTag)) return;
-    scene->addChild(loader, KXLoaderScreen::kZOrder, KXLoaderScreen::kTag);
-}
+// The loader's own free functions do the work, so a loader raised here can be
+// removed by any part of the app and the other way round.
+void KXShellController::addLoaderScreen() { ::addLoaderScreen(); }
 
-void KXShellController::removeLoaderScreen(float) {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (scene) scene->removeChildByTag(KXLoaderScreen::kTag, true);
-}
+void KXShellController::removeLoaderScreen(float unused) { ::removeLoaderScreen(unused); }
 
 // ---- Developer aids ----
 

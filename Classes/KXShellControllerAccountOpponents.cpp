@@ -6,7 +6,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
-#include "Classes/Screens/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/DataModels/MatchStartData.h"

@@ -9,6 +9,7 @@
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Managers/KXUpsellPromptManager.h"
+#include "Classes/Screens/Widgets/KXCurrencyHUDController.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/TeamManager/KXAttributesController.h"
@@ -75,8 +76,12 @@ void KXShellController::setupGameDataControllers() {
 
     if (CUserData* save = _userDataManager->getUserData())
         _levelDataManager->updateUnlockedFlagForLevels(save->getUnlockedChallengesCount());
-    // The currency display and the promotion and more-games managers come
-    // with the screens that show them.
+    // The balance is read through the shell each time, so the display needs
+    // no save model of its own.
+    eng::safeRelease(_currencyHUDController);
+    _currencyHUDController = KXCurrencyHUDController::create(_navigationCallback);
+    if (_currencyHUDController) _currencyHUDController->retain();
+    // The promotion and more-games managers come with the screens that show them.
 
     KXSoundManager::sharedManager()->preloadAllSoundEffects();
     if (_attributesController) _attributesController->release();

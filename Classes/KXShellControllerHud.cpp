@@ -3,6 +3,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/KXUpsellPromptManager.h"
 #include "Classes/PresentationModels/KXChallengePreGameScreenModel.h"
+#include "Classes/Screens/Widgets/KXCurrencyHUDController.h"
 #include "Classes/TeamManager/AttributesCostsData.h"
 #include "Classes/TeamManager/CPlayerData.h"
 #include "Classes/TeamManager/KXAttributesController.h"
@@ -11,9 +12,13 @@
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "engine/String.h"
 
-void KXShellController::handleHUDVisibility(bool, bool, ScreenName, bool) {
-    // The currency display is made at set-up by the widget that shows it;
-    // until it exists there is nothing to show or hide.
+void KXShellController::handleHUDVisibility(bool show, bool rewardButtonVisible, ScreenName, bool buttonsEnabled) {
+    // Before the set-up there is no display to show or hide.
+    if (!_currencyHUDController) return;
+    if (show)
+        _currencyHUDController->showCurrencyHUD(rewardButtonVisible, buttonsEnabled);
+    else
+        _currencyHUDController->hideCurrencyHUD();
 }
 
 KXChallengePreGameScreenModel* KXShellController::getScreenModelForPreMatch() {

@@ -5,7 +5,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/AccountServiceSettings.h"
 #include "Classes/Managers/ServerSettings.h"
-#include "Classes/Screens/KXLoaderScreen.h"
+#include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/support.h"

@@ -1,7 +1,7 @@
 #include "Classes/Screens/KXScreensManager.h"
 
 #include "Classes/Managers/KXSoundManager.h"
-#include "Classes/Screens/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"

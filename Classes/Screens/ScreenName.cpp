@@ -3,6 +3,7 @@
 #include "Classes/Screens/Ads/KXAdsScreen.h"
 #include "Classes/Screens/Ads/KXEngineAdScreen.h"
 #include "Classes/Screens/Leaderboard/KXHighestScoreScreen.h"
+#include "Classes/Screens/Prompts/KXNotificationPopup.h"
 #include "Classes/Screens/Store/KXNotEnoughCurrencyScreen.h"
 
 namespace {
@@ -47,7 +48,7 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_DOLLAR_PURCHASE_CELL, "dollar_purchase_cell_view", "KXDollarPurchaseCellView", nullptr},
     {SCREEN_INFINITE_PRE_GAME, "infinite_pre_game_screen", "KXInfinitePreGameScreen", nullptr},
     {SCREEN_BATSMAN_SPINE_TEST, "batsman_spine_unit_test", "KXBatsmanSpineTestScreen", nullptr},
-    {SCREEN_NOTIFICATION_POPUP, "notification_popup", "KXNotificationPopup", nullptr},
+    {SCREEN_NOTIFICATION_POPUP, "notification_popup", "KXNotificationPopup", &KXNotificationPopup::createFromContext},
     {SCREEN_ATTRIBUTES_LOCKED_SHOT, "attributes_locked_shot_popup", "KXAttributeLockedShotPopup", nullptr},
     {SCREEN_DAILY_BONUS, "daily_bonus_popup", "KXDailyBonusLayer", nullptr},
     {SCREEN_NOTIFICATION_EXPLANATION, "notification_explanation_popup", "KXIOSNotificationExplanationPopup", nullptr},

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Classes/Screens/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 #include "KX-Common/Utilities/SocialManager.h"
 
-#include "Classes/Screens/KXLoaderScreen.h"
+#include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"

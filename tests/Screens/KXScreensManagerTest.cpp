@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "Classes/Managers/KXSoundManager.h"
-#include "Classes/Screens/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "engine/AudioEngine.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"

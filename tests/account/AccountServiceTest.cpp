@@ -4,10 +4,13 @@
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/AccountServiceSettings.h"
-#include "Classes/Screens/KXAlertScreen.h"
-#include "Classes/Screens/KXLoaderScreen.h"
+#include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/KXScreensManager.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHttp.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
@@ -28,6 +31,7 @@ void AccountServiceTest::SetUp() {
     // that a completion sends builds no match.
     makeLastingGameSingletons();
     KXShellController::getInstance();
+    KXLayoutManager::getInstance();
     HostAppTest::SetUp();
     _folder = makeTempDir();
     ASSERT_TRUE(server.start(_folder, kSigningKey));
@@ -53,6 +57,10 @@ void AccountServiceTest::TearDown() {
     shell->installLevelDataController(nullptr);
     server.stop();
     removeTree(_folder);
+    // An alert or loader raised by the test made these two: the screens
+    // manager read the layout with this test's search paths.
+    KXScreensManager::resetForTests();
+    ScreenState::resetForTests();
     HostAppTest::TearDown();
 }
 

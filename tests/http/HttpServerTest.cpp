@@ -2,8 +2,11 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/ServerSettings.h"
-#include "Classes/Screens/KXAlertScreen.h"
+#include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/KXScreensManager.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Utilities/KXHttp.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
@@ -14,6 +17,7 @@ void HttpServerTest::SetUp() {
     // Process-wide singletons: made before the live-object baseline.
     KX::Http::getInstance();
     KXShellController::getInstance();
+    KXLayoutManager::getInstance();
     HostAppTest::SetUp();
     ASSERT_GT(server.port(), 0) << "the suite's test server did not start";
     server.reset();
@@ -29,6 +33,10 @@ void HttpServerTest::TearDown() {
     eng::HttpClient::destroyInstance();
     eng::HttpClient::setTimeoutScaleForTests(0);
     ServerSettings::getInstance()->reset();
+    // An alert or loader raised by the test made these two: the screens
+    // manager read the layout with this test's search paths.
+    KXScreensManager::resetForTests();
+    ScreenState::resetForTests();
     HostAppTest::TearDown();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Screens/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Utilities/KXHttp.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

@@ -12,7 +12,7 @@
 #include <json/json.h>
 
 #include "Classes/Managers/KXSoundManager.h"
-#include "Classes/Screens/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "engine/AudioEngine.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"

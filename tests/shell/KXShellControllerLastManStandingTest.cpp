@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/Managers/AccountServiceSettings.h"
-#include "Classes/Screens/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "Classes/Screens/Start/KXShellScene.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/EventCustom.h"

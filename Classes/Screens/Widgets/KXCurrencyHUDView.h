@@ -1,15 +1,13 @@
 #pragma once
 // The strip at the top of menu screens: the player's dollars with thousands
-// separators, a button to the currency store and one for a rewarded video.
-// A new balance is counted to over 1.2 s from the value shown.
-#include <functional>
+// separators, a button to the currency store and one for a rewarded video,
+// built from its layout entry like every other screen. A new balance is
+// counted to over 1.2 s from the value shown.
 #include <string>
 
-#include "Classes/Screens/ScreenName.h"
+#include "Classes/Screens/KXBaseLayer.h"
 #include "engine/ActionTweenDelegate.h"
-#include "engine/Layer.h"
 
-class UIOverlay;
 namespace eng {
 class Dictionary;
 class Label;
@@ -17,9 +15,9 @@ class Ref;
 class String;
 }  // namespace eng
 
-class KXCurrencyHUDView : public eng::Layer, public eng::ActionTweenDelegate {
+class KXCurrencyHUDView : public KXBaseLayer, public eng::ActionTweenDelegate {
 public:
-    using NavigationCallback = std::function<void(UIOverlay*, ScreenName, void*)>;
+    using NavigationCallback = ::NavigationCallback;
 
     static constexpr const char* kLayoutName = "currency_hud_view";
     static constexpr const char* kAmountLabel = "currency_amount";
@@ -34,9 +32,11 @@ public:
     static KXCurrencyHUDView* create(const NavigationCallback& navigation, unsigned amount);
     ~KXCurrencyHUDView() override = default;
 
-    using eng::Layer::init;
+    using KXBaseLayer::init;
+    // Fails when the entry gives no amount label: the view would show nothing.
     bool init(const NavigationCallback& navigation, unsigned amount);
-    void update(float dt) override { eng::Layer::update(dt); }
+    void update(float dt) override { KXBaseLayer::update(dt); }
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
 
     void setStoreBtnAvailability(bool rewardButtonVisible, bool enabled);
     void updateView(unsigned amount, bool animated);
@@ -49,20 +49,13 @@ public:
     void rewardButtonCallback(eng::Ref* sender);
 
     unsigned getCurrentAmount() const { return _currentAmount; }
-    eng::Label* getAmountLabel() const { return _amountLabel; }
-    // The view's elements by name: "currency_amount" and the two button menus.
-    eng::Node* getElement(const std::string& name) const;
+    eng::Label* getAmountLabel() const;
 
 private:
     friend struct eng::Construction;
     KXCurrencyHUDView() = default;
-    eng::Node* addButton(eng::Dictionary* element, eng::Node* parent, void (KXCurrencyHUDView::*press)(eng::Ref*));
-    void placeByFraction(eng::Node* node, eng::Dictionary* element, const eng::Size& parentSize) const;
-    void changeScreenButtonCallback(eng::Ref* sender);
 
-    NavigationCallback _navigation;
     unsigned _currentAmount = 0;
-    eng::Label* _amountLabel = nullptr;
 };
 
 // Shrinks the label to the width when it is wider; never grows it back.

@@ -161,6 +161,27 @@ TEST_F(KXCurrencyHUDTest, TheControllerPutsTheViewOnTheOverlayLayerAndHidesItThe
     controller->release();
 }
 
+TEST_F(KXCurrencyHUDTest, TheShellHoldsOneDisplayAndItsHudCallbackShowsAndHidesIt) {
+    KXShellController* shell = KXShellController::getInstance();
+    const auto hud = shell->getHandleHUDVisibilityCallback();
+    hud(true, true, SCREEN_MAIN_MENU, true);  // before the set-up: nothing to show
+    EXPECT_EQ(shell->getCurrencyHUDController(), nullptr);
+
+    shell->setupGameDataControllers();
+    KXCurrencyHUDController* controller = shell->getCurrencyHUDController();
+    ASSERT_NE(controller, nullptr);
+    KXCurrencyHUDView* view = controller->getView();
+    EXPECT_EQ(shown(view), view->getFormattedStringForLabel(
+                               shell->getUserDataControllerObject()->getUserData()->getUserDollarAmount()));
+    hud(true, false, SCREEN_DOLLAR_PURCHASE, false);
+    EXPECT_EQ(view->getParent(), shell->getUIOverlaysManager()->getUIOverlaysLayer());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(view->getElement("reward_video")->isVisible());
+    EXPECT_FALSE(dynamic_cast<eng::Menu*>(view->getElement("currency_hud_cash_sp"))->isEnabled());
+    hud(false, true, SCREEN_DOLLAR_PURCHASE, true);
+    EXPECT_FALSE(view->isVisible());
+}
+
 TEST_F(KXCurrencyHUDTest, AControllerWhoseViewCannotBeBuiltIsNull) {
     useSearchPaths({"json/"});  // no layout document, no pictures
     EXPECT_EQ(KXCurrencyHUDController::create(nullptr), nullptr);
