@@ -3,9 +3,7 @@
 #include "Classes/TeamManager/CPlayerData.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "KX-Common/DataModels/MatchStartData.h"
-#include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
-#include "KX-Engine/Classes/KX-Engine/EngineEntities/SpineSlotColoring.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "engine/Log.h"
@@ -83,12 +81,7 @@ void Bowler::colorBowler() {
     MatchStartData* start = Match::getInstance()->getMatchStartData();
     CTeamData* team = start ? start->getOppositionTeam() : nullptr;
     if (!team || !_skeleton) return;
-    tint("pants", team->getPants());
-    tint("torso", team->getTorso());
-    tint("sleeve", team->getSleeves());
-    tint("torso_top", team->getTorsoTop());
-    tint("torso_side", team->getTorsoSide());
-    tint("pants_side", team->getPantsSide());
+    tintTeamKit(SKELETON_TYPE_BOWLER, *team);
     _skeleton->setToSetupPose();
 }
 
@@ -96,15 +89,15 @@ void Bowler::colorBowlerSkin() {
     Player* bowler = TManager::getInstance()->getHudCurrentBolwer();
     CPlayerData* data = bowler ? bowler->getPlayerData() : nullptr;
     if (!data || !_skeleton) return;
-    tint("skin", data->getPlayerSkin());
-    tint("hair", data->getPlayerHair());
+    tintPart(SKELETON_TYPE_BOWLER, "skin", data->getPlayerSkin());
+    tintPart(SKELETON_TYPE_BOWLER, "hair", data->getPlayerHair());
     _skeleton->setToSetupPose();
 }
 
 void Bowler::playBowlerAnimation(const std::string& bowlStyle, const std::string& ballColor) {
     if (!_skeleton) return;
     if (ballColor == "red") {
-        tint("ball", "B50000");
+        tintPart(SKELETON_TYPE_BOWLER, "ball", "B50000");
         _skeleton->setToSetupPose();
     }
     _skeleton->setAnimation(0, runUpAnimationForStyle(bowlStyle), false);

@@ -44,5 +44,4 @@ private:
 
     void onSkeletonEvent(const std::string& eventName);
     void startWaitingAnimation();
-    void tint(const std::string& partName, const std::string& hexColor);
 };

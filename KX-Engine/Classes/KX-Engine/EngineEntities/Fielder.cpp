@@ -2,8 +2,6 @@
 
 #include "Classes/TeamManager/CTeamData.h"
 #include "KX-Common/DataModels/MatchStartData.h"
-#include "KX-Common/Utilities/support.h"
-#include "KX-Engine/Classes/KX-Engine/EngineEntities/SpineSlotColoring.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Log.h"
 #include "engine/SkeletonAnimation.h"
@@ -27,25 +25,14 @@ bool Fielder::init(float scale) {
     return true;
 }
 
-void Fielder::tint(const std::string& partName, const std::string& hexColor) {
-    SpineSlotColoring* coloring = Match::getInstance()->getSpineSlotColoring();
-    if (coloring)
-        coloring->tintPartWithColor(_skeleton, SKELETON_TYPE_FIELDER, partName, convertToColorFromHEX(hexColor));
-}
-
 void Fielder::colorFielder() {
     MatchStartData* start = Match::getInstance()->getMatchStartData();
     CTeamData* team = start ? start->getOppositionTeam() : nullptr;
     if (!team || !_skeleton) return;
-    tint("cap", team->getCap());
-    tint("pants", team->getPants());
-    tint("torso", team->getTorso());
-    tint("sleeve", team->getSleeves());
-    tint("torso_top", team->getTorsoTop());
-    tint("torso_side", team->getTorsoSide());
-    tint("pants_side", team->getPantsSide());
-    tint("skin", team->getSkin());
-    tint("hair", team->getHair());
+    tintPart(SKELETON_TYPE_FIELDER, "cap", team->getCap());
+    tintTeamKit(SKELETON_TYPE_FIELDER, *team);
+    tintPart(SKELETON_TYPE_FIELDER, "skin", team->getSkin());
+    tintPart(SKELETON_TYPE_FIELDER, "hair", team->getHair());
     _skeleton->setToSetupPose();
 }
 

@@ -43,7 +43,5 @@ private:
     friend struct eng::Construction;
     Fielder() = default;
 
-    void tint(const std::string& partName, const std::string& hexColor);
-
     int _fielderPosition = FIELDER_POSITION_COVER;
 };

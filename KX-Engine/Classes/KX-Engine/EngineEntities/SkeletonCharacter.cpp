@@ -1,6 +1,9 @@
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/SkeletonCharacter.h"
 
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/TeamManager/CTeamData.h"
+#include "KX-Common/Utilities/support.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/SkeletonAnimation.h"
@@ -50,4 +53,18 @@ void SkeletonCharacter::removeSkeleton() {
 
 void SkeletonCharacter::postEvent(const std::string& name, void* userData) {
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, userData);
+}
+
+void SkeletonCharacter::tintPart(e_SkeletonType type, const std::string& partName, const std::string& hexColor) {
+    SpineSlotColoring* coloring = Match::getInstance()->getSpineSlotColoring();
+    if (coloring && _skeleton) coloring->tintPartWithColor(_skeleton, type, partName, convertToColorFromHEX(hexColor));
+}
+
+void SkeletonCharacter::tintTeamKit(e_SkeletonType type, const CTeamData& team) {
+    tintPart(type, "pants", team.getPants());
+    tintPart(type, "torso", team.getTorso());
+    tintPart(type, "sleeve", team.getSleeves());
+    tintPart(type, "torso_top", team.getTorsoTop());
+    tintPart(type, "torso_side", team.getTorsoSide());
+    tintPart(type, "pants_side", team.getPantsSide());
 }

@@ -6,12 +6,15 @@
 // plays that sound.
 #include <string>
 
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/SpineSlotColoring.h"
 #include "engine/Layer.h"
 #include "engine/Types.h"
 
 namespace eng {
 class SkeletonAnimation;
 }
+
+class CTeamData;
 
 class SkeletonCharacter : public eng::Layer {
 public:
@@ -40,6 +43,11 @@ protected:
     // Removes every child, the skeleton with them.
     void removeSkeleton();
     static void postEvent(const std::string& name, void* userData = nullptr);
+    // Paints a kit part of this kind of skeleton, the colour given as six
+    // hexadecimal digits, through Match's colouring table.
+    void tintPart(e_SkeletonType type, const std::string& partName, const std::string& hexColor);
+    // The team's pants, torso, sleeve, torso_top, torso_side and pants_side colours.
+    void tintTeamKit(e_SkeletonType type, const CTeamData& team);
 
     eng::SkeletonAnimation* _skeleton = nullptr;
 };

@@ -1,12 +1,11 @@
 #include "KX-Engine/Classes/KX-Engine/Screens/WDSpinWheelLayer.h"
 
-#include <algorithm>
 #include <climits>
 
 #include "Classes/Managers/KXSoundManager.h"
-#include "Classes/Screens/KXAlertScreen.h"
 #include "Classes/Screens/KXLayoutManager.h"
-#include "Classes/Screens/KXLoaderScreen.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
+#include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "Classes/Screens/Widgets/KXMenuItemSprite.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/KXCommonController.h"
@@ -20,7 +19,6 @@
 #include "engine/EaseIn.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Label.h"
-#include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
@@ -47,19 +45,6 @@ void showAlert(const std::string& message, const std::string& title) {
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();
     KXAlertScreen* alert = KXAlertScreen::create(message, title);
     if (running && alert) running->addChild(alert, kAlertZOrder);
-}
-
-// The black square behind the wheel: the window's larger side, on the layer's centre.
-void dimLayer(eng::Layer* layer, uint8_t opacity) {
-    const eng::Size window = eng::Director::getInstance()->getWinSize();
-    const float side = std::max(window.width, window.height);
-    eng::LayerColor* square = eng::LayerColor::create(eng::Color4B(0, 0, 0, 255), side, side);
-    if (!square) return;
-    square->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    square->setIgnoreAnchorPointForPosition(false);
-    square->setPosition(layer->getContentSize().width / 2.0f, layer->getContentSize().height / 2.0f);
-    square->setOpacity(opacity);
-    layer->addChild(square);
 }
 
 }  // namespace
@@ -130,7 +115,7 @@ void WDSpinWheelLayer::addButtons() {
 }
 
 void WDSpinWheelLayer::addWheel() {
-    dimLayer(this, kDimOpacity);
+    addLayerColorWithOpacity(this, kDimOpacity);
     createSpinWheelDataFromTargetScore();
     const eng::Vec2 centre = visibleCentre();
     if (eng::Sprite* base = eng::Sprite::create("spinwheel_base.png")) {
