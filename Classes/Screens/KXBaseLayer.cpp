@@ -141,6 +141,18 @@ void KXBaseLayer::addElement(eng::Dictionary* element, eng::Node* parent) {
     elements->setObject(built, name);
 }
 
+eng::Menu* KXBaseLayer::addLayoutButton(eng::Dictionary* element, eng::Node* parent,
+                                        const std::function<void(eng::Ref*)>& callback) {
+    if (!element || !parent) return nullptr;
+    if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
+    if (!parent) return nullptr;
+    eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(element, callback);
+    if (!button) return nullptr;
+    parent->addChild(button, kElementZOrder);
+    elements->setObject(button, element->textForKey("name"));
+    return button;
+}
+
 void KXBaseLayer::checkAndDisplayHUDs() {
     if (hudVisibilityCallback)
         hudVisibilityCallback(currencyHudNeeded, rewardBtnVisible, stringToScreenType(layoutName), storeBtnEnabled);

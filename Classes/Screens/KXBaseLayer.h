@@ -19,6 +19,7 @@ class Dictionary;
 class EventCustom;
 class EventListenerCustom;
 class EventListenerKeyboard;
+class Menu;
 class String;
 }  // namespace eng
 
@@ -63,6 +64,12 @@ public:
 
 protected:
     KXBaseLayer();
+
+    // A screen's own layout button: a menu button of the element calling back,
+    // added to the parent (a button's item when the parent is a button) at z 1
+    // and kept under the element's name. Null when it cannot be made.
+    eng::Menu* addLayoutButton(eng::Dictionary* element, eng::Node* parent,
+                               const std::function<void(eng::Ref*)>& callback);
 
     bool hasBanner = false;
     eng::Dictionary* layoutElements = nullptr;  // the screens manager's, not retained

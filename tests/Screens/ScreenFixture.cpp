@@ -93,6 +93,10 @@ LayoutScreen* ScreenFixture::openLayout(const std::string& layoutName) {
 }
 
 bool ScreenFixture::pressButton(KXBaseLayer* screen, const std::string& name) {
+    return pressLayoutButton(screen, name);
+}
+
+bool pressLayoutButton(KXBaseLayer* screen, const std::string& name) {
     eng::Node* button = screen ? screen->getElement(name) : nullptr;
     auto* item =
         button ? dynamic_cast<eng::MenuItem*>(button->getChildByName(KXLayoutManager::kMenuItemName)) : nullptr;

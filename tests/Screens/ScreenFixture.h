@@ -31,6 +31,10 @@ private:
     bool initialize(const std::string& layoutName, const ScreenContext& context);
 };
 
+// Activates the item of the screen's named layout button (its "menuitem"); a
+// test failure and false when there is none.
+bool pressLayoutButton(KXBaseLayer* screen, const std::string& name);
+
 class ScreenFixture : public EngineTest {
 protected:
     struct Navigation {

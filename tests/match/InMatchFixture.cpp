@@ -2,10 +2,9 @@
 
 #include "Classes/AppLifecycle.h"
 #include "Classes/Screens/KXBaseLayer.h"
-#include "Classes/Screens/KXLayoutManager.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "Screens/ScreenFixture.h"
 #include "engine/Director.h"
-#include "engine/MenuItem.h"
 #include "host/MatchDriver.h"
 #include "match/BallAnimationPaths.h"
 
@@ -32,15 +31,7 @@ GamePlay* InMatchFixture::startScene(const LevelShape& levelShape) {
 }
 
 bool InMatchFixture::pressButton(KXBaseLayer* screen, const std::string& name) {
-    eng::Node* button = screen ? screen->getElement(name) : nullptr;
-    auto* item =
-        button ? dynamic_cast<eng::MenuItem*>(button->getChildByName(KXLayoutManager::kMenuItemName)) : nullptr;
-    if (!item) {
-        ADD_FAILURE() << "no button \"" << name << "\"";
-        return false;
-    }
-    item->activate();
-    return true;
+    return kxtest::pressLayoutButton(screen, name);
 }
 
 bool InMatchFixture::isShown(KXBaseLayer* screen, const std::string& name) {

@@ -35,13 +35,7 @@ void KXEngineAdScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
     KXBaseLayer::addElement(element, parent);
     if (!element || !parent || element->textForKey("type") != "button") return;
     const std::string name = element->textForKey("name");
-    if (name != kButtonName) return;
-    if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
-    eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(
-        element, [this](eng::Ref* sender) { nextButtonPressed(sender); });
-    if (!button || !parent) return;
-    parent->addChild(button, 1);
-    elements->setObject(button, name);
+    if (name == kButtonName) addLayoutButton(element, parent, [this](eng::Ref* sender) { nextButtonPressed(sender); });
 }
 
 void KXEngineAdScreen::loadScreenAssets() {

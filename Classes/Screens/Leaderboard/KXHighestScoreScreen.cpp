@@ -32,18 +32,14 @@ void KXHighestScoreScreen::addElement(eng::Dictionary* element, eng::Node* paren
     if (!element || !parent || element->textForKey("type") != "button") return;
     const std::string name = element->textForKey("name");
     if (name != kContinueName && name != kShareName) return;
-    if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
     KXLayoutManager::PressCallback handler = [](eng::Ref*) {};
     if (name == kContinueName) handler = [this](eng::Ref* sender) { continueButtonPressCallback(sender); };
-    eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(element, handler);
-    if (!button || !parent) return;
+    eng::Menu* button = addLayoutButton(element, parent, handler);
     // Sharing is not offered: the button stays hidden for the screen's whole life.
-    if (name == kShareName) {
+    if (button && name == kShareName) {
         button->setVisible(false);
         button->setEnabled(false);
     }
-    parent->addChild(button, 1);
-    elements->setObject(button, name);
 }
 
 void KXHighestScoreScreen::loadScreenAssets(unsigned value) {

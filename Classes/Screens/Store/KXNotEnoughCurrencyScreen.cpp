@@ -47,11 +47,7 @@ void KXNotEnoughCurrencyScreen::addElement(eng::Dictionary* element, eng::Node* 
     } else {
         return;
     }
-    if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
-    eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(element, handler);
-    if (!button || !parent) return;
-    parent->addChild(button, 1);
-    elements->setObject(button, name);
+    addLayoutButton(element, parent, handler);
 }
 
 void KXNotEnoughCurrencyScreen::buyButtonPressCallback(eng::Ref* sender) {

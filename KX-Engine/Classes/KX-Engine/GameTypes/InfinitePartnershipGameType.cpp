@@ -13,56 +13,6 @@ const StandardGameProfile& InfinitePartnershipGameType::profile() {
     return kProfile;
 }
 
-void InfinitePartnershipGameType::init(eng::Node*) {}
-
-void InfinitePartnershipGameType::setupGameplayScene(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::scheduleStandardLoop(gamePlay);
-}
-
-void InfinitePartnershipGameType::resetState(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::scheduleStandardLoop(gamePlay);
-}
-
-void InfinitePartnershipGameType::playUmpireAndFielderAnimationWithRuns(int runs, eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::playUmpireAndFielderAnimationWithRuns(runs, gamePlay);
-}
-
-void InfinitePartnershipGameType::bowl(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::bowl(gamePlay);
-}
-
-void InfinitePartnershipGameType::ballHitBatsmanEvent(eng::Node* scene, eng::EventCustom* event) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::ballHitBatsmanEvent(gamePlay, event);
-}
-
-void InfinitePartnershipGameType::ballHitStumpsEvent(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::ballHitStumpsEvent(gamePlay);
-}
-
-void InfinitePartnershipGameType::batsmanCompletedAnimation(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::batsmanCompletedAnimation(gamePlay);
-}
-
-void InfinitePartnershipGameType::batsmanWalkedOut(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::batsmanWalkedOut(gamePlay);
-}
-
-void InfinitePartnershipGameType::bowlCompleted(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::bowlCompleted(gamePlay);
-}
-
-void InfinitePartnershipGameType::playBallScoreAnimation(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::playBallScoreAnimation(gamePlay, profile());
-}
-
-void InfinitePartnershipGameType::setupBatsmanBowlingHand(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::setupBatsmanBowlingHand(gamePlay);
-}
-
-void InfinitePartnershipGameType::changeBatsmanBowlingHand(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::changeBatsmanBowlingHand(gamePlay);
-}
-
 bool InfinitePartnershipGameType::showHighScoreCelebration(GamePlay* scene) {
     const HighScoreScreenType type = Match::getInstance()->anyHighScorePopupToShow();
     if (type != HIGH_SCORE_SCREEN_WEEKLY && type != HIGH_SCORE_SCREEN_ALL_TIME) return false;

@@ -51,11 +51,7 @@ void KXQuitMenu::addElement(eng::Dictionary* element, eng::Node* parent) {
     } else {
         return;
     }
-    if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
-    eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(element, handler);
-    if (!button || !parent) return;
-    parent->addChild(button, 1);
-    elements->setObject(button, name);
+    addLayoutButton(element, parent, handler);
 }
 
 void KXQuitMenu::loadScreenAssets() {

@@ -80,12 +80,7 @@ void KXRegainWicketPopup::addElement(eng::Dictionary* element, eng::Node* parent
     } else {
         return;
     }
-    if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
-    eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(
-        element, [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
-    if (!button || !parent) return;
-    parent->addChild(button, 1);
-    elements->setObject(button, name);
+    addLayoutButton(element, parent, [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
 }
 
 void KXRegainWicketPopup::loadScreenAssets() {

@@ -86,11 +86,7 @@ void PauseMenu::addElement(eng::Dictionary* element, eng::Node* parent) {
     } else {
         return;
     }
-    eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(
-        element, [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
-    if (!button) return;
-    parent->addChild(button, 1);
-    elements->setObject(button, name);
+    addLayoutButton(element, parent, [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
 }
 
 void PauseMenu::createSoundToggleButton(eng::Dictionary* element, eng::Node* parent) {

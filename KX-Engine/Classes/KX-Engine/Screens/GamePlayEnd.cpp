@@ -70,12 +70,7 @@ void GamePlay::regainWicket() {
     } else {
         --ballInOver;
     }
-    isMatchEnded = false;
-    isBowlCompleted = false;
-    isGamePaused = false;
-    isMatchForfeited = false;
-    isPlayingBowlerAnimation = false;
-    isAwaitingShotDelay = false;
+    clearPlayFlags();
     setupBatsmanBowlingHand();
     createBall();
     // The match end before the undo disabled the pause items.
@@ -95,6 +90,15 @@ void GamePlay::regainWicket() {
     } else {
         common->logChallengeStartEvent("Wicket_Regained", wicketsFallen, overs);
     }
+}
+
+void GamePlay::clearPlayFlags() {
+    isMatchEnded = false;
+    isBowlCompleted = false;
+    isGamePaused = false;
+    isMatchForfeited = false;
+    isPlayingBowlerAnimation = false;
+    isAwaitingShotDelay = false;
 }
 
 void GamePlay::pauseAllSelectors() {
@@ -119,12 +123,7 @@ void GamePlay::resetState() {
     displayedBallInOver = 0;
     ballInOver = 0;
     oversCompleted = partialOversBowled();
-    isMatchEnded = false;
-    isBowlCompleted = false;
-    isGamePaused = false;
-    isMatchForfeited = false;
-    isPlayingBowlerAnimation = false;
-    isAwaitingShotDelay = false;
+    clearPlayFlags();
     _paginationMenuShown = false;
     createBall();
     setPauseButtonsEnabled(true);

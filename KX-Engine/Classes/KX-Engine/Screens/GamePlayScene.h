@@ -222,6 +222,8 @@ private:
     int partialOversBowled() const;
     // Quit and replay share this: nothing while the splash or a pager is up or the match has ended.
     bool stopMatchFromPauseMenu();
+    // The match is in play again: not ended, paused, forfeited or waiting on a ball.
+    void clearPlayFlags();
 
     std::vector<eng::EventListenerCustom*> _listeners;
     bool _tapMenuEnabled = false;
