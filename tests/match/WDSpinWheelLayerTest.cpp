@@ -250,4 +250,25 @@ TEST_F(WDSpinWheelLayerTest, OfflineOrWithoutAVideoTheWheelSaysSoAndStays) {
     EXPECT_EQ(wheel->getPool()->count(), 7u);
 }
 
+TEST_F(WDSpinWheelLayerTest, WorldDominationSceneShowsTheWheelASecondAfterItEnters) {
+    matchtest::LevelShape shape;
+    shape.type = "world_domination";
+    shape.target = 8;
+    start = startMatch(makeLevel(shape), false);
+    ASSERT_NE(start, nullptr);
+    eng::Director::getInstance()->stepFrame();
+    eng::Node* gamePlay = eng::Director::getInstance()->getRunningScene()->getChildByName("gamePlay");
+    ASSERT_NE(gamePlay, nullptr);
+    step(0.9f);
+    EXPECT_EQ(gamePlay->getChildByName(WDSpinWheelLayer::kLayerName), nullptr);
+    step(0.2f);
+    auto* wheel = dynamic_cast<WDSpinWheelLayer*>(gamePlay->getChildByName(WDSpinWheelLayer::kLayerName));
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->getLocalZOrder(), 2147483646);
+    const int target = spinAndStop(wheel);
+    press(WDSpinWheelLayer::kNextButtonName);
+    EXPECT_EQ(gamePlay->getChildByName(WDSpinWheelLayer::kLayerName), nullptr);
+    EXPECT_EQ(static_cast<int>(start->getTargetForLevel()), target);
+}
+
 }  // namespace

@@ -71,12 +71,6 @@ void Bowler::startWaitingAnimation() {
     if (_skeleton) _skeleton->setAnimation(0, waitingAnimationForStyle(currentBowlerStyle()), false);
 }
 
-void Bowler::tint(const std::string& partName, const std::string& hexColor) {
-    SpineSlotColoring* coloring = Match::getInstance()->getSpineSlotColoring();
-    if (coloring)
-        coloring->tintPartWithColor(_skeleton, SKELETON_TYPE_BOWLER, partName, convertToColorFromHEX(hexColor));
-}
-
 void Bowler::colorBowler() {
     MatchStartData* start = Match::getInstance()->getMatchStartData();
     CTeamData* team = start ? start->getOppositionTeam() : nullptr;

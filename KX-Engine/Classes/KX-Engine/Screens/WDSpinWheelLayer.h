@@ -79,6 +79,8 @@ public:
     eng::MenuItem* getNextButton() const { return _nextButton; }
     eng::MenuItem* getBackButton() const { return _backButton; }
 
+    // Its name as a child of the match scene.
+    static constexpr const char* kLayerName = "spinWheelLayer";
     static constexpr const char* kNextButtonName = "next_btn";
     static constexpr const char* kBackButtonName = "back_btn";
     static constexpr const char* kToggleName = "spin_btn";
