@@ -1,9 +1,11 @@
 // The JSON reader: lenient and strict parsing, the data tree made of it and
-// the text written back, which must read again.
+// the text written back, which must read again; a tree built straight from
+// the text must be the one the JSON library's values give.
 #include <json/json.h>
 
 #include "FuzzSupport.h"
 #include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXJsonTreeBuilder.h"
 #include "KX-Common/Utilities/support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,11 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Json::Value root;
     std::string errors;
     KX::KXJson::ParseStrictText(input, root, errors);
+    eng::Ref* built = KX::KXJsonTreeBuilder::build(input);
     if (KX::KXJson::ParseText(input, root, errors)) {
         eng::Ref* tree = KX::KXJson::ParseJsonObject(root);
         const std::string written = getStyledJsonStringForData(tree);
         Json::Value again;
         if (tree && !KX::KXJson::ParseText(written, again, errors)) __builtin_trap();
+        if (built && getStyledJsonStringForData(built) != written) __builtin_trap();
+    } else if (built) {
+        __builtin_trap();  // the builder took a text the JSON library refuses
     }
     convertJsonStringToDictionary(input);
     convertJsonStringToArray(input);

@@ -144,6 +144,14 @@ bool playChallenge(const Options& options) {
         eng::log("host: ball %d: %u/%u after %u balls", reported, match->getMatchScore(), match->getWicketsFallen(),
                  match->getBallsPlayed());
     });
+    // What the player reads on the HUD once each ball is closed.
+    driver.onBallCompleted([](const autoplay::HudReading& hud) {
+        if (!hud.present) return;
+        std::string over;
+        for (const std::string& ball : hud.currentOver) over += "[" + ball + "]";
+        eng::log("host: HUD: %s | %s | %s %s | %s", hud.score.c_str(), hud.overs.c_str(), hud.rateCaption.c_str(),
+                 hud.rateValue.c_str(), over.c_str());
+    });
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
     eng::Director::getInstance()->stepFrame();  // the match scene replaces the running one
     if (!autoplay::MatchDriver::scene()) {

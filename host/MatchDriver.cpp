@@ -7,11 +7,16 @@
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDStandard.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/WDSpinWheelLayer.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/InputInjector.h"
+#include "engine/Label.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/Scene.h"
 
@@ -41,12 +46,34 @@ MatchDriver::MatchDriver(std::vector<Delivery> deliveries) : _deliveries(std::mo
             _end.slogEntries = record->getBallByBallSlogData() ? record->getBallByBallSlogData()->count() : 0;
         });
     eng::safeRetain(_endListener);
+    _ballListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "ballCompletedEvent", [this](eng::EventCustom*) {
+            _lastHud = readHud();
+            if (_ballObserver) _ballObserver(_lastHud);
+        });
+    eng::safeRetain(_ballListener);
+}
+
+HudReading readHud() {
+    HudReading reading;
+    auto* hud = dynamic_cast<KXHUDStandard*>(TManager::getInstance()->getHud());
+    if (!hud) return reading;
+    auto text = [](eng::Label* label) { return label ? label->getString() : std::string(); };
+    reading.present = true;
+    reading.score = text(hud->getScoreLabel());
+    reading.overs = text(hud->getOversLabel());
+    reading.rateCaption = text(hud->getRateCaptionLabel());
+    reading.rateValue = text(hud->getRateValueLabel());
+    for (int ball = 0; ball < 6; ++ball) reading.currentOver.push_back(text(hud->getBallLabel(ball)));
+    return reading;
 }
 
 MatchDriver::~MatchDriver() {
-    if (!_endListener) return;
-    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_endListener);
-    _endListener->release();
+    for (eng::EventListenerCustom* listener : {_endListener, _ballListener}) {
+        if (!listener) continue;
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+        listener->release();
+    }
 }
 
 GamePlay* MatchDriver::scene() {
@@ -145,8 +172,11 @@ bool MatchDriver::act(GamePlay* gamePlay) {
             if (gamePlay->ball->getDeliveryFrame() < _tapFrame) return false;
             const bool rowLeftHits = row->getShotOnLeftButton() == "hit";
             const bool mirrored = gamePlay->gameLayer && gamePlay->gameLayer->getScaleX() < 0.0f;
-            const TapControl control = rowLeftHits != mirrored ? TAP_CONTROL_LEFT : TAP_CONTROL_RIGHT;
-            gamePlay->tapButtonPressed(control);
+            // The finger lands on the button the player sees on that side.
+            eng::Node* button = rowLeftHits != mirrored ? static_cast<eng::Node*>(gamePlay->leftTapButton)
+                                                        : static_cast<eng::Node*>(gamePlay->rightTapButton);
+            if (!button) return false;
+            eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(button));
             _phase = Phase::AwaitBooking;
             return true;
         }

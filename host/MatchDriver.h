@@ -7,6 +7,7 @@
 // flight.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
@@ -27,6 +28,14 @@ struct EndNumbers {
     size_t batsmen = 0;
     size_t slogEntries = 0;
 };
+
+// What the standard HUD shows; empty texts when the level has another HUD or none.
+struct HudReading {
+    std::string score, overs, rateCaption, rateValue;
+    std::vector<std::string> currentOver;
+    bool present = false;
+};
+HudReading readHud();
 
 class MatchDriver {
 public:
@@ -64,6 +73,10 @@ public:
     void setWheelTarget(unsigned target) { _wheelTarget = target; }
     // Called before each frame step with the scene (tests may look at it).
     void onFrame(std::function<void(GamePlay*)> observer) { _observer = std::move(observer); }
+    // Called as each delivery closes ("ballCompletedEvent"), with the HUD as it then reads.
+    void onBallCompleted(std::function<void(const HudReading&)> observer) { _ballObserver = std::move(observer); }
+    // The HUD's reading at the last closed delivery.
+    const HudReading& lastHudReading() const { return _lastHud; }
 
 private:
     enum class Phase { AwaitRunUp, AwaitLive, AwaitBooking };
@@ -85,6 +98,9 @@ private:
     std::vector<PaginationMenuType> _pagersClosed;
     std::vector<int> _bannersPlayed;
     eng::EventListenerCustom* _endListener = nullptr;
+    eng::EventListenerCustom* _ballListener = nullptr;
+    std::function<void(const HudReading&)> _ballObserver;
+    HudReading _lastHud;
     std::function<void(GamePlay*)> _observer;
     unsigned _wheelTarget = 0;
 };

@@ -1,5 +1,7 @@
 #include "Classes/Screens/KXLayoutManager.h"
 
+#include "Classes/Screens/Widgets/KXMenuItemSprite.h"
+#include "Classes/Screens/Widgets/SpriteButton.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "engine/DataTree.h"
@@ -110,6 +112,25 @@ eng::Sprite* KXLayoutManager::createSprite(eng::Dictionary* element) {
     return sprite;
 }
 
+SpriteButton* KXLayoutManager::createSpriteButton(eng::Dictionary* element, const PressCallback& callback) {
+    if (!element) {
+        eng::log(
+            "ERROR: Invalid argument passed to KXLayoutManager::createSpriteButton(Dictionary *a_ptrDict, "
+            "ccMenuCallback a_callBackFunction)");
+        return nullptr;
+    }
+    SpriteButton* button = SpriteButton::create(pictureOf(element), [callback](eng::Node* sender) {
+        if (callback) callback(sender);
+    });
+    if (!button) return nullptr;
+    button->setUserObject(element);
+    button->setName(element->textForKey("name"));
+    if (element->hasKey("disabled_image")) button->setDisabledImage(element->textForKey("disabled_image") + ".png");
+    if (const char* target = textPointer(element, "button_response_screen"))
+        button->setUserData(const_cast<char*>(target));
+    return button;
+}
+
 eng::Menu* KXLayoutManager::createMenuButton(eng::Dictionary* element, const PressCallback& callback) {
     if (!element || !callback) {
         eng::log(
@@ -117,9 +138,8 @@ eng::Menu* KXLayoutManager::createMenuButton(eng::Dictionary* element, const Pre
             "ccMenuCallback a_callBackFunction)");
         return nullptr;
     }
-    eng::Sprite* normal = eng::Sprite::create(pictureOf(element));
-    if (!normal) return nullptr;
-    eng::MenuItemSprite* item = eng::MenuItemSprite::create(normal, nullptr, callback);
+    KXMenuItemSprite* item = KXMenuItemSprite::create(callback, pictureOf(element).c_str(), "");
+    if (!item) return nullptr;
     item->setName(kMenuItemName);
     item->setUserObject(element);
     if (const char* target = textPointer(element, "button_response_screen"))

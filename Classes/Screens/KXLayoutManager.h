@@ -23,6 +23,7 @@ class Node;
 class Sprite;
 class String;
 }  // namespace eng
+class SpriteButton;
 
 class KXLayoutManager : public eng::Ref {
 public:
@@ -36,6 +37,9 @@ public:
 
     // ---- Element factories: autoreleased nodes, or null as logged ----
     eng::Sprite* createSprite(eng::Dictionary* element);
+    // A sprite button of the element's picture whose user data is its
+    // "button_response_screen" text; "disabled_image" names its disabled picture.
+    SpriteButton* createSpriteButton(eng::Dictionary* element, const PressCallback& callback);
     // An engine menu named like the element holding one item "menuitem"
     // whose user data is the element's "button_response_screen" text.
     eng::Menu* createMenuButton(eng::Dictionary* element, const PressCallback& callback);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXJsonTreeBuilder.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 
@@ -25,6 +26,8 @@ eng::Ref* KXDocumentReader::readFile(const std::string& name, const std::string&
 
 eng::Ref* KXDocumentReader::readText(const std::string& text) const {
     if (text.empty()) return fail(_unreadable, std::string());
+    // A plain document becomes the tree at once; the rest, and every error, go the long way.
+    if (eng::Ref* built = KXJsonTreeBuilder::build(text)) return checkedRoot(built);
     Json::Value root;
     std::string errors;
     if (!KXJson::ParseText(text, root, errors)) {
@@ -39,6 +42,10 @@ eng::Ref* KXDocumentReader::readText(const std::string& text) const {
         return fail(_unparsable, e.what());
     }
     if (!tree) return fail(_nullRoot.text ? _nullRoot : _wrongRoot, std::string());
+    return checkedRoot(tree);
+}
+
+eng::Ref* KXDocumentReader::checkedRoot(eng::Ref* tree) const {
     const bool kindMatches = _root == Root::Any || (_root == Root::Object && dynamic_cast<eng::Dictionary*>(tree)) ||
                              (_root == Root::Array && dynamic_cast<eng::Array*>(tree));
     return kindMatches ? tree : fail(_wrongRoot, std::string());

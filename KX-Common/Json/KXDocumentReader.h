@@ -59,6 +59,8 @@ private:
         return *this;
     }
     eng::Ref* fail(const Message& message, const std::string& detail) const;
+    // The tree when its root is of the kind asked for; else the wrong-root line and null.
+    eng::Ref* checkedRoot(eng::Ref* tree) const;
 
     Root _root;
     Message _unreadable;

@@ -1,14 +1,13 @@
 #include "engine/FileUtils.h"
 
-#include "engine/FileSystemCalls.h"
-
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "engine/FileSystemCalls.h"
 
@@ -46,9 +45,54 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     }
 }
 
+bool FileUtils::probeRegularFile(const std::string& path) const {
+    ++_probes;
+    return isRegularFile(path);
+}
+
+std::shared_ptr<const FileUtils::Listing> FileUtils::listingOf(const std::string& folder) const {
+    {
+        std::lock_guard<std::mutex> lock(_cacheMutex);
+        auto found = _listings.find(folder);
+        if (found != _listings.end()) return found->second;
+    }
+    auto listing = std::make_shared<Listing>();
+    ++_listed;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const unsigned char type = entry->d_type;
+            // Links and entries of a file system that gives no type are probed when asked for.
+            if (type == DT_REG || type == DT_LNK || type == DT_UNKNOWN) (*listing)[entry->d_name] = type == DT_REG;
+        }
+        ::closedir(dir);
+    }
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    return _listings.emplace(folder, std::move(listing)).first->second;
+}
+
+void FileUtils::forgetListings() const {
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    _listings.clear();
+}
+
+std::string FileUtils::candidateIn(const std::string& directory, const std::string& folderPart,
+                                   const std::string& leaf) const {
+    const std::string folder = directory + folderPart;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::shared_ptr<const Listing> listing = listingOf(folder);
+        if (listing->find(leaf) == listing->end()) return "";
+        // The listing may be older than the file's removal: one stat confirms it.
+        std::string path = folder + leaf;
+        if (probeRegularFile(path)) return path;
+        std::lock_guard<std::mutex> lock(_cacheMutex);
+        _listings.erase(folder);
+    }
+    return "";
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
-    if (name[0] == '/') return isRegularFile(name) ? name : "";
+    if (name[0] == '/') return probeRegularFile(name) ? name : "";
     // One stat for a name found before, instead of one per search path.
     std::string cached;
     {
@@ -56,17 +100,19 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         auto found = _fullPaths.find(name);
         if (found != _fullPaths.end()) cached = found->second;
     }
-    if (!cached.empty() && isRegularFile(cached)) return cached;
+    if (!cached.empty() && probeRegularFile(cached)) return cached;
 
+    const size_t slash = name.rfind('/');
+    const std::string folderPart = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+    const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
     std::string path;
-    for (const auto& dir : _searchPaths) {
-        std::string candidate = dir + name;
-        if (isRegularFile(candidate)) {
-            path = std::move(candidate);
-            break;
+    if (!leaf.empty()) {
+        for (const auto& dir : _searchPaths) {
+            path = candidateIn(dir, folderPart, leaf);
+            if (!path.empty()) break;
         }
     }
-    if (path.empty() && _searchPaths.empty() && isRegularFile(_root + name)) path = _root + name;
+    if (path.empty() && _searchPaths.empty() && probeRegularFile(_root + name)) path = _root + name;
     std::lock_guard<std::mutex> lock(_cacheMutex);
     if (path.empty())
         _fullPaths.erase(name);
@@ -78,12 +124,17 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 void FileUtils::purgeCachedEntries() {
     std::lock_guard<std::mutex> lock(_cacheMutex);
     _fullPaths.clear();
+    _listings.clear();
 }
 
 size_t FileUtils::cachedFullPathCount() const {
     std::lock_guard<std::mutex> lock(_cacheMutex);
     return _fullPaths.size();
 }
+
+unsigned long long FileUtils::lookupProbeCount() const { return _probes; }
+
+unsigned long long FileUtils::folderListingCount() const { return _listed; }
 
 void FileUtils::setWritablePath(const std::string& directory) { _writablePath = withSlash(directory); }
 
@@ -95,12 +146,31 @@ bool FileUtils::isDirectoryExist(const std::string& fullPath) const {
 }
 
 std::string FileUtils::getStringFromFile(const std::string& fullPath) const {
-    if (!isRegularFile(fullPath)) return "";
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return "";
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    if (fullPath.empty()) return "";
+    // Opened first and checked through the descriptor: one look-up of the path.
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "";
+    struct stat st {};
+    std::string text;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        text.resize(static_cast<size_t>(st.st_size));
+        size_t filled = 0;
+        // The size is a hint: a file that grows or shrinks meanwhile is read to its end.
+        for (;;) {
+            if (filled == text.size()) text.resize(text.size() + 4096);
+            const ssize_t n = ::read(fd, &text[filled], text.size() - filled);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            filled += static_cast<size_t>(n);
+        }
+        text.resize(filled);
+    }
+    ::close(fd);
+    return ok ? text : std::string();
 }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& fullPath) const {
@@ -108,16 +178,21 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& fullPat
     return std::vector<unsigned char>(text.begin(), text.end());
 }
 
+// Every change made through these utilities drops the folder listings once it
+// is done, so a look-up never misses a file they put in place.
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
     std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
+    forgetListings();
     return !out.fail();
 }
 
 bool FileUtils::renameFile(const std::string& fromFullPath, const std::string& toFullPath) const {
-    return FileSystemCalls::getInstance()->rename(fromFullPath.c_str(), toFullPath.c_str()) == 0;
+    const bool renamed = FileSystemCalls::getInstance()->rename(fromFullPath.c_str(), toFullPath.c_str()) == 0;
+    forgetListings();
+    return renamed;
 }
 
 bool FileUtils::renameFile(const std::string& directory, const std::string& from, const std::string& to) const {
@@ -125,11 +200,17 @@ bool FileUtils::renameFile(const std::string& directory, const std::string& from
     return renameFile(dir + from, dir + to);
 }
 
-bool FileUtils::removeFile(const std::string& fullPath) const { return std::remove(fullPath.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& fullPath) const {
+    const bool removed = std::remove(fullPath.c_str()) == 0;
+    forgetListings();
+    return removed;
+}
 
 bool FileUtils::createDirectory(const std::string& fullPath) const {
     if (isDirectoryExist(fullPath)) return true;
-    return ::mkdir(fullPath.c_str(), 0755) == 0;
+    const bool made = ::mkdir(fullPath.c_str(), 0755) == 0;
+    forgetListings();
+    return made;
 }
 
 bool FileUtils::syncDirectory(const std::string& fullPath) const {

@@ -1,9 +1,12 @@
 #pragma once
 // Resource root, search paths and the writable path. The writable path is
 // never a search path: documents there are found only by explicit look-ups.
+#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -22,11 +25,18 @@ public:
 
     // An absolute name as it is; otherwise the first search path holding it; "" when none does.
     // A name once found is remembered until the search paths or the root
-    // change (a remembered file that has gone is looked up again).
+    // change (a remembered file that has gone is looked up again). Each
+    // searched folder is listed once, so a folder without the name costs no
+    // stat; a file put there by other means than these utilities is seen once
+    // the search paths change or the caches are purged.
     std::string fullPathForFilename(const std::string& name) const;
-    // Forgets every remembered full path.
+    // Forgets every remembered full path and folder listing.
     void purgeCachedEntries();
     size_t cachedFullPathCount() const;
+    // The files look-ups have probed one by one and the folders they have
+    // listed, since the utilities were made.
+    unsigned long long lookupProbeCount() const;
+    unsigned long long folderListingCount() const;
 
     // Always ends in "/".
     void setWritablePath(const std::string& directory);
@@ -49,12 +59,25 @@ public:
     bool syncDirectory(const std::string& fullPath) const;
 
 private:
+    // The names a folder held when listed, each marked when it was a regular
+    // file; an absent folder lists nothing.
+    using Listing = std::unordered_map<std::string, bool>;
+
     FileUtils();
+    bool probeRegularFile(const std::string& path) const;
+    // The search path's candidate for the name, or "" (locks the cache itself).
+    std::string candidateIn(const std::string& directory, const std::string& folderPart, const std::string& leaf) const;
+    std::shared_ptr<const Listing> listingOf(const std::string& folder) const;
+    void forgetListings() const;
+
     std::string _root;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
     mutable std::mutex _cacheMutex;
     mutable std::map<std::string, std::string> _fullPaths;
+    mutable std::unordered_map<std::string, std::shared_ptr<const Listing>> _listings;
+    mutable std::atomic<unsigned long long> _probes{0};
+    mutable std::atomic<unsigned long long> _listed{0};
 };
 
 }  // namespace eng

@@ -14,6 +14,10 @@ String* String::create(const std::string& text) {
     return eng::create<String>([&text](String* string) { string->_text = text; });
 }
 
+String* String::create(std::string&& text) {
+    return eng::create<String>([&text](String* string) { string->_text = std::move(text); });
+}
+
 String* String::createWithFormat(const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -10,6 +10,7 @@ namespace eng {
 class String : public Ref {
 public:
     static String* create(const std::string& text);
+    static String* create(std::string&& text);
     static String* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
     const char* getCString() const { return _text.c_str(); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -30,6 +31,7 @@ void UserDefault::ensureLoaded() {
 
 void UserDefault::reopen() {
     _values.clear();
+    _onDisk = true;
     _loaded = true;
     _loadedFrom = filePath();
     std::string text = FileUtils::getInstance()->getStringFromFile(_loadedFrom);
@@ -54,12 +56,16 @@ void UserDefault::reopen() {
 void UserDefault::resetForTests() {
     _values.clear();
     _flushCount = 0;
+    _writeCount = 0;
+    _onDisk = true;
     _loaded = true;
     _loadedFrom = filePath();
     std::remove(_loadedFrom.c_str());
 }
 
-void UserDefault::persist() {
+bool UserDefault::persist() {
+    ++_writeCount;
+    _onDisk = false;
     Json::Value root(Json::objectValue);
     for (const auto& kv : _values) root[kv.first] = kv.second;
     Json::StreamWriterBuilder builder;
@@ -71,7 +77,7 @@ void UserDefault::persist() {
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
         log("UserDefault: cannot write the settings file");
-        return;
+        return false;
     }
     size_t written = 0;
     while (written < text.size()) {
@@ -79,16 +85,21 @@ void UserDefault::persist() {
         if (n <= 0) break;
         written += static_cast<size_t>(n);
     }
-    bool ok = written == text.size() && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    FileSystemCalls* calls = FileSystemCalls::getInstance();
+    bool ok = written == text.size() && calls->fsync(fd) == 0;
+    ok = (calls->close(fd) == 0) && ok;
+    if (!ok || calls->rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         log("UserDefault: cannot write the settings file");
-        return;
+        return false;
     }
     // Until the folder is on disk too, a power loss may bring the old file back.
-    if (!FileUtils::getInstance()->syncDirectory(FileUtils::getInstance()->getWritablePath()))
+    if (!FileUtils::getInstance()->syncDirectory(FileUtils::getInstance()->getWritablePath())) {
         log("UserDefault: cannot sync the folder of the settings file");
+        return false;
+    }
+    _onDisk = true;
+    return true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -115,6 +126,9 @@ void UserDefault::setIntegerForKey(const std::string& key, int value) { setStrin
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
     ensureLoaded();
+    auto it = _values.find(key);
+    // The file already holds this value: rewriting it would change nothing on disk.
+    if (it != _values.end() && it->second == value && _onDisk) return;
     _values[key] = value;
     persist();
 }

@@ -24,6 +24,10 @@ public:
     // Flushes asked for since the store was made or reset, so a test can tell
     // whether code asked for one.
     unsigned getFlushCount() const { return _flushCount; }
+    // Rewrites of the file since the store was made or reset. A set that
+    // leaves the stored value as it is writes nothing, unless the last
+    // rewrite failed.
+    unsigned getWriteCount() const { return _writeCount; }
 
     // Re-reads the file on the current writable path (a restart).
     void reopen();
@@ -33,13 +37,17 @@ public:
 private:
     UserDefault() = default;
     void ensureLoaded();
-    void persist();
+    // False when the file could not be rewritten.
+    bool persist();
     std::string filePath() const;
 
     bool _loaded = false;
     std::string _loadedFrom;
     std::map<std::string, std::string> _values;
     unsigned _flushCount = 0;
+    unsigned _writeCount = 0;
+    // Whether the file holds every value in memory.
+    bool _onDisk = true;
 };
 
 }  // namespace eng

@@ -4,13 +4,17 @@
 
 #include <string>
 
+#include "Classes/Screens/Widgets/KXMenuItemSprite.h"
+#include "Classes/Screens/Widgets/SpriteButton.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/support.h"
 #include "Screens/ScreenFixture.h"
+#include "engine/AudioEngine.h"
 #include "engine/DataTree.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "engine/Menu.h"
 #include "engine/MoveTo.h"
 #include "engine/Scene.h"
 
@@ -160,6 +164,62 @@ TEST_F(KXLayoutManagerTest, ALabelShowsTheCopyTextOfItsNameInTheFontTheLayoutAsk
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getString(), "Tip");
     EXPECT_EQ(plain->getUserObject(), nullptr);
+}
+
+TEST_F(KXLayoutManagerTest, AMenuButtonIsAPressScaledItemThatCarriesItsTargetAndPlaysItsSound) {
+    eng::Dictionary* button = element(R"({"name": "BTN_Close", "type": "button", "sound": "button_close",
+        "button_response_screen": "close_screen"})");
+    int presses = 0;
+    eng::Menu* menu = layout()->createMenuButton(button, [&presses](eng::Ref*) { ++presses; });
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getName(), "BTN_Close");
+    EXPECT_EQ(menu->getPosition(), eng::Vec2(0, 0));
+    auto* item = dynamic_cast<KXMenuItemSprite*>(menu->getChildByName(KXLayoutManager::kMenuItemName));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getUserObject(), button);
+    ASSERT_NE(item->getUserData(), nullptr);
+    EXPECT_STREQ(static_cast<const char*>(item->getUserData()), "close_screen");
+    item->selected();
+    EXPECT_FLOAT_EQ(item->getScale(), 0.9f);
+    item->unselected();
+    eng::AudioEngine::getInstance()->clearRecords();
+    item->activate();
+    EXPECT_EQ(presses, 1);
+    auto plays = eng::AudioEngine::getInstance()->recordsOf(eng::AudioCall::PlayEffect);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].file, "button_close.wav");
+
+    EXPECT_EQ(layout()->createMenuButton(button, nullptr), nullptr);
+    EXPECT_EQ(layout()->createMenuButton(nullptr, [](eng::Ref*) {}), nullptr);
+    EXPECT_TRUE(logs->contains("ERROR: Invalid argument passed to KXLayoutManager::createMenuButton"));
+}
+
+TEST_F(KXLayoutManagerTest, ASpriteButtonShowsItsPictureCarriesItsTargetAndKnowsItsDisabledPicture) {
+    eng::Dictionary* withAll = element(R"({"name": "BTN_Buy", "type": "sprite_button", "asset_image": "HUD_cash",
+        "disabled_image": "HUD_cash", "button_response_screen": "dollar_purchase_screen"})");
+    int presses = 0;
+    SpriteButton* button = layout()->createSpriteButton(withAll, [&presses](eng::Ref*) { ++presses; });
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getName(), "BTN_Buy");
+    EXPECT_EQ(button->getUserObject(), withAll);
+    ASSERT_NE(button->getUserData(), nullptr);
+    EXPECT_STREQ(static_cast<const char*>(button->getUserData()), "dollar_purchase_screen");
+    eng::Node* disabled = button->getChildByName("disabled_imgSp");
+    ASSERT_NE(disabled, nullptr);
+    button->setEnabled(false);
+    EXPECT_TRUE(disabled->isVisible());
+
+    // Without "asset_image" the picture is the element's name; an unknown picture makes no button.
+    eng::Dictionary* named = element(R"({"name": "HUD_cash", "type": "sprite_button"})");
+    SpriteButton* plain = layout()->createSpriteButton(named, [](eng::Ref*) {});
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getUserData(), nullptr);
+    EXPECT_EQ(plain->getChildByName("disabled_imgSp"), nullptr);
+    EXPECT_EQ(layout()->createSpriteButton(element(R"({"name": "No_Such_Picture", "type": "sprite_button"})"),
+                                           [](eng::Ref*) {}),
+              nullptr);
+    EXPECT_EQ(layout()->createSpriteButton(nullptr, [](eng::Ref*) {}), nullptr);
+    EXPECT_TRUE(logs->contains("ERROR: Invalid argument passed to KXLayoutManager::createSpriteButton"));
 }
 
 }  // namespace

@@ -46,7 +46,11 @@ protected:
         kxtest::removeTree(_package);
         EngineTest::TearDown();
     }
-    void package(const std::string& name, const std::string& text) { kxtest::writeFile(_package + name, text); }
+    // The packaged folders are listed once; a file packaged mid-test is seen after a purge.
+    void package(const std::string& name, const std::string& text) {
+        kxtest::writeFile(_package + name, text);
+        eng::FileUtils::getInstance()->purgeCachedEntries();
+    }
     std::vector<std::string> lookUp(const char* screen) {
         KXScreensManager* manager = KXScreensManager::sharedManager();
         manager->setAssetsInfoDict(eng::String::create(screen));

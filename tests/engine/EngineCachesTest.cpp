@@ -2,6 +2,8 @@
 // paths by file name, with the one purge entry point.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "engine/Director.h"
@@ -85,6 +87,39 @@ TEST_F(EngineCachesTest, AFoundPathIsRememberedUntilTheSearchPathsChange) {
 
     files->fullPathForFilename("absent.json");
     EXPECT_EQ(files->cachedFullPathCount(), 0u);
+    kxtest::removeTree(second);
+}
+
+TEST_F(EngineCachesTest, EachSearchedFolderIsListedOnceSoAMissingNameCostsNoStat) {
+    auto* files = eng::FileUtils::getInstance();
+    const std::string second = kxtest::makeTempDir();
+    kxtest::writeFile(second + "doc.json", "{}");
+    ::mkdir((second + "HUD").c_str(), 0755);
+    kxtest::writeFile(second + "HUD/pic.png", "png");
+    files->setSearchPaths({folder, "no-such-folder/", second});
+
+    const auto probes = files->lookupProbeCount();
+    const auto listed = files->folderListingCount();
+    EXPECT_EQ(files->fullPathForFilename("absent.json"), "");
+    EXPECT_EQ(files->folderListingCount() - listed, 3u) << "the missing folder included";
+    EXPECT_EQ(files->fullPathForFilename("other.json"), "");
+    EXPECT_EQ(files->lookupProbeCount() - probes, 0u);
+    EXPECT_EQ(files->folderListingCount() - listed, 3u);
+
+    // A found name costs the one stat that confirms it; a folder part is listed on its own.
+    EXPECT_EQ(files->fullPathForFilename("doc.json"), second + "doc.json");
+    EXPECT_EQ(files->lookupProbeCount() - probes, 1u);
+    EXPECT_EQ(files->fullPathForFilename("HUD/pic.png"), second + "HUD/pic.png");
+    EXPECT_EQ(files->fullPathForFilename("HUD/doc.json"), "");
+
+    // What the utilities write is found at once; what others write, after a purge.
+    ASSERT_TRUE(files->writeStringToFile("{}", folder + "other.json"));
+    EXPECT_EQ(files->fullPathForFilename("other.json"), folder + "other.json");
+    EXPECT_EQ(files->fullPathForFilename("late.json"), "");
+    kxtest::writeFile(second + "late.json", "{}");
+    EXPECT_EQ(files->fullPathForFilename("late.json"), "");
+    files->purgeCachedEntries();
+    EXPECT_EQ(files->fullPathForFilename("late.json"), second + "late.json");
     kxtest::removeTree(second);
 }
 

@@ -17,6 +17,7 @@
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/ShotResolution.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "engine/DataTree.h"
+#include "engine/FileUtils.h"
 #include "engine/Random.h"
 #include "engine/TimelineAsset.h"
 #include "match/BallAnimationPaths.h"
@@ -78,9 +79,19 @@ TEST_F(HittingMatrixTest, PackagedDocumentsLoadCleanlyAndAgree) {
         auto* entry = matrix.getBowlCodes()->get<eng::Dictionary>(style);
         ASSERT_NE(entry, nullptr) << style;
         EXPECT_FALSE(entry->textForKey("name").empty()) << style;
-        for (const char* key :
-             {"hold_asset", "pace_asset", "movement_asset_left", "movement_asset_right", "movement_label"}) {
+        for (const char* key : {"hold_asset", "pace_asset", "movement_asset_left", "movement_asset_right",
+                                "movement_label", "pace_label"}) {
             EXPECT_FALSE(entry->textForKey(key).empty()) << style << " " << key;
+        }
+        // The bowler card adds the endings to these stems; its pictures are packaged.
+        const std::string hold = entry->textForKey("hold_asset");
+        for (const std::string& picture :
+             {hold + "_skin", hold + "_ball_white", hold + "_ball_red", hold + "_render",
+              entry->textForKey("movement_asset_left"), entry->textForKey("movement_asset_right"),
+              entry->textForKey("pace_asset")}) {
+            const std::string file =
+                kxtest::resourcesDir() + "/EngineResources/iPhonehd/BowlerIntro/" + picture + ".png";
+            EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(file)) << style << " " << file;
         }
         eng::Array* codes = entry->get<eng::Array>("codes");
         ASSERT_TRUE(codes && codes->count() > 0) << style;

@@ -134,4 +134,12 @@ void MatchFixture::playBalls(std::initializer_list<int> results) {
 
 void MatchFixture::startOver() { TManager::getInstance()->overChanged(); }
 
+bool MatchFixture::stepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (condition()) return true;
+        eng::Director::getInstance()->stepFrame();
+    }
+    return condition();
+}
+
 }  // namespace matchtest

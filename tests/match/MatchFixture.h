@@ -3,6 +3,7 @@
 // fixture, the singletons that live for the whole run made before the
 // live-object baseline, the packaged team and level catalogues installed in
 // the shell, and levels of any type and numbers built from inline entries.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ protected:
     static void playBalls(std::initializer_list<int> results);
     // The over start that the scene's new-over step makes.
     static void startOver();
+    // Steps frames until the condition holds; false when it has not within the limit.
+    static bool stepUntil(const std::function<bool()>& condition, int maxFrames = 2000);
 
 private:
     std::vector<CLevelData*> _levels;

@@ -13,6 +13,9 @@
 #   land=(x, y)   landscape position when it differs
 #   anchor=(x, y) anchor point, (0.5, 0.5) by default
 #   extra=[...]   further pictures the screen's code switches to
+import json
+import os
+
 from layout_dsl import (S, banner, button, copy_text, currency_hud, data_pictures, dim, label, no_offset, pageindex,
                         pictures,
                         placeholder, popup, sprite, sprite_button, toggle)
@@ -704,3 +707,13 @@ pictures(ENGINE, ["Stadium/" + n for n in ("Batting_STUMPS_05", "Batting_Broken_
          (160, 260))
 data_pictures("", "helpData.json", ["icon"], (300, 300))
 data_pictures("", "itemsData.json", ["asset_name"], (200, 200))
+
+# The bowler card's pictures: "BowlerIntro/" and a stem of "bowlcodes.json";
+# the hold stem names its skin, ball (white or red) and render layers.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources", "json",
+                       "bowlcodes.json")) as _bowl_codes:
+    for _entry in json.load(_bowl_codes):
+        _hold = "BowlerIntro/" + _entry["hold_asset"]
+        pictures(ENGINE, [_hold + layer for layer in ("_skin", "_ball_white", "_ball_red", "_render")], (260, 360))
+        pictures(ENGINE, ["BowlerIntro/" + _entry[key]
+                          for key in ("movement_asset_left", "movement_asset_right", "pace_asset")], (220, 220))

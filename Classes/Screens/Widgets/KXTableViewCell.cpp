@@ -1,6 +1,7 @@
 #include "Classes/Screens/Widgets/KXTableViewCell.h"
 
 #include "Classes/HelpDataManager/HelpData.h"
+#include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/Widgets/KXResourceNames.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -9,8 +10,6 @@ namespace {
 
 const char* const kPanelPicture = "PANEL_Help.png";
 const char* const kTierPicture = "TILE_Tier01.png";
-// The body size of the layout's font table.
-constexpr float kBodyFontSize = 32.0f;
 
 }  // namespace
 
@@ -26,12 +25,16 @@ void KXTableViewCell::setupHelpCell(HelpData* tip) {
         icon->setPosition(eng::Vec2(0.15f * panelSize.width, 0.55f * panelSize.height));
         panel->addChild(icon);
     }
-    eng::Label* title = eng::Label::createWithTTF(tip->getHelpNodeTitle(), "", kBodyFontSize);
+    KXLayoutManager* layout = KXLayoutManager::getInstance();
+    eng::Label* title = layout->createLabelTTF(nullptr, FONT_SIZE_BODY, FONT_STYLE_0, tip->getHelpNodeTitle());
+    if (!title) return;
     title->setAnchorPoint(eng::Vec2(0, 0.5f));
     title->setPosition(eng::Vec2(0.25f * panelSize.width, 0.75f * panelSize.height));
     panel->addChild(title);
 
-    eng::Label* description = eng::Label::createWithTTF(tip->getHelpNodeDescription(), "", kBodyFontSize);
+    eng::Label* description =
+        layout->createLabelTTF(nullptr, FONT_SIZE_BODY, FONT_STYLE_0, tip->getHelpNodeDescription());
+    if (!description) return;
     description->setAnchorPoint(eng::Vec2(0, 1));
     description->setPosition(
         eng::Vec2(title->getPositionX(), title->getPositionY() - title->getContentSize().height / 2));

@@ -32,6 +32,10 @@ TEST_F(KXTableViewCellTest, AHelpCellShowsTheIconAndWrapsTheDescriptionUnderTheT
         auto* description = dynamic_cast<eng::Label*>(panel->getChildren()[c.panelChildren - 1]);
         ASSERT_TRUE(title && description);
         EXPECT_EQ(title->getString(), "Timing");
+        for (eng::Label* label : {title, description}) {
+            EXPECT_EQ(label->getFontFile(), "Helvetica-Bold.otf");
+            EXPECT_FLOAT_EQ(label->getFontSize(), 42.0f) << "the body size of the layout's fonts";
+        }
         EXPECT_FLOAT_EQ(description->getDimensions().width, 0.7f * panel->getContentSize().width);
         EXPECT_FLOAT_EQ(description->getPositionX(), title->getPositionX());
         EXPECT_FLOAT_EQ(description->getPositionY(), title->getPositionY() - title->getContentSize().height / 2);

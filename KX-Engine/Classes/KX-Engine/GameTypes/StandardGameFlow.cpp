@@ -1,5 +1,6 @@
 #include "KX-Engine/Classes/KX-Engine/GameTypes/StandardGameFlow.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "Classes/TeamManager/CPlayerData.h"
@@ -17,6 +18,7 @@
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 
 namespace {
 
@@ -25,8 +27,8 @@ const char* const kDelayAfterZeroRuns = "delayAfterZeroRuns";
 
 // The stadium is drawn for a right-handed striker; -1 mirrors it.
 void layOutForHand(GamePlay* scene, float scaleX) {
-    for (eng::Node* node : {static_cast<eng::Node*>(scene->gameLayer), scene->skyBackground, scene->stadiumBackground,
-                            scene->fenceBackground}) {
+    for (eng::Node* node : std::initializer_list<eng::Node*>{scene->gameLayer, scene->skyBackground,
+                                                             scene->stadiumBackground, scene->fenceBackground}) {
         if (node) node->setScaleX(scaleX);
     }
     if (scene->ball) scene->ball->flipDebugLayer(scaleX);

@@ -6,10 +6,12 @@
 #include "Classes/TeamManager/CPlayerData.h"
 #include "Classes/TeamManager/CStadium.h"
 #include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/CDelayUtility.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BallOutput.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
@@ -17,14 +19,31 @@
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/SkeletonAnimation.h"
 
 namespace {
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
+const int kDuckTag = 147;
+const int kDuckZOrder = 50;
+
 BallOutput* ballOutputOf(eng::EventCustom* event) {
     return event ? static_cast<BallOutput*>(event->getUserData()) : nullptr;
+}
+
+// Any row of the striker's table, for a delivery that found none of its own.
+BallData* anyRowOfStrikersTable() {
+    HittingMatrix* matrix = Match::getInstance()->getHittingMatrix();
+    eng::Dictionary* table = matrix ? matrix->getHittingMatrix() : nullptr;
+    if (!table) return nullptr;
+    for (const auto& entry : *table) {
+        if (auto* row = dynamic_cast<BallData*>(entry.object)) return row;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -54,9 +73,14 @@ void GamePlay::bowlDelivery(float) {
 }
 
 void GamePlay::bowl() {
+    // The matrix owns its rows for the whole run; the previous one is kept as a fallback.
+    BallData* previousRow = ball ? ball->getBallData() : nullptr;
     if (gameType) gameType->bowl(this);
-    if (!ball || !ball->getBallData()) {
+    if (ball && !ball->getBallData()) {
         ENG_ASSERT(false, "FATAL ERROR: Failed to get the bowler's ball data from hitting matrix.");
+        // A ball without a row never books: play the last row again, or any row the striker has.
+        BallData* fallback = previousRow ? previousRow : anyRowOfStrikersTable();
+        if (fallback) ball->setBallData(fallback, 0);
     }
     if (ball) {
         ball->startBallAnimation();
@@ -68,8 +92,17 @@ void GamePlay::bowl() {
     isBowlCompleted = false;
 }
 
-void GamePlay::tapButtonPressed(TapControl control) {
-    if (gamePlayState != STATE_BALL_LIVE || !_tapMenuEnabled) return;
+void GamePlay::tapButtonPressed(eng::Ref* sender) {
+    if (gamePlayState != STATE_BALL_LIVE) return;
+    const auto* item = dynamic_cast<eng::MenuItemSprite*>(sender);
+    TapControl control = TAP_CONTROL_LEFT;
+    if (item && item == defendButton) {
+        control = TAP_CONTROL_DEFEND;
+    } else if (item && item == rightTapButton) {
+        control = TAP_CONTROL_RIGHT;
+    } else if (!item || item != leftTapButton) {
+        return;
+    }
     if (gameType) gameType->tapButtonPressed(this);
     const bool mirrored = gameLayer && gameLayer->getScaleX() < 0.0f;
     BallInput input;
@@ -133,8 +166,15 @@ void GamePlay::ballHitStumpsEvent(eng::EventCustom* event) {
 void GamePlay::ballBouncedEvent(eng::EventCustom*) { playEffect("ball_pitch"); }
 
 void GamePlay::ballMissedBatsmanEvent(eng::EventCustom*) {
+    // In front of the striker (4) and his stumps (5).
     if (ball) ball->setLocalZOrder(6);
 }
+
+void GamePlay::ballMissedEvent(eng::EventCustom*) {}
+
+void GamePlay::ballDeliveryEndedEvent(eng::EventCustom*) {}
+
+void GamePlay::batsmanCompletedShotEvent(eng::EventCustom*) {}
 
 void GamePlay::ballReachedBatEvent(eng::EventCustom* event) {
     const auto* seconds = event ? static_cast<const float*>(event->getUserData()) : nullptr;
@@ -168,6 +208,11 @@ void GamePlay::bowlCompleted(float) {
         if (ballResult == 4 && gameType) gameType->bowlCompleted(this);
         if (ballResult == 6) playCheerOnSix(0);
         playBallScoreAnimation();
+        if (lastBallOutput && !lastBallOutput->isCorrectButton) {
+            displayIncorrectButtonLabel();
+        } else {
+            updateTimingIndicatorPosition(ballResult, lastBallOutput && lastBallOutput->isEarly);
+        }
         lastBallOutput = nullptr;
     }
     isMatchEnded = Match::getInstance()->didMatchEnd();
@@ -190,6 +235,19 @@ void GamePlay::hudSpineDispatchedEvent(eng::EventCustom* event) {
     const auto* kind = event ? static_cast<const int*>(event->getUserData()) : nullptr;
     if (!kind) return;
     const std::string& name = event->getEventName();
+    if (name == "HUDSPineAnimatorOutAnimationEvent") {
+        eng::log("out, showing regain wicket popup.");
+        if (shouldOfferRegainWicket()) showRegainWicketPopup(event);
+        return;
+    }
+    if (*kind == HUD_Wicket_Regained) {
+        if (name == "HUDSPineAnimatorMidAnimationEvent") {
+            updateStatesOnMatchEnd(false);
+            Match* match = Match::getInstance();
+            match->regainWicket(match->getRewardedVideoConsumed());
+        }
+        return;
+    }
     const bool updatePoint = name == "HUDSpineAnimatorDispatchedUpdateHUDEvent";
     const bool completed = name == "HUDSPineAnimatorCompletedAnimationEvent";
     if (*kind == HUD_Game_Over) {
@@ -227,6 +285,8 @@ void GamePlay::updateStatesOnBowlCompletion() {
     if (isMatchEnded) {
         displayedBallInOver = ballInOver;
         if (gameType) gameType->updateStatesOnBowlCompletion(this);
+        showHideTapMenu(false);
+        showHideFlairIndicator(false);
     } else {
         if (ballResult == -1 || ballResult == 1 || ballResult == 3) {
             batHand = batHandOf(TManager::getInstance()->getOnStrikeBatsman());
@@ -234,6 +294,8 @@ void GamePlay::updateStatesOnBowlCompletion() {
         updateGameStateAfterBowlCompletion(ballResult, ballInOver);
     }
     dispatcher()->dispatchCustomEvent("ballCompletedEvent");
+    hideTimingIndicator();
+    removeIncorrectButtonLabel();
 }
 
 void GamePlay::updateGameStateAfterBowlCompletion(int runs, int ballsInOver) {
@@ -255,8 +317,33 @@ void GamePlay::playCheerOnSix(float) { playEffect(stadium().getCheerSixSoundName
 void GamePlay::checkDuck() {
     Player* striker = TManager::getInstance()->getOnStrikeBatsman();
     if (!striker || !striker->getBattingStats() || striker->getBattingStats()->getScore() != 0) return;
+    if (eng::SkeletonAnimation* duck = eng::SkeletonAnimation::create("duck.json", "duck.atlas", 1.0f)) {
+        const eng::Director* director = eng::Director::getInstance();
+        const eng::Vec2 origin = director->getVisibleOrigin();
+        const eng::Size size = director->getVisibleSize();
+        duck->setPosition(origin.x + size.width / 2.0f, origin.y + size.height / 2.0f);
+        duck->setAnimation(0, "animation", false);
+        addChild(duck, kDuckZOrder, kDuckTag);
+    }
     soundDuck(0);
     scheduleOnce([this](float dt) { soundDuck(dt); }, 0.4f, "soundDuck");
 }
 
 void GamePlay::soundDuck(float) { playEffect("quack"); }
+
+void GamePlay::removeDuck() { removeChildByTag(kDuckTag, true); }
+
+bool GamePlay::shouldOfferRegainWicket() {
+    const level_type type = matchStartData ? matchStartData->getLevelType() : LEVEL_TYPE_TUTORIAL;
+    Match* match = Match::getInstance();
+    if (type == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
+        const bool offer = match->getRegainWicketCount() < 5;
+        eng::log("getRegainWicketCount: %i", static_cast<int>(match->getRegainWicketCount()));
+        eng::log("bShouldShowRegainWicketPopup: %i", offer ? 1 : 0);
+        const float overs = static_cast<float>(oversCompleted) + static_cast<float>(ballInOver) / 10.0f;
+        KXCommonController::getInstance()->logParnershipStartEvent("Out", wicketsFallen, eng::format("%.1f", overs));
+        return offer;
+    }
+    if (type >= LEVEL_TYPE_SLOG) return match->offerRegainWicketForChallengeMatch();
+    return false;
+}

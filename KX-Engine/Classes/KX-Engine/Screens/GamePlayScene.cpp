@@ -26,14 +26,8 @@
 namespace {
 
 const int kSplashTag = 1000;
-const int kBallZOrder = 3;
-const int kGameLayerZOrder = 3;
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
-
-std::string bowlHandOf(Player* player) {
-    return player && player->getPlayerData() ? player->getPlayerData()->getBowlHand() : "right";
-}
 
 }  // namespace
 
@@ -90,15 +84,21 @@ bool GamePlay::init(GameType* type) {
     addListener("shotSelectedBasedOnTiming", 3, &GamePlay::ballSelectedShotEvent);
     addListener("ballHitStumps", 4, &GamePlay::ballHitStumpsEvent);
     addListener("ballBounced", 5, &GamePlay::ballBouncedEvent);
+    addListener("ballMissed", 6, &GamePlay::ballMissedEvent);
+    addListener("ballDeliveryAnimationEnded", 7, &GamePlay::ballDeliveryEndedEvent);
     addListener("bowlerThrownBall", 8, &GamePlay::bowlerThrownBall);
     addListener("ballPassedTimingWindow", 10, &GamePlay::ballMissedBatsmanEvent);
     addListener("ballReachedBat", 11, &GamePlay::ballReachedBatEvent);
     addListener("batsmanCompletedAnimationEvent", 11, &GamePlay::batsmanCompletedAnimation);
     addListener("batsmanCompletedWalkOffAnimation", 12, &GamePlay::batsmanWalkedOut);
+    addListener("batsmanCompletedShotEvent", 13, &GamePlay::batsmanCompletedShotEvent);
     addListener("HUDSPineAnimatorCompletedAnimationEvent", 21, &GamePlay::hudSpineDispatchedEvent);
     addListener("HUDSpineAnimatorDispatchedUpdateHUDEvent", 22, &GamePlay::hudSpineDispatchedEvent);
+    addListener("HUDSPineAnimatorOutAnimationEvent", 23, &GamePlay::hudSpineDispatchedEvent);
     addListener("perfectOverCompleted", 23, &GamePlay::matchPerfectOverEvent);
     addListener("HUDSPineAnimatorMidAnimationEvent", 24, &GamePlay::hudSpineDispatchedEvent);
+    // The plain add of the dispatcher: fixed priority 1.
+    addListener("pauseMatchNotification", 1, &GamePlay::pauseMatchEvent);
     addListener("delayCompleted", 1, &GamePlay::delayIntervalExpiredEventListener);
 
     if (gameType) gameType->init(this);
@@ -172,8 +172,8 @@ void GamePlay::onExit() {
         gameLayer->stopAllActions();
         gameLayer->removeAllChildrenWithCleanup(true);
     }
-    ball = nullptr;
     removeAllChildrenWithCleanup(true);
+    forgetNodes();
     eng::safeRelease(gameLayer);
     eng::safeRelease(delayUtility);
     // The game type must not outlive the scene's time on the stage.
@@ -182,30 +182,24 @@ void GamePlay::onExit() {
     eng::Layer::onExit();
 }
 
-void GamePlay::setupGameplayScene(float) {
-    if (gameType) gameType->setupGameplayScene(this);
-    KXSoundManager* sounds = KXSoundManager::sharedManager();
-    sounds->switchSoundEffects(false);
-    sounds->stopBackgroundMusic(1.5f);
-    scheduleOnce([this](float dt) { playBackgroundMusic(dt); }, 1.85f, "playBackgroundMusic");
-
-    gameLayer = eng::Layer::create();
-    gameLayer->retain();
-    addChild(gameLayer, kGameLayerZOrder);
-    createBall();
-    if (gameType) gameType->hideIngameObjectsBasedOnLevelType(this);
-
-    isPauseRequested = false;
-    schedule([this](float dt) { timerOneSecondTick(dt); }, 1.0f, "timerOneSecondTick");
+void GamePlay::forgetNodes() {
+    ball = nullptr;
+    batsman = nonStriker = nullptr;
+    bowler = nullptr;
+    umpire = nullptr;
+    fielders.clear();
+    scoreResultAnimator = nullptr;
+    paginationMenu = nullptr;
+    pauseButtonLeft = pauseButtonRight = nullptr;
+    pauseButtonMenu = nullptr;
+    leftTapButton = rightTapButton = defendButton = nullptr;
+    tapMenu = nullptr;
+    skyBackground = stadiumBackground = fenceBackground = nullptr;
+    battingStumps = bowlingStumps = footworkIndicator = nullptr;
+    spinWheelLayer = nullptr;
 }
 
-void GamePlay::createBall() {
-    eng::Node* parent = ball ? ball->getParent() : gameLayer;
-    const int zOrder = ball ? ball->getLocalZOrder() : kBallZOrder;
-    if (ball && parent) parent->removeChild(ball, true);
-    ball = Ball::create(stadium().getBallColorString());
-    if (ball && parent) parent->addChild(ball, zOrder);
-}
+void GamePlay::pauseMatchEvent(eng::EventCustom*) { pauseButtonPressed(nullptr); }
 
 void GamePlay::playBackgroundMusic(float) {
     const std::string ambience = stadium().getAmbientSoundName();
@@ -213,172 +207,6 @@ void GamePlay::playBackgroundMusic(float) {
 }
 
 void GamePlay::timerOneSecondTick(float) { Match::getInstance()->incrementTimePlayedInSeconds(); }
-
-// ---------------------------------------------------------------------------
-// Per-frame loops
-
-void GamePlay::gameLoopStandard(float) {
-    if (isPauseRequested) return;
-    if (delayUtility) delayUtility->updateTicks();
-    switch (gamePlayState) {
-        case STATE_NEW_OVER:
-            if (getChildByTag(kSplashTag)) {
-                removeChildByTag(kSplashTag, true);
-                isSplashShowing = false;
-            }
-            startNewOver();
-            overChange();
-            setTapMenuEnabled(false);
-            gamePlayState = STATE_WAITING;
-            break;
-        case STATE_BANNER_DELAY:
-            if (!delayUtility || !delayUtility->isDelayActive(kDelayAfterBowlingBanner)) gamePlayState = STATE_READY;
-            break;
-        case STATE_READY:
-            gamePlayState = STATE_RUN_UP;
-            isAwaitingShotDelay = false;
-            playBowlerAnimation();
-            break;
-        case STATE_BALL_DONE: {
-            const bool endless = matchStartData && matchStartData->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP;
-            KXCommonController::getInstance()->setGameUIState(endless ? GAME_UI_STATE_PARTNERSHIP_MATCH
-                                                                      : GAME_UI_STATE_CHALLENGE_MATCH);
-            if (!_paginationMenuShown) {
-                setTapMenuEnabled(false);
-                displayScorecard();
-                gamePlayState = STATE_WAITING;
-            }
-            break;
-        }
-        case STATE_MATCH_OVER:
-            if (_paginationMenuShown) removePaginationMenu(PAGINATION_MENU_MATCH_END);
-            break;
-        default:
-            break;
-    }
-}
-
-void GamePlay::gameLoopArcade(float) {
-    if (!isPauseRequested) {
-        if (delayUtility) delayUtility->updateTicks();
-        switch (gamePlayState) {
-            case STATE_NEW_OVER: {
-                if (getChildByTag(kSplashTag)) removeChildByTag(kSplashTag, true);
-                // Pause and the background pause wait for the splash flag to clear.
-                isSplashShowing = false;
-                TManager* teams = TManager::getInstance();
-                teams->setRandomBowlerForArcadeMode();
-                Player* bowler = teams->getCurrentBowler();
-                bowlStyle = bowler && bowler->getPlayerData() ? bowler->getPlayerData()->getBowlStyle(true) : "";
-                if (!Match::getInstance()->getIsTutorialMode()) overChange();
-                dispatcher()->dispatchCustomEvent("gamePlayLoadedEvent");
-                setTapMenuEnabled(false);
-                gamePlayState = STATE_WAITING;
-                break;
-            }
-            case STATE_BANNER_DELAY:
-                if (!delayUtility || !delayUtility->isDelayActive(kDelayAfterBowlingBanner))
-                    gamePlayState = STATE_READY;
-                break;
-            case STATE_READY:
-                setTapMenuEnabled(true);
-                gamePlayState = STATE_RUN_UP;
-                isAwaitingShotDelay = false;
-                playBowlerAnimation();
-                break;
-            case STATE_BALL_DONE:
-                gamePlayState = STATE_READY;
-                break;
-            case STATE_MATCH_OVER:
-                if (_paginationMenuShown) removePaginationMenu(PAGINATION_MENU_MATCH_END);
-                break;
-            default:
-                break;
-        }
-    }
-    if (gameType) gameType->gameLoopArcade(this);
-}
-
-void GamePlay::delayIntervalExpiredEventListener(eng::EventCustom* event) {
-    if (gameType) gameType->delayIntervalExpiredEventListener(this, event);
-    auto* name = event ? static_cast<eng::String*>(event->getUserData()) : nullptr;
-    if (!name) {
-        eng::log("ERROR: Invalid input argument passed to GamePlay::delayIntervalExpiredEventListener");
-        return;
-    }
-    const std::string key = name->getText();
-    if (delayUtility) delayUtility->unscheduleDelay(key);
-    if (key == kDelayAfterBatsmanShot) {
-        if (isAwaitingShotDelay) {
-            isAwaitingShotDelay = false;
-            updateStatesOnBowlCompletion();
-        }
-    } else if (key == kDelayAfterBallReachedBat) {
-        bowlCompleted(0);
-    } else if (key == kDelayAfterZeroRuns) {
-        ballScoreAnimationCompleted();
-    }
-    eng::log("GamePlay::delayIntervalExpiredEventListener routine - \"%s\" key's delay interval has expired.",
-             key.c_str());
-}
-
-// ---------------------------------------------------------------------------
-// Overs, pagers and the striker
-
-void GamePlay::startNewOver() {
-    TManager* teams = TManager::getInstance();
-    teams->overChanged();
-    batHand = batHandOf(teams->getOnStrikeBatsman());
-    bowlHand = bowlHandOf(teams->getCurrentBowler());
-    setupBatsmanBowlingHand();
-    Player* bowler = teams->getCurrentBowler();
-    bowlStyle = bowler && bowler->getPlayerData() ? bowler->getPlayerData()->getBowlStyle(true) : "";
-}
-
-void GamePlay::showPaginationMenu(PaginationMenuType type) {
-    _paginationMenuShown = true;
-    _paginationMenuType = type;
-}
-
-void GamePlay::overChange() {
-    showPaginationMenu(PAGINATION_MENU_OVER_START);
-    if (gameType) gameType->overChange(this);
-}
-
-void GamePlay::displayScorecard() {
-    const bool ended = Match::getInstance()->didMatchEnd();
-    if (!ended) {
-        showPaginationMenu(PAGINATION_MENU_MID_OVER_WICKET);
-    } else if (matchStartData && matchStartData->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
-        if (gameType) gameType->removePaginationMenu(this, PAGINATION_MENU_MATCH_END);
-    } else {
-        showPaginationMenu(PAGINATION_MENU_MATCH_END);
-    }
-}
-
-void GamePlay::removePaginationMenu(PaginationMenuType type) {
-    _paginationMenuShown = false;
-    if (gameType) gameType->removePaginationMenu(this, type);
-    if (type == PAGINATION_MENU_OVER_START) {
-        if (delayUtility) delayUtility->scheduleDelay(kDelayAfterBowlingBanner, 0.5f);
-        gamePlayState = STATE_BANNER_DELAY;
-    } else if (type == PAGINATION_MENU_MID_OVER_WICKET) {
-        gamePlayState = STATE_READY;
-    }
-}
-
-void GamePlay::updateBatsmanState(float) {
-    if (!_paginationMenuShown && ballInOver > 0 && ballInOver < 6) gamePlayState = STATE_READY;
-    changeBatsmanBowlingHand();
-}
-
-void GamePlay::setupBatsmanBowlingHand() {
-    if (gameType) gameType->setupBatsmanBowlingHand(this);
-}
-
-void GamePlay::changeBatsmanBowlingHand() {
-    if (gameType) gameType->changeBatsmanBowlingHand(this);
-}
 
 // ---------------------------------------------------------------------------
 // Target wheel
@@ -394,7 +222,12 @@ void GamePlay::startSpinWheel(float) {
         wheel->setName(WDSpinWheelLayer::kLayerName);
         wheel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         addChild(wheel, 2147483646);
+        spinWheelLayer = wheel;
     }
 }
 
-void GamePlay::targetSetForWD(eng::EventCustom*) { isSpinWheelShowing = false; }
+// Posted by the wheel just before it removes itself.
+void GamePlay::targetSetForWD(eng::EventCustom*) {
+    isSpinWheelShowing = false;
+    spinWheelLayer = nullptr;
+}

@@ -1,14 +1,20 @@
 #pragma once
-// The match scene as logic: the scene state and counters that the game types
-// read and write, the per-frame loops, the named delays and the course of a
-// delivery from release to booking and the next step. It builds no pictures,
-// characters, menus, HUD or pagers: the pager, the bowler's release and the
-// result banner reach it as the calls and events those parts would make.
+// The match scene: one layer holding the stadium, the characters, the tap
+// controls, the timing bar, the pause buttons and the HUD. It runs the
+// per-frame scene loop and drives every delivery from run-up to outcome; the
+// game type decides what each step leads to. Its code is split by concern:
+// GamePlayScene.cpp (creation, listeners, entering and leaving),
+// GamePlayLoop.cpp (state machine, delays, overs and pagers),
+// GamePlayDelivery.cpp (one delivery), GamePlaySetup.cpp (set-up, stadium,
+// characters), GamePlayLayout.cpp (controls, timing bar, pause buttons) and
+// GamePlayEnd.cpp (pause, restart, regain and match end).
 #include <string>
 #include <vector>
 
+#include "Classes/LevelManager/LevelEnums.h"
 #include "Classes/Screens/ScreenName.h"
 #include "Classes/TeamManager/CStadium.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
 #include "engine/Layer.h"
 #include "engine/Types.h"
@@ -16,11 +22,23 @@
 namespace eng {
 class EventCustom;
 class EventListenerCustom;
+class MenuItemSprite;
+class Menu;
+class Ref;
 class Scene;
+class Sprite;
 }  // namespace eng
 
 class Ball;
+class Batsman;
+class Bowler;
 class CDelayUtility;
+class Fielder;
+class MenuCustom;
+class PaginationMenu;
+class ScoreResultAnimator;
+class Umpire;
+class WDSpinWheelLayer;
 class GameState;
 class GameType;
 class MatchStartData;
@@ -54,31 +72,50 @@ public:
     virtual void playCheerOnSix(float dt);
     virtual void checkDuck();
     virtual void soundDuck(float dt);
+    virtual void removeDuck();
+    virtual void setupStadium();
     virtual void changeBatsmanBowlingHand();
     virtual void displayScorecard();
     // The pager of that kind closed.
     virtual void removePaginationMenu(PaginationMenuType type);
     virtual void gameLoopStandard(float dt);
     virtual void gameLoopArcade(float dt);
+    virtual void setupInGamePauseButton();
     virtual void displayMatchEndScreen();
 
     // ---- Set-up ----
     void setupGameplayScene(float dt);
     void playBackgroundMusic(float dt);
     void timerOneSecondTick(float dt);
+    void setupAllFielders(eng::Node* stadiumLayer);
+    void resetAllFielders();
+    void setupControls();
+    void setupTimingBar();
+    // The pause menu switched the controls type: the tap buttons move to the new layout in 0.5 s.
+    void repositionTapButtons();
+    void setPauseButtonTextures(hud_type type);
+    void hideHud();
+    void showHideTapMenu(bool show);
+    void showHideFlairIndicator(bool show);
+    void setStumps(bool force);
+    // The controls layout the scene uses for the stored setting ("auto" is laid out as classic).
+    static controlsType layoutControlsType();
 
     // ---- One delivery ----
     void bowlerThrownBall(eng::EventCustom* event);
     void bowlDelivery(float dt);
     void bowl();
-    // A tap control pressed; taken only while the ball is live and the controls are enabled.
-    void tapButtonPressed(TapControl control);
+    // Callback of the three tap items; taken only while the ball is live.
+    void tapButtonPressed(eng::Ref* sender);
     void ballHitBatsmanEvent(eng::EventCustom* event);
     void ballSelectedShotEvent(eng::EventCustom* event);
     void ballHitStumpsEvent(eng::EventCustom* event);
     void ballBouncedEvent(eng::EventCustom* event);
     void ballMissedBatsmanEvent(eng::EventCustom* event);
+    void ballMissedEvent(eng::EventCustom* event);
+    void ballDeliveryEndedEvent(eng::EventCustom* event);
     void ballReachedBatEvent(eng::EventCustom* event);
+    void batsmanCompletedShotEvent(eng::EventCustom* event);
     void batsmanCompletedAnimation(eng::EventCustom* event);
     void batsmanWalkedOut(eng::EventCustom* event);
     void hudSpineDispatchedEvent(eng::EventCustom* event);
@@ -99,6 +136,10 @@ public:
     void overChange();
     void setupBatsmanBowlingHand();
     void updateBatsmanState(float dt);
+    void updateTimingIndicatorPosition(int result, bool isEarly);
+    void hideTimingIndicator();
+    void displayIncorrectButtonLabel();
+    void removeIncorrectButtonLabel();
     // An empty callback the game types may schedule.
     void fastFadeOut(float dt) { (void)dt; }
 
@@ -153,10 +194,11 @@ public:
     static constexpr unsigned kDefaultRegainCost = 1000;
 
     // The enabled state of the tap-control menu: a disabled menu takes no tap.
-    void setTapMenuEnabled(bool enabled) { _tapMenuEnabled = enabled; }
+    void setTapMenuEnabled(bool enabled);
     bool isTapMenuEnabled() const { return _tapMenuEnabled; }
+
     // Whether a pager is up, and which.
-    bool isPaginationMenuShown() const { return _paginationMenuShown; }
+    bool isPaginationMenuShown() const { return paginationMenu || _paginationMenuShown; }
     PaginationMenuType getShownPaginationMenuType() const { return _paginationMenuType; }
 
     // ---- Members the game types read and write ----
@@ -169,10 +211,33 @@ public:
     GamePlayState gamePlayState = STATE_NEW_OVER;
     // Holds the stadium; its horizontal scale is -1 while laid out for a left-handed striker.
     eng::Layer* gameLayer = nullptr;
-    // The stadium pictures that are mirrored with the game layer; none are built here.
-    eng::Node* skyBackground = nullptr;
-    eng::Node* stadiumBackground = nullptr;
-    eng::Node* fenceBackground = nullptr;
+    // The stadium pictures kept for later changes; sky, stadium and fence are mirrored with the game layer.
+    eng::Sprite* skyBackground = nullptr;
+    eng::Sprite* stadiumBackground = nullptr;
+    eng::Sprite* fenceBackground = nullptr;
+    eng::Sprite* battingStumps = nullptr;
+    eng::Sprite* bowlingStumps = nullptr;
+    eng::Sprite* footworkIndicator = nullptr;
+    // The characters, children of the stadium layer (null until the set-up).
+    Batsman* batsman = nullptr;
+    Batsman* nonStriker = nullptr;
+    Bowler* bowler = nullptr;
+    Umpire* umpire = nullptr;
+    std::vector<Fielder*> fielders;
+    // The result banner, a child of the scene.
+    ScoreResultAnimator* scoreResultAnimator = nullptr;
+    // The pager on screen, or null.
+    PaginationMenu* paginationMenu = nullptr;
+    // The HUD's two top panels, which are also the pause buttons, and their menu.
+    eng::MenuItemSprite* pauseButtonLeft = nullptr;
+    eng::MenuItemSprite* pauseButtonRight = nullptr;
+    eng::Menu* pauseButtonMenu = nullptr;
+    // The tap controls; the defend button only with batsman confidence.
+    eng::MenuItemSprite* leftTapButton = nullptr;
+    eng::MenuItemSprite* rightTapButton = nullptr;
+    eng::MenuItemSprite* defendButton = nullptr;
+    MenuCustom* tapMenu = nullptr;
+    WDSpinWheelLayer* spinWheelLayer = nullptr;
     Ball* ball = nullptr;
     eng::Size visibleSize;
     int ballResult = 0;
@@ -219,6 +284,14 @@ private:
     void removeListeners();
     void showPaginationMenu(PaginationMenuType type);
     void createBall();
+    // "pauseMatchNotification": the app went to the background.
+    void pauseMatchEvent(eng::EventCustom* event);
+    // The scene's nodes are gone (it left the stage): drop the pointers.
+    void forgetNodes();
+    // Whether an out banner's out point offers the regain of the wicket.
+    bool shouldOfferRegainWicket();
+    // The striker has flair and the level allows flair shots.
+    bool strikerMayStep() const;
     int partialOversBowled() const;
     // Quit and replay share this: nothing while the splash or a pager is up or the match has ended.
     bool stopMatchFromPauseMenu();

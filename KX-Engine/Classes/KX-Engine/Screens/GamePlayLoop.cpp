@@ -1,0 +1,218 @@
+// GamePlay: the scene state machine, its two per-frame loops, the named
+// delays, the start of each over and the pagers between overs.
+#include "Classes/TeamManager/CPlayerData.h"
+#include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/CDelayUtility.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/MenuCustom.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+
+namespace {
+
+const int kSplashTag = 1000;
+
+eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
+
+std::string bowlHandOf(Player* player) {
+    return player && player->getPlayerData() ? player->getPlayerData()->getBowlHand() : "right";
+}
+
+std::string bowlStyleOf(Player* player) {
+    return player && player->getPlayerData() ? player->getPlayerData()->getBowlStyle(true) : "";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Per-frame loops
+
+void GamePlay::gameLoopStandard(float) {
+    if (isPauseRequested) {
+        pauseButtonPressed(nullptr);
+        return;
+    }
+    if (delayUtility) delayUtility->updateTicks();
+    switch (gamePlayState) {
+        case STATE_NEW_OVER:
+            if (getChildByTag(kSplashTag)) {
+                removeChildByTag(kSplashTag, true);
+                isSplashShowing = false;
+            }
+            setPauseButtonsEnabled(false);
+            startNewOver();
+            overChange();
+            setTapMenuEnabled(false);
+            gamePlayState = STATE_WAITING;
+            break;
+        case STATE_BANNER_DELAY:
+            if (!delayUtility || !delayUtility->isDelayActive(kDelayAfterBowlingBanner)) gamePlayState = STATE_READY;
+            break;
+        case STATE_READY:
+            setPauseButtonsEnabled(true);
+            gamePlayState = STATE_RUN_UP;
+            showHideTapMenu(true);
+            showHideFlairIndicator(strikerMayStep());
+            isAwaitingShotDelay = false;
+            playBowlerAnimation();
+            break;
+        case STATE_BALL_DONE: {
+            const bool endless = matchStartData && matchStartData->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP;
+            KXCommonController::getInstance()->setGameUIState(endless ? GAME_UI_STATE_PARTNERSHIP_MATCH
+                                                                      : GAME_UI_STATE_CHALLENGE_MATCH);
+            if (!isPaginationMenuShown()) {
+                setTapMenuEnabled(false);
+                displayScorecard();
+                gamePlayState = STATE_WAITING;
+            }
+            break;
+        }
+        case STATE_MATCH_OVER:
+            if (isPaginationMenuShown()) removePaginationMenu(PAGINATION_MENU_MATCH_END);
+            break;
+        default:
+            break;
+    }
+}
+
+void GamePlay::gameLoopArcade(float) {
+    if (isPauseRequested) {
+        pauseButtonPressed(nullptr);
+    } else {
+        if (delayUtility) delayUtility->updateTicks();
+        switch (gamePlayState) {
+            case STATE_NEW_OVER: {
+                if (getChildByTag(kSplashTag)) removeChildByTag(kSplashTag, true);
+                // Pause and the background pause wait for the splash flag to clear.
+                isSplashShowing = false;
+                setPauseButtonsEnabled(false);
+                TManager* teams = TManager::getInstance();
+                teams->setRandomBowlerForArcadeMode();
+                bowlStyle = bowlStyleOf(teams->getCurrentBowler());
+                if (!Match::getInstance()->getIsTutorialMode()) overChange();
+                dispatcher()->dispatchCustomEvent("gamePlayLoadedEvent");
+                setTapMenuEnabled(false);
+                gamePlayState = STATE_WAITING;
+                break;
+            }
+            case STATE_BANNER_DELAY:
+                if (!delayUtility || !delayUtility->isDelayActive(kDelayAfterBowlingBanner))
+                    gamePlayState = STATE_READY;
+                break;
+            case STATE_READY:
+                setPauseButtonsEnabled(true);
+                setTapMenuEnabled(true);
+                if (!Match::getInstance()->getIsTutorialMode()) showHideTapMenu(true);
+                showHideFlairIndicator(strikerMayStep());
+                gamePlayState = STATE_RUN_UP;
+                isAwaitingShotDelay = false;
+                playBowlerAnimation();
+                break;
+            case STATE_BALL_DONE:
+                gamePlayState = STATE_READY;
+                break;
+            case STATE_MATCH_OVER:
+                if (isPaginationMenuShown()) removePaginationMenu(PAGINATION_MENU_MATCH_END);
+                break;
+            default:
+                break;
+        }
+    }
+    if (gameType) gameType->gameLoopArcade(this);
+}
+
+void GamePlay::delayIntervalExpiredEventListener(eng::EventCustom* event) {
+    if (gameType) gameType->delayIntervalExpiredEventListener(this, event);
+    auto* name = event ? static_cast<eng::String*>(event->getUserData()) : nullptr;
+    if (!name) {
+        eng::log("ERROR: Invalid input argument passed to GamePlay::delayIntervalExpiredEventListener");
+        return;
+    }
+    const std::string key = name->getText();
+    if (delayUtility) delayUtility->unscheduleDelay(key);
+    if (key == kDelayAfterBatsmanShot) {
+        if (isAwaitingShotDelay) {
+            isAwaitingShotDelay = false;
+            updateStatesOnBowlCompletion();
+        }
+    } else if (key == kDelayAfterBallReachedBat) {
+        bowlCompleted(0);
+    } else if (key == kDelayAfterZeroRuns) {
+        ballScoreAnimationCompleted();
+    }
+    eng::log("GamePlay::delayIntervalExpiredEventListener routine - \"%s\" key's delay interval has expired.",
+             key.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// Overs, pagers and the striker
+
+void GamePlay::startNewOver() {
+    TManager* teams = TManager::getInstance();
+    teams->overChanged();
+    batHand = batHandOf(teams->getOnStrikeBatsman());
+    bowlHand = bowlHandOf(teams->getCurrentBowler());
+    setupBatsmanBowlingHand();
+    bowlStyle = bowlStyleOf(teams->getCurrentBowler());
+}
+
+void GamePlay::showPaginationMenu(PaginationMenuType type) {
+    _paginationMenuShown = true;
+    _paginationMenuType = type;
+}
+
+void GamePlay::overChange() {
+    setStumps(false);
+    showPaginationMenu(PAGINATION_MENU_OVER_START);
+    if (gameType) gameType->overChange(this);
+}
+
+void GamePlay::displayScorecard() {
+    setStumps(false);
+    const bool ended = Match::getInstance()->didMatchEnd();
+    if (!ended) {
+        showPaginationMenu(PAGINATION_MENU_MID_OVER_WICKET);
+    } else if (matchStartData && matchStartData->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
+        if (gameType) gameType->removePaginationMenu(this, PAGINATION_MENU_MATCH_END);
+    } else {
+        showPaginationMenu(PAGINATION_MENU_MATCH_END);
+    }
+}
+
+void GamePlay::removePaginationMenu(PaginationMenuType type) {
+    _paginationMenuShown = false;
+    if (gameType) gameType->removePaginationMenu(this, type);
+    if (type == PAGINATION_MENU_OVER_START) {
+        if (delayUtility) delayUtility->scheduleDelay(kDelayAfterBowlingBanner, 0.5f);
+        gamePlayState = STATE_BANNER_DELAY;
+    } else if (type == PAGINATION_MENU_MID_OVER_WICKET) {
+        gamePlayState = STATE_READY;
+    }
+}
+
+void GamePlay::updateBatsmanState(float) {
+    if (!isPaginationMenuShown() && ballInOver > 0 && ballInOver < 6) gamePlayState = STATE_READY;
+    changeBatsmanBowlingHand();
+}
+
+bool GamePlay::strikerMayStep() const {
+    Player* striker = TManager::getInstance()->getOnStrikeBatsman();
+    const bool flair = striker && striker->getPlayerData() && striker->getPlayerData()->hasFlair();
+    return flair && matchStartData && matchStartData->isFlairShotEnabled();
+}
+
+void GamePlay::setupBatsmanBowlingHand() {
+    if (gameType) gameType->setupBatsmanBowlingHand(this);
+}
+
+void GamePlay::changeBatsmanBowlingHand() {
+    if (gameType) gameType->changeBatsmanBowlingHand(this);
+}
