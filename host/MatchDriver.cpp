@@ -10,12 +10,14 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDStandard.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/WDSpinWheelLayer.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/InputInjector.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/MenuItemToggle.h"
 #include "engine/Scene.h"
 
 namespace autoplay {
@@ -114,13 +116,17 @@ void MatchDriver::feed(GamePlay* gamePlay, const Delivery& delivery) {
 
 bool MatchDriver::act(GamePlay* gamePlay) {
     if (gamePlay->isSpinWheelShowing) {
-        MatchStartData* start = Match::getInstance()->getMatchStartData();
-        if (start) {
-            const int overs = start->getNumOversInLevel() > 0 ? start->getNumOversInLevel() : 1;
-            const unsigned fallback = (start->getLevelTargetForWD() + 1) * static_cast<unsigned>(overs);
-            start->setLevelTarget(static_cast<int32_t>(_wheelTarget != 0 ? _wheelTarget : fallback));
+        auto* wheel = dynamic_cast<WDSpinWheelLayer*>(gamePlay->getChildByName(WDSpinWheelLayer::kLayerName));
+        if (!wheel || !wheel->getToggle() || !wheel->getNextButton()) {
+            eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("target_set_forWD");
+            return true;
         }
-        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("target_set_forWD");
+        // Spin, stop, and go on with the target the wheel drew (or the one asked for).
+        wheel->getToggle()->activate();
+        wheel->getToggle()->activate();
+        MatchStartData* start = Match::getInstance()->getMatchStartData();
+        if (start && _wheelTarget != 0) start->setLevelTarget(static_cast<int32_t>(_wheelTarget));
+        wheel->getNextButton()->activate();
         return true;
     }
     if (gamePlay->isPaginationMenuShown()) {

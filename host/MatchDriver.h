@@ -68,8 +68,8 @@ public:
     int deliveriesPlayed() const { return _next; }
     // Banner kinds in the order they played.
     const std::vector<int>& bannersPlayed() const { return _bannersPlayed; }
-    // The target the wheel of world domination stops on; 0 (the default) takes
-    // the level's own target plus one run an over, at least 1.
+    // The target world domination plays to once its wheel has stopped; 0 (the
+    // default) keeps the value the wheel drew.
     void setWheelTarget(unsigned target) { _wheelTarget = target; }
     // Called before each frame step with the scene (tests may look at it).
     void onFrame(std::function<void(GamePlay*)> observer) { _observer = std::move(observer); }

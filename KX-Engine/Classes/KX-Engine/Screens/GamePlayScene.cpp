@@ -16,6 +16,7 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/WDSpinWheelLayer.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -216,6 +217,17 @@ void GamePlay::startSpinWheel(float) {
     isSplashShowing = false;
     isSpinWheelShowing = true;
     addListener("target_set_forWD", 1, &GamePlay::targetSetForWD);
+    // Above everything else; it writes the target and removes itself when the player goes on.
+    if (WDSpinWheelLayer* wheel = WDSpinWheelLayer::create(stadium())) {
+        wheel->setName(WDSpinWheelLayer::kLayerName);
+        wheel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        addChild(wheel, 2147483646);
+        spinWheelLayer = wheel;
+    }
 }
 
-void GamePlay::targetSetForWD(eng::EventCustom*) { isSpinWheelShowing = false; }
+// Posted by the wheel just before it removes itself.
+void GamePlay::targetSetForWD(eng::EventCustom*) {
+    isSpinWheelShowing = false;
+    spinWheelLayer = nullptr;
+}

@@ -10,6 +10,8 @@
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/SpineSlotAttachments.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/SpineSlotColoring.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/InfinitePartnershipGameType.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/LMSGameType.h"
@@ -61,6 +63,10 @@ Match::~Match() {
     eng::safeRelease(_shotSoundsInfo);
     delete _hittingMatrix;
     _hittingMatrix = nullptr;
+    delete _spineSlotAttachments;
+    _spineSlotAttachments = nullptr;
+    delete _spineSlotColoring;
+    _spineSlotColoring = nullptr;
 }
 
 bool Match::init() {
@@ -83,6 +89,10 @@ bool Match::init() {
 
     _hittingMatrix = new HittingMatrix();
     ENG_ASSERT(_hittingMatrix, "FATAL ERROR: Failed to create hitting matrix.");
+    _spineSlotAttachments = new SpineSlotAttachments();
+    ENG_ASSERT(_spineSlotAttachments, "FATAL ERROR: Failed to create spine slot attachments.");
+    _spineSlotColoring = new SpineSlotColoring();
+    ENG_ASSERT(_spineSlotColoring, "FATAL ERROR: Failed to create spine slot coloring object");
 
     buildShotSoundsInfo();
     _ballByBallSlogData = nullptr;

@@ -22,6 +22,8 @@ enum ScreenName : int32_t;
 class BowlingIndexManager;
 class GameType;
 class HittingMatrix;
+class SpineSlotAttachments;
+class SpineSlotColoring;
 class MatchEndData;
 class MatchStartData;
 
@@ -144,6 +146,9 @@ public:
     BowlingIndexManager* getBowlingIndexManager() const { return _bowlingIndexManager; }
     // Owned; read directly by the delivery and the game types.
     HittingMatrix* getHittingMatrix() const { return _hittingMatrix; }
+    // Owned kit tables; the characters tint their kit through the colouring table.
+    SpineSlotColoring* getSpineSlotColoring() const { return _spineSlotColoring; }
+    SpineSlotAttachments* getSpineSlotAttachments() const { return _spineSlotAttachments; }
 
     // ---- Sound loops ----
     void startHeartbeat();
@@ -239,5 +244,7 @@ private:
     bool _regainWicketConsumed = false;
     bool _rewardedVideoConsumed = false;
     HittingMatrix* _hittingMatrix = nullptr;
+    SpineSlotAttachments* _spineSlotAttachments = nullptr;
+    SpineSlotColoring* _spineSlotColoring = nullptr;
     bool _isMatchRestarted = false;
 };
