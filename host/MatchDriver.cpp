@@ -64,7 +64,7 @@ HudReading readHud() {
     reading.overs = text(hud->getOversLabel());
     reading.rateCaption = text(hud->getRateCaptionLabel());
     reading.rateValue = text(hud->getRateValueLabel());
-    for (int ball = 0; ball < 6; ++ball) reading.currentOver.push_back(text(hud->getBallLabel(ball)));
+    for (int ball = 1; ball <= 6; ++ball) reading.currentOver.push_back(text(hud->getBallLabel(ball)));
     return reading;
 }
 

@@ -47,6 +47,10 @@ TEST_F(MatchFixture, APackagedChasePlayedByTapsEndsWithTheFiguresTheHudLastShowe
     std::snprintf(overs, sizeof overs, "OVERS  %u.%u", end.balls / 6, end.balls % 6);
     EXPECT_EQ(last.overs, overs);
     EXPECT_FALSE(last.rateCaption.empty());
+    // The first ball of the match shows in the first slot of the current over.
+    ASSERT_EQ(readings.front().currentOver.size(), 6u);
+    const std::string& first = readings.front().currentOver.front();
+    EXPECT_TRUE(!first.empty() && first != " ") << "first slot: '" << first << "'";
 }
 
 }  // namespace
