@@ -71,6 +71,26 @@ TEST_F(GamePlayEndTest, PauseOpensTheMenuOnlyOnceTheSplashIsGone) {
     EXPECT_EQ(menus, 1);
 }
 
+TEST_F(GamePlayEndTest, TheSplashCoversTheSetUpAndTheStandardLoopTakesItAwaySoPauseWorks) {
+    LevelShape shape;
+    GamePlay* scene = startScene(shape);
+    ASSERT_TRUE(scene);
+    eng::Node* splash = scene->getChildByTag(1000);
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->getLocalZOrder(), 1000);
+    MatchDriver driver({MatchDriver::result(1)});
+    bool paused = false;
+    driver.onFrame([&paused](GamePlay* current) {
+        if (!paused && current && current->getChildByTag(1000) == nullptr && current->gamePlayState != STATE_NEW_OVER) {
+            EXPECT_FALSE(current->isSplashShowing);
+            current->pauseButtonPressed(nullptr);
+            paused = current->getChildByTag(GamePlay::kPauseMenuTag) != nullptr;
+        }
+    });
+    driver.playToEnd(600);
+    EXPECT_TRUE(paused);
+}
+
 TEST_F(GamePlayEndTest, ArcadeLoopClearsTheSplashSoPauseWorks) {
     LevelShape shape;
     shape.type = "no_dots";

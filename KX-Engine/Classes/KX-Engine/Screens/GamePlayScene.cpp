@@ -16,6 +16,7 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXPreGameSplashScreen.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/WDSpinWheelLayer.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -156,6 +157,13 @@ void GamePlay::onEnter() {
         eng::safeRetain(delayUtility);
     }
     removeAllChildrenWithCleanup(true);
+    if (KXPreGameSplashScreen* splash = KXPreGameSplashScreen::create()) {
+        addChild(splash, kSplashTag, kSplashTag);
+    } else {
+        // Nothing covers the set-up; the loop would otherwise wait for a splash that never leaves.
+        eng::log("GamePlay: the pre-game splash could not be built");
+        isSplashShowing = false;
+    }
     if (gameType) gameType->onEnter(this);
 }
 
