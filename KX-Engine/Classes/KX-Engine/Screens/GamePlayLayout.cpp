@@ -1,5 +1,6 @@
 // GamePlay: the tap controls and their layouts, the timing bar and its
 // feedback, and the pause buttons that frame the HUD.
+#include <algorithm>
 #include <utility>
 
 #include "Classes/LevelManager/CLevelData.h"
@@ -10,6 +11,8 @@
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDInterface.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/MenuCustom.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+
+#include <algorithm>
 #include "engine/FadeTo.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -267,56 +270,30 @@ void GamePlay::setupTimingBar() {
     }
 }
 
-void GamePlay::updateTimingIndicatorPosition(int result, bool isEarly) {
+eng::Node* GamePlay::timingIndicator() {
     eng::Node* panel = getChildByTag(kTimingPanelTag);
     if (!panel) {
         eng::log("FATAL ERROR: ptrTimingPanel is null - GamePlay::updateTimingIndicatorPosition");
-        return;
+        return nullptr;
     }
     eng::Node* indicator = panel->getChildByTag(kTimingIndicatorTag);
-    if (!indicator) {
-        eng::log("FATAL ERROR: ptrTimingIndicator is null - GamePlay::updateTimingIndicatorPosition");
-        return;
-    }
-    int steps = 0;
-    switch (result) {
-        case -1:
-        case 0:
-            steps = 5;
-            break;
-        case 1:
-            steps = 4;
-            break;
-        case 2:
-            steps = 3;
-            break;
-        case 3:
-            steps = 2;
-            break;
-        case 4:
-            steps = 1;
-            break;
-        default:
-            break;
-    }
-    const float width = panel->getContentSize().width;
+    if (!indicator) eng::log("FATAL ERROR: ptrTimingIndicator is null - GamePlay::updateTimingIndicatorPosition");
+    return indicator;
+}
+
+void GamePlay::updateTimingIndicatorPosition(int result, bool isEarly) {
+    eng::Node* indicator = timingIndicator();
+    if (!indicator) return;
+    // A dot or a wicket sits furthest from the sweet spot, a four nearest it.
+    const int steps = result >= -1 && result <= 4 ? 5 - std::max(result, 0) : 0;
+    const float width = indicator->getParent()->getContentSize().width;
     const float offset = static_cast<float>(steps) * 0.0745f * width;
     indicator->setPositionX(0.42f * width + (isEarly ? -offset : offset));
     indicator->setVisible(true);
 }
 
 void GamePlay::hideTimingIndicator() {
-    eng::Node* panel = getChildByTag(kTimingPanelTag);
-    if (!panel) {
-        eng::log("FATAL ERROR: ptrTimingPanel is null - GamePlay::updateTimingIndicatorPosition");
-        return;
-    }
-    eng::Node* indicator = panel->getChildByTag(kTimingIndicatorTag);
-    if (!indicator) {
-        eng::log("FATAL ERROR: ptrTimingIndicator is null - GamePlay::updateTimingIndicatorPosition");
-        return;
-    }
-    indicator->setVisible(false);
+    if (eng::Node* indicator = timingIndicator()) indicator->setVisible(false);
 }
 
 void GamePlay::displayIncorrectButtonLabel() {

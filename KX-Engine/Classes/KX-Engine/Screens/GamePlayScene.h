@@ -277,6 +277,8 @@ private:
 
     static void playEffect(const std::string& name);
     static std::string batHandOf(Player* player);
+    // The timing bar's indicator, or null with its log line when the bar or the indicator is missing.
+    eng::Node* timingIndicator();
     // A copy of the start record's stadium (the defaults without a record).
     CStadium stadium() const;
 
