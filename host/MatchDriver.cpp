@@ -9,6 +9,7 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDStandard.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PaginationMenu.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/WDSpinWheelLayer.h"
 #include "engine/DataTree.h"
@@ -69,6 +70,7 @@ HudReading readHud() {
 }
 
 MatchDriver::~MatchDriver() {
+    eng::safeRelease(_shownPager);
     for (eng::EventListenerCustom* listener : {_endListener, _ballListener}) {
         if (!listener) continue;
         eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
@@ -106,6 +108,32 @@ void MatchDriver::playBanner(int kind, bool updatePoint) {
     events->dispatchCustomEvent("HUDSPineAnimatorCompletedAnimationEvent", &_bannerKind);
 }
 
+void MatchDriver::watchPager(PaginationMenu* pager) {
+    if (pager == _shownPager) return;
+    noteClosedPager();
+    eng::safeRelease(_shownPager);
+    _shownPager = pager;
+    eng::safeRetain(_shownPager);
+}
+
+void MatchDriver::noteClosedPager() {
+    // Pressed, or closed by itself at the end of a countdown.
+    if (!_shownPager || _shownPager->getParent()) return;
+    _pagersClosed.push_back(_shownPager->getType());
+    eng::safeRelease(_shownPager);
+    _shownPager = nullptr;
+}
+
+bool MatchDriver::pressGo(PaginationMenu* pager) {
+    watchPager(pager);
+    eng::MenuItemSprite* go = pager->getGoButton();
+    // Hidden or counting down (last man standing): the pager closes by itself or shows it later.
+    if (!go || !go->isVisible() || !go->isEnabled()) return false;
+    eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(go));
+    noteClosedPager();
+    return _shownPager == nullptr;
+}
+
 void MatchDriver::feed(GamePlay* gamePlay, const Delivery& delivery) {
     // The ball stands still: the fed result is the delivery's outcome.
     if (gamePlay->ball) gamePlay->ball->stopAllAnimations();
@@ -115,6 +143,7 @@ void MatchDriver::feed(GamePlay* gamePlay, const Delivery& delivery) {
 }
 
 bool MatchDriver::act(GamePlay* gamePlay) {
+    noteClosedPager();
     if (gamePlay->isSpinWheelShowing) {
         auto* wheel = dynamic_cast<WDSpinWheelLayer*>(gamePlay->getChildByName(WDSpinWheelLayer::kLayerName));
         if (!wheel || !wheel->getToggle() || !wheel->getNextButton()) {
@@ -129,12 +158,7 @@ bool MatchDriver::act(GamePlay* gamePlay) {
         wheel->getNextButton()->activate();
         return true;
     }
-    if (gamePlay->isPaginationMenuShown()) {
-        const PaginationMenuType type = gamePlay->getShownPaginationMenuType();
-        _pagersClosed.push_back(type);
-        gamePlay->removePaginationMenu(type);
-        return true;
-    }
+    if (PaginationMenu* pager = gamePlay->paginationMenu) return pressGo(pager);
     if (gamePlay->isMatchEnded && gamePlay->scoreBannerKind == HUD_Game_Over && !_gameOverPlayed) {
         _gameOverPlayed = true;
         playBanner(HUD_Game_Over, false);

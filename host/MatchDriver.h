@@ -1,10 +1,9 @@
 #pragma once
-// Plays a started match frame by frame, as a player would, standing in for
-// the parts the match scene does not build yet: the pager closes as soon as
-// it is up, the target wheel stops on a set target, the bowler releases the ball once his run-up starts, the result
-// banner plays out at once, and each delivery gets either a result fed
-// straight to the scene or a tap on the hit side at a chosen frame of the
-// flight.
+// Plays a started match frame by frame, as a player would: it taps the
+// pager's go button as soon as it can be pressed. It stands in for the parts
+// the match scene does not build yet: the target wheel stops on a set target, the bowler releases the ball once his
+// run-up starts, the result banner plays out at once, and each delivery gets either a result fed straight to the scene
+// or a tap on the hit side at a chosen frame of the flight.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +16,7 @@ class EventListenerCustom;
 }
 
 class GamePlay;
+class PaginationMenu;
 
 namespace autoplay {
 
@@ -84,6 +84,11 @@ private:
     // One action of an absent part, or false when the scene needs a frame.
     bool act(GamePlay* gamePlay);
     void feed(GamePlay* gamePlay, const Delivery& delivery);
+    // Taps the pager's go button; false while it cannot be pressed or the tap did not close it.
+    bool pressGo(PaginationMenu* pager);
+    // The pager on screen is kept (retained) until it has gone, to note its kind.
+    void watchPager(PaginationMenu* pager);
+    void noteClosedPager();
     void playBanner(int kind, bool updatePoint);
 
     std::vector<Delivery> _deliveries;
@@ -96,6 +101,7 @@ private:
     int _endEvents = 0;
     EndNumbers _end;
     std::vector<PaginationMenuType> _pagersClosed;
+    PaginationMenu* _shownPager = nullptr;
     std::vector<int> _bannersPlayed;
     eng::EventListenerCustom* _endListener = nullptr;
     eng::EventListenerCustom* _ballListener = nullptr;

@@ -124,7 +124,6 @@ void GamePlay::resetState() {
     ballInOver = 0;
     oversCompleted = partialOversBowled();
     clearPlayFlags();
-    _paginationMenuShown = false;
     createBall();
     setPauseButtonsEnabled(true);
     playBackgroundMusic(0);

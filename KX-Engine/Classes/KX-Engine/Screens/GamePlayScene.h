@@ -197,9 +197,9 @@ public:
     void setTapMenuEnabled(bool enabled);
     bool isTapMenuEnabled() const { return _tapMenuEnabled; }
 
-    // Whether a pager is up, and which.
-    bool isPaginationMenuShown() const { return paginationMenu || _paginationMenuShown; }
-    PaginationMenuType getShownPaginationMenuType() const { return _paginationMenuType; }
+    // Whether a pager is up.
+    bool isPaginationMenuShown() const { return paginationMenu != nullptr; }
+    static constexpr int kPaginationMenuZOrder = 500;
 
     // ---- Members the game types read and write ----
     GameType* gameType = nullptr;
@@ -284,7 +284,8 @@ private:
 
     void addListener(const std::string& name, int priority, void (GamePlay::*handler)(eng::EventCustom*));
     void removeListeners();
-    void showPaginationMenu(PaginationMenuType type);
+    // Puts a new pager of that kind up; null when it could not be made.
+    PaginationMenu* showPaginationMenu(PaginationMenuType type);
     void createBall();
     // "pauseMatchNotification": the app went to the background.
     void pauseMatchEvent(eng::EventCustom* event);
@@ -302,6 +303,4 @@ private:
 
     std::vector<eng::EventListenerCustom*> _listeners;
     bool _tapMenuEnabled = false;
-    bool _paginationMenuShown = false;
-    PaginationMenuType _paginationMenuType = PAGINATION_MENU_OVER_START;
 };
