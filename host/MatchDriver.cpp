@@ -3,12 +3,14 @@
 #include <string>
 
 #include "Classes/GameDataUtility/BallData.h"
+#include "Classes/Screens/KXLayoutManager.h"
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDStandard.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXRegainWicketPopup.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/PaginationMenu.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/WDSpinWheelLayer.h"
@@ -134,6 +136,19 @@ bool MatchDriver::pressGo(PaginationMenu* pager) {
     return _shownPager == nullptr;
 }
 
+bool MatchDriver::answerRegainOffer(GamePlay* gamePlay) {
+    auto* popup = dynamic_cast<KXBaseLayer*>(gamePlay->getChildByTag(GamePlay::kRegainPopupTag));
+    if (!popup) return false;
+    // The player skips the offer; a free regain has no skip button and is taken.
+    for (const char* name : {KXRegainWicketPopup::kSkipName, KXRegainWicketPopup::kFreeName}) {
+        eng::Node* holder = popup->getElement(name);
+        eng::Node* item = holder ? holder->getChildByName(KXLayoutManager::kMenuItemName) : nullptr;
+        if (!item || !holder->isVisible()) continue;
+        return eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(item));
+    }
+    return false;
+}
+
 void MatchDriver::feed(GamePlay* gamePlay, const Delivery& delivery) {
     // The ball stands still: the fed result is the delivery's outcome.
     if (gamePlay->ball) gamePlay->ball->stopAllAnimations();
@@ -158,6 +173,7 @@ bool MatchDriver::act(GamePlay* gamePlay) {
         wheel->getNextButton()->activate();
         return true;
     }
+    if (gamePlay->isRegainPopupShown) return answerRegainOffer(gamePlay);
     if (PaginationMenu* pager = gamePlay->paginationMenu) return pressGo(pager);
     if (gamePlay->isMatchEnded && gamePlay->scoreBannerKind == HUD_Game_Over && !_gameOverPlayed) {
         _gameOverPlayed = true;

@@ -1,6 +1,6 @@
 #pragma once
 // Plays a started match frame by frame, as a player would: it taps the
-// pager's go button as soon as it can be pressed. It stands in for the parts
+// pager's go button as soon as it can be pressed and skips a regain offer. It stands in for the parts
 // the match scene does not build yet: the target wheel stops on a set target, the bowler releases the ball once his
 // run-up starts, the result banner plays out at once, and each delivery gets either a result fed straight to the scene
 // or a tap on the hit side at a chosen frame of the flight.
@@ -84,6 +84,8 @@ private:
     // One action of an absent part, or false when the scene needs a frame.
     bool act(GamePlay* gamePlay);
     void feed(GamePlay* gamePlay, const Delivery& delivery);
+    // Taps the regain offer's skip button (or, when the regain is free, takes it).
+    bool answerRegainOffer(GamePlay* gamePlay);
     // Taps the pager's go button; false while it cannot be pressed or the tap did not close it.
     bool pressGo(PaginationMenu* pager);
     // The pager on screen is kept (retained) until it has gone, to note its kind.
