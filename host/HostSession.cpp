@@ -127,11 +127,16 @@ constexpr size_t kTappedBeforeTiring = 24;
 // A tap at the chosen frame of every delivery.
 Deliveries tapEvery(int tapEarly) { return Deliveries(kDeliveries, autoplay::MatchDriver::tapEarly(tapEarly)); }
 
-// Taps, then lets every ball go: levels that good taps never end (no dots,
-// six derby, time attack) end with the dots of the balls he leaves.
+// Frames before the sweet spot at which the tired player taps: as far off as
+// a tap can be and still be played.
+constexpr int kTiredTapEarly = 5;
+
+// Taps at the chosen frame, then tired taps: levels that good taps never end
+// (no dots, six derby, time attack, the endless partnership) end with the
+// mistimed balls.
 Deliveries tapThenTire(int tapEarly) {
     Deliveries deliveries(kTappedBeforeTiring, autoplay::MatchDriver::tapEarly(tapEarly));
-    deliveries.resize(kDeliveries, autoplay::MatchDriver::leave());
+    deliveries.resize(kDeliveries, autoplay::MatchDriver::tapEarly(kTiredTapEarly));
     return deliveries;
 }
 
@@ -220,11 +225,18 @@ bool playEveryLevelType(const Options& options) {
         }
         if (!playLevel(level, options.tapEarly, tapThenTire(options.tapEarly))) ++failures;
     }
+    if (CLevelData* endless = levels->getInfiniteLevelDataInfo()) {
+        eng::log("host: playing the endless partnership, tapping %d frames before the sweet spot", options.tapEarly);
+        if (!playLaunchedMatch(endless->getLevelId(), tapThenTire(options.tapEarly),
+                               [shell] { shell->startInfiniteMatch(); }))
+            ++failures;
+    }
     if (failures != 0) {
-        eng::log("host: %d of the matches of %zu level types failed", failures, played.size());
+        eng::log("host: %d of the matches of %zu level types and the endless partnership failed", failures,
+                 played.size());
         return false;
     }
-    eng::log("host: %zu level types each played to its end", played.size());
+    eng::log("host: %zu level types and the endless partnership each played to its end", played.size());
     return true;
 }
 
