@@ -175,6 +175,11 @@ bool playLaunchedMatch(const std::string& id, const Deliveries& deliveries, cons
     const autoplay::EndNumbers& end = driver.end();
     eng::log("host: match over: %u runs for %u wickets from %u balls (%u fours, %u sixes, %u dot balls)", end.score,
              end.wickets, end.balls, end.fours, end.sixes, end.dots);
+    eng::log(
+        "host: end record: level type %d; %u singles, %u twos, %u threes, %u boundaries; %u consecutive sixes, %u "
+        "consecutive boundaries, %u perfect overs; %zu batsmen, %zu ball-by-ball entries",
+        end.levelType, end.singles, end.twos, end.threes, end.boundaries, end.consecutiveSixes,
+        end.consecutiveBoundaries, end.perfectOvers, end.batsmen, end.slogEntries);
     return true;
 }
 

@@ -41,8 +41,7 @@ bool parseCount(const char* text, long& count) {
 void usage() {
     std::fprintf(stderr,
                  "usage: kxhost [--resources DIR] [--writable DIR] [--level ID | --all-levels] [--tap-early N]\n"
-                 "              [--offline]\n"
-                 "              [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
+                 "              [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
                  "              [--account-service URL] [--data-host URL] [--ca-bundle FILE]\n"
                  "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
                  "  --level ID      the challenge to play (default 1; \"\" plays none)\n"
