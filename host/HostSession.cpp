@@ -14,6 +14,7 @@
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/AccountServiceSettings.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
+#include "Classes/Screens/Start/KXShellScene.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/UserDataManager/CUserData.h"
@@ -32,6 +33,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "host-app/HostApp.h"
 #include "host/MatchDriver.h"
@@ -196,6 +198,15 @@ bool playLevel(CLevelData* level, int tapEarly, const Deliveries& deliveries) {
     });
 }
 
+// The post-game screen's way back to the menu is not routed yet: between two
+// matches the host takes the player back to a shell scene, so the finished
+// match scene leaves the stage before the next match is set up.
+void returnToShell() {
+    if (!autoplay::MatchDriver::scene()) return;
+    if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
+    eng::Director::getInstance()->stepFrame();
+}
+
 }  // namespace
 
 bool playChallenge(const Options& options) {
@@ -228,9 +239,11 @@ bool playEveryLevelType(const Options& options) {
             eng::log("host: challenge %u is locked; it is opened for this run", number);
             level->setUnlockFlagOfLevel();
         }
+        returnToShell();
         if (!playLevel(level, options.tapEarly, tapThenTire(options.tapEarly))) ++failures;
     }
     if (CLevelData* endless = levels->getInfiniteLevelDataInfo()) {
+        returnToShell();
         eng::log("host: playing the endless partnership, tapping %d frames before the sweet spot", options.tapEarly);
         if (!playLaunchedMatch(endless->getLevelId(), tapThenTire(options.tapEarly),
                                [shell] { shell->startInfiniteMatch(); }))
