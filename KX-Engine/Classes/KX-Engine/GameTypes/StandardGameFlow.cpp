@@ -60,14 +60,28 @@ void StandardGameFlow::bowl(GamePlay* scene) {
     scene->ball->setBallData(matrix->getRandomBallDataObjectForBowlerType(style), 0);
 }
 
+void StandardGameFlow::fadeOutControls(GamePlay* scene) {
+    scene->showHideTapMenu(false);
+    scene->showHideFlairIndicator(false);
+}
+
+void StandardGameFlow::ballSelectedShotEvent(GamePlay* scene, eng::EventCustom* event) {
+    auto* output = event ? static_cast<BallOutput*>(event->getUserData()) : nullptr;
+    if (output && output->runs == -1) fadeOutControls(scene);
+}
+
 void StandardGameFlow::ballHitBatsmanEvent(GamePlay* scene, eng::EventCustom* event) {
     auto* output = event ? static_cast<BallOutput*>(event->getUserData()) : nullptr;
     if (!output || output->runs != -1) return;
+    fadeOutControls(scene);
     scene->scoreBannerKind = output->shotName == "body_blow_head" ? HUD_Out_Hit_Wicket : HUD_Out_LBW;
     scene->playCheer(0);
 }
 
-void StandardGameFlow::ballHitStumpsEvent(GamePlay* scene) { scene->scoreBannerKind = HUD_Out_Bowled; }
+void StandardGameFlow::ballHitStumpsEvent(GamePlay* scene) {
+    fadeOutControls(scene);
+    scene->scoreBannerKind = HUD_Out_Bowled;
+}
 
 void StandardGameFlow::playUmpireAndFielderAnimationWithRuns(int runs, GamePlay* scene) {
     if (runs != -1) return;

@@ -29,6 +29,10 @@ public:
 
     static void scheduleStandardLoop(GamePlay* scene);
     static void bowl(GamePlay* scene);
+    // A new over, or a wicket seen at the shot, the body or the stumps: the
+    // tap controls and the flair indicator fade out until the next run-up.
+    static void fadeOutControls(GamePlay* scene);
+    static void ballSelectedShotEvent(GamePlay* scene, eng::EventCustom* event);
     static void ballHitBatsmanEvent(GamePlay* scene, eng::EventCustom* event);
     static void ballHitStumpsEvent(GamePlay* scene);
     static void playUmpireAndFielderAnimationWithRuns(int runs, GamePlay* scene);

@@ -20,6 +20,10 @@ void StandardGameType::bowl(eng::Node* scene) {
     if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::bowl(gamePlay);
 }
 
+void StandardGameType::ballSelectedShotEvent(eng::Node* scene, eng::EventCustom* event) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::ballSelectedShotEvent(gamePlay, event);
+}
+
 void StandardGameType::ballHitBatsmanEvent(eng::Node* scene, eng::EventCustom* event) {
     if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::ballHitBatsmanEvent(gamePlay, event);
 }
@@ -63,4 +67,8 @@ void StandardGameType::changeBatsmanBowlingHand(eng::Node* scene) {
 
 void StandardGameType::removePaginationMenu(eng::Node* scene, PaginationMenuType type) {
     if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::removePaginationMenu(gamePlay, type, _profile);
+}
+
+void StandardGameType::overChange(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::fadeOutControls(gamePlay);
 }
