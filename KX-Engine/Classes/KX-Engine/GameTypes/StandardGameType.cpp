@@ -20,6 +20,10 @@ void StandardGameType::bowl(eng::Node* scene) {
     if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::bowl(gamePlay);
 }
 
+void StandardGameType::ballSelectedShotEvent(eng::Node* scene, eng::EventCustom* event) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::ballSelectedShotEvent(gamePlay, event);
+}
+
 void StandardGameType::ballHitBatsmanEvent(eng::Node* scene, eng::EventCustom* event) {
     if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::ballHitBatsmanEvent(gamePlay, event);
 }
@@ -59,6 +63,10 @@ void StandardGameType::setupBatsmanBowlingHand(eng::Node* scene) {
 
 void StandardGameType::changeBatsmanBowlingHand(eng::Node* scene) {
     if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::changeBatsmanBowlingHand(gamePlay);
+}
+
+void StandardGameType::overChange(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::overChange(gamePlay);
 }
 
 void StandardGameType::removePaginationMenu(eng::Node* scene, PaginationMenuType type) {

@@ -13,6 +13,7 @@ public:
     void resetState(eng::Node* scene) override;
     void playUmpireAndFielderAnimationWithRuns(int runs, eng::Node* scene) override;
     void bowl(eng::Node* scene) override;
+    void ballSelectedShotEvent(eng::Node* scene, eng::EventCustom* event) override;
     void ballHitBatsmanEvent(eng::Node* scene, eng::EventCustom* event) override;
     void ballHitStumpsEvent(eng::Node* scene) override;
     void batsmanCompletedAnimation(eng::Node* scene) override;
@@ -23,6 +24,7 @@ public:
     void updateGameStateAfterBowlCompletion(eng::Node* scene, int runs, int ballInOver) override;
     void setupBatsmanBowlingHand(eng::Node* scene) override;
     void changeBatsmanBowlingHand(eng::Node* scene) override;
+    void overChange(eng::Node* scene) override;
     void removePaginationMenu(eng::Node* scene, PaginationMenuType type) override;
 
 private:
