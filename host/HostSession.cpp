@@ -13,7 +13,6 @@
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
-#include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
@@ -123,13 +122,6 @@ bool playChallenge(const Options& options) {
         eng::log("host: level \"%s\" is not an unlocked challenge", options.level.c_str());
         return false;
     }
-    level->setBattingAndBowlingTeamObjects(false);
-    MatchStartData* start =
-        MatchStartData::create(level, shell->getItemsDataControllerObject()->getSkillHandicapValue());
-    if (!start) {
-        eng::log("host: no match start record for level \"%s\"", options.level.c_str());
-        return false;
-    }
     eng::log("host: playing challenge %s (%s), tapping %d frames before the sweet spot", options.level.c_str(),
              levelTypeText(level->getLevelType()), options.tapEarly);
 
@@ -152,7 +144,10 @@ bool playChallenge(const Options& options) {
         eng::log("host: HUD: %s | %s | %s %s | %s", hud.score.c_str(), hud.overs.c_str(), hud.rateCaption.c_str(),
                  hud.rateValue.c_str(), over.c_str());
     });
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
+    // Launched as the challenge screen would, so the play is counted and the
+    // result booked in the save like any other.
+    levels->setSelectedChallenge(options.level);
+    shell->startChallengeMatch();
     eng::Director::getInstance()->stepFrame();  // the match scene replaces the running one
     if (!autoplay::MatchDriver::scene()) {
         eng::log("host: the match of level \"%s\" could not start (its level type is not playable yet)",
