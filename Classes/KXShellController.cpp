@@ -1,5 +1,6 @@
 #include "Classes/KXShellController.h"
 
+#include "Classes/CrossPromoManager/CrossPromoManager.h"
 #include "Classes/GameDataUtility/GameDataUtility.h"
 #include "Classes/HelpDataManager/HelpDataManager.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
@@ -7,6 +8,7 @@
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/Managers/KXUpsellPromptManager.h"
+#include "Classes/MoreGamesManager/MoreGamesManager.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/Screens/Widgets/KXCurrencyHUDController.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
@@ -54,6 +56,8 @@ KXShellController::~KXShellController() {
     delete _levelDataManager;
     delete _itemsDataManager;
     delete _userDataManager;
+    delete _crossPromoManager;
+    delete _moreGamesManager;
     delete _helpDataManager;
     delete _httpManagerWrapper;
 }

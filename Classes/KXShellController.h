@@ -31,6 +31,8 @@ class CTeamDataManager;
 class CLevelDataManager;
 class ItemsDataManager;
 class HelpDataManager;
+class CrossPromoManager;
+class MoreGamesManager;
 class HttpManagerWrapper;
 class GameDataUtility;
 class KXAttributesController;
@@ -81,6 +83,13 @@ public:
     CLevelDataManager* getLevelDataControllerObject() const { return _levelDataManager; }
     ItemsDataManager* getItemsDataControllerObject() const { return _itemsDataManager; }
     HelpDataManager* getHelpDataControllerObject() const { return _helpDataManager; }
+    // Present only when their documents were on the writable path at
+    // start-up, after the first tutorial, or after a fresh download.
+    CrossPromoManager* getCrossPromosControllerObject() const { return _crossPromoManager; }
+    MoreGamesManager* getMoreGamesControllerObject() const { return _moreGamesManager; }
+    // The older main scene's loading dots advance with each picture
+    // download; no such scene is ever remembered, so there is nothing to move.
+    void updateLoadingStatus() {}
 
     // Each installer hands the manager to the controller, which owns it from
     // then on and deletes the one it held before; null just removes it.
@@ -106,8 +115,9 @@ public:
     void jsonFileDownloadRequestCompleted(const std::string& fileName, bool downloaded);
 
     // Start-up after the game-data update: the app version, then the data
-    // managers in their fixed order, the unlock flags, the sound effects, the
-    // attributes controller, the end of loading and the upsell prompts.
+    // managers in their fixed order, the unlock flags, the promotion and
+    // more-games managers of a player past the tutorial, the sound effects,
+    // the attributes controller, the end of loading and the upsell prompts.
     void setupGameDataControllers();
     // Menu music and the entry screen of the shell.
     void startShellUIFlow();
@@ -288,6 +298,8 @@ private:
     CLevelDataManager* _levelDataManager = nullptr;
     ItemsDataManager* _itemsDataManager = nullptr;
     HelpDataManager* _helpDataManager = nullptr;
+    CrossPromoManager* _crossPromoManager = nullptr;
+    MoreGamesManager* _moreGamesManager = nullptr;
     HttpManagerWrapper* _httpManagerWrapper = nullptr;
     GameDataUtility* _gameDataUtility = nullptr;
     eng::EventListenerCustom* _gameDataListener = nullptr;
@@ -299,6 +311,13 @@ private:
     KXUpsellPromptManager* _upsellPromptManager = nullptr;
     KXCurrencyHUDController* _currencyHUDController = nullptr;
     FuncLogFlurryEvent _funcLogFlurryEvent;
+
+    // The promotion and more-games managers made anew from their documents.
+    void rebuildCrossPromoManager();
+    void rebuildMoreGamesManager();
+    // Each of the two whose document is on the writable path; the more-games
+    // one announced with the line.
+    void createPromotionManagers(const char* moreGamesLine);
 
     // ---- Match launch, booking, economy, achievements, HUD ----
     void registerMatchListeners();

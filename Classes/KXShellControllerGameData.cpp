@@ -1,5 +1,6 @@
 // The shell controller's part of the game-data update and the set-up of the
 // data managers at start-up.
+#include "Classes/CrossPromoManager/CrossPromoManager.h"
 #include "Classes/GameDataUtility/GameDataType.h"
 #include "Classes/GameDataUtility/GameDataUtility.h"
 #include "Classes/HelpDataManager/HelpDataManager.h"
@@ -9,6 +10,7 @@
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Managers/KXUpsellPromptManager.h"
+#include "Classes/MoreGamesManager/MoreGamesManager.h"
 #include "Classes/Screens/Widgets/KXCurrencyHUDController.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
@@ -50,11 +52,34 @@ void KXShellController::gameDataUpdatedEventListener(eng::EventCustom* event) {
 }
 
 void KXShellController::jsonFileDownloadRequestCompleted(const std::string& fileName, bool downloaded) {
-    // Rebuilding the promotion and more-games managers from a new download
-    // belongs to those managers, which the home screens bring.
-    if (!fileName.empty() && downloaded) eng::log("KXShellController: \"%s\" downloaded.", fileName.c_str());
+    if (fileName.empty()) return;
+    if (downloaded) {
+        eng::log("KXShellController: \"%s\" downloaded.", fileName.c_str());
+        const std::string prefix = GameDataUtility::kNewFilePrefix;
+        if (fileName == prefix + "moreGames.json") rebuildMoreGamesManager();
+        if (fileName == prefix + "promos.json") rebuildCrossPromoManager();
+    }
     if (_gameDataUtility && _gameDataUtility->isTimeStampsDataUpdated()) _gameDataUtility->updateTimeStampsFile();
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("jsonFileDownloadCompleted");
+}
+
+void KXShellController::rebuildCrossPromoManager() {
+    delete _crossPromoManager;
+    _crossPromoManager = new CrossPromoManager();
+    _crossPromoManager->refreshValidPromosCache();
+}
+
+void KXShellController::rebuildMoreGamesManager() {
+    delete _moreGamesManager;
+    _moreGamesManager = new MoreGamesManager();
+}
+
+void KXShellController::createPromotionManagers(const char* moreGamesLine) {
+    if (doesFileExist("promos.json", true)) rebuildCrossPromoManager();
+    if (doesFileExist("moreGames.json", true)) {
+        eng::log("%s", moreGamesLine);
+        rebuildMoreGamesManager();
+    }
 }
 
 void KXShellController::setupGameDataControllers() {
@@ -81,7 +106,8 @@ void KXShellController::setupGameDataControllers() {
     eng::safeRelease(_currencyHUDController);
     _currencyHUDController = KXCurrencyHUDController::create(_navigationCallback);
     if (_currencyHUDController) _currencyHUDController->retain();
-    // The promotion and more-games managers come with the screens that show them.
+    if (settings->getBoolForKey("isTutorialPlayed", false))
+        createPromotionManagers("App launch completed.\nMore games json is downloaded. Creating more games manager");
 
     KXSoundManager::sharedManager()->preloadAllSoundEffects();
     if (_attributesController) _attributesController->release();
@@ -106,15 +132,13 @@ void KXShellController::cleanUpGameDataUtilityObject() {
 }
 
 void KXShellController::downloadMissingJsonFiles() {
-    // The promotion and more-games managers are made from these documents
-    // by their own screens; here both are fetched when missing.
-    if (!_jsonDownloadListener) {
+    if ((!_crossPromoManager || !_moreGamesManager) && !_jsonDownloadListener) {
         _jsonDownloadListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
             "jsonFileDownloadCompleted", [this](eng::EventCustom* e) { jsonFileDownloadCompletedEventListener(e); });
         eng::safeRetain(_jsonDownloadListener);
     }
-    for (const char* name : {"promos.json", "moreGames.json"})
-        if (downloadJsonFile(name)) ++_pendingJsonDownloads;
+    if (!_crossPromoManager && downloadJsonFile("promos.json")) ++_pendingJsonDownloads;
+    if (!_moreGamesManager && downloadJsonFile("moreGames.json")) ++_pendingJsonDownloads;
 }
 
 bool KXShellController::downloadJsonFile(const std::string& name) {
@@ -156,8 +180,10 @@ void KXShellController::jsonFileDownloadCompletedEventListener(eng::EventCustom*
 }
 
 void KXShellController::tutorialCompletedEventListener(eng::EventCustom*) {
-    if (isUserLoggedIn()) return;
     eng::UserDefault* settings = eng::UserDefault::getInstance();
+    if (!settings->getBoolForKey("isTutorialPlayed", false))
+        createPromotionManagers("Tutorial completed.\nMore games json is downloaded. Creating more games manager");
+    if (isUserLoggedIn()) return;
     settings->setStringForKey("deviceId", KX::Helper::getDeviceId());
     settings->flush();
     if (loginUserViaDeviceId() && !_anonymousLoginListener) {

@@ -569,6 +569,9 @@ TEST_F(GameDataUpdaterTest, OnDemandDownloadsSaveNewerCopiesAndTellTheShell) {
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_TRUE(onWritable("new_promos.json"));
     EXPECT_TRUE(logs->contains("KXShellController: \"new_promos.json\" downloaded."));
+    // The shell made its promotion manager anew; it lives on with the shell.
+    EXPECT_NE(KXShellController::getInstance()->getCrossPromosControllerObject(), nullptr);
+    allowLingeringObjects();
 
     // Present and fresh: not due, nothing is requested.
     kxtest::writeFile(writable("promos.json"), R"({"promos":[]})");
