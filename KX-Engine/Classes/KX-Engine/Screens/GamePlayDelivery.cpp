@@ -267,6 +267,7 @@ void GamePlay::bowlCompleted(float) {
         lastBallOutput = nullptr;
     }
     isMatchEnded = Match::getInstance()->didMatchEnd();
+    if (isMatchEnded && batsman) batsman->stopAllActions();
     isPlayingBowlerAnimation = false;
 }
 

@@ -50,6 +50,8 @@ void GamePlay::restartGame() {
 }
 
 void GamePlay::timeAttackEnded(eng::EventCustom*) {
+    // The banner of the last ball finishes first.
+    if (scoreResultAnimator && scoreResultAnimator->isAnimationRunning()) return;
     if (gamePlayState == STATE_READY || gamePlayState == STATE_RUN_UP || gamePlayState == STATE_BALL_LIVE) {
         eng::log("Do Nothing, since the user is playing this delivery. Time Attack last ball");
         return;
@@ -62,6 +64,7 @@ void GamePlay::timeAttackEnded(eng::EventCustom*) {
     isMatchEnded = true;
     stopSoundAtGameEnd();
     stopAllAnimations(true);
+    if (bowler) bowler->resetBowlerAnimation();
     playMatchEndAnimation();
 }
 
