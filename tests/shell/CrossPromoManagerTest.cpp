@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,10 +172,9 @@ TEST_F(CrossPromoManagerTest, CurrentPicturesAreCachedOnceAndFailuresLeaveThePic
     EXPECT_FALSE(manager->showPromoTile());
     settle();
 
-    std::vector<std::string> requests = server.requestLines();
-    std::sort(requests.begin(), requests.end());
-    EXPECT_EQ(requests, (std::vector<std::string>{"GET /pics/broken.png HTTP/1.1", "GET /pics/fresh.png HTTP/1.1",
-                                                  "GET /pics/missing.png HTTP/1.1"}));
+    EXPECT_EQ(sortedRequests(),
+              (std::vector<std::string>{"GET /pics/broken.png HTTP/1.1", "GET /pics/fresh.png HTTP/1.1",
+                                        "GET /pics/missing.png HTTP/1.1"}));
     EXPECT_TRUE(
         logs->hasLine("CrossPromoManager::promoImageDownloadCompleted:-\nHTTP Status Code: 200, tag = fresh.png"));
     EXPECT_TRUE(

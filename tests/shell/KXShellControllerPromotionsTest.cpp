@@ -42,6 +42,8 @@ std::string moreGamesDocument(int count) {
 class KXShellControllerPromotionsTest : public kxtest::HostAppTest {
 protected:
     void SetUp() override {
+        // A controller an earlier suite kept goes before the live objects are counted.
+        KXShellController::resetForTests();
         HostAppTest::SetUp();
         useSearchPaths({"ShellResources/iPhonehd/", "ShellResources/iPhonehd/CommonAssets/", "json/", ""});
         host().registry().setBoolean("isInternetConnected", false);

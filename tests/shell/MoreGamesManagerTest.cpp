@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -155,10 +154,9 @@ TEST_F(MoreGamesManagerTest, IconsAreCachedAsRgbAndTheButtonWaitsForEveryExpecte
     EXPECT_FALSE(manager->showMoreGamesButton());
     settle();
 
-    std::vector<std::string> requests = server.requestLines();
-    std::sort(requests.begin(), requests.end());
-    EXPECT_EQ(requests, (std::vector<std::string>{"GET /icons/fresh.png HTTP/1.1", "GET /icons/fresh.png HTTP/1.1",
-                                                  "GET /icons/missing.png HTTP/1.1"}));
+    EXPECT_EQ(sortedRequests(),
+              (std::vector<std::string>{"GET /icons/fresh.png HTTP/1.1", "GET /icons/fresh.png HTTP/1.1",
+                                        "GET /icons/missing.png HTTP/1.1"}));
     EXPECT_TRUE(
         logs->hasLine("MoreGamesManager::gameIconDownloadCompleted:-\nHTTP Status Code: 404, tag = missing.png"));
     EXPECT_TRUE(logs->hasLine("error buffer: HTTP status 404"));

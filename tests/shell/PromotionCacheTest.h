@@ -2,7 +2,9 @@
 // Fixture of the promotion and more-games caches: the loopback server serves
 // the pictures, the documents are written on the writable path, and the
 // clock reads 2026-01-01.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -25,6 +27,12 @@ protected:
         if (!image->initWithImageFile(writable(name))) return false;
         *format = image->getFormat();
         return true;
+    }
+    // The server's request lines in sorted order: downloads answer in any order.
+    std::vector<std::string> sortedRequests() const {
+        std::vector<std::string> requests = server.requestLines();
+        std::sort(requests.begin(), requests.end());
+        return requests;
     }
     bool onWritable(const std::string& name) const {
         return eng::FileUtils::getInstance()->isFileExist(writable(name));
