@@ -1,5 +1,7 @@
 #include "Classes/CrossPromoManager/CrossPromoManager.h"
 
+#include <set>
+
 #include "Classes/CrossPromoManager/PictureCache.h"
 #include "Classes/CrossPromoManager/PromoModelData.h"
 #include "Classes/KXShellController.h"
@@ -108,6 +110,7 @@ void CrossPromoManager::downloadAndCachePromoImages() {
     HttpManagerWrapper* http = KXShellController::getInstance()->getHttpManagerWrapperObject();
     // A promotion without a file name leaves the list during the visit.
     eng::Array* visit = _validPromos->shallowCopy();
+    std::set<std::string> seen;
     for (eng::Ref* object : *visit) {
         auto* promo = static_cast<PromoModelData*>(object);
         const std::string url = promo->getDefaultImageUrl();
@@ -116,6 +119,10 @@ void CrossPromoManager::downloadAndCachePromoImages() {
             _validPromos->removeObject(promo);
             continue;
         }
+        // A picture shared with an earlier promotion is one entry, counted
+        // and fetched once: counting it per promotion would never let the
+        // count meet the table.
+        if (!seen.insert(url).second) continue;
         _pictureTable->setObject(eng::String::create(fileName), url);
         if (doesFileExist(fileName, true)) {
             ++_cachedPictureCount;

@@ -1,5 +1,7 @@
 #include "Classes/MoreGamesManager/MoreGamesManager.h"
 
+#include <set>
+
 #include "Classes/CrossPromoManager/PictureCache.h"
 #include "Classes/KXShellController.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
@@ -71,12 +73,16 @@ void MoreGamesManager::downloadAndCacheGameIcons() {
     _cachedIconCount = 0;
     if (!_games || !_iconTable) return;
     HttpManagerWrapper* http = KXShellController::getInstance()->getHttpManagerWrapperObject();
+    std::set<std::string> seen;
     for (eng::Ref* object : *_games) {
         auto* game = static_cast<MoreGamesData*>(object);
         const std::string url = game->getGameIconUrl();
         const std::string fileName = getFileNameFromUrl(url.c_str());
         // Every game has an entry, so a game without a usable icon name keeps
-        // the more-games button hidden.
+        // the more-games button hidden. An icon shared with an earlier game is
+        // one entry, counted and fetched once: counting it per game would
+        // never let the count meet the table.
+        if (!seen.insert(url).second) continue;
         _iconTable->setObject(eng::String::create(fileName), url);
         if (!fileName.empty() && doesFileExist(fileName, true)) {
             ++_cachedIconCount;

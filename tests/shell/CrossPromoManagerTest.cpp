@@ -160,13 +160,16 @@ TEST_F(CrossPromoManagerTest, CurrentPicturesAreCachedOnceAndFailuresLeaveThePic
         promo(pictureUrl("/pics/fresh.png"), "fresh", kOpen[0], kOpen[1]),
         promo(pictureUrl("/pics/missing.png"), "missing", kOpen[0], kOpen[1]),
         promo(pictureUrl("/pics/cached.png"), "cached", kOpen[0], kOpen[1]),
+        promo(pictureUrl("/pics/cached.png"), "sharing", kOpen[0], kOpen[1]),
         promo(pictureUrl("/pics/broken.png"), "broken", kOpen[0], kOpen[1]),
         promo(pictureUrl("/pics/.."), "unsafe", kOpen[0], kOpen[1]),
         promo(pictureUrl("/pics/expired.png"), "expired", "2025-01-01", "2025-02-01"),
     }));
     build();
-    // The unsafe name leaves the current list at once; the cached picture counts without a request.
-    EXPECT_EQ(linksOf(manager->getValidPromos()), (std::vector<std::string>{"fresh", "missing", "cached", "broken"}));
+    // The unsafe name leaves the current list at once; the cached picture
+    // counts without a request, once for the two promotions that share it.
+    EXPECT_EQ(linksOf(manager->getValidPromos()),
+              (std::vector<std::string>{"fresh", "missing", "cached", "sharing", "broken"}));
     EXPECT_EQ(manager->getCachedPictureCount(), 1);
     EXPECT_EQ(manager->getPictureTable()->count(), 4u);
     EXPECT_FALSE(manager->showPromoTile());

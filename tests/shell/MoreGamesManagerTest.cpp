@@ -154,20 +154,24 @@ TEST_F(MoreGamesManagerTest, IconsAreCachedAsRgbAndTheButtonWaitsForEveryExpecte
     EXPECT_FALSE(manager->showMoreGamesButton());
     settle();
 
+    // The shared icon is fetched once.
     EXPECT_EQ(sortedRequests(),
-              (std::vector<std::string>{"GET /icons/fresh.png HTTP/1.1", "GET /icons/fresh.png HTTP/1.1",
-                                        "GET /icons/missing.png HTTP/1.1"}));
+              (std::vector<std::string>{"GET /icons/fresh.png HTTP/1.1", "GET /icons/missing.png HTTP/1.1"}));
     EXPECT_TRUE(
         logs->hasLine("MoreGamesManager::gameIconDownloadCompleted:-\nHTTP Status Code: 404, tag = missing.png"));
     EXPECT_TRUE(logs->hasLine("error buffer: HTTP status 404"));
     eng::Image::Format format = eng::Image::Format::RGBA8;
     ASSERT_TRUE(savedFormat("fresh.png", &format));
     EXPECT_EQ(format, eng::Image::Format::RGB8);
-    // The failed icon left the table, the twin downloads both counted.
+    // The failed icon left the table; every icon still expected is cached.
     EXPECT_EQ(manager->getIconTable()->count(), 2u);
-    EXPECT_EQ(manager->getCachedIconCount(), 3);
+    EXPECT_EQ(manager->getCachedIconCount(), 2);
+    EXPECT_TRUE(manager->showMoreGamesButton());
 
     std::string icon = "untouched";
+    EXPECT_EQ(manager->getGameModelObject(1, &icon)->getGameName(), "twin");
+    EXPECT_EQ(icon, "fresh.png");
+    icon = "untouched";
     EXPECT_EQ(manager->getGameModelObject(3, &icon)->getGameName(), "missing");
     EXPECT_EQ(icon, "untouched");
     EXPECT_EQ(manager->getGameModelObject(2, &icon)->getGameName(), "cached");
