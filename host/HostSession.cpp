@@ -2,6 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "Classes/AppLifecycle.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/KXShellController.h"
@@ -9,6 +14,7 @@
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/AccountServiceSettings.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
+#include "Classes/Screens/Start/KXShellScene.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/UserDataManager/CUserData.h"
@@ -27,6 +33,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "host-app/HostApp.h"
 #include "host/MatchDriver.h"
@@ -110,24 +117,35 @@ bool launchGame(float frameWidth, float frameHeight) {
     return true;
 }
 
-bool playChallenge(const Options& options) {
-    KXShellController* shell = KXShellController::getInstance();
-    CLevelDataManager* levels = shell->getLevelDataControllerObject();
-    CLevelData* level = levels ? levels->getLevelDataInfo(options.level) : nullptr;
-    if (!level) {
-        eng::log("host: there is no level \"%s\"", options.level.c_str());
-        return false;
-    }
-    if (level->getLevelType() == LEVEL_TYPE_TUTORIAL || !level->isLevelUnlocked()) {
-        eng::log("host: level \"%s\" is not an unlocked challenge", options.level.c_str());
-        return false;
-    }
-    eng::log("host: playing challenge %s (%s), tapping %d frames before the sweet spot", options.level.c_str(),
-             levelTypeText(level->getLevelType()), options.tapEarly);
+namespace {
 
-    // Enough taps for any packaged challenge; the end rule stops the match.
-    std::vector<autoplay::MatchDriver::Delivery> taps(600, autoplay::MatchDriver::tapEarly(options.tapEarly));
-    autoplay::MatchDriver driver(taps);
+using Deliveries = std::vector<autoplay::MatchDriver::Delivery>;
+
+// Enough deliveries for any packaged match; the end rule stops it.
+constexpr size_t kDeliveries = 600;
+// Balls the player of a whole run taps before he lets every ball go.
+constexpr size_t kTappedBeforeTiring = 24;
+
+// A tap at the chosen frame of every delivery.
+Deliveries tapEvery(int tapEarly) { return Deliveries(kDeliveries, autoplay::MatchDriver::tapEarly(tapEarly)); }
+
+// Frames before the sweet spot at which the tired player taps: as far off as
+// a tap can be and still be played.
+constexpr int kTiredTapEarly = 5;
+
+// Taps at the chosen frame, then tired taps: levels that good taps never end
+// (no dots, six derby, time attack, the endless partnership) end with the
+// mistimed balls.
+Deliveries tapThenTire(int tapEarly) {
+    Deliveries deliveries(kTappedBeforeTiring, autoplay::MatchDriver::tapEarly(tapEarly));
+    deliveries.resize(kDeliveries, autoplay::MatchDriver::tapEarly(kTiredTapEarly));
+    return deliveries;
+}
+
+// Plays the match `launch` starts with those answers to its deliveries, and
+// reports every ball and the end record.
+bool playLaunchedMatch(const std::string& id, const Deliveries& deliveries, const std::function<void()>& launch) {
+    autoplay::MatchDriver driver(deliveries);
     int reported = 0;
     driver.onFrame([&reported, &driver](GamePlay*) {
         if (driver.deliveriesPlayed() == reported) return;
@@ -144,14 +162,12 @@ bool playChallenge(const Options& options) {
         eng::log("host: HUD: %s | %s | %s %s | %s", hud.score.c_str(), hud.overs.c_str(), hud.rateCaption.c_str(),
                  hud.rateValue.c_str(), over.c_str());
     });
-    // Launched as the challenge screen would, so the play is counted and the
-    // result booked in the save like any other.
-    levels->setSelectedChallenge(options.level);
-    shell->startChallengeMatch();
+    GamePlay* earlier = autoplay::MatchDriver::scene();
+    launch();
     eng::Director::getInstance()->stepFrame();  // the match scene replaces the running one
-    if (!autoplay::MatchDriver::scene()) {
-        eng::log("host: the match of level \"%s\" could not start (its level type is not playable yet)",
-                 options.level.c_str());
+    GamePlay* scene = autoplay::MatchDriver::scene();
+    if (!scene || scene == earlier) {
+        eng::log("host: the match of level \"%s\" could not start (its level type is not playable yet)", id.c_str());
         return false;
     }
     if (!driver.playToEnd()) {
@@ -161,6 +177,84 @@ bool playChallenge(const Options& options) {
     const autoplay::EndNumbers& end = driver.end();
     eng::log("host: match over: %u runs for %u wickets from %u balls (%u fours, %u sixes, %u dot balls)", end.score,
              end.wickets, end.balls, end.fours, end.sixes, end.dots);
+    eng::log(
+        "host: end record: level type %d; %u singles, %u twos, %u threes, %u boundaries; %u consecutive sixes, %u "
+        "consecutive boundaries, %u perfect overs; %zu batsmen, %zu ball-by-ball entries",
+        end.levelType, end.singles, end.twos, end.threes, end.boundaries, end.consecutiveSixes,
+        end.consecutiveBoundaries, end.perfectOvers, end.batsmen, end.slogEntries);
+    return true;
+}
+
+// Launched as the challenge screen would, so the play is counted and the
+// result booked in the save like any other.
+bool playLevel(CLevelData* level, int tapEarly, const Deliveries& deliveries) {
+    KXShellController* shell = KXShellController::getInstance();
+    const std::string id = level->getLevelId();
+    eng::log("host: playing challenge %s (%s), tapping %d frames before the sweet spot", id.c_str(),
+             levelTypeText(level->getLevelType()), tapEarly);
+    return playLaunchedMatch(id, deliveries, [shell, id] {
+        shell->getLevelDataControllerObject()->setSelectedChallenge(id);
+        shell->startChallengeMatch();
+    });
+}
+
+// The post-game screen's way back to the menu is not routed yet: between two
+// matches the host takes the player back to a shell scene, so the finished
+// match scene leaves the stage before the next match is set up.
+void returnToShell() {
+    if (!autoplay::MatchDriver::scene()) return;
+    if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
+    eng::Director::getInstance()->stepFrame();
+}
+
+}  // namespace
+
+bool playChallenge(const Options& options) {
+    KXShellController* shell = KXShellController::getInstance();
+    CLevelDataManager* levels = shell->getLevelDataControllerObject();
+    CLevelData* level = levels ? levels->getLevelDataInfo(options.level) : nullptr;
+    if (!level) {
+        eng::log("host: there is no level \"%s\"", options.level.c_str());
+        return false;
+    }
+    if (level->getLevelType() == LEVEL_TYPE_TUTORIAL || !level->isLevelUnlocked()) {
+        eng::log("host: level \"%s\" is not an unlocked challenge", options.level.c_str());
+        return false;
+    }
+    return playLevel(level, options.tapEarly, tapEvery(options.tapEarly));
+}
+
+bool playEveryLevelType(const Options& options) {
+    KXShellController* shell = KXShellController::getInstance();
+    CLevelDataManager* levels = shell->getLevelDataControllerObject();
+    if (!levels) return false;
+    std::set<level_type> played;
+    int failures = 0;
+    for (unsigned number = 1; number <= levels->getTotalLevels(); ++number) {
+        CLevelData* level = levels->getLevelDataInfo(std::to_string(number));
+        if (!level || level->getLevelType() == LEVEL_TYPE_TUTORIAL || played.count(level->getLevelType())) continue;
+        played.insert(level->getLevelType());
+        if (!level->isLevelUnlocked()) {
+            // For this run only: the save keeps the challenges the player has unlocked.
+            eng::log("host: challenge %u is locked; it is opened for this run", number);
+            level->setUnlockFlagOfLevel();
+        }
+        returnToShell();
+        if (!playLevel(level, options.tapEarly, tapThenTire(options.tapEarly))) ++failures;
+    }
+    if (CLevelData* endless = levels->getInfiniteLevelDataInfo()) {
+        returnToShell();
+        eng::log("host: playing the endless partnership, tapping %d frames before the sweet spot", options.tapEarly);
+        if (!playLaunchedMatch(endless->getLevelId(), tapThenTire(options.tapEarly),
+                               [shell] { shell->startInfiniteMatch(); }))
+            ++failures;
+    }
+    if (failures != 0) {
+        eng::log("host: %d of the matches of %zu level types and the endless partnership failed", failures,
+                 played.size());
+        return false;
+    }
+    eng::log("host: %zu level types and the endless partnership each played to its end", played.size());
     return true;
 }
 

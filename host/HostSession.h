@@ -9,6 +9,7 @@ struct Options {
     std::string resources;
     std::string writable;
     std::string level = "1";     // the challenge to play; "" plays none
+    bool allLevels = false;      // one challenge of each level type, then the endless partnership
     int tapEarly = 0;            // frames before the sweet spot at which the player taps
     bool offline = false;        // what the stand-in answers for the internet check
     std::string accountService;  // base URL of the account service; "" for the deployment settings
@@ -26,6 +27,10 @@ bool launchGame(float frameWidth, float frameHeight);
 // Plays one challenge as logic, tapping at the chosen frame of every delivery,
 // and reports every ball and the end record; false when it could not be played.
 bool playChallenge(const Options& options);
+// Plays the first packaged challenge of each level type (a locked one is
+// opened for the run, not in the save), then the endless partnership, each
+// to its end; false when any of them did not end.
+bool playEveryLevelType(const Options& options);
 // Signs in to the account service by the device id, as the game does after
 // the tutorial, and waits (bounded) for the answer; reports the account.
 bool signInByDevice();

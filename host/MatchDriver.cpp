@@ -3,12 +3,15 @@
 #include <string>
 
 #include "Classes/GameDataUtility/BallData.h"
+#include "Classes/Screens/KXLayoutManager.h"
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDStandard.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXRegainWicketPopup.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PaginationMenu.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/WDSpinWheelLayer.h"
 #include "engine/DataTree.h"
@@ -75,6 +78,7 @@ HudReading readHud() {
 }
 
 MatchDriver::~MatchDriver() {
+    eng::safeRelease(_shownPager);
     for (eng::EventListenerCustom* listener : {_endListener, _ballListener, _bannerListener}) {
         if (!listener) continue;
         eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
@@ -104,6 +108,45 @@ bool MatchDriver::playToEnd(int maxFrames) {
     return _endEvents > 0;
 }
 
+void MatchDriver::watchPager(PaginationMenu* pager) {
+    if (pager == _shownPager) return;
+    noteClosedPager();
+    eng::safeRelease(_shownPager);
+    _shownPager = pager;
+    eng::safeRetain(_shownPager);
+}
+
+void MatchDriver::noteClosedPager() {
+    // Pressed, or closed by itself at the end of a countdown.
+    if (!_shownPager || _shownPager->getParent()) return;
+    _pagersClosed.push_back(_shownPager->getType());
+    eng::safeRelease(_shownPager);
+    _shownPager = nullptr;
+}
+
+bool MatchDriver::pressGo(PaginationMenu* pager) {
+    watchPager(pager);
+    eng::MenuItemSprite* go = pager->getGoButton();
+    // Hidden or counting down (last man standing): the pager closes by itself or shows it later.
+    if (!go || !go->isVisible() || !go->isEnabled()) return false;
+    eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(go));
+    noteClosedPager();
+    return _shownPager == nullptr;
+}
+
+bool MatchDriver::answerRegainOffer(GamePlay* gamePlay) {
+    auto* popup = dynamic_cast<KXBaseLayer*>(gamePlay->getChildByTag(GamePlay::kRegainPopupTag));
+    if (!popup) return false;
+    // The player skips the offer; a free regain has no skip button and is taken.
+    for (const char* name : {KXRegainWicketPopup::kSkipName, KXRegainWicketPopup::kFreeName}) {
+        eng::Node* holder = popup->getElement(name);
+        eng::Node* item = holder ? holder->getChildByName(KXLayoutManager::kMenuItemName) : nullptr;
+        if (!item || !holder->isVisible()) continue;
+        return eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(item));
+    }
+    return false;
+}
+
 void MatchDriver::feed(GamePlay* gamePlay, const Delivery& delivery) {
     // The ball stands still: the fed result is the delivery's outcome.
     if (gamePlay->ball) gamePlay->ball->stopAllAnimations();
@@ -113,6 +156,7 @@ void MatchDriver::feed(GamePlay* gamePlay, const Delivery& delivery) {
 }
 
 bool MatchDriver::act(GamePlay* gamePlay) {
+    noteClosedPager();
     if (gamePlay->isSpinWheelShowing) {
         auto* wheel = dynamic_cast<WDSpinWheelLayer*>(gamePlay->getChildByName(WDSpinWheelLayer::kLayerName));
         if (!wheel || !wheel->getToggle() || !wheel->getNextButton()) {
@@ -127,12 +171,8 @@ bool MatchDriver::act(GamePlay* gamePlay) {
         wheel->getNextButton()->activate();
         return true;
     }
-    if (gamePlay->isPaginationMenuShown()) {
-        const PaginationMenuType type = gamePlay->getShownPaginationMenuType();
-        _pagersClosed.push_back(type);
-        gamePlay->removePaginationMenu(type);
-        return true;
-    }
+    if (gamePlay->isRegainPopupShown) return answerRegainOffer(gamePlay);
+    if (PaginationMenu* pager = gamePlay->paginationMenu) return pressGo(pager);
     switch (_phase) {
         case Phase::AwaitRunUp:
             // The run-up's own event releases the ball.

@@ -1,11 +1,11 @@
 #pragma once
-// Plays a started match frame by frame, as a player would, standing in for
-// the parts the match scene does not build yet: the pager closes as soon as
-// it is up and the target wheel stops on a set target. The bowler's run-up
-// releases each ball and the result banners play on the scene's animator;
-// each delivery gets either a result fed straight to the scene, a tap on the
-// hit side at a chosen frame of the flight, or nothing. Deliveries past the
-// end of the list are left alone.
+// Plays a started match frame by frame, as a player would: it taps the
+// pager's go button as soon as it can be pressed and skips a regain offer. It
+// stands in for the target wheel, which stops on a set target. The bowler's
+// run-up releases each ball and the result banners play on the scene's
+// animator; each delivery gets either a result fed straight to the scene, a
+// tap on the hit side at a chosen frame of the flight, or nothing. Deliveries
+// past the end of the list are left alone.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +18,7 @@ class EventListenerCustom;
 }
 
 class GamePlay;
+class PaginationMenu;
 
 namespace autoplay {
 
@@ -85,6 +86,13 @@ private:
     // One action of an absent part, or false when the scene needs a frame.
     bool act(GamePlay* gamePlay);
     void feed(GamePlay* gamePlay, const Delivery& delivery);
+    // Taps the regain offer's skip button (or, when the regain is free, takes it).
+    bool answerRegainOffer(GamePlay* gamePlay);
+    // Taps the pager's go button; false while it cannot be pressed or the tap did not close it.
+    bool pressGo(PaginationMenu* pager);
+    // The pager on screen is kept (retained) until it has gone, to note its kind.
+    void watchPager(PaginationMenu* pager);
+    void noteClosedPager();
 
     std::vector<Delivery> _deliveries;
     int _next = 0;
@@ -94,6 +102,7 @@ private:
     int _endEvents = 0;
     EndNumbers _end;
     std::vector<PaginationMenuType> _pagersClosed;
+    PaginationMenu* _shownPager = nullptr;
     std::vector<int> _bannersPlayed;
     eng::EventListenerCustom* _endListener = nullptr;
     eng::EventListenerCustom* _ballListener = nullptr;

@@ -40,11 +40,13 @@ bool parseCount(const char* text, long& count) {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: kxhost [--resources DIR] [--writable DIR] [--level ID] [--tap-early N] [--offline]\n"
-                 "              [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
+                 "usage: kxhost [--resources DIR] [--writable DIR] [--level ID | --all-levels] [--tap-early N]\n"
+                 "              [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
                  "              [--account-service URL] [--data-host URL] [--ca-bundle FILE]\n"
                  "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
-                 "  --level ID      the challenge to play as logic (default 1; \"\" plays none)\n"
+                 "  --level ID      the challenge to play (default 1; \"\" plays none)\n"
+                 "  --all-levels    play one challenge of each level type (a locked one is opened for\n"
+                 "                  the run only), then the endless partnership, each to its end\n"
                  "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
                  "  --offline       the device has no internet connection\n"
                  "  --frame WxH   frame size in pixels (default 1080x1920)\n"
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     long frames = 600;
     std::string scriptFile, scriptText;
     bool levelGiven = false;
+    bool allLevels = false;
     host::ViewDetail detail = host::ViewDetail::Short;
     bool showScreen = true;
     std::string accountService;
@@ -94,6 +97,8 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
             level = argv[++i];
             levelGiven = true;
+        } else if (std::strcmp(argv[i], "--all-levels") == 0) {
+            allLevels = true;
         } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
             scriptFile = argv[++i];
         } else if (std::strcmp(argv[i], "--play") == 0 && hasValue) {
@@ -159,7 +164,8 @@ int main(int argc, char** argv) {
     host::Options options;
     options.resources = resources;
     options.writable = writable;
-    options.level = level;
+    options.level = allLevels ? "" : level;
+    options.allLevels = allLevels;
     options.tapEarly = static_cast<int>(tapEarly);
     options.offline = offline;
     options.accountService = accountService;
@@ -175,6 +181,10 @@ int main(int argc, char** argv) {
     }
     eng::Director* director = eng::Director::getInstance();
     if (!options.level.empty() && !host::playChallenge(options)) {
+        host::finish();
+        return 1;
+    }
+    if (options.allLevels && !host::playEveryLevelType(options)) {
         host::finish();
         return 1;
     }

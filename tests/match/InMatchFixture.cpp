@@ -1,22 +1,12 @@
 #include "match/InMatchFixture.h"
 
-#include "Classes/AppLifecycle.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "Screens/ScreenFixture.h"
 #include "engine/Director.h"
 #include "host/MatchDriver.h"
-#include "match/BallAnimationPaths.h"
 
 namespace matchtest {
-
-void InMatchFixture::SetUp() {
-    MatchFixture::SetUp();
-    std::vector<std::string> paths = AppLifecycle::resourceSearchPaths();
-    for (const char* path : {"json/", "", "Sounds/"}) paths.push_back(path);
-    for (const std::string& path : kxtest::ballAnimationSearchPaths()) paths.push_back(path);
-    useSearchPaths(paths);
-}
 
 GamePlay* InMatchFixture::startScene(const LevelShape& levelShape) {
     GamePlay* earlier = autoplay::MatchDriver::scene();

@@ -1,7 +1,6 @@
 #pragma once
-// The match fixture with the app's picture folders searched too, so that the
-// in-match popups build from the packaged layout document, and a started
-// match whose scene is running.
+// The match fixture with a started match whose scene is running, and presses
+// of the in-match popups' layout buttons.
 #include <string>
 
 #include "match/MatchFixture.h"
@@ -13,8 +12,6 @@ namespace matchtest {
 
 class InMatchFixture : public MatchFixture {
 protected:
-    void SetUp() override;
-
     // Starts a match of the level and runs frames until its scene is up; null when none came.
     GamePlay* startScene(const LevelShape& levelShape);
     // Activates the item of the named layout button (its "menuitem").

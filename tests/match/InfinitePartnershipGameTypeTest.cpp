@@ -10,6 +10,7 @@
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/InfinitePartnershipGameType.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/MenuCustom.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -80,7 +81,6 @@ TEST_F(EndlessTest, PassingTheRecordCelebratesThenTheBallGoesOn) {
     EXPECT_EQ(screen->getLocalZOrder(), InfinitePartnershipGameType::kPopupZOrder);
     EXPECT_EQ(screen->getHighScoreType(), HIGH_SCORE_SCREEN_ALL_TIME);
     EXPECT_EQ(scene->gamePlayState, STATE_HIGH_SCORE_POPUP);
-    EXPECT_FALSE(scene->isTapMenuEnabled());
 
     ASSERT_TRUE(pressButton(screen, KXHighestScoreScreen::kContinueName));
     EXPECT_EQ(celebration(scene), nullptr);
@@ -88,6 +88,27 @@ TEST_F(EndlessTest, PassingTheRecordCelebratesThenTheBallGoesOn) {
     // Shown once: the next ball does not celebrate again.
     EXPECT_EQ(Match::getInstance()->anyHighScorePopupToShow(), HIGH_SCORE_SCREEN_NONE);
     EXPECT_EQ(scene->gamePlayState, STATE_READY);
+}
+
+TEST_F(EndlessTest, TheCelebrationFadesTheTapButtonsOutAndBackWithoutSwitchingThemOff) {
+    GamePlay* scene = startEndless();
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(stepUntil([scene] { return scene->tapMenu != nullptr; }));
+    bookBest(scene, 5);
+    // The buttons as the run-up leaves them: shown and taking taps.
+    scene->tapMenu->setOpacity(255);
+    scene->setTapMenuEnabled(true);
+    afterBall(scene, 6);
+    KXHighestScoreScreen* screen = celebration(scene);
+    ASSERT_TRUE(screen);
+    eng::Director::getInstance()->stepSeconds(0.6);
+    EXPECT_EQ(scene->tapMenu->getOpacity(), 0);
+    EXPECT_TRUE(scene->isTapMenuEnabled());
+
+    ASSERT_TRUE(pressButton(screen, KXHighestScoreScreen::kContinueName));
+    eng::Director::getInstance()->stepSeconds(0.6);
+    EXPECT_EQ(scene->tapMenu->getOpacity(), 255);
+    EXPECT_TRUE(scene->isTapMenuEnabled());
 }
 
 TEST_F(EndlessTest, NoRecordOrNoAdLeavesOnlyTheStandardStep) {

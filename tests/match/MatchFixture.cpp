@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Classes/AppLifecycle.h"
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
@@ -62,8 +63,10 @@ const ::testing::Environment* const kMatchEngineEnvironment =
 
 void MatchFixture::SetUp() {
     EngineTest::SetUp();
-    // The app's resource folders for data, sounds and the ball-flight animations.
-    std::vector<std::string> paths = {"json/", "", "Sounds/"};
+    // The app's resource folders (the layout document and pictures the pager and
+    // popups build from), then those for data, sounds and the ball-flight animations.
+    std::vector<std::string> paths = AppLifecycle::resourceSearchPaths();
+    for (const char* path : {"json/", "", "Sounds/"}) paths.push_back(path);
     for (const std::string& path : kxtest::ballAnimationSearchPaths()) paths.push_back(path);
     useSearchPaths(paths);
 

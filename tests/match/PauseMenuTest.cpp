@@ -4,13 +4,16 @@
 
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXQuitMenu.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PaginationMenu.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/PauseMenu.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
+#include "engine/InputInjector.h"
 #include "engine/Label.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/UserDefault.h"
 #include "match/InMatchFixture.h"
@@ -83,6 +86,35 @@ TEST_F(PauseMenuTest, ControlsToggleCyclesAndStoresEachScheme) {
     }
     EXPECT_EQ(seen, (std::vector<int>{CONTROLS_LEFT, CONTROLS_RIGHT, CONTROLS_CLASSIC}));
     EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("controls", ""), "classic");
+}
+
+TEST_F(PauseMenuTest, AControlsTouchMovesTheTapButtonsToTheNewLayout) {
+    GamePlay* scene = startScene(LevelShape{});
+    ASSERT_TRUE(scene);
+    // Set up, past the first over's pager, with the bowler running up.
+    ASSERT_TRUE(stepUntil([scene] { return scene->paginationMenu && scene->leftTapButton; }));
+    eng::InputInjector* finger = eng::InputInjector::getInstance();
+    ASSERT_TRUE(finger->tap(eng::InputInjector::worldCentreOf(scene->paginationMenu->getGoButton())));
+    ASSERT_TRUE(stepUntil([scene] { return scene->gamePlayState == STATE_RUN_UP; }));
+    ASSERT_TRUE(finger->tap(eng::InputInjector::worldCentreOf(scene->pauseButtonLeft)));
+    auto* menu = dynamic_cast<PauseMenu*>(scene->getChildByTag(GamePlay::kPauseMenuTag));
+    ASSERT_TRUE(menu);
+    eng::MenuItemToggle* controls = toggle(menu, PauseMenu::kControlsToggleName);
+    ASSERT_TRUE(controls);
+
+    // Classic to left: both buttons go to the bottom left, the right one above the left.
+    ASSERT_TRUE(finger->tap(eng::InputInjector::worldCentreOf(controls)));
+    EXPECT_EQ(ScreenState::getInstance()->getControlsType(), CONTROLS_LEFT);
+    eng::Director::getInstance()->stepSeconds(0.6);
+    const eng::Vec2 o = ScreenState::getInstance()->getVisibleOrigin();
+    const eng::Size left = scene->leftTapButton->getContentSize();
+    const eng::Size right = scene->rightTapButton->getContentSize();
+    EXPECT_EQ(scene->leftTapButton->getAnchorPoint(), eng::Vec2(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(scene->leftTapButton->getPosition().x, o.x + left.width);
+    EXPECT_FLOAT_EQ(scene->leftTapButton->getPosition().y, o.y + left.height);
+    EXPECT_EQ(scene->rightTapButton->getAnchorPoint(), eng::Vec2(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(scene->rightTapButton->getPosition().x, o.x + 2.0f * right.width);
+    EXPECT_FLOAT_EQ(scene->rightTapButton->getPosition().y, o.y + 0.4f * right.height);
 }
 
 TEST_F(PauseMenuTest, SoundToggleFlipsTheSettingAndTheEffectsVolume) {

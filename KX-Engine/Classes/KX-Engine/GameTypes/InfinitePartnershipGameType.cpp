@@ -31,7 +31,7 @@ bool InfinitePartnershipGameType::showHighScoreCelebration(GamePlay* scene) {
         popup->setUnlockedChallenges(start->getUnlockedChallenges());
     }
     scene->addChild(popup, kPopupZOrder);
-    scene->setTapMenuEnabled(false);
+    scene->showHideTapMenu(false);
     scene->setPauseButtonsEnabled(false);
     return true;
 }
@@ -67,7 +67,7 @@ void InfinitePartnershipGameType::removeHighScoreScreen(eng::Node* popup, eng::N
         celebration->removeFromParent();
     }
     if (!gamePlay) return;
-    gamePlay->setTapMenuEnabled(true);
+    gamePlay->showHideTapMenu(true);
     gamePlay->setPauseButtonsEnabled(true);
     updateGameStateAfterBowlCompletion(gamePlay, runs, ballInOver);
 }

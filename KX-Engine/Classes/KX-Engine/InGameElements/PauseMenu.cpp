@@ -181,6 +181,7 @@ void PauseMenu::controlsButtonPressCallback(eng::Ref* sender) {
     auto* toggle = dynamic_cast<eng::MenuItemToggle*>(sender);
     if (!toggle) return;
     ScreenState::getInstance()->setGameControlsType(static_cast<int>(toggle->getSelectedIndex()));
+    if (GamePlay* gamePlay = scene()) gamePlay->repositionTapButtons();
     KXSoundManager::sharedManager()->playSoundEffect("button_toggle");
     logGamePauseEvent("Controls");
 }

@@ -148,7 +148,6 @@ void GamePlay::resetState() {
     ballInOver = 0;
     oversCompleted = partialOversBowled();
     clearPlayFlags();
-    _paginationMenuShown = false;
     resetCharacterAnimations(true);
     setStumps(false);
     createBall();

@@ -11,6 +11,7 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/MenuCustom.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PaginationMenu.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -168,14 +169,24 @@ void GamePlay::startNewOver() {
     bowlStyle = bowlStyleOf(teams->getCurrentBowler());
 }
 
-void GamePlay::showPaginationMenu(PaginationMenuType type) {
-    _paginationMenuShown = true;
-    _paginationMenuType = type;
+PaginationMenu* GamePlay::showPaginationMenu(PaginationMenuType type) {
+    // Only the match end's pager hands the shell's HUD its visibility.
+    HandleHUDVisibilityFunc hudVisibility;
+    if (type == PAGINATION_MENU_MATCH_END && matchStartData)
+        hudVisibility = matchStartData->getHandleHUDVisibilityFunc();
+    PaginationMenu* pager = PaginationMenu::create(type, hudVisibility);
+    if (!pager) return nullptr;
+    // One pager at a time: the scene keeps one pointer and closes what it points to.
+    if (paginationMenu) removeChild(paginationMenu, true);
+    addChild(pager, kPaginationMenuZOrder);
+    paginationMenu = pager;
+    return pager;
 }
 
 void GamePlay::overChange() {
     setStumps(false);
-    showPaginationMenu(PAGINATION_MENU_OVER_START);
+    if (PaginationMenu* pager = showPaginationMenu(PAGINATION_MENU_OVER_START))
+        pager->setIsMatchRestarted(isMatchRestarted);
     if (gameType) gameType->overChange(this);
     resetCharacterAnimations(false);
 }
@@ -194,7 +205,9 @@ void GamePlay::displayScorecard() {
 }
 
 void GamePlay::removePaginationMenu(PaginationMenuType type) {
-    _paginationMenuShown = false;
+    // The pager asks for this while it is still our child; it touches nothing of itself afterwards.
+    if (paginationMenu) removeChild(paginationMenu, true);
+    paginationMenu = nullptr;
     if (gameType) gameType->removePaginationMenu(this, type);
     if (type == PAGINATION_MENU_OVER_START) {
         if (delayUtility) delayUtility->scheduleDelay(kDelayAfterBowlingBanner, 0.5f);

@@ -206,9 +206,9 @@ public:
     void setTapMenuEnabled(bool enabled);
     bool isTapMenuEnabled() const { return _tapMenuEnabled; }
 
-    // Whether a pager is up, and which.
-    bool isPaginationMenuShown() const { return paginationMenu || _paginationMenuShown; }
-    PaginationMenuType getShownPaginationMenuType() const { return _paginationMenuType; }
+    // Whether a pager is up.
+    bool isPaginationMenuShown() const { return paginationMenu != nullptr; }
+    static constexpr int kPaginationMenuZOrder = 500;
 
     // ---- Members the game types read and write ----
     GameType* gameType = nullptr;
@@ -293,7 +293,8 @@ private:
 
     void addListener(const std::string& name, int priority, void (GamePlay::*handler)(eng::EventCustom*));
     void removeListeners();
-    void showPaginationMenu(PaginationMenuType type);
+    // Puts a new pager of that kind up; null when it could not be made.
+    PaginationMenu* showPaginationMenu(PaginationMenuType type);
     void createBall();
     // A new result animator in the old one's place (the scene, z-order 20, without one).
     void createScoreResultAnimator();
@@ -319,6 +320,4 @@ private:
 
     std::vector<eng::EventListenerCustom*> _listeners;
     bool _tapMenuEnabled = false;
-    bool _paginationMenuShown = false;
-    PaginationMenuType _paginationMenuType = PAGINATION_MENU_OVER_START;
 };
