@@ -23,6 +23,7 @@
 #include "engine/Sprite.h"
 #include "host/MatchDriver.h"
 #include "match/InMatchFixture.h"
+#include "support/InputHelpers.h"
 
 namespace {
 
@@ -155,6 +156,18 @@ TEST_F(GamePlayPagerTest, ATouchBesideTheGoButtonIsSwallowedAndLeavesThePagerUp)
     EXPECT_TRUE(eng::InputInjector::getInstance()->tap(beside));
     EXPECT_NE(scene->paginationMenu, nullptr);
     EXPECT_EQ(scene->gamePlayState, STATE_WAITING);
+}
+
+TEST_F(GamePlayPagerTest, TheBackKeyClosesThePagerAQuarterSecondLaterWithoutPausing) {
+    GamePlay* scene = sceneAtFirstPager(LevelShape{});
+    ASSERT_TRUE(scene);
+    kxtest::releaseBackKey();
+    EXPECT_NE(scene->paginationMenu, nullptr);
+    eng::Director::getInstance()->stepSeconds(0.3);
+    EXPECT_EQ(scene->paginationMenu, nullptr);
+    EXPECT_EQ(scene->getChildByTag(GamePlay::kPauseMenuTag), nullptr);
+    EXPECT_FALSE(scene->isGamePaused);
+    EXPECT_EQ(scene->gamePlayState, STATE_BANNER_DELAY);
 }
 
 TEST_F(GamePlayPagerTest, EveryOverAndTheEndBringTheirPagerWithTheFiguresSoFar) {

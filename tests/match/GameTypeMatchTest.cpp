@@ -1,5 +1,7 @@
 // Whole matches on the match scene, from "startMatchNotification" to
-// "endMatchNotification", with the pager closed by the driver.
+// "endMatchNotification", with the pager closed by the driver; the tap
+// controls fading for a new over and a wicket.
+#include <functional>
 #include <numeric>
 #include <string>
 #include <typeinfo>
@@ -8,6 +10,7 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/BallOutput.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BowlingStats.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
@@ -15,9 +18,12 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/MenuCustom.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/Director.h"
+#include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Sprite.h"
 #include "host/MatchDriver.h"
 #include "match/MatchFixture.h"
 
@@ -322,5 +328,73 @@ INSTANTIATE_TEST_SUITE_P(
         AnalyticsCase{"SurviveLogsNone", "survive", false, {}},
         AnalyticsCase{"ConsecutiveSixesLogNone", "consecutive_sixes", true, {}}),
     [](const ::testing::TestParamInfo<AnalyticsCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using matchtest::LevelShape;
+using matchtest::MatchFixture;
+
+struct FadeCase {
+    const char* name;
+    const char* levelType;
+    // What happens to the scene; whether the controls fade out for it.
+    std::function<void(GamePlay*, BallOutput&)> trigger;
+    bool fades;
+};
+
+class ControlsFadeTest : public MatchFixture, public ::testing::WithParamInterface<FadeCase> {};
+
+TEST_P(ControlsFadeTest, NewOversAndWicketsFadeTheTapControlsOut) {
+    const FadeCase& c = GetParam();
+    LevelShape shape;
+    shape.type = c.levelType;
+    ASSERT_TRUE(startMatch(makeLevel(shape), false));
+    ASSERT_TRUE(stepUntil([] {
+        GamePlay* scene = MatchDriver::scene();
+        return scene && scene->tapMenu && scene->footworkIndicator && scene->paginationMenu;
+    }));
+    GamePlay* scene = MatchDriver::scene();
+    // As a run-up leaves them (the fades of the first over stopped); the pager
+    // keeps the loop waiting meanwhile.
+    for (eng::Node* control :
+         {static_cast<eng::Node*>(scene->tapMenu), static_cast<eng::Node*>(scene->footworkIndicator)}) {
+        control->stopAllActions();
+        control->setOpacity(255);
+    }
+    BallOutput output;
+    c.trigger(scene, output);
+    eng::Director::getInstance()->stepSeconds(0.6);
+    const int expected = c.fades ? 0 : 255;
+    EXPECT_EQ(scene->tapMenu->getOpacity(), expected);
+    EXPECT_EQ(scene->footworkIndicator->getOpacity(), expected);
+}
+
+// A ball event of that result, handed to the game type as the scene would.
+void ballEvent(GamePlay* scene, const char* name, BallOutput& output, int runs) {
+    output.runs = runs;
+    eng::EventCustom event(name, &output);
+    if (std::string(name) == "ballSelectedShot")
+        scene->gameType->ballSelectedShotEvent(scene, &event);
+    else
+        scene->gameType->ballHitBatsmanEvent(scene, &event);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, ControlsFadeTest,
+    ::testing::Values(
+        FadeCase{"NewOver", "slog", [](GamePlay* scene, BallOutput&) { scene->gameType->overChange(scene); }, true},
+        FadeCase{"NewOverOfLastManStanding", "last_man_standing",
+                 [](GamePlay* scene, BallOutput&) { scene->gameType->overChange(scene); }, true},
+        FadeCase{"CaughtAtTheShot", "chase",
+                 [](GamePlay* scene, BallOutput& output) { ballEvent(scene, "ballSelectedShot", output, -1); }, true},
+        FadeCase{"AFourAtTheShot", "chase",
+                 [](GamePlay* scene, BallOutput& output) { ballEvent(scene, "ballSelectedShot", output, 4); }, false},
+        FadeCase{"OutOffTheBody", "survive",
+                 [](GamePlay* scene, BallOutput& output) { ballEvent(scene, "ballHitBatsman", output, -1); }, true},
+        FadeCase{"OnTheStumps", "boundaries",
+                 [](GamePlay* scene, BallOutput&) { scene->gameType->ballHitStumpsEvent(scene); }, true}),
+    [](const ::testing::TestParamInfo<FadeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -119,7 +119,7 @@ void LMSGameType::changeBatsmanBowlingHand(eng::Node* scene) {
 }
 
 void LMSGameType::overChange(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) gamePlay->setTapMenuEnabled(false);
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::fadeOutControls(gamePlay);
 }
 
 void LMSGameType::removePaginationMenu(eng::Node* scene, PaginationMenuType type) {

@@ -45,11 +45,6 @@ void placeBowler(GamePlay* scene, bool batsLeft, bool bowlsLeft) {
     scene->bowler->setScaleX(aside ? -1.0f : 1.0f);
 }
 
-void hideControls(GamePlay* scene) {
-    scene->showHideTapMenu(false);
-    scene->showHideFlairIndicator(false);
-}
-
 void scheduleBatsmanStateUpdate(GamePlay* scene) {
     scene->scheduleOnce([scene](float dt) { scene->updateBatsmanState(dt); }, 0.15f, "updateBatsmanState");
 }
@@ -76,21 +71,26 @@ void StandardGameFlow::bowl(GamePlay* scene) {
     scene->ball->setBallData(matrix->getRandomBallDataObjectForBowlerType(style), 0);
 }
 
+void StandardGameFlow::fadeOutControls(GamePlay* scene) {
+    scene->showHideTapMenu(false);
+    scene->showHideFlairIndicator(false);
+}
+
 void StandardGameFlow::ballSelectedShotEvent(GamePlay* scene, eng::EventCustom* event) {
     auto* output = event ? static_cast<BallOutput*>(event->getUserData()) : nullptr;
-    if (output && output->runs == -1) hideControls(scene);
+    if (output && output->runs == -1) fadeOutControls(scene);
 }
 
 void StandardGameFlow::ballHitBatsmanEvent(GamePlay* scene, eng::EventCustom* event) {
     auto* output = event ? static_cast<BallOutput*>(event->getUserData()) : nullptr;
     if (!output || output->runs != -1) return;
-    hideControls(scene);
+    fadeOutControls(scene);
     scene->scoreBannerKind = output->shotName == "body_blow_head" ? HUD_Out_Hit_Wicket : HUD_Out_LBW;
     scene->playCheer(0);
 }
 
 void StandardGameFlow::ballHitStumpsEvent(GamePlay* scene) {
-    hideControls(scene);
+    fadeOutControls(scene);
     scene->scoreBannerKind = HUD_Out_Bowled;
 }
 
@@ -117,8 +117,6 @@ void StandardGameFlow::updateBatsmenKit(GamePlay* scene) {
 void StandardGameFlow::playBanner(GamePlay* scene) {
     if (scene->scoreBannerKind != HUD_Hat_Trick) scene->playScoreBanner(scene->scoreBannerKind);
 }
-
-void StandardGameFlow::overChange(GamePlay* scene) { hideControls(scene); }
 
 void StandardGameFlow::batsmanCompletedAnimation(GamePlay* scene) {
     if (scene->delayUtility && scene->delayUtility->isDelayScheduled(kDelayAfterBatsmanShot)) return;

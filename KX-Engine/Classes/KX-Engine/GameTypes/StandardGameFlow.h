@@ -29,6 +29,9 @@ public:
 
     static void scheduleStandardLoop(GamePlay* scene);
     static void bowl(GamePlay* scene);
+    // A new over, or a wicket seen at the shot, the body or the stumps: the
+    // tap controls and the flair indicator fade out until the next run-up.
+    static void fadeOutControls(GamePlay* scene);
     static void ballSelectedShotEvent(GamePlay* scene, eng::EventCustom* event);
     static void ballHitBatsmanEvent(GamePlay* scene, eng::EventCustom* event);
     static void ballHitStumpsEvent(GamePlay* scene);
@@ -42,7 +45,6 @@ public:
     static void removePaginationMenu(GamePlay* scene, PaginationMenuType type, const StandardGameProfile& profile);
     static void setupBatsmanBowlingHand(GamePlay* scene);
     static void changeBatsmanBowlingHand(GamePlay* scene);
-    static void overChange(GamePlay* scene);
     // After a wicket the bowler appeals in 0.6 s and the fielders 0.2 s, 0.4 s, then at once.
     static void playAppeals(GamePlay* scene);
     // The new batsman's kit on both figures.

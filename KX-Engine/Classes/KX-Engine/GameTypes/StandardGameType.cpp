@@ -65,10 +65,10 @@ void StandardGameType::changeBatsmanBowlingHand(eng::Node* scene) {
     if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::changeBatsmanBowlingHand(gamePlay);
 }
 
-void StandardGameType::overChange(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::overChange(gamePlay);
-}
-
 void StandardGameType::removePaginationMenu(eng::Node* scene, PaginationMenuType type) {
     if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::removePaginationMenu(gamePlay, type, _profile);
+}
+
+void StandardGameType::overChange(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::fadeOutControls(gamePlay);
 }
