@@ -55,6 +55,12 @@ MatchDriver::MatchDriver(std::vector<Delivery> deliveries) : _deliveries(std::mo
             if (_ballObserver) _ballObserver(_lastHud);
         });
     eng::safeRetain(_ballListener);
+    // Heard before the scene, which may start the next banner in the same event.
+    _bannerListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "HUDSPineAnimatorCompletedAnimationEvent", [this](eng::EventCustom* event) {
+            if (const auto* kind = static_cast<const int*>(event->getUserData())) _bannersPlayed.push_back(*kind);
+        });
+    eng::safeRetain(_bannerListener);
 }
 
 HudReading readHud() {
@@ -73,7 +79,7 @@ HudReading readHud() {
 
 MatchDriver::~MatchDriver() {
     eng::safeRelease(_shownPager);
-    for (eng::EventListenerCustom* listener : {_endListener, _ballListener}) {
+    for (eng::EventListenerCustom* listener : {_endListener, _ballListener, _bannerListener}) {
         if (!listener) continue;
         eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
         listener->release();
@@ -100,14 +106,6 @@ bool MatchDriver::playToEnd(int maxFrames) {
         ++frames;
     }
     return _endEvents > 0;
-}
-
-void MatchDriver::playBanner(int kind, bool updatePoint) {
-    _bannerKind = kind;
-    _bannersPlayed.push_back(kind);
-    auto* events = eng::Director::getInstance()->getEventDispatcher();
-    if (updatePoint) events->dispatchCustomEvent("HUDSpineAnimatorDispatchedUpdateHUDEvent", &_bannerKind);
-    events->dispatchCustomEvent("HUDSPineAnimatorCompletedAnimationEvent", &_bannerKind);
 }
 
 void MatchDriver::watchPager(PaginationMenu* pager) {
@@ -175,18 +173,13 @@ bool MatchDriver::act(GamePlay* gamePlay) {
     }
     if (gamePlay->isRegainPopupShown) return answerRegainOffer(gamePlay);
     if (PaginationMenu* pager = gamePlay->paginationMenu) return pressGo(pager);
-    if (gamePlay->isMatchEnded && gamePlay->scoreBannerKind == HUD_Game_Over && !_gameOverPlayed) {
-        _gameOverPlayed = true;
-        playBanner(HUD_Game_Over, false);
-        return true;
-    }
     switch (_phase) {
         case Phase::AwaitRunUp:
-            if (gamePlay->gamePlayState != STATE_RUN_UP || _next >= static_cast<int>(_deliveries.size())) return false;
+            // The run-up's own event releases the ball.
+            if (gamePlay->gamePlayState != STATE_RUN_UP) return false;
             _phase = Phase::AwaitLive;
             _tapFrame = -1;
             _sawLive = false;
-            eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("bowlerThrownBall");
             return true;
         case Phase::AwaitLive: {
             if (gamePlay->gamePlayState == STATE_BALL_LIVE) _sawLive = true;
@@ -196,7 +189,8 @@ bool MatchDriver::act(GamePlay* gamePlay) {
                 return true;
             }
             if (gamePlay->gamePlayState != STATE_BALL_LIVE) return false;
-            const Delivery& delivery = _deliveries[static_cast<size_t>(_next)];
+            const Delivery delivery =
+                _next < static_cast<int>(_deliveries.size()) ? _deliveries[static_cast<size_t>(_next)] : leave();
             if (delivery.kind == Delivery::Kind::Result) {
                 feed(gamePlay, delivery);
                 _phase = Phase::AwaitBooking;
@@ -224,7 +218,6 @@ bool MatchDriver::act(GamePlay* gamePlay) {
             if (!gamePlay->isBowlCompleted) return false;
             ++_next;
             _phase = Phase::AwaitRunUp;
-            if (gamePlay->scoreBannerKind != HUD_None) playBanner(gamePlay->scoreBannerKind, true);
             return true;
     }
     return false;

@@ -1,9 +1,11 @@
 #pragma once
 // Plays a started match frame by frame, as a player would: it taps the
-// pager's go button as soon as it can be pressed and skips a regain offer. It stands in for the parts
-// the match scene does not build yet: the target wheel stops on a set target, the bowler releases the ball once his
-// run-up starts, the result banner plays out at once, and each delivery gets either a result fed straight to the scene
-// or a tap on the hit side at a chosen frame of the flight.
+// pager's go button as soon as it can be pressed and skips a regain offer. It
+// stands in for the target wheel, which stops on a set target. The bowler's
+// run-up releases each ball and the result banners play on the scene's
+// animator; each delivery gets either a result fed straight to the scene, a
+// tap on the hit side at a chosen frame of the flight, or nothing. Deliveries
+// past the end of the list are left alone.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -66,7 +68,7 @@ public:
     // Pager kinds in the order they closed.
     const std::vector<PaginationMenuType>& pagersClosed() const { return _pagersClosed; }
     int deliveriesPlayed() const { return _next; }
-    // Banner kinds in the order they played.
+    // Banner kinds in the order they played to their end.
     const std::vector<int>& bannersPlayed() const { return _bannersPlayed; }
     // The target world domination plays to once its wheel has stopped; 0 (the
     // default) keeps the value the wheel drew.
@@ -91,15 +93,12 @@ private:
     // The pager on screen is kept (retained) until it has gone, to note its kind.
     void watchPager(PaginationMenu* pager);
     void noteClosedPager();
-    void playBanner(int kind, bool updatePoint);
 
     std::vector<Delivery> _deliveries;
     int _next = 0;
     Phase _phase = Phase::AwaitRunUp;
-    bool _gameOverPlayed = false;
     int _tapFrame = -1;
     bool _sawLive = false;  // this delivery's ball has been bowled
-    int _bannerKind = 0;
     int _endEvents = 0;
     EndNumbers _end;
     std::vector<PaginationMenuType> _pagersClosed;
@@ -107,6 +106,7 @@ private:
     std::vector<int> _bannersPlayed;
     eng::EventListenerCustom* _endListener = nullptr;
     eng::EventListenerCustom* _ballListener = nullptr;
+    eng::EventListenerCustom* _bannerListener = nullptr;
     std::function<void(const HudReading&)> _ballObserver;
     HudReading _lastHud;
     std::function<void(GamePlay*)> _observer;

@@ -203,10 +203,15 @@ TEST_F(MatchFixture, TapSideCodesFollowTheMirroredStadium) {
     std::vector<Seen> seen;
     MatchDriver driver({MatchDriver::result(1), MatchDriver::tapEarly(0), MatchDriver::result(1),
                         MatchDriver::tapEarly(0), MatchDriver::result(0), MatchDriver::result(0)});
+    int live = -1;  // the delivery whose ball is in flight
     driver.onFrame([&](GamePlay* scene) {
+        if (!scene || !scene->ball || scene->gamePlayState != STATE_BALL_LIVE) return;
+        if (!scene->isBowlCompleted) {
+            live = driver.deliveriesPlayed();
+            return;
+        }
         // The tapped deliveries are the second and the fourth; each is read once it is booked.
-        const int played = driver.deliveriesPlayed();
-        if (!scene || !scene->ball || !scene->isBowlCompleted || scene->gamePlayState != STATE_BALL_LIVE) return;
+        const int played = live;
         if ((played != 1 && played != 3) || seen.size() != static_cast<size_t>(played / 2)) return;
         const BallOutput& output = scene->ball->getBallOutput();
         BallData* row = scene->ball->getBallData();

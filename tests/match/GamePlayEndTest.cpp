@@ -279,7 +279,11 @@ TEST_F(GamePlayEndTest, SceneUndoStepsBackOneBallAcrossTheOver) {
         scene->updateStatesOnMatchEnd(false);
         EXPECT_FALSE(pauseButtons->isEnabled());
         scene->regainWicket();
-        EXPECT_TRUE(pauseButtons->isEnabled());
+        // The pause buttons and the HUD on them are built again, taking presses.
+        auto* rebuilt = dynamic_cast<eng::Menu*>(scene->getChildByTag(GamePlay::kPauseButtonMenuTag));
+        ASSERT_TRUE(rebuilt);
+        EXPECT_TRUE(rebuilt->isEnabled());
+        EXPECT_TRUE(rebuilt->isVisible());
         EXPECT_EQ(scene->ballInOver, c.ballAfter) << c.ballInOver;
         EXPECT_EQ(scene->oversCompleted, c.oversAfter) << c.ballInOver;
         EXPECT_EQ(scene->wicketsFallen, 0);

@@ -1,7 +1,6 @@
 // Whole matches on the match scene, from "startMatchNotification" to
-// "endMatchNotification", with the pager, the bowler's release and the result
-// banner played by the driver; the tap controls fading for a new over and a
-// wicket.
+// "endMatchNotification", with the pager closed by the driver; the tap
+// controls fading for a new over and a wicket.
 #include <functional>
 #include <numeric>
 #include <string>
@@ -207,8 +206,8 @@ TEST_F(MatchFixture, RestartPlaysTheMatchAgainFromItsFirstBall) {
     LevelShape levelShape;
     levelShape.overs = 1;
     ASSERT_TRUE(startMatch(makeLevel(levelShape), false));
-    MatchDriver first(fed({6, 6, 6}));
-    first.playToEnd(2000);
+    MatchDriver first(fed({6, 6, 6, 0, 0, 0}));
+    ASSERT_TRUE(first.playToEnd());
     ASSERT_EQ(Match::getInstance()->getMatchScore(), 18u);
     GamePlay* scene = MatchDriver::scene();
     ASSERT_TRUE(scene);

@@ -88,13 +88,13 @@ void Bowler::colorBowlerSkin() {
     _skeleton->setToSetupPose();
 }
 
-void Bowler::playBowlerAnimation(const std::string& bowlStyle, const std::string& ballColor) {
-    if (!_skeleton) return;
+bool Bowler::playBowlerAnimation(const std::string& bowlStyle, const std::string& ballColor) {
+    if (!_skeleton) return false;
     if (ballColor == "red") {
         tintPart(SKELETON_TYPE_BOWLER, "ball", "B50000");
         _skeleton->setToSetupPose();
     }
-    _skeleton->setAnimation(0, runUpAnimationForStyle(bowlStyle), false);
+    return _skeleton->setAnimation(0, runUpAnimationForStyle(bowlStyle), false) != nullptr;
 }
 
 void Bowler::playAppealAnimation(float delay) {

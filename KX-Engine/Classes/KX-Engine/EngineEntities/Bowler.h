@@ -23,8 +23,8 @@ public:
     void colorBowlerSkin();
     // The run-up of the style; a "red" ball colour tints the ball first. A
     // style outside the table is played as an animation of that name
-    // ("Catch_legside_slog_out", "NetBowler_1" ...).
-    void playBowlerAnimation(const std::string& bowlStyle, const std::string& ballColor);
+    // ("Catch_legside_slog_out", "NetBowler_1" ...). False when the skeleton has no such animation.
+    bool playBowlerAnimation(const std::string& bowlStyle, const std::string& ballColor);
     // "Out_Appeal" once the delay in seconds has passed.
     void playAppealAnimation(float delay);
     void playScheduledBowlerAppealAnimation(float dt);

@@ -1,4 +1,5 @@
 #include "KX-Engine/Classes/KX-Engine/GameTypes/ArcadeGameFlow.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Bowler.h"
 
 #include <string>
 
@@ -22,6 +23,19 @@ void scheduleBatsmanStateUpdate(GamePlay* scene) {
 }
 
 }  // namespace
+
+void ArcadeGameFlow::addNetBowlers(eng::Node* stadiumLayer) {
+    if (!stadiumLayer) return;
+    for (const char* animation : {"NetBowler_1", "NetBowler_2"}) {
+        Bowler* netBowler = Bowler::create();
+        if (!netBowler) continue;
+        netBowler->colorBowler();
+        netBowler->colorBowlerSkin();
+        // Their animations place them; they are never touched again.
+        netBowler->playBowlerAnimation(animation, "white");
+        stadiumLayer->addChild(netBowler, 3);
+    }
+}
 
 void ArcadeGameFlow::scheduleArcadeLoop(GamePlay* scene) {
     scene->schedule([scene](float dt) { scene->gameLoopArcade(dt); }, 0.0f, "gameLoopArcade");
@@ -82,6 +96,7 @@ void ArcadeGameFlow::delayIntervalExpiredEventListener(GamePlay* scene, eng::Eve
     if (!name || name->getText() != GamePlay::kDelayAfterBatsmanShot) return;
     TManager* teams = TManager::getInstance();
     teams->setRandomBowlerForArcadeMode();
+    if (scene->bowler) scene->bowler->colorBowlerSkin();
     Player* bowler = teams->getCurrentBowler();
     scene->bowlStyle = bowler && bowler->getPlayerData() ? bowler->getPlayerData()->getBowlStyle(true) : "";
 }

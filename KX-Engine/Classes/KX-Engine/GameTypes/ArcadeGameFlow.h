@@ -7,7 +7,8 @@
 
 namespace eng {
 class EventCustom;
-}
+class Node;
+}  // namespace eng
 
 class GamePlay;
 
@@ -24,6 +25,8 @@ public:
     static void updateStatesOnBowlCompletion(GamePlay* scene);
     static void removePaginationMenu(GamePlay* scene, PaginationMenuType type);
     static void delayIntervalExpiredEventListener(GamePlay* scene, eng::EventCustom* event);
+    // Two net bowlers beside the field, in the bowling team's kit, each playing its own animation.
+    static void addNetBowlers(eng::Node* stadiumLayer);
     // The match end without a scorecard.
     static void endMatch(GamePlay* scene);
 };

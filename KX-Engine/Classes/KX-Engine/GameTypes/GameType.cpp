@@ -1,11 +1,13 @@
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
 
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/TeamManager/CStadium.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/DataTree.h"
+#include "engine/Sprite.h"
 
 GamePlay* GameType::sceneOf(eng::Node* scene) { return dynamic_cast<GamePlay*>(scene); }
 
@@ -29,6 +31,11 @@ void GameType::displayMatchEndScreen(eng::Node* scene) {
 void GameType::bowled(eng::Node* scene) {
     GamePlay* gamePlay = sceneOf(scene);
     if (!gamePlay) return;
+    MatchStartData* start = Match::getInstance()->getMatchStartData();
+    const std::string broken =
+        "Stadium/Batting_Broken_" + (start ? start->getStadiumVisualDetails() : CStadium()).getStumpsBGImageFile();
+    // Loaded beforehand by the stadium's set-up.
+    if (gamePlay->battingStumps) gamePlay->battingStumps->setTexture(broken);
     KXSoundManager::sharedManager()->playSoundEffect(eng::String::create("stumps"));
     gamePlay->scheduleOnce([gamePlay](float dt) { gamePlay->playAppeal(dt); }, 0.2f, "playAppeal");
     gamePlay->scheduleOnce([gamePlay](float dt) { gamePlay->playCheer(dt); }, 0.2f, "playCheer");

@@ -2,6 +2,7 @@
 
 #include "KX-Common/Utilities/CDelayUtility.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BallOutput.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Bowler.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/ArcadeGameFlow.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/StandardGameFlow.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
@@ -19,7 +20,13 @@ void scheduleBatsmanStateUpdate(GamePlay* scene) {
 }
 
 // The bowler figure is placed for his bowling hand only; the stadium is never mirrored.
-void placeBowlerForHand(GamePlay* scene) { scene->previousBowlHand = scene->bowlHand; }
+void placeBowlerForHand(GamePlay* scene) {
+    const bool right = scene->bowlHand == "right";
+    if (scene->bowler) {
+        scene->bowler->setBowlerPosition(!right);
+        scene->bowler->setScaleX(right ? 1.0f : -1.0f);
+    }
+}
 
 }  // namespace
 
@@ -33,10 +40,15 @@ void LMSGameType::resetState(eng::Node* scene) { setupGameplayScene(scene); }
 
 void LMSGameType::playUmpireAndFielderAnimationWithRuns(int runs, eng::Node* scene) {
     GamePlay* gamePlay = sceneOf(scene);
-    if (gamePlay && runs == -1) gamePlay->checkDuck();
+    if (!gamePlay || runs != -1) return;
+    gamePlay->checkDuck();
+    StandardGameFlow::playAppeals(gamePlay);
 }
 
-void LMSGameType::playBowlerAnimation(eng::Node*) {}
+void LMSGameType::playBowlerAnimation(eng::Node* scene) {
+    GamePlay* gamePlay = sceneOf(scene);
+    if (gamePlay && !gamePlay->isPlayingBowlerAnimation) gamePlay->setStumps(false);
+}
 
 void LMSGameType::bowl(eng::Node* scene) {
     if (GamePlay* gamePlay = sceneOf(scene)) ArcadeGameFlow::bowl(gamePlay);
@@ -51,7 +63,7 @@ void LMSGameType::ballHitBatsmanEvent(eng::Node* scene, eng::EventCustom* event)
 void LMSGameType::ballHitStumpsEvent(eng::Node*) {}
 
 void LMSGameType::batsmanWalkedOut(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) gamePlay->changeBatsmanBowlingHand();
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::batsmanWalkedOut(gamePlay);
 }
 
 void LMSGameType::bowlCompleted(eng::Node* scene) {
@@ -63,11 +75,14 @@ void LMSGameType::playBallScoreAnimation(eng::Node* scene) {
     if (!gamePlay) return;
     if (gamePlay->ballResult == -1) {
         gamePlay->scoreBannerKind = HUD_Out_minus_5;
+    } else {
+        gamePlay->scoreBannerKind =
+            StandardGameFlow::bannerForResult(gamePlay->ballResult, gamePlay->scoreBannerKind, gamePlay->isPerfectOver);
+    }
+    if (gamePlay->scoreBannerKind != HUD_None) {
+        StandardGameFlow::playBanner(gamePlay);
         return;
     }
-    gamePlay->scoreBannerKind =
-        StandardGameFlow::bannerForResult(gamePlay->ballResult, gamePlay->scoreBannerKind, gamePlay->isPerfectOver);
-    if (gamePlay->scoreBannerKind != HUD_None) return;
     gamePlay->updateHud();
     if (gamePlay->delayUtility) gamePlay->delayUtility->scheduleDelay(GamePlay::kDelayAfterZeroRuns, 2.5f);
 }
@@ -89,11 +104,18 @@ void LMSGameType::updateGameStateAfterBowlCompletion(eng::Node* scene, int runs,
 }
 
 void LMSGameType::setupBatsmanBowlingHand(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) placeBowlerForHand(gamePlay);
+    GamePlay* gamePlay = sceneOf(scene);
+    if (!gamePlay) return;
+    placeBowlerForHand(gamePlay);
+    gamePlay->previousBowlHand = gamePlay->bowlHand == "right" ? "right" : "left";
+    if (gamePlay->bowler) gamePlay->bowler->colorBowlerSkin();
 }
 
 void LMSGameType::changeBatsmanBowlingHand(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) placeBowlerForHand(gamePlay);
+    GamePlay* gamePlay = sceneOf(scene);
+    if (!gamePlay) return;
+    placeBowlerForHand(gamePlay);
+    gamePlay->previousBowlHand = gamePlay->bowlHand;
 }
 
 void LMSGameType::overChange(eng::Node* scene) {

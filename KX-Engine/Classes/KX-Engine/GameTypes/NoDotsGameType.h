@@ -16,4 +16,8 @@ public:
     void removePaginationMenu(eng::Node* scene, PaginationMenuType type) override;
     void delayIntervalExpiredEventListener(eng::Node* scene, eng::EventCustom* event) override;
     void bowlCompleted(eng::Node* scene) override;
+    void setupStadium(eng::Node* stadiumLayer) override;
+    void hideIngameObjectsBasedOnLevelType(eng::Node* scene) override;
+    void playBowlerAnimation(eng::Node* scene) override;
+    void batsmanWalkedOut(eng::Node* scene) override;
 };

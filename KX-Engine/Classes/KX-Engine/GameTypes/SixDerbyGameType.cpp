@@ -1,9 +1,14 @@
 #include "KX-Engine/Classes/KX-Engine/GameTypes/SixDerbyGameType.h"
 
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Batsman.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Fielder.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Umpire.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/ArcadeGameFlow.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/StandardGameFlow.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Sprite.h"
 
 void SixDerbyGameType::init(eng::Node*) {}
 
@@ -17,7 +22,29 @@ void SixDerbyGameType::ballHitStumpsEvent(eng::Node* scene) {
 void SixDerbyGameType::bowled(eng::Node*) {}
 
 void SixDerbyGameType::playBallScoreAnimation(eng::Node* scene) {
-    if (GamePlay* gamePlay = sceneOf(scene)) ArcadeGameFlow::playBannerByRuns(gamePlay);
+    GamePlay* gamePlay = sceneOf(scene);
+    if (gamePlay && ArcadeGameFlow::playBannerByRuns(gamePlay)) StandardGameFlow::playBanner(gamePlay);
+}
+
+void SixDerbyGameType::setupStadium(eng::Node* stadiumLayer) { ArcadeGameFlow::addNetBowlers(stadiumLayer); }
+
+void SixDerbyGameType::hideIngameObjectsBasedOnLevelType(eng::Node* scene) {
+    GamePlay* gamePlay = sceneOf(scene);
+    if (!gamePlay) return;
+    if (gamePlay->battingStumps) gamePlay->battingStumps->setVisible(false);
+    for (Fielder* fielder : gamePlay->fielders) fielder->setVisible(false);
+    if (gamePlay->umpire) gamePlay->umpire->setVisible(false);
+    if (gamePlay->bowlingStumps) gamePlay->bowlingStumps->setVisible(false);
+}
+
+void SixDerbyGameType::playBowlerAnimation(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) gamePlay->setStumps(false);
+}
+
+// The derby's last ball: the striker walks off at once.
+void SixDerbyGameType::ballScoreAnimationCompleted(eng::Node* scene) {
+    GamePlay* gamePlay = sceneOf(scene);
+    if (gamePlay && gamePlay->batsman) gamePlay->batsman->playWalkOffAnimation(0.0f);
 }
 
 void SixDerbyGameType::setupGameplayScene(eng::Node* scene) {

@@ -7,6 +7,9 @@
 #include "KX-Common/Utilities/CDelayUtility.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BallOutput.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Batsman.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Bowler.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Fielder.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
@@ -32,6 +35,14 @@ void layOutForHand(GamePlay* scene, float scaleX) {
         if (node) node->setScaleX(scaleX);
     }
     if (scene->ball) scene->ball->flipDebugLayer(scaleX);
+}
+
+// The bowler stands aside and is mirrored when exactly one of the two hands is left.
+void placeBowler(GamePlay* scene, bool batsLeft, bool bowlsLeft) {
+    if (!scene->bowler) return;
+    const bool aside = batsLeft != bowlsLeft;
+    scene->bowler->setBowlerPosition(aside);
+    scene->bowler->setScaleX(aside ? -1.0f : 1.0f);
 }
 
 void scheduleBatsmanStateUpdate(GamePlay* scene) {
@@ -85,7 +96,26 @@ void StandardGameFlow::ballHitStumpsEvent(GamePlay* scene) {
 
 void StandardGameFlow::playUmpireAndFielderAnimationWithRuns(int runs, GamePlay* scene) {
     if (runs != -1) return;
+    // No walk-off on the over's last ball or for the wicket that ends the match.
+    const bool midOver = scene->ballInOver != 0 && scene->ballInOver != 6;
+    if (midOver && !Match::getInstance()->didMatchEnd() && scene->batsman) scene->batsman->playGotOutAnimation(0.0f);
     scene->checkDuck();
+    playAppeals(scene);
+}
+
+void StandardGameFlow::playAppeals(GamePlay* scene) {
+    if (scene->bowler) scene->bowler->playAppealAnimation(0.6f);
+    const float delays[] = {0.2f, 0.4f, 0.0f, 0.0f, 0.0f};
+    for (size_t i = 0; i < scene->fielders.size() && i < 5; ++i) scene->fielders[i]->playAppealAnimation(delays[i]);
+}
+
+void StandardGameFlow::updateBatsmenKit(GamePlay* scene) {
+    if (scene->batsman) scene->batsman->updateBatsmanColorAndItems();
+    if (scene->nonStriker) scene->nonStriker->updateBatsmanColorAndItems();
+}
+
+void StandardGameFlow::playBanner(GamePlay* scene) {
+    if (scene->scoreBannerKind != HUD_Hat_Trick) scene->playScoreBanner(scene->scoreBannerKind);
 }
 
 void StandardGameFlow::batsmanCompletedAnimation(GamePlay* scene) {
@@ -93,7 +123,11 @@ void StandardGameFlow::batsmanCompletedAnimation(GamePlay* scene) {
     scene->updateBatsmanState(0);
 }
 
-void StandardGameFlow::batsmanWalkedOut(GamePlay* scene) { scene->changeBatsmanBowlingHand(); }
+void StandardGameFlow::batsmanWalkedOut(GamePlay* scene) {
+    scene->changeBatsmanBowlingHand();
+    scene->setStumps(false);
+    updateBatsmenKit(scene);
+}
 
 void StandardGameFlow::bowlCompleted(GamePlay* scene) { scene->playCheerOnFour(0); }
 
@@ -145,6 +179,7 @@ void StandardGameFlow::playBallScoreAnimation(GamePlay* scene, const StandardGam
     if (postsScoreAnimationStarted(profile, scene->ballResult)) {
         eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("scoreAnimationStarted");
     }
+    playBanner(scene);
 }
 
 void StandardGameFlow::updateGameStateAfterBowlCompletion(GamePlay* scene, int runs, int ballInOver) {
@@ -196,17 +231,21 @@ void StandardGameFlow::removePaginationMenu(GamePlay* scene, PaginationMenuType 
 }
 
 void StandardGameFlow::setupBatsmanBowlingHand(GamePlay* scene) {
-    if (scene->batHand == "right") {
-        layOutForHand(scene, 1.0f);
-        scene->previousBatHand = "right";
-    } else {
-        layOutForHand(scene, -1.0f);
-        scene->previousBatHand = "left";
-    }
+    const bool batsLeft = scene->batHand != "right";
+    layOutForHand(scene, batsLeft ? -1.0f : 1.0f);
+    scene->previousBatHand = batsLeft ? "left" : "right";
+    placeBowler(scene, batsLeft, scene->bowlHand != "right");
+    if (scene->bowler) scene->bowler->colorBowlerSkin();
+    updateBatsmenKit(scene);
 }
 
 void StandardGameFlow::changeBatsmanBowlingHand(GamePlay* scene) {
-    if (scene->batHand == scene->previousBatHand) return;
-    layOutForHand(scene, scene->batHand == "left" ? -1.0f : 1.0f);
-    scene->previousBatHand = scene->batHand;
+    if (scene->batHand != scene->previousBatHand) {
+        // "left" mirrors; any other hand is laid out as the right.
+        const bool batsLeft = scene->batHand == "left";
+        layOutForHand(scene, batsLeft ? -1.0f : 1.0f);
+        placeBowler(scene, batsLeft, scene->bowlHand == "left");
+        scene->previousBatHand = scene->batHand;
+    }
+    updateBatsmenKit(scene);
 }

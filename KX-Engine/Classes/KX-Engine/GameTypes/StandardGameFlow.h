@@ -45,6 +45,12 @@ public:
     static void removePaginationMenu(GamePlay* scene, PaginationMenuType type, const StandardGameProfile& profile);
     static void setupBatsmanBowlingHand(GamePlay* scene);
     static void changeBatsmanBowlingHand(GamePlay* scene);
+    // After a wicket the bowler appeals in 0.6 s and the fielders 0.2 s, 0.4 s, then at once.
+    static void playAppeals(GamePlay* scene);
+    // The new batsman's kit on both figures.
+    static void updateBatsmenKit(GamePlay* scene);
+    // The banner of the scene's kind on the result animator; the hat-trick the scene plays itself.
+    static void playBanner(GamePlay* scene);
 
     // The banner kind for a result, keeping the preset kind of a dot or a wicket.
     static e_HUD_Spine_Animation bannerForResult(int result, e_HUD_Spine_Animation preset, bool& isPerfectOver);

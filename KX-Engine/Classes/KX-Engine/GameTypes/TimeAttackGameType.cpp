@@ -2,6 +2,7 @@
 
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/ArcadeGameFlow.h"
+#include "KX-Engine/Classes/KX-Engine/GameTypes/StandardGameFlow.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -58,7 +59,16 @@ void TimeAttackGameType::playBallScoreAnimation(eng::Node* scene) {
     GamePlay* gamePlay = sceneOf(scene);
     if (gamePlay && ArcadeGameFlow::playBannerByRuns(gamePlay)) {
         eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("scoreAnimationStarted");
+        StandardGameFlow::playBanner(gamePlay);
     }
+}
+
+void TimeAttackGameType::playBowlerAnimation(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) gamePlay->setStumps(false);
+}
+
+void TimeAttackGameType::batsmanWalkedOut(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) StandardGameFlow::batsmanWalkedOut(gamePlay);
 }
 
 void TimeAttackGameType::setupGameplayScene(eng::Node* scene) {

@@ -18,6 +18,8 @@ public:
     void resumeAllSelectors() override;
     void pauseAllSelectors() override;
     void bowlCompleted(eng::Node* scene) override;
+    void playBowlerAnimation(eng::Node* scene) override;
+    void batsmanWalkedOut(eng::Node* scene) override;
 
 private:
     static void registerEndListener(GamePlay* scene);

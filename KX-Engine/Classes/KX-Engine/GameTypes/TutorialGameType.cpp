@@ -25,8 +25,10 @@ void TutorialGameType::setupGameplayScene(eng::Node* scene) {
 
 void TutorialGameType::resetState(eng::Node* scene) { setupGameplayScene(scene); }
 
-// The intact stumps come back with every run-up; the scene draws no stumps of its own yet.
-void TutorialGameType::playBowlerAnimation(eng::Node*) {}
+// The intact stumps come back with every run-up.
+void TutorialGameType::playBowlerAnimation(eng::Node* scene) {
+    if (GamePlay* gamePlay = sceneOf(scene)) gamePlay->setStumps(false);
+}
 
 void TutorialGameType::bowl(eng::Node*) {
     // Synchronous: the tutorial screen puts the forced row on the ball before the delivery starts.

@@ -10,9 +10,15 @@
 #include "KX-Common/Utilities/CDelayUtility.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BallOutput.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Batsman.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Bowler.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Fielder.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/ScoreResultAnimator.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/ScreenShakeAction.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Umpire.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
@@ -28,8 +34,17 @@ namespace {
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
-const int kDuckTag = 147;
 const int kDuckZOrder = 50;
+
+// The fielder a "react_crouch_<name>" event names, by the text after the prefix; -1 for none.
+int fielderPositionNamed(const std::string& name) {
+    static const char* const kNames[] = {"coverFielder", "longOnFielder", "midOffFielder", "midOnFielder",
+                                         "midWicketFielder"};
+    for (int position = 0; position < 5; ++position) {
+        if (name == kNames[position]) return position;
+    }
+    return -1;
+}
 
 BallOutput* ballOutputOf(eng::EventCustom* event) {
     return event ? static_cast<BallOutput*>(event->getUserData()) : nullptr;
@@ -55,10 +70,18 @@ void GamePlay::playBowlerAnimation() {
         return;
     }
     isPlayingBowlerAnimation = true;
+    if (batsman) batsman->playStanceSequence();
     if (ball) {
         ball->destroyCurrentShotObject();
         ball->recreateDestroyedShotObject();
         ball->recreateDestroyedDeliveryObject();
+    }
+    // The run-up's "ballThrow" releases the ball; a style without a run-up of its own would never release it.
+    const std::string ballColor = stadium().getBallColorString();
+    if (bowler && !bowler->playBowlerAnimation(bowlStyle, ballColor)) {
+        eng::log("GamePlay::playBowlerAnimation: no run-up for the style \"%s\"; running up as \"Medium\"",
+                 bowlStyle.c_str());
+        bowler->playBowlerAnimation("Medium", ballColor);
     }
 }
 
@@ -123,13 +146,15 @@ void GamePlay::tapButtonPressed(eng::Ref* sender) {
     int32_t scratchConfidence = 0;
     const bool confidenceEnabled = matchStartData && matchStartData->isBatsmanConfidenceEnabled();
     input.confidence = confidenceEnabled && striker ? striker->getBatsmanConfidenceByReference() : &scratchConfidence;
-    Player* bowler = teams->getCurrentBowler();
-    input.bowlerRating = bowler ? static_cast<int32_t>(bowler->getBowlerRating()) : 0;
+    Player* currentBowler = teams->getCurrentBowler();
+    input.bowlerRating = currentBowler ? static_cast<int32_t>(currentBowler->getBowlerRating()) : 0;
+    if (batsman) input.stepping = batsman->getBatsmanStepping();
     if (ball) ball->userTappedOnButton(input);
 }
 
 void GamePlay::ballHitBatsmanEvent(eng::EventCustom* event) {
     if (BallOutput* output = ballOutputOf(event)) {
+        if (batsman) batsman->playShotAnimation(output->shotName, false);
         if (delayUtility && !delayUtility->isDelayActive(kDelayAfterBatsmanShot)) {
             delayUtility->scheduleDelay(kDelayAfterBatsmanShot, 2.0f);
         }
@@ -144,12 +169,15 @@ void GamePlay::ballSelectedShotEvent(eng::EventCustom* event) {
         lastBallOutput = output;
         if (output->runs <= 6) ballResult = output->runs;
         const std::string& result = output->ballAnimationName;
-        if (result != "legside_slog_out" && (result == "awkward_hook_out" || result == "off_drive_out")) {
+        if (result == "legside_slog_out") {
+            if (bowler) bowler->playBowlerAnimation("Catch_legside_slog_out", "white");
+        } else if (result == "awkward_hook_out" || result == "off_drive_out") {
             scheduleOnce([this](float dt) { bowled(dt); }, 1.0f / 15.0f, "bowled");
             scoreBannerKind = HUD_Out_Bowled;
         }
         if (result == "legside_slog_out" || result == "pull_out" || result == "cut_out")
             scoreBannerKind = HUD_Out_Caught;
+        if (batsman) batsman->playShotAnimation(output->shotName, ballResult, output->isEarly);
         if (delayUtility) delayUtility->scheduleDelay(kDelayAfterBatsmanShot, 2.0f);
     }
     if (gameType) gameType->ballSelectedShotEvent(this, event);
@@ -183,7 +211,30 @@ void GamePlay::ballReachedBatEvent(eng::EventCustom* event) {
     delayUtility->scheduleDelay(kDelayAfterBallReachedBat, *seconds);
 }
 
+void GamePlay::batsmanShouldTakeStance(eng::EventCustom*) {
+    if (batsman) batsman->playStanceAnimation(strikerMayStep());
+}
+
+void GamePlay::playShakeScreenAnimation(eng::EventCustom*) {
+    eng::log("SHAKE SCREEN!");
+    runAction(ScreenShakeAction::actionWithDuration(0.4f, 8.0f));
+}
+
+void GamePlay::fielderCrouchEvent(eng::EventCustom* event) {
+    // Valid only while the event is dispatched.
+    const auto* name = event ? static_cast<const eng::String*>(event->getUserData()) : nullptr;
+    if (!name || name->getText().size() <= 13) return;
+    const int position = fielderPositionNamed(name->getText().substr(13));
+    for (Fielder* fielder : fielders) {
+        if (fielder->getFielderPosition() == position) {
+            fielder->playFielderAnimation("Crouch");
+            return;
+        }
+    }
+}
+
 void GamePlay::batsmanCompletedAnimation(eng::EventCustom*) {
+    if (batsman) batsman->addStanceSequence();
     if (gameType) gameType->batsmanCompletedAnimation(this);
 }
 
@@ -216,6 +267,7 @@ void GamePlay::bowlCompleted(float) {
         lastBallOutput = nullptr;
     }
     isMatchEnded = Match::getInstance()->didMatchEnd();
+    if (isMatchEnded && batsman) batsman->stopAllActions();
     isPlayingBowlerAnimation = false;
 }
 
@@ -226,10 +278,19 @@ void GamePlay::playBallScoreAnimation() {
 
 void GamePlay::playUmpireAndFielderAnimationWithRuns(int runs) {
     if (gameType) gameType->playUmpireAndFielderAnimationWithRuns(runs, this);
+    const char* signal = runs == 4 ? "four" : runs == 6 ? "six" : runs == -1 ? "out" : nullptr;
+    if (umpire && signal) umpire->playUmpireAnimation(signal);
     if (runs == -1 && TManager::getInstance()->getHatrickCounterValue() == 2) showHatrick();
 }
 
-void GamePlay::showHatrick() { scoreBannerKind = HUD_Hat_Trick; }
+void GamePlay::showHatrick() {
+    scoreBannerKind = HUD_Hat_Trick;
+    playScoreBanner(scoreBannerKind);
+}
+
+void GamePlay::playScoreBanner(e_HUD_Spine_Animation kind) {
+    if (scoreResultAnimator) scoreResultAnimator->playHUDScoreAnimation(kind);
+}
 
 void GamePlay::hudSpineDispatchedEvent(eng::EventCustom* event) {
     const auto* kind = event ? static_cast<const int*>(event->getUserData()) : nullptr;
@@ -278,7 +339,10 @@ void GamePlay::ballScoreAnimationCompleted() {
     updateStatesOnBowlCompletion();
 }
 
-void GamePlay::playMatchEndAnimation() { scoreBannerKind = HUD_Game_Over; }
+void GamePlay::playMatchEndAnimation() {
+    scoreBannerKind = HUD_Game_Over;
+    playScoreBanner(scoreBannerKind);
+}
 
 void GamePlay::updateStatesOnBowlCompletion() {
     isMatchEnded = Match::getInstance()->didMatchEnd();
@@ -332,6 +396,11 @@ void GamePlay::checkDuck() {
 void GamePlay::soundDuck(float) { playEffect("quack"); }
 
 void GamePlay::removeDuck() { removeChildByTag(kDuckTag, true); }
+
+void GamePlay::stopAndRemoveDuck() {
+    if (eng::Node* duck = getChildByTag(kDuckTag)) duck->stopAllActions();
+    removeDuck();
+}
 
 bool GamePlay::shouldOfferRegainWicket() {
     const level_type type = matchStartData ? matchStartData->getLevelType() : LEVEL_TYPE_TUTORIAL;

@@ -7,6 +7,11 @@
 #include "KX-Common/Utilities/CDelayUtility.h"
 #include "KX-Common/Utilities/GameManager.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Batsman.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Bowler.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Fielder.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/ScoreResultAnimator.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Umpire.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
@@ -45,6 +50,8 @@ void GamePlay::restartGame() {
 }
 
 void GamePlay::timeAttackEnded(eng::EventCustom*) {
+    // The banner of the last ball finishes first.
+    if (scoreResultAnimator && scoreResultAnimator->isAnimationRunning()) return;
     if (gamePlayState == STATE_READY || gamePlayState == STATE_RUN_UP || gamePlayState == STATE_BALL_LIVE) {
         eng::log("Do Nothing, since the user is playing this delivery. Time Attack last ball");
         return;
@@ -57,6 +64,7 @@ void GamePlay::timeAttackEnded(eng::EventCustom*) {
     isMatchEnded = true;
     stopSoundAtGameEnd();
     stopAllAnimations(true);
+    if (bowler) bowler->resetBowlerAnimation();
     playMatchEndAnimation();
 }
 
@@ -71,16 +79,20 @@ void GamePlay::regainWicket() {
         --ballInOver;
     }
     clearPlayFlags();
+    resetCharacterAnimations(true);
     setupBatsmanBowlingHand();
+    setStumps(false);
     createBall();
-    // The match end before the undo disabled the pause items.
-    setPauseButtonsEnabled(true);
+    resetAllFielders();
+    // The match end before the undo hid the pause items and released the HUD: both are built again.
+    rebuildPauseButtonsAndHud();
     playBackgroundMusic(0);
     schedule([this](float dt) { timerOneSecondTick(dt); }, 1.0f, "timerOneSecondTick");
     if (gameType) gameType->resetState(this);
     if (delayUtility) delayUtility->unscheduleAllDelays();
     gamePlayState = STATE_WAITING;
     showPaginationMenu(PAGINATION_MENU_OVER_START);
+    if (!getChildByTag(kTimingPanelTag)) setupTimingBar();
     resumeAllSelectors();
 
     KXCommonController* common = KXCommonController::getInstance();
@@ -102,13 +114,25 @@ void GamePlay::clearPlayFlags() {
 }
 
 void GamePlay::pauseAllSelectors() {
+    if (scoreResultAnimator) scoreResultAnimator->pause();
     if (gameLayer) gameLayer->pause();
+    if (batsman) batsman->pause();
+    if (bowler) bowler->pause();
+    for (Fielder* fielder : fielders) fielder->pause();
+    if (eng::Node* duck = getChildByTag(kDuckTag)) duck->pause();
+    if (umpire) umpire->pause();
     if (ball) ball->pause();
     if (gameType) gameType->pauseAllSelectors();
 }
 
 void GamePlay::resumeAllSelectors() {
+    if (scoreResultAnimator) scoreResultAnimator->resume();
     if (gameLayer) gameLayer->resume();
+    if (batsman) batsman->resume();
+    if (bowler) bowler->resume();
+    if (umpire) umpire->resume();
+    for (Fielder* fielder : fielders) fielder->resume();
+    if (eng::Node* duck = getChildByTag(kDuckTag)) duck->resume();
     if (ball) ball->resume();
     if (gameType) gameType->resumeAllSelectors();
 }
@@ -124,15 +148,25 @@ void GamePlay::resetState() {
     ballInOver = 0;
     oversCompleted = partialOversBowled();
     clearPlayFlags();
+    resetCharacterAnimations(true);
+    setStumps(false);
     createBall();
-    setPauseButtonsEnabled(true);
+    createScoreResultAnimator();
+    resetAllFielders();
+    stopAndRemoveDuck();
+    rebuildPauseButtonsAndHud();
+    // A replay after the end of the match finds the timing bar gone with the HUD.
+    if (!getChildByTag(kTimingPanelTag)) setupTimingBar();
     playBackgroundMusic(0);
     schedule([this](float dt) { timerOneSecondTick(dt); }, 1.0f, "timerOneSecondTick");
     if (gameType) gameType->resetState(this);
 }
 
 void GamePlay::updateStatesOnMatchEnd(bool stopBanner) {
-    setPauseButtonsEnabled(false);
+    if (getChildByTag(kPauseButtonMenuTag)) {
+        setPauseButtonsEnabled(false);
+        hideHud();
+    }
     playCheer(0);
     gamePlayState = STATE_MATCH_OVER;
     isMatchEnded = true;
@@ -149,10 +183,26 @@ void GamePlay::stopSoundAtGameEnd() {
     sounds->stopAllEffects();
 }
 
-void GamePlay::stopAllAnimations(bool) {
-    if (!ball) return;
-    ball->stopAllAnimations();
-    ball->setVisible(false);
+void GamePlay::stopAllAnimations(bool stopBanner) {
+    if (stopBanner && scoreResultAnimator) scoreResultAnimator->stop();
+    if (ball) {
+        ball->stopAllAnimations();
+        ball->setVisible(false);
+    }
+    for (eng::Node* figure :
+         {static_cast<eng::Node*>(bowler), static_cast<eng::Node*>(umpire), static_cast<eng::Node*>(batsman)}) {
+        if (figure) figure->stopAllActions();
+    }
+    stopAndRemoveDuck();
+}
+
+void GamePlay::rebuildPauseButtonsAndHud() {
+    removeChildByTag(kPauseButtonMenuTag, true);
+    pauseButtonMenu = nullptr;
+    pauseButtonLeft = pauseButtonRight = nullptr;
+    // The HUD left with the match end; a HUD still up goes before the new one is built.
+    removeChildByTag(kHudTag, true);
+    setupInGamePauseButton();
 }
 
 void GamePlay::displayMatchEndScreen() {
@@ -303,9 +353,16 @@ void GamePlay::regainWicketClosedCallback(bool regained) {
     if (!regained) return;
     isPlayingBowlerAnimation = false;
     isAwaitingShotDelay = false;
+    resetCharacterAnimations(true);
+    // The match may count as ended already: the intact stumps show all the same.
+    setStumps(true);
     createBall();
+    resetAllFielders();
+    stopAndRemoveDuck();
+    if (scoreResultAnimator) scoreResultAnimator->stop();
     // The wicket-regained banner's middle point hands the undo to Match.
     scoreBannerKind = HUD_Wicket_Regained;
+    playScoreBanner(scoreBannerKind);
 }
 
 // ---------------------------------------------------------------------------

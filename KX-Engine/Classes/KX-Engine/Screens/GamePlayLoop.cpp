@@ -4,6 +4,8 @@
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/CDelayUtility.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Batsman.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Bowler.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
@@ -140,6 +142,8 @@ void GamePlay::delayIntervalExpiredEventListener(eng::EventCustom* event) {
     const std::string key = name->getText();
     if (delayUtility) delayUtility->unscheduleDelay(key);
     if (key == kDelayAfterBatsmanShot) {
+        if (batsman && !batsman->getIsAnimationRunning()) batsman->setBatsmanToDefaultPose();
+        if (bowler) bowler->resetBowlerAnimation();
         if (isAwaitingShotDelay) {
             isAwaitingShotDelay = false;
             updateStatesOnBowlCompletion();
@@ -184,9 +188,11 @@ void GamePlay::overChange() {
     if (PaginationMenu* pager = showPaginationMenu(PAGINATION_MENU_OVER_START))
         pager->setIsMatchRestarted(isMatchRestarted);
     if (gameType) gameType->overChange(this);
+    resetCharacterAnimations(false);
 }
 
 void GamePlay::displayScorecard() {
+    resetCharacterAnimations(false);
     setStumps(false);
     const bool ended = Match::getInstance()->didMatchEnd();
     if (!ended) {
@@ -207,13 +213,15 @@ void GamePlay::removePaginationMenu(PaginationMenuType type) {
         if (delayUtility) delayUtility->scheduleDelay(kDelayAfterBowlingBanner, 0.5f);
         gamePlayState = STATE_BANNER_DELAY;
     } else if (type == PAGINATION_MENU_MID_OVER_WICKET) {
-        gamePlayState = STATE_READY;
+        // A batsman still walking in makes the next ball wait for his guard.
+        if (!batsman || !batsman->getIsAnimationRunning()) gamePlayState = STATE_READY;
     }
 }
 
 void GamePlay::updateBatsmanState(float) {
-    if (!isPaginationMenuShown() && ballInOver > 0 && ballInOver < 6) gamePlayState = STATE_READY;
-    changeBatsmanBowlingHand();
+    const bool strikerIdle = !batsman || !batsman->getIsAnimationRunning();
+    if (!isPaginationMenuShown() && strikerIdle && ballInOver > 0 && ballInOver < 6) gamePlayState = STATE_READY;
+    if (strikerIdle) changeBatsmanBowlingHand();
 }
 
 bool GamePlay::strikerMayStep() const {

@@ -10,8 +10,13 @@
 #include "KX-Common/Utilities/KXAds.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BallOutput.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Batsman.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Bowler.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Fielder.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/ScoreResultAnimator.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Umpire.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
@@ -88,11 +93,14 @@ bool GamePlay::init(GameType* type) {
     addListener("ballMissed", 6, &GamePlay::ballMissedEvent);
     addListener("ballDeliveryAnimationEnded", 7, &GamePlay::ballDeliveryEndedEvent);
     addListener("bowlerThrownBall", 8, &GamePlay::bowlerThrownBall);
+    addListener("batsmanStanceEvent", 9, &GamePlay::batsmanShouldTakeStance);
     addListener("ballPassedTimingWindow", 10, &GamePlay::ballMissedBatsmanEvent);
     addListener("ballReachedBat", 11, &GamePlay::ballReachedBatEvent);
     addListener("batsmanCompletedAnimationEvent", 11, &GamePlay::batsmanCompletedAnimation);
     addListener("batsmanCompletedWalkOffAnimation", 12, &GamePlay::batsmanWalkedOut);
+    addListener("shakeScreenForSix", 12, &GamePlay::playShakeScreenAnimation);
     addListener("batsmanCompletedShotEvent", 13, &GamePlay::batsmanCompletedShotEvent);
+    addListener("fielderCrouchEvent", 20, &GamePlay::fielderCrouchEvent);
     addListener("HUDSPineAnimatorCompletedAnimationEvent", 21, &GamePlay::hudSpineDispatchedEvent);
     addListener("HUDSpineAnimatorDispatchedUpdateHUDEvent", 22, &GamePlay::hudSpineDispatchedEvent);
     addListener("HUDSPineAnimatorOutAnimationEvent", 23, &GamePlay::hudSpineDispatchedEvent);
@@ -118,6 +126,8 @@ GamePlay::~GamePlay() {
     eng::safeRelease(delayUtility);
     TManager::getInstance()->gamePlaySceneDestroyed();
     if (gameState) gameState->setStrikerFigure(nullptr);
+    batsman = nullptr;
+    bowler = nullptr;
 }
 
 void GamePlay::addListener(const std::string& name, int priority, void (GamePlay::*handler)(eng::EventCustom*)) {
@@ -176,9 +186,27 @@ void GamePlay::onExit() {
     }
     isPauseRequested = false;
     stopAllActions();
+    if (eng::Node* duck = getChildByTag(kDuckTag)) duck->stopAllActions();
+    for (eng::Node* figure :
+         {static_cast<eng::Node*>(umpire), static_cast<eng::Node*>(batsman), static_cast<eng::Node*>(bowler)}) {
+        if (!figure) continue;
+        figure->stopAllActions();
+        figure->removeFromParentAndCleanup(true);
+    }
+    umpire = nullptr;
+    batsman = nullptr;
+    bowler = nullptr;
+    if (gameState) gameState->setStrikerFigure(nullptr);
+    for (Fielder* fielder : fielders) fielder->stopAllActions();
     if (gameLayer) {
         gameLayer->stopAllActions();
         gameLayer->removeAllChildrenWithCleanup(true);
+    }
+    fielders.clear();
+    if (scoreResultAnimator) {
+        scoreResultAnimator->stop();
+        scoreResultAnimator->removeFromParentAndCleanup(true);
+        scoreResultAnimator = nullptr;
     }
     removeAllChildrenWithCleanup(true);
     forgetNodes();

@@ -115,6 +115,12 @@ public:
     void ballMissedEvent(eng::EventCustom* event);
     void ballDeliveryEndedEvent(eng::EventCustom* event);
     void ballReachedBatEvent(eng::EventCustom* event);
+    // The bowler's "batsmanStance": the striker braces or, with flair, steps.
+    void batsmanShouldTakeStance(eng::EventCustom* event);
+    // The ball's "shakeScreenForSix": the scene trembles for 0.4 s.
+    void playShakeScreenAnimation(eng::EventCustom* event);
+    // The bowler's "react_crouch_<fielder>": that fielder crouches.
+    void fielderCrouchEvent(eng::EventCustom* event);
     void batsmanCompletedShotEvent(eng::EventCustom* event);
     void batsmanCompletedAnimation(eng::EventCustom* event);
     void batsmanWalkedOut(eng::EventCustom* event);
@@ -125,6 +131,8 @@ public:
     void playBallScoreAnimation();
     void playUmpireAndFielderAnimationWithRuns(int runs);
     void showHatrick();
+    // Plays the banner of the kind on the result animator, when there is one.
+    void playScoreBanner(e_HUD_Spine_Animation kind);
     void updateHud();
     void ballScoreAnimationCompleted();
     void playMatchEndAnimation();
@@ -191,6 +199,7 @@ public:
     static constexpr int kRegainPopupTag = 412;
     static constexpr int kRegainPopupZOrder = 800;
     static constexpr int kPauseButtonMenuTag = 403;
+    static constexpr int kDuckTag = 147;
     static constexpr unsigned kDefaultRegainCost = 1000;
 
     // The enabled state of the tap-control menu: a disabled menu takes no tap.
@@ -287,6 +296,12 @@ private:
     // Puts a new pager of that kind up; null when it could not be made.
     PaginationMenu* showPaginationMenu(PaginationMenuType type);
     void createBall();
+    // A new result animator in the old one's place (the scene, z-order 20, without one).
+    void createScoreResultAnimator();
+    // Bowler back to his waiting pose, striker to his idle stance, umpire to rest.
+    void resetCharacterAnimations(bool strikerToDefaultPose);
+    // The duck's actions stop and it leaves the scene.
+    void stopAndRemoveDuck();
     // "pauseMatchNotification": the app went to the background.
     void pauseMatchEvent(eng::EventCustom* event);
     // The scene's nodes are gone (it left the stage): drop the pointers.
@@ -298,6 +313,8 @@ private:
     int partialOversBowled() const;
     // Quit and replay share this: nothing while the splash or a pager is up or the match has ended.
     bool stopMatchFromPauseMenu();
+    // The pause items and the HUD on them, built anew.
+    void rebuildPauseButtonsAndHud();
     // The match is in play again: not ended, paused, forfeited or waiting on a ball.
     void clearPlayFlags();
 

@@ -4,6 +4,11 @@
 #include "Classes/TeamManager/CStadium.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Batsman.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Bowler.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Fielder.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/ScoreResultAnimator.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Umpire.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
@@ -17,6 +22,23 @@ namespace {
 
 const int kGameLayerZOrder = 3;
 const int kBallZOrder = 3;
+const int kUmpireZOrder = 1;
+const int kBowlerZOrder = 3;
+const int kNonStrikerZOrder = 3;
+const int kStrikerZOrder = 4;
+const int kResultAnimatorZOrder = 20;
+
+// The five fielders in the scene's order: scale, fielding position and offset from the visible centre.
+struct FielderPlace {
+    float scale;
+    FielderPosition position;
+    float dx, dy;
+};
+const FielderPlace kFielderPlaces[] = {
+    {0.6f, FIELDER_POSITION_MID_OFF, 320.0f, 40.0f}, {0.7f, FIELDER_POSITION_MID_ON, -370.0f, 15.0f},
+    {0.38f, FIELDER_POSITION_LONG_ON, 0.0f, 74.0f},  {0.6f, FIELDER_POSITION_MID_WICKET, -930.0f, 40.0f},
+    {0.8f, FIELDER_POSITION_COVER, 845.0f, -15.0f},
+};
 
 // A stadium picture centred at its offset from the stadium layer's centre; null (logged) when it is missing.
 eng::Sprite* addPicture(eng::Node* stadiumLayer, const std::string& file, float dy, int zOrder) {
@@ -67,6 +89,9 @@ void GamePlay::setupStadium() {
     footworkIndicator = addPicture(stadiumLayer, "GRAPHIC_Footwork_Indicator.png", -390.0f, 0);
     if (footworkIndicator) footworkIndicator->setOpacity(0);
 
+    umpire = Umpire::create(venue.getBallColorString());
+    if (umpire) stadiumLayer->addChild(umpire, kUmpireZOrder);
+
     bowlingStumps = addPicture(stadiumLayer, "Bowling_" + venue.getStumpsBGImageFile(), 11.0f, 2);
     // The bowled effect shows this picture mid-delivery: have it loaded beforehand.
     const std::string brokenStumps = "Stadium/Batting_Broken_" + venue.getStumpsBGImageFile();
@@ -74,18 +99,58 @@ void GamePlay::setupStadium() {
     textures->addImage(brokenStumps);
     setupAllFielders(stadiumLayer);
 
+    bowler = Bowler::create();
+    if (bowler) {
+        bowler->colorBowler();
+        bowler->colorBowlerSkin();
+        stadiumLayer->addChild(bowler, kBowlerZOrder);
+    }
+
     ball = Ball::create(venue.getBallColorString());
     if (ball) stadiumLayer->addChild(ball, kBallZOrder);
+
+    nonStriker = Batsman::create(BATSMAN_TYPE_NON_STRIKER);
+    if (nonStriker) {
+        nonStriker->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        nonStriker->setPosition(100.0f, 110.0f);
+        nonStriker->setScale(0.3f);
+        stadiumLayer->addChild(nonStriker, kNonStrikerZOrder);
+    }
+    batsman = Batsman::create(BATSMAN_TYPE_STRIKER);
+    if (batsman) {
+        batsman->setVisible(true);
+        batsman->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
+        stadiumLayer->addChild(batsman, kStrikerZOrder);
+    }
+    if (gameState) gameState->setStrikerFigure(batsman);
 
     battingStumps = addPicture(stadiumLayer, "Batting_" + venue.getStumpsBGImageFile(), -318.0f, 5);
     textures->addImage(brokenStumps);
 
+    createScoreResultAnimator();
     if (gameType) gameType->setupStadium(stadiumLayer);
 }
 
-void GamePlay::setupAllFielders(eng::Node*) {}
+void GamePlay::setupAllFielders(eng::Node* stadiumLayer) {
+    const eng::Director* director = eng::Director::getInstance();
+    const eng::Vec2 origin = director->getVisibleOrigin();
+    const eng::Size size = director->getVisibleSize();
+    const eng::Vec2 centre(origin.x + size.width / 2.0f, origin.y + size.height / 2.0f);
+    for (const FielderPlace& place : kFielderPlaces) {
+        Fielder* fielder = Fielder::create(place.scale);
+        if (!fielder) continue;
+        fielder->setFielderPosition(place.position);
+        fielder->colorFielder();
+        fielder->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        fielder->setPosition(centre.x + place.dx, centre.y + place.dy);
+        stadiumLayer->addChild(fielder, 0);
+        fielders.push_back(fielder);
+    }
+}
 
-void GamePlay::resetAllFielders() {}
+void GamePlay::resetAllFielders() {
+    for (Fielder* fielder : fielders) fielder->setToDefaultPose();
+}
 
 void GamePlay::createBall() {
     eng::Node* parent = ball ? ball->getParent() : gameLayer;
@@ -93,4 +158,26 @@ void GamePlay::createBall() {
     if (ball && parent) parent->removeChild(ball, true);
     ball = Ball::create(stadium().getBallColorString());
     if (ball && parent) parent->addChild(ball, zOrder);
+}
+
+void GamePlay::createScoreResultAnimator() {
+    eng::Node* parent = scoreResultAnimator ? scoreResultAnimator->getParent() : this;
+    const int zOrder = scoreResultAnimator ? scoreResultAnimator->getLocalZOrder() : kResultAnimatorZOrder;
+    if (scoreResultAnimator) {
+        scoreResultAnimator->stop();
+        if (parent) parent->removeChild(scoreResultAnimator, true);
+    }
+    scoreResultAnimator = ScoreResultAnimator::create();
+    if (!scoreResultAnimator) return;
+    scoreResultAnimator->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
+    if (parent) parent->addChild(scoreResultAnimator, zOrder);
+}
+
+void GamePlay::resetCharacterAnimations(bool strikerToDefaultPose) {
+    if (bowler) bowler->resetBowlerAnimation();
+    if (batsman) {
+        batsman->resetBatsmanAnimation();
+        if (strikerToDefaultPose) batsman->setBatsmanToDefaultPose();
+    }
+    if (umpire) umpire->resetUmpireAnimation();
 }
