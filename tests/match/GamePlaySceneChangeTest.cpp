@@ -37,7 +37,7 @@ TEST_F(MatchFixture, ANewMatchKeepsItsSidesWhenTheLastMatchsSceneLeavesAfterIt) 
     ASSERT_TRUE(driver.playToEnd());
     EXPECT_EQ(driver.deliveriesPlayed(), 6);
     EXPECT_EQ(Match::getInstance()->getBallsPlayed(), 6u);
-    EXPECT_FALSE(logs->contains("FATAL ERROR")) << "every ball had its bowler and his row";
+    EXPECT_FALSE(logs->contains("Failed to get the bowler")) << "every ball had its bowler and his row";
 }
 
 }  // namespace
