@@ -31,6 +31,9 @@
 
 namespace {
 
+// The scene of the match most recently started.
+GamePlay* s_newestScene = nullptr;
+
 const int kSplashTag = 1000;
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
@@ -78,6 +81,7 @@ GamePlay* GamePlay::create(GameType* gameType) {
 
 bool GamePlay::init(GameType* type) {
     if (!eng::Layer::init()) return false;
+    s_newestScene = this;
     gameType = type;
     isSplashShowing = true;
     batHand = "right";
@@ -124,8 +128,13 @@ GamePlay::~GamePlay() {
     gameType = nullptr;
     eng::safeRelease(gameLayer);
     eng::safeRelease(delayUtility);
-    TManager::getInstance()->gamePlaySceneDestroyed();
-    if (gameState) gameState->setStrikerFigure(nullptr);
+    // A scene that goes after the next match has been set up (a match started
+    // from over the last one) leaves that match's sides alone.
+    if (s_newestScene == this) {
+        s_newestScene = nullptr;
+        TManager::getInstance()->gamePlaySceneDestroyed();
+        if (gameState) gameState->setStrikerFigure(nullptr);
+    }
     batsman = nullptr;
     bowler = nullptr;
 }
@@ -193,10 +202,10 @@ void GamePlay::onExit() {
         figure->stopAllActions();
         figure->removeFromParentAndCleanup(true);
     }
+    if (gameState && gameState->getStrikerFigure() == batsman) gameState->setStrikerFigure(nullptr);
     umpire = nullptr;
     batsman = nullptr;
     bowler = nullptr;
-    if (gameState) gameState->setStrikerFigure(nullptr);
     for (Fielder* fielder : fielders) fielder->stopAllActions();
     if (gameLayer) {
         gameLayer->stopAllActions();
