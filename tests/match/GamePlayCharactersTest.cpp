@@ -27,6 +27,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonAnimation.h"
+#include "engine/Sprite.h"
 #include "host/MatchDriver.h"
 #include "match/InMatchFixture.h"
 
@@ -185,6 +186,61 @@ TEST_F(GamePlayCharactersTest, AThreeTappedRunsThroughTheCharactersAndItsBannerU
     EXPECT_EQ(atUpdate.currentOver[0], "3");
     EXPECT_EQ(atUpdate.overs, "OVERS  0.1");
     EXPECT_EQ(driver.bannersPlayed(), std::vector<int>{HUD_score_3});
+}
+
+// The bowler stands aside and is mirrored when exactly one of the two hands is
+// left; the stadium is mirrored for a left-handed striker. Last man standing
+// places the bowler by his own hand only.
+TEST_F(GamePlayCharactersTest, TheHandsPlaceTheBowlerAndMirrorTheStadium) {
+    struct Case {
+        const char* type;
+        const char *batHand, *bowlHand;
+        bool aside, stadiumMirrored;
+    } const cases[] = {{"slog", "right", "right", false, false},
+                       {"slog", "right", "left", true, false},
+                       {"slog", "left", "right", true, true},
+                       {"slog", "left", "left", false, true},
+                       {"last_man_standing", "left", "right", false, false},
+                       {"last_man_standing", "right", "left", true, false}};
+    for (const Case& c : cases) {
+        LevelShape shape;
+        shape.type = c.type;
+        GamePlay* scene = setUpScene(shape);
+        ASSERT_TRUE(scene) << c.type;
+        scene->batHand = c.batHand;
+        scene->bowlHand = c.bowlHand;
+        scene->setupBatsmanBowlingHand();
+        const std::string label = std::string(c.type) + " " + c.batHand + "/" + c.bowlHand;
+        const float middle = scene->bowler->getContentSize().width / 2.0f;
+        EXPECT_FLOAT_EQ(scene->bowler->getSkeleton()->getPositionX(), c.aside ? middle - 293.0f : middle) << label;
+        EXPECT_FLOAT_EQ(scene->bowler->getScaleX(), c.aside ? -1.0f : 1.0f) << label;
+        EXPECT_FLOAT_EQ(scene->gameLayer->getScaleX(), c.stadiumMirrored ? -1.0f : 1.0f) << label;
+    }
+}
+
+// No dots and six derby add two net bowlers and clear the field of what their
+// game has no use for.
+TEST_F(GamePlayCharactersTest, TheArcadeFieldsHaveNetBowlersAndHideWhatTheyDoNotUse) {
+    struct Case {
+        const char* type;
+        bool stumpsShown;
+    } const cases[] = {{"no_dots", true}, {"six_derby", false}};
+    for (const Case& c : cases) {
+        LevelShape shape;
+        shape.type = c.type;
+        GamePlay* scene = setUpScene(shape);
+        ASSERT_TRUE(scene) << c.type;
+        std::vector<std::string> netBowlers;
+        for (eng::Node* child : scene->bowler->getParent()->getChildren()) {
+            auto* figure = dynamic_cast<Bowler*>(child);
+            if (figure && figure != scene->bowler) netBowlers.push_back(playing(figure));
+        }
+        EXPECT_EQ(netBowlers, (std::vector<std::string>{"NetBowler_1", "NetBowler_2"})) << c.type;
+        EXPECT_FALSE(scene->umpire->isVisible()) << c.type;
+        for (Fielder* fielder : scene->fielders) EXPECT_FALSE(fielder->isVisible()) << c.type;
+        EXPECT_EQ(scene->battingStumps->isVisible(), c.stumpsShown) << c.type;
+        EXPECT_EQ(scene->bowlingStumps->isVisible(), c.stumpsShown) << c.type;
+    }
 }
 
 TEST_F(GamePlayCharactersTest, ACrouchEventCrouchesTheFielderItNames) {
