@@ -1,5 +1,5 @@
-// One delivery in the match scene: a ball left alone, and a bowler whose
-// style has no row in the striker's table.
+// One delivery in the match scene: a ball left alone, a bowler whose style
+// has no row in the striker's table, and what an out shot sets off.
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -11,18 +11,27 @@
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "KX-Common/Utilities/CDelayUtility.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/BallOutput.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Bowler.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BowlingStats.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/ScoreResultAnimator.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Sprite.h"
 #include "host/MatchDriver.h"
+#include "match/InMatchFixture.h"
 #include "match/MatchFixture.h"
 
 namespace {
 
 using autoplay::MatchDriver;
+using matchtest::InMatchFixture;
 using matchtest::LevelShape;
 using matchtest::MatchFixture;
 
@@ -99,6 +108,74 @@ TEST_F(MatchFixture, ABowlerWithoutARowStillBowlsEveryBallAndLeftAloneItIsADot) 
         EXPECT_TRUE(booking.waitsForTheDotDelay);
     }
     EXPECT_EQ(driver.bannersPlayed(), std::vector<int>{HUD_Game_Over});
+}
+
+// The shot's result sequence picks the out banner before the ball is booked:
+// a caught slog has the bowler take the catch, a bowled sequence breaks the
+// stumps a fifteenth of a second later, and any other sequence keeps none.
+TEST_F(InMatchFixture, AnOutShotChoosesItsBannerAndItsFollowUp) {
+    struct Case {
+        const char* sequence;
+        int banner;
+        bool catches, breaksStumps;
+    } const cases[] = {
+        {"legside_slog_out", HUD_Out_Caught, true, false}, {"pull_out", HUD_Out_Caught, false, false},
+        {"cut_out", HUD_Out_Caught, false, false},         {"awkward_hook_out", HUD_Out_Bowled, false, true},
+        {"off_drive_out", HUD_Out_Bowled, false, true},    {"cover_drive", HUD_None, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sequence);
+        LevelShape levelShape;
+        levelShape.target = 1000;
+        GamePlay* scene = startScene(levelShape);
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(stepUntil([scene] { return scene->batsman && scene->gamePlayState == STATE_WAITING; }));
+        auto stumps = [scene] { return scene->battingStumps->getTexturePath(); };
+        const std::string intact = stumps();
+        ASSERT_EQ(intact.find("Broken"), std::string::npos);
+        scene->scoreBannerKind = HUD_None;
+
+        BallOutput output;
+        output.runs = -1;
+        output.shotName = "orsel_cover_drive";
+        output.ballAnimationName = c.sequence;
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shotSelectedBasedOnTiming", &output);
+        EXPECT_EQ(scene->scoreBannerKind, c.banner);
+        EXPECT_EQ(scene->ballResult, -1);
+        const eng::SkeletonTrackEntry* bowling = scene->bowler->getSkeleton()->getCurrent(0);
+        EXPECT_EQ(bowling && bowling->getAnimationName() == "Catch_legside_slog_out", c.catches);
+        EXPECT_EQ(stumps(), intact) << "nothing breaks in the shot's own frame";
+        for (int frame = 0; frame < 6; ++frame) eng::Director::getInstance()->stepFrame();
+        EXPECT_EQ(stumps().find("Batting_Broken_") != std::string::npos, c.breaksStumps) << stumps();
+        EXPECT_TRUE(scene->delayUtility->isDelayActive(GamePlay::kDelayAfterBatsmanShot));
+    }
+}
+
+// A scene replaced while its splash is still up lets go of everything it
+// made: its one-second set-up never runs, its listeners hear nothing more,
+// and the next match plays on.
+TEST_F(InMatchFixture, ASceneLeftBeforeItsSetUpBuildsNothingAndHearsNothing) {
+    LevelShape levelShape;
+    GamePlay* first = startScene(levelShape);
+    ASSERT_TRUE(first);
+    for (int frame = 0; frame < 5; ++frame) eng::Director::getInstance()->stepFrame();
+    ASSERT_TRUE(first->getChildByTag(1000)) << "the splash is up";
+    ASSERT_FALSE(first->batsman);
+    first->retain();
+    GamePlay* second = startScene(levelShape);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first->getChildrenCount(), 0u);
+    EXPECT_FALSE(first->gameType);
+    // Well past the first scene's set-up time.
+    ASSERT_TRUE(stepUntil([second] { return second->batsman && second->gamePlayState == STATE_WAITING; }));
+    for (int frame = 0; frame < 90; ++frame) eng::Director::getInstance()->stepFrame();
+    EXPECT_FALSE(first->batsman);
+    EXPECT_FALSE(first->tapMenu);
+    EXPECT_EQ(first->getChildrenCount(), 0u);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("perfectOverCompleted");
+    EXPECT_FALSE(first->isPerfectOver);
+    EXPECT_TRUE(second->isPerfectOver);
+    first->release();
 }
 
 }  // namespace
