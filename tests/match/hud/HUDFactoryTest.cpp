@@ -80,6 +80,8 @@ TEST_F(HUDFixture, EveryHudNeedsBothPanels) {
           Case{HUD_T2_COUNTER, "KXHUDCounter"}, Case{HUD_T1_STANDARD_PLUS_COUNTER, "KXHUDStandardPlusCounter"},
           Case{HUD_T2_SCORE_PLUS_TIMER, "KXHUDScorePlusTimer"}, Case{HUD_T1_TWO_COUNTERS, "KXHUDTwoCounters"},
           Case{HUD_T2_LEADERBOARD_LMS, "KXHUDLeaderboardLMS"}}) {
+        // A HUD already built (as before a regain's rebuild) does not outlive a failed one.
+        ASSERT_TRUE(buildHud(c.type));
         TManager::getInstance()->displayHUD(eng::Node::create(), nullptr, c.type);
         TManager::getInstance()->displayHUD(nullptr, eng::Node::create(), c.type);
         EXPECT_EQ(logs->count(std::string("ERROR: Invalid input argument passed to ") + c.className + "::create."), 2)

@@ -211,6 +211,9 @@ void TManager::gamePlaySceneDestroyed() {
 // HUD
 
 void TManager::displayHUD(eng::Node* battingPanel, eng::Node* bowlingPanel, hud_type type) {
+    // A HUD rebuilt after a regain replaces one that was never released; one
+    // that cannot be built leaves none, not the last one on its old panels.
+    eng::safeRelease(_hud);
     const HudClassRow* found = nullptr;
     for (const HudClassRow& row : kHudClasses)
         if (row.type == type) found = &row;
@@ -220,8 +223,6 @@ void TManager::displayHUD(eng::Node* battingPanel, eng::Node* bowlingPanel, hud_
     }
     KXHUDInterface* created = found->create(battingPanel, bowlingPanel);
     if (!created) return;
-    // A HUD rebuilt after a regain replaces one that was never released.
-    eng::safeRelease(_hud);
     _hud = created;
     _hud->retain();
     eng::Array* overData = Match::getInstance()->getBallByBallCurrentOverData();
