@@ -211,9 +211,6 @@ void TManager::gamePlaySceneDestroyed() {
 // HUD
 
 void TManager::displayHUD(eng::Node* battingPanel, eng::Node* bowlingPanel, hud_type type) {
-    // A HUD rebuilt after a regain replaces one that was never released; one
-    // that cannot be built leaves none, not the last one on its old panels.
-    eng::safeRelease(_hud);
     const HudClassRow* found = nullptr;
     for (const HudClassRow& row : kHudClasses)
         if (row.type == type) found = &row;
@@ -222,6 +219,9 @@ void TManager::displayHUD(eng::Node* battingPanel, eng::Node* bowlingPanel, hud_
         return;
     }
     KXHUDInterface* created = found->create(battingPanel, bowlingPanel);
+    // A HUD rebuilt after a regain replaces one that was never released; one
+    // whose class refuses its panels leaves none, not the last one on its old panels.
+    eng::safeRelease(_hud);
     if (!created) return;
     _hud = created;
     _hud->retain();
