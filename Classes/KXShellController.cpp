@@ -14,6 +14,7 @@
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/TeamManager/KXAttributesController.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -73,6 +74,8 @@ void KXShellController::initializeShellController() {
     _unlockedItemsQueue->retain();
     _httpManagerWrapper = new HttpManagerWrapper();
     registerMatchListeners();
+    // The player's orientation and controls choices, kept from the last run.
+    ScreenState::getInstance()->setDefaultSettings();
     _overlaysManager = UIOverlaysManager::create();
     if (_overlaysManager) _overlaysManager->retain();
     _funcLogFlurryEvent = [this](const std::string& name, eng::Dictionary* parameters, bool timed) {
