@@ -4,6 +4,7 @@
 
 #include "Classes/GameDataUtility/BallData.h"
 #include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/Leaderboard/KXHighestScoreScreen.h"
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
@@ -147,6 +148,18 @@ bool MatchDriver::answerRegainOffer(GamePlay* gamePlay) {
     return false;
 }
 
+bool MatchDriver::closeCelebration(GamePlay* gamePlay) {
+    for (eng::Node* child : gamePlay->getChildren()) {
+        auto* celebration = dynamic_cast<KXHighestScoreScreen*>(child);
+        if (!celebration) continue;
+        eng::Node* holder = celebration->getElement(KXHighestScoreScreen::kContinueName);
+        eng::Node* item = holder ? holder->getChildByName(KXLayoutManager::kMenuItemName) : nullptr;
+        if (!item || !holder->isVisible()) return false;
+        return eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(item));
+    }
+    return false;
+}
+
 void MatchDriver::feed(GamePlay* gamePlay, const Delivery& delivery) {
     // The ball stands still: the fed result is the delivery's outcome.
     if (gamePlay->ball) gamePlay->ball->stopAllAnimations();
@@ -172,6 +185,8 @@ bool MatchDriver::act(GamePlay* gamePlay) {
         return true;
     }
     if (gamePlay->isRegainPopupShown) return answerRegainOffer(gamePlay);
+    // A new high score of the endless partnership is celebrated until the player goes on.
+    if (gamePlay->gamePlayState == STATE_HIGH_SCORE_POPUP) return closeCelebration(gamePlay);
     if (PaginationMenu* pager = gamePlay->paginationMenu) return pressGo(pager);
     switch (_phase) {
         case Phase::AwaitRunUp:

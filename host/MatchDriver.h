@@ -88,6 +88,8 @@ private:
     void feed(GamePlay* gamePlay, const Delivery& delivery);
     // Taps the regain offer's skip button (or, when the regain is free, takes it).
     bool answerRegainOffer(GamePlay* gamePlay);
+    // Presses the continue button of the high-score celebration, once it shows.
+    bool closeCelebration(GamePlay* gamePlay);
     // Taps the pager's go button; false while it cannot be pressed or the tap did not close it.
     bool pressGo(PaginationMenu* pager);
     // The pager on screen is kept (retained) until it has gone, to note its kind.

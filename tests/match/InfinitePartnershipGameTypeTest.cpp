@@ -67,6 +67,23 @@ TEST_F(EndlessTest, PlaysToTheFirstWicketWithoutAnEndScorecard) {
     for (PaginationMenuType closed : driver.pagersClosed()) EXPECT_NE(closed, PAGINATION_MENU_MATCH_END);
 }
 
+// The host's driver goes on past the celebration as a player would, by its button.
+TEST_F(EndlessTest, TheDriverPressesOnPastTheCelebrationToTheFirstWicket) {
+    GamePlay* scene = startEndless();
+    ASSERT_TRUE(scene);
+    bookBest(scene, 5);
+    MatchDriver driver(
+        {MatchDriver::result(4), MatchDriver::result(6), MatchDriver::result(1), MatchDriver::result(-1)});
+    bool celebrated = false;
+    driver.onFrame([&](GamePlay* current) {
+        if (current && celebration(current)) celebrated = true;
+    });
+    ASSERT_TRUE(driver.playToEnd(20000));
+    EXPECT_TRUE(celebrated);
+    EXPECT_EQ(driver.end().score, 11u);
+    EXPECT_EQ(driver.end().wickets, 1u);
+}
+
 TEST_F(EndlessTest, PassingTheRecordCelebratesThenTheBallGoesOn) {
     GamePlay* scene = startEndless();
     ASSERT_TRUE(scene);
