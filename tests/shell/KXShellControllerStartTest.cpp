@@ -37,4 +37,13 @@ TEST_F(KXShellControllerStartTest, ThePlayersOrientationAndControlsFromTheLastRu
     EXPECT_TRUE(state->getIsLandscape());
 }
 
+TEST_F(KXShellControllerStartTest, TheDailyBonusRulesLiveAsLongAsTheController) {
+    KXShellController::getInstance();
+    KXShellController::getInstance();
+    EXPECT_EQ(logs->count("KXDailyBonusDataController Constructor finished"), 1);
+    KXShellController::resetForTests();
+    eng::AutoreleasePool::drainAll();
+    EXPECT_TRUE(logs->hasLine("KXDailyBonusDataController Destructor finished"));
+}
+
 }  // namespace
