@@ -18,6 +18,7 @@
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Layer.h"
+#include "engine/Menu.h"
 #include "engine/Node.h"
 #include "match/MatchFixture.h"
 
@@ -180,6 +181,29 @@ INSTANTIATE_TEST_SUITE_P(States, GameTypeEndScorecardTest,
                          [](const ::testing::TestParamInfo<EndScorecardCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The pager's opening disabled the pause buttons; closing the end pager gives them back in every family.
+class GameTypeEndPagerPauseTest : public GameTypeSceneTest, public ::testing::WithParamInterface<level_type> {};
+
+TEST_P(GameTypeEndPagerPauseTest, ClosingTheEndPagerEnablesThePauseButtons) {
+    GamePlay* scene = makeScene(Match::createGameTypeForLevelType(GetParam()));
+    ASSERT_TRUE(scene);
+    eng::Menu* pauseButtons = eng::Menu::create();
+    pauseButtons->setEnabled(false);
+    scene->addChild(pauseButtons, 14, GamePlay::kPauseButtonMenuTag);
+    scene->gamePlayState = STATE_WAITING;
+    scene->ballResult = 2;
+    scene->ballInOver = 3;
+    scene->gameType->removePaginationMenu(scene, PAGINATION_MENU_MATCH_END);
+    EXPECT_TRUE(pauseButtons->isEnabled());
+    EXPECT_FALSE(scene->isTapMenuEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, GameTypeEndPagerPauseTest,
+                         ::testing::Values(LEVEL_TYPE_CHASE, LEVEL_TYPE_SIXES, LEVEL_TYPE_INFINITE_PARTNERSHIP,
+                                           LEVEL_TYPE_NO_DOTS, LEVEL_TYPE_SIX_DERBY, LEVEL_TYPE_TIME_ATTACK,
+                                           LEVEL_TYPE_LAST_MAN_STANDING, LEVEL_TYPE_WORLD_DOMINATION,
+                                           LEVEL_TYPE_TUTORIAL));
 
 struct MatchEndCase {
     const char* name;

@@ -149,6 +149,19 @@ TEST_F(MatchFixture, HatTrickCounterCountsWicketBallsInARow) {
     EXPECT_EQ(teams->getHatrickCounterValue(), 0u);
 }
 
+TEST_F(MatchFixture, RegainAfterAHatTrickLeavesTheCounterAtZero) {
+    ASSERT_TRUE(startMatch(makeLevel(slogLevel(5)), true));
+    startOver();
+    TManager* teams = TManager::getInstance();
+    for (int result : {-1, -1, -1}) playBall(result);
+    ASSERT_EQ(teams->getHatrickCounterValue(), 0u);
+    Match::getInstance()->regainWicket(false);
+    EXPECT_EQ(teams->getHatrickCounterValue(), 0u);
+    // The next wicket starts a new run from one.
+    playBall(-1);
+    EXPECT_EQ(teams->getHatrickCounterValue(), 1u);
+}
+
 // ---------------------------------------------------------------------------
 // Bowler of each over
 

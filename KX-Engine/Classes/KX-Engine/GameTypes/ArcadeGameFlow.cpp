@@ -87,6 +87,7 @@ void ArcadeGameFlow::updateStatesOnBowlCompletion(GamePlay* scene) {
 void ArcadeGameFlow::removePaginationMenu(GamePlay* scene, PaginationMenuType type) {
     if (type != PAGINATION_MENU_MATCH_END) return;
     scene->setTapMenuEnabled(false);
+    scene->setPauseButtonsEnabled(true);
     if (scene->isMatchEnded) endMatch(scene);
     scene->resumeAllSelectors();
 }

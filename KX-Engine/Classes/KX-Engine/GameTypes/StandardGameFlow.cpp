@@ -210,6 +210,7 @@ void StandardGameFlow::removePaginationMenu(GamePlay* scene, PaginationMenuType 
             break;
         case PAGINATION_MENU_MATCH_END:
             scene->setTapMenuEnabled(false);
+            scene->setPauseButtonsEnabled(true);
             if (scene->isMatchEnded) {
                 if (profile.logsScorecardRemovedAtEnd) eng::log("remove scorecard at match end");
                 TManager::getInstance()->matchEnded();

@@ -81,6 +81,7 @@ void TutorialGameType::removePaginationMenu(eng::Node* scene, PaginationMenuType
     GamePlay* gamePlay = sceneOf(scene);
     if (!gamePlay || type != PAGINATION_MENU_MATCH_END) return;
     gamePlay->setTapMenuEnabled(false);
+    gamePlay->setPauseButtonsEnabled(true);
     if (gamePlay->isMatchEnded) ArcadeGameFlow::endMatch(gamePlay);
     gamePlay->resumeAllSelectors();
 }
