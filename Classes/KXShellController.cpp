@@ -14,6 +14,8 @@
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/TeamManager/KXAttributesController.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
+#include "Classes/UserDataManager/KXDailyBonusDataController.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -47,6 +49,7 @@ KXShellController::~KXShellController() {
     if (_upsellPromptManager) _upsellPromptManager->release();
     if (_attributesController) _attributesController->release();
     eng::safeRelease(_currencyHUDController);
+    eng::safeRelease(_dailyBonusRules);
     if (_overlaysManager) {
         _overlaysManager->removeFromParentAndCleanup(true);
         _overlaysManager->release();
@@ -73,6 +76,8 @@ void KXShellController::initializeShellController() {
     _unlockedItemsQueue->retain();
     _httpManagerWrapper = new HttpManagerWrapper();
     registerMatchListeners();
+    // The player's orientation and controls choices, kept from the last run.
+    ScreenState::getInstance()->setDefaultSettings();
     _overlaysManager = UIOverlaysManager::create();
     if (_overlaysManager) _overlaysManager->retain();
     _funcLogFlurryEvent = [this](const std::string& name, eng::Dictionary* parameters, bool timed) {
@@ -81,6 +86,8 @@ void KXShellController::initializeShellController() {
     _handleHUDVisibility = [this](bool show, bool rewardButton, ScreenName screen, bool enabled) {
         handleHUDVisibility(show, rewardButton, screen, enabled);
     };
+    _dailyBonusRules = KXDailyBonusDataController::create();
+    eng::safeRetain(_dailyBonusRules);
     // The screen-button router comes with the screens it opens; until then a
     // screen's button reaches no handler.
 }

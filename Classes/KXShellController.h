@@ -38,6 +38,7 @@ class GameDataUtility;
 class KXAttributesController;
 class KXUpsellPromptManager;
 class KXCurrencyHUDController;
+class KXDailyBonusDataController;
 class UIOverlaysManager;
 class CLevelData;
 class CPlayerData;
@@ -310,6 +311,8 @@ private:
     KXAttributesController* _attributesController = nullptr;
     KXUpsellPromptManager* _upsellPromptManager = nullptr;
     KXCurrencyHUDController* _currencyHUDController = nullptr;
+    // When the daily bonus falls due and what it pays; kept for the whole run.
+    KXDailyBonusDataController* _dailyBonusRules = nullptr;
     FuncLogFlurryEvent _funcLogFlurryEvent;
 
     // The promotion and more-games managers made anew from their documents.

@@ -32,6 +32,9 @@ void AccountServiceTest::SetUp() {
     makeLastingGameSingletons();
     KXShellController::getInstance();
     KXLayoutManager::getInstance();
+    // The controller's start loaded the screen settings; the alerts and the
+    // loader of the test make them again, and the tear-down resets them.
+    ScreenState::resetForTests();
     HostAppTest::SetUp();
     _folder = makeTempDir();
     ASSERT_TRUE(server.start(_folder, kSigningKey));

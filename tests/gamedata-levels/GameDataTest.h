@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/KXShellController.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/DataTree.h"
@@ -20,6 +21,9 @@ protected:
         EngineTest::SetUp();
         Match::getInstance();
         KXShellController::getInstance();
+        // What the controller's start loaded and logged is not the test's.
+        ScreenState::resetForTests();
+        logs->clear();
         _liveAtStart = eng::Ref::liveObjectCount();
     }
 

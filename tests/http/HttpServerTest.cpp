@@ -18,6 +18,9 @@ void HttpServerTest::SetUp() {
     KX::Http::getInstance();
     KXShellController::getInstance();
     KXLayoutManager::getInstance();
+    // The controller's start loaded the screen settings; an alert or loader
+    // of the test makes them again, and the tear-down resets them.
+    ScreenState::resetForTests();
     HostAppTest::SetUp();
     ASSERT_GT(server.port(), 0) << "the suite's test server did not start";
     server.reset();

@@ -9,6 +9,7 @@
 #include "Classes/CrossPromoManager/CrossPromoManager.h"
 #include "Classes/KXShellController.h"
 #include "Classes/MoreGamesManager/MoreGamesManager.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/UserDefault.h"
@@ -42,8 +43,10 @@ std::string moreGamesDocument(int count) {
 class KXShellControllerPromotionsTest : public kxtest::HostAppTest {
 protected:
     void SetUp() override {
-        // A controller an earlier suite kept goes before the live objects are counted.
+        // A controller an earlier suite kept goes before the live objects are
+        // counted, with the screen settings it loaded.
         KXShellController::resetForTests();
+        ScreenState::resetForTests();
         HostAppTest::SetUp();
         useSearchPaths({"ShellResources/iPhonehd/", "ShellResources/iPhonehd/CommonAssets/", "json/", ""});
         host().registry().setBoolean("isInternetConnected", false);

@@ -10,6 +10,7 @@
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -23,8 +24,10 @@ class ShellTest : public GameLaunchTest {
 protected:
     void SetUp() override {
         // A controller left by an earlier suite lost its listeners to that
-        // suite's engine resets: this launch makes its own.
+        // suite's engine resets: this launch makes its own, and the screen
+        // settings that controller loaded go with it.
         KXShellController::resetForTests();
+        ScreenState::resetForTests();
         GameLaunchTest::SetUp();
         const std::string folder = writable("package/");
         eng::FileUtils::getInstance()->createDirectory(folder);
