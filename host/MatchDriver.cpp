@@ -177,11 +177,12 @@ bool MatchDriver::act(GamePlay* gamePlay) {
             return true;
         }
         // Spin, stop, and go on with the target the wheel drew (or the one asked for).
-        wheel->getToggle()->activate();
-        wheel->getToggle()->activate();
+        eng::InputInjector* fingers = eng::InputInjector::getInstance();
+        fingers->tap(eng::InputInjector::worldCentreOf(wheel->getToggle()));
+        fingers->tap(eng::InputInjector::worldCentreOf(wheel->getToggle()));
         MatchStartData* start = Match::getInstance()->getMatchStartData();
         if (start && _wheelTarget != 0) start->setLevelTarget(static_cast<int32_t>(_wheelTarget));
-        wheel->getNextButton()->activate();
+        fingers->tap(eng::InputInjector::worldCentreOf(wheel->getNextButton()));
         return true;
     }
     if (gamePlay->isRegainPopupShown) return answerRegainOffer(gamePlay);

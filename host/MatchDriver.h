@@ -1,7 +1,8 @@
 #pragma once
 // Plays a started match frame by frame, as a player would: it taps the
-// pager's go button as soon as it can be pressed and skips a regain offer. It
-// stands in for the target wheel, which stops on a set target. The bowler's
+// pager's go button as soon as it can be pressed, skips a regain offer, goes
+// on past a high-score celebration, and spins and stops the target wheel by
+// its buttons (a set target may then replace the one drawn). The bowler's
 // run-up releases each ball and the result banners play on the scene's
 // animator; each delivery gets either a result fed straight to the scene, a
 // tap on the hit side at a chosen frame of the flight, or nothing. Deliveries
