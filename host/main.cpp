@@ -39,29 +39,30 @@ bool parseCount(const char* text, long& count) {
 }
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: kxhost [--resources DIR] [--writable DIR] [--level ID | --all-levels] [--tap-early N]\n"
-                 "              [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
-                 "              [--account-service URL] [--data-host URL] [--ca-bundle FILE]\n"
-                 "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
-                 "  --level ID      the challenge to play (default 1; \"\" plays none)\n"
-                 "  --all-levels    play one challenge of each level type (a locked one is opened for\n"
-                 "                  the run only), then the endless partnership, each to its end\n"
-                 "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
-                 "  --offline       the device has no internet connection\n"
-                 "  --frame WxH   frame size in pixels (default 1080x1920)\n"
-                 "  --frames N    frames to step unless the director ends first (default 600)\n"
-                 "  --script FILE   a player's script run after the launch (press NAME, tap X Y, back,\n"
-                 "                  type NAME TEXT, wait N; one a line or separated by \";\"); it plays no\n"
-                 "                  challenge unless --level is given\n"
-                 "  --play TEXT     the same, given inline\n"
-                 "  --screen MODE   print the screen after every step that changes it: short (default),\n"
-                 "                  full (with places, sizes and opacities) or off\n"
-                 "  --account-service URL  sign in by device id to the account service at URL (https, or\n"
-                 "                  http on this machine, e.g. tools/test-account-server); the signing\n"
-                 "                  key comes from KX_ACCOUNT_SIGNING_KEY or the settings document\n"
-                 "  --data-host URL  the static data host (https, or http on this machine)\n"
-                 "  --ca-bundle FILE the certificate authorities the data host is checked against\n");
+    std::fprintf(
+        stderr,
+        "usage: kxhost [--resources DIR] [--writable DIR] [--level ID | --all-levels] [--tap-early N]\n"
+        "              [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
+        "              [--account-service URL] [--data-host URL] [--ca-bundle FILE]\n"
+        "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
+        "  --level ID      the challenge to play (default 1; \"\" plays none)\n"
+        "  --all-levels    play one challenge of each level type (a locked one is opened for\n"
+        "                  the run only), then the endless partnership, each to its end\n"
+        "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
+        "  --offline       the device has no internet connection\n"
+        "  --frame WxH   frame size in pixels (default 1080x1920)\n"
+        "  --frames N    frames to step unless the director ends first (default 600)\n"
+        "  --script FILE   a player's script run after the launch (press NAME, tap X Y, back,\n"
+        "                  type NAME TEXT, wait N; one a line or separated by \";\"); it plays no\n"
+        "                  challenge unless --level is given\n"
+        "  --play TEXT     the same, given inline\n"
+        "  --screen MODE   print the screen after every step that changes it: short (default),\n"
+        "                  full (with places, sizes and opacities) or off\n"
+        "  --account-service URL  sign in by device id to the account service at URL (https, or\n"
+        "                  http on this machine, e.g. tools/test-account-server); the signing\n"
+        "                  key comes from KX_ACCOUNT_SIGNING_KEY or the settings document\n"
+        "  --data-host URL  the static data host (https, or http on this machine)\n"
+        "  --ca-bundle FILE the certificate authorities the data host is checked against\n");
 }
 
 }  // namespace
