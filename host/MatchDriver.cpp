@@ -26,6 +26,20 @@
 
 namespace autoplay {
 
+namespace {
+
+// The menu item of a screen's layout button, or null when it is not there or not shown.
+eng::Node* shownLayoutButton(KXBaseLayer* screen, const char* name) {
+    eng::Node* holder = screen->getElement(name);
+    eng::Node* item = holder ? holder->getChildByName(KXLayoutManager::kMenuItemName) : nullptr;
+    return item && holder->isVisible() ? item : nullptr;
+}
+
+// A finger lands on the centre of the node and lifts.
+bool tap(eng::Node* item) { return eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(item)); }
+
+}  // namespace
+
 MatchDriver::MatchDriver(std::vector<Delivery> deliveries) : _deliveries(std::move(deliveries)) {
     _endListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
         "endMatchNotification", [this](eng::EventCustom* event) {
@@ -130,7 +144,7 @@ bool MatchDriver::pressGo(PaginationMenu* pager) {
     eng::MenuItemSprite* go = pager->getGoButton();
     // Hidden or counting down (last man standing): the pager closes by itself or shows it later.
     if (!go || !go->isVisible() || !go->isEnabled()) return false;
-    eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(go));
+    tap(go);
     noteClosedPager();
     return _shownPager == nullptr;
 }
@@ -139,12 +153,8 @@ bool MatchDriver::answerRegainOffer(GamePlay* gamePlay) {
     auto* popup = dynamic_cast<KXBaseLayer*>(gamePlay->getChildByTag(GamePlay::kRegainPopupTag));
     if (!popup) return false;
     // The player skips the offer; a free regain has no skip button and is taken.
-    for (const char* name : {KXRegainWicketPopup::kSkipName, KXRegainWicketPopup::kFreeName}) {
-        eng::Node* holder = popup->getElement(name);
-        eng::Node* item = holder ? holder->getChildByName(KXLayoutManager::kMenuItemName) : nullptr;
-        if (!item || !holder->isVisible()) continue;
-        return eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(item));
-    }
+    for (const char* name : {KXRegainWicketPopup::kSkipName, KXRegainWicketPopup::kFreeName})
+        if (eng::Node* item = shownLayoutButton(popup, name)) return tap(item);
     return false;
 }
 
@@ -152,10 +162,8 @@ bool MatchDriver::closeCelebration(GamePlay* gamePlay) {
     for (eng::Node* child : gamePlay->getChildren()) {
         auto* celebration = dynamic_cast<KXHighestScoreScreen*>(child);
         if (!celebration) continue;
-        eng::Node* holder = celebration->getElement(KXHighestScoreScreen::kContinueName);
-        eng::Node* item = holder ? holder->getChildByName(KXLayoutManager::kMenuItemName) : nullptr;
-        if (!item || !holder->isVisible()) return false;
-        return eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(item));
+        eng::Node* item = shownLayoutButton(celebration, KXHighestScoreScreen::kContinueName);
+        return item && tap(item);
     }
     return false;
 }
@@ -177,12 +185,11 @@ bool MatchDriver::act(GamePlay* gamePlay) {
             return true;
         }
         // Spin, stop, and go on with the target the wheel drew (or the one asked for).
-        eng::InputInjector* fingers = eng::InputInjector::getInstance();
-        fingers->tap(eng::InputInjector::worldCentreOf(wheel->getToggle()));
-        fingers->tap(eng::InputInjector::worldCentreOf(wheel->getToggle()));
+        tap(wheel->getToggle());
+        tap(wheel->getToggle());
         MatchStartData* start = Match::getInstance()->getMatchStartData();
         if (start && _wheelTarget != 0) start->setLevelTarget(static_cast<int32_t>(_wheelTarget));
-        fingers->tap(eng::InputInjector::worldCentreOf(wheel->getNextButton()));
+        tap(wheel->getNextButton());
         return true;
     }
     if (gamePlay->isRegainPopupShown) return answerRegainOffer(gamePlay);
@@ -226,7 +233,7 @@ bool MatchDriver::act(GamePlay* gamePlay) {
             eng::Node* button = rowLeftHits != mirrored ? static_cast<eng::Node*>(gamePlay->leftTapButton)
                                                         : static_cast<eng::Node*>(gamePlay->rightTapButton);
             if (!button) return false;
-            eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(button));
+            tap(button);
             _phase = Phase::AwaitBooking;
             return true;
         }
