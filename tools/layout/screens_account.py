@@ -1,0 +1,53 @@
+# The account scenes.
+from layout_dsl import (S, banner, button, copy_text, currency_hud, data_pictures, dim, label, no_offset, pageindex,
+                        pictures, placeholder, popup, sprite, sprite_button, toggle)
+from layout_sizes import BACK, BLANK_BTN, CLOSE, ENGINE, FULL, PANEL_PAUSE, POPUP, POPUP_LARGE, SHELL, SMALL_BTN, TEXTBOX
+
+# ---- Account scenes ----
+S("main_login", SHELL + "Social",
+  banner(),
+  label("main_login_title_label", 0.5, 0.85, text="SIGN IN", font="size_title1", tran=True),
+  button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True),
+  button("BTN_Social_Glentworks", 0.5, 0.65, size=(700, 160), tran=True),
+  button("BTN_Social_Facebook", 0.5, 0.52, size=(700, 160), tran=True),
+  button("BTN_Social_Google", 0.5, 0.39, size=(700, 160), tran=True),
+  button("BTN_Social_Game_Center", 0.5, 0.26, size=(700, 160), tran=True))
+
+S("glent_login", SHELL + "Social",
+  banner(),
+  button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True),
+  sprite("PANEL_Pause", 0.5, 0.6, size=PANEL_PAUSE, tran=True),
+  button("BTN_Blank", 0.5, 0.3, size=BLANK_BTN, tran=True),
+  button("BTN_Blank2", 0.3, 0.15, image="BTN_Blank", size=BLANK_BTN, tran=True),
+  button("BTN_Blank3", 0.7, 0.15, image="BTN_Blank", size=BLANK_BTN, tran=True),
+  extra=["PANEL_Login_Pill"])
+
+for name in ("create_account", "forgot_password"):
+    S(name, SHELL + "Social",
+      banner(),
+      button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True),
+      sprite("PANEL_Pause", 0.5, 0.6, size=PANEL_PAUSE, tran=True),
+      button("BTN_Blank_Small", 0.5, 0.25, size=SMALL_BTN, tran=True))
+
+S("glent_logout", SHELL + "Social",
+  button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True),
+  sprite("PANEL_Pause", 0.5, 0.6, size=PANEL_PAUSE, tran=True),
+  # The page finds the name label by its node name, which is its text.
+  label("USERNAME", 0.5, 0.6, parent="PANEL_Pause", text="USERNAME", font="size_title2"),
+  button("BTN_Blank", 0.5, 0.3, size=BLANK_BTN, tran=True),
+  button("BTN_Blank2", 0.5, 0.18, image="BTN_Blank", size=BLANK_BTN, tran=True))
+
+S("glent_friends", SHELL + "Social",
+  button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True),
+  sprite("PANEL_PopUp", 0.5, 0.55, size=POPUP, tran=True),
+  button("BTN_Blank", 0.3, 0.12, size=BLANK_BTN, tran=True),
+  button("BTN_Social_Facebook", 0.7, 0.12, size=(700, 160), tran=True))
+
+S("glent_search", SHELL + "Social",
+  button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True),
+  sprite("PANEL_PopUp_Large", 0.5, 0.5, size=POPUP_LARGE, tran=True),
+  extra=["PANEL_Login_Pill", "BTN_Add"])
+
+S("facebook_test_screen", SHELL + "Social",
+  label("fts_screen_label", 0.5, 0.85, text="FACEBOOK TEST SCREEN", font="size_title2", tran=True),
+  button("BTN_Back", 0.08, 0.95, size=BACK, target="close_screen", sound="button_close", tran=True))

@@ -1,0 +1,102 @@
+# The home screen, its information screens, the tutorial and narrative cards and
+# the older whole-scene screens.
+from layout_dsl import (S, banner, button, copy_text, currency_hud, data_pictures, dim, label, no_offset, pageindex,
+                        pictures, placeholder, popup, sprite, sprite_button, toggle)
+from layout_sizes import BACK, BLANK_BTN, CLOSE, ENGINE, FULL, PANEL_PAUSE, POPUP, POPUP_LARGE, SHELL, SMALL_BTN, TEXTBOX
+
+# ---- Home and information ----
+S("main_menu_screen", SHELL + "MainMenu",
+  banner(),
+  currency_hud(),
+  button("TILE_Tier01", 0.5, 0.66, size=(1000, 420), target="challenge_select", tran=True),
+  label("total_stars_earned_label", 0.85, 0.2, parent="TILE_Tier01", text="0", font="size_title2"),
+  button("TILE_Tier02", 0.5, 0.43, size=(1000, 420), target="infinite_pre_game_screen", tran=True),
+  label("Label_Highest_Partnership_title", 0.5, 0.2, parent="TILE_Tier02", text="0 RUNS", font="size_title3"),
+  button("TILE_Tier02_locked", 0.5, 0.43, size=(1000, 420), tran=True),
+  label("Label_Partnership_locked_message", 0.5, 0.25, parent="TILE_Tier02_locked",
+        text="COMPLETE CHALLENGE %d TO UNLOCK", font="size_title3"),
+  button("BTN_Settings", 0.12, 0.93, size=BACK, target="settings", tran=True),
+  button("BTN_Leaderboard", 0.3, 0.93, size=BACK, target="leaderboard_screen", tran=True),
+  button("BTN_Attributes", 0.5, 0.2, size=BLANK_BTN, target="attributes_screen", tran=True),
+  label("attributes_button_label", 0.5, 0.5, parent="BTN_Attributes", text="ATTRIBUTES", font="size_title3"),
+  button("BTN_Blank_Small", 0.5, 0.08, size=SMALL_BTN, target="batsman_spine_unit_test"))
+
+S("settings", SHELL + "SettingsScreen",
+  dim(),
+  sprite("PANEL_Settings", 0.5, 0.5, size=POPUP_LARGE, tran=True),
+  label("settings_title_label", 0.5, 0.94, parent="PANEL_Settings", text="SETTINGS", font="size_title1"),
+  button("BTN_Close", 0.93, 0.96, parent="PANEL_Settings", size=CLOSE, target="close_screen", sound="button_close"),
+  label("music_label", 0.25, 0.82, parent="PANEL_Settings", text="MUSIC", font="size_title3"),
+  toggle("BTN_Music_State", 0.25, 0.74, parent="PANEL_Settings", size=(200, 120), sound="button_toggle"),
+  label("sound_label", 0.5, 0.82, parent="PANEL_Settings", text="SOUND", font="size_title3"),
+  toggle("BTN_Sound_State", 0.5, 0.74, parent="PANEL_Settings", size=(200, 120), sound="button_toggle"),
+  label("controls_label", 0.75, 0.82, parent="PANEL_Settings", text="CONTROLS", font="size_title3"),
+  button("BTN_Ctrl_Classic", 0.75, 0.74, parent="PANEL_Settings", size=(200, 200),
+         extra=["BTN_Ctrl_Left", "BTN_Ctrl_Right"], sound="button_toggle"),
+  button("BTN_Credits", 0.3, 0.55, parent="PANEL_Settings", size=SMALL_BTN, target="credits"),
+  label("credits_button_label", 0.5, 0.5, parent="BTN_Credits", text="CREDITS", font="size_title3"),
+  button("BTN_Disclaimer", 0.7, 0.55, parent="PANEL_Settings", size=SMALL_BTN, target="disclaimer"),
+  label("disclaimer_button_label", 0.5, 0.5, parent="BTN_Disclaimer", text="DISCLAIMER", font="size_title3"),
+  button("BTN_Facebook", 0.35, 0.4, parent="PANEL_Settings", size=BACK),
+  button("BTN_Twitter", 0.65, 0.4, parent="PANEL_Settings", size=BACK),
+  sprite("game_center_logo", 0.2, 0.22, parent="PANEL_Settings", size=(120, 120)),
+  sprite("game_center_display_name", 0.5, 0.22, parent="PANEL_Settings", size=(420, 90)),
+  sprite("icon_game_center_sign_in", 0.8, 0.22, parent="PANEL_Settings", size=(90, 90)),
+  button("BTN_Sign_In", 0.5, 0.1, parent="PANEL_Settings", size=BLANK_BTN),
+  label("sign_in_label", 0.5, 0.5, parent="BTN_Sign_In", text="SIGN IN", font="size_title3"),
+  button("BTN_Sign_Out", 0.5, 0.1, parent="PANEL_Settings", size=BLANK_BTN),
+  label("sign_out_label", 0.5, 0.5, parent="BTN_Sign_Out", text="SIGN OUT", font="size_title3"))
+
+for name, title in (("credits", "CREDITS"), ("disclaimer", "DISCLAIMER")):
+    S(name, SHELL + "SettingsScreen",
+      dim(),
+      sprite("PANEL_PopUp_Large", 0.5, 0.5, size=POPUP_LARGE, tran=True),
+      label(name + "_title_label", 0.5, 0.94, parent="PANEL_PopUp_Large", text=title, font="size_title1"),
+      button("BTN_Back", 0.08, 0.95, size=BACK, target="close_screen", sound="button_close", tran=True))
+
+S("RatingLayer", SHELL + "CorporateScreen",
+  banner(),
+  # The layer builds sprites and its two buttons only.
+  sprite("PANEL_Rating", 0.5, 0.6, size=(1000, 500), tran=True),
+  button("BTN_Rate_Now", 0.5, 0.4, size=BLANK_BTN, tran=True),
+  button("BTN_Cancel_IAP", 0.5, 0.25, size=BLANK_BTN, tran=True))
+
+S("level_narrative", SHELL + "LevelObjectiveNarrative",
+  dim(),
+  sprite("AVATAR_M_Narrative", 0.25, 0.55, size=(500, 700), tran=True, extra=["AVATAR_F_Narrative"]),
+  sprite("PANEL_TextBox", 0.5, 0.3, size=TEXTBOX, tran=True),
+  sprite("ICON_Narrative_tutorial", 0.12, 0.8, parent="PANEL_TextBox", size=(150, 150)),
+  button("BTN_Blank", 0.75, 0.12, size=BLANK_BTN, tran=True))
+
+S("HelpScreen", SHELL + "CorporateScreen",
+  label("help_title_label", 0.5, 0.93, text="HELP", font="size_title1", tran=True),
+  button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True))
+
+S("main_menu", SHELL + "MainMenu",
+  banner(),
+  sprite("LOGO_small", 0.5, 0.85, size=(700, 300), tran=True),
+  button("BTN_Play", 0.5, 0.5, size=BLANK_BTN, tran=True),
+  button("BTN_Settings", 0.12, 0.93, size=BACK, tran=True),
+  button("BTN_Account", 0.88, 0.93, size=BACK, tran=True),
+  button("BTN_Glentworks", 0.5, 0.15, size=(300, 150), tran=True))
+
+S("CorporateScreen", SHELL + "CorporateScreen",
+  button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True),
+  button("BTN_Credits", 0.5, 0.6, size=SMALL_BTN, tran=True),
+  button("BTN_Disclaimer", 0.5, 0.48, size=SMALL_BTN, tran=True),
+  button("BTN_Facebook", 0.35, 0.32, size=BACK, tran=True),
+  button("BTN_Twitter", 0.65, 0.32, size=BACK, tran=True),
+  button("BTN_More_Games", 0.5, 0.2, size=BLANK_BTN, tran=True),
+  label("Version_Label", 0.5, 0.05, text="VERSION", font="size_title3", tran=True))
+
+S("ShowMoreGamesScreen", SHELL + "MoreGames",
+  label("more_games_title_label", 0.5, 0.93, text="MORE GAMES", font="size_title1", tran=True),
+  button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True))
+
+S("quit_game", SHELL + "MainMenu",
+  dim(),
+  sprite("PANEL_Quit", 0.5, 0.5, size=(1000, 700), tran=True),
+  label("quit_game_label", 0.5, 0.62, parent="PANEL_Quit", text="ARE YOU SURE YOU WANT TO QUIT THE GAME?",
+        font="size_title3"),
+  button("BTN_Yes", 0.28, 0.2, parent="PANEL_Quit", size=SMALL_BTN),
+  button("BTN_No", 0.72, 0.2, parent="PANEL_Quit", size=SMALL_BTN))
