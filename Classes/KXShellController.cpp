@@ -86,10 +86,11 @@ void KXShellController::initializeShellController() {
     _handleHUDVisibility = [this](bool show, bool rewardButton, ScreenName screen, bool enabled) {
         handleHUDVisibility(show, rewardButton, screen, enabled);
     };
+    _navigationCallback = [this](UIOverlay* source, ScreenName target, const NavigationData& data) {
+        UIButtonPressedCallback(source, target, data);
+    };
     _dailyBonusRules = KXDailyBonusDataController::create();
     eng::safeRetain(_dailyBonusRules);
-    // The screen-button router comes with the screens it opens; until then a
-    // screen's button reaches no handler.
 }
 
 void KXShellController::registerMatchListeners() {

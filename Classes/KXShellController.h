@@ -14,6 +14,11 @@
 // KXShellControllerAchievements.cpp (the game-service achievements),
 // KXShellControllerHud.cpp (HUD visibility, the pre-match upsell model, the
 // shell's analytics parameters),
+// KXShellControllerNavigation.cpp (the screen-button router and the making
+// of screens from their ScreenName rows) with one KXShellControllerNavigation*.cpp
+// file of router rows per family of screens (listed in
+// KXShellControllerNavigation.h), KXShellControllerPrompts.cpp (the prompts
+// offered after the home screen),
 // KXShellControllerAccount.cpp (account requests, the login state, the
 // loader), KXShellControllerAccountAnswers.cpp (account answers and the save
 // rebuilt from a server record), KXShellControllerAccountOpponents.cpp
@@ -22,6 +27,7 @@
 #include <string>
 
 #include "Classes/Managers/HttpManagerWrapper.h"
+#include "Classes/MatchBooking.h"
 #include "engine/DataTree.h"
 #include "engine/Dictionary.h"
 #include "engine/Ref.h"
@@ -48,6 +54,7 @@ class BattingStats;
 class SkillData;
 class KXChallengePreGameScreenModel;
 class KXDollarPurchaseCellViewModel;
+class KXPostGameScreenModel;
 
 #include "Classes/Screens/ScreenName.h"
 #include "Classes/TeamManager/PlayerEnums.h"
@@ -120,12 +127,50 @@ public:
     // more-games managers of a player past the tutorial, the sound effects,
     // the attributes controller, the end of loading and the upsell prompts.
     void setupGameDataControllers();
-    // Menu music and the entry screen of the shell.
+    // Menu music and the entry screen of the shell: the entry advertisement
+    // when one can start (the home screen when it closes), else the home screen.
     void startShellUIFlow();
+    // An ads screen over the current screen; false, with a warning, when no
+    // ad can start. The completion hears whether the ad was watched to its end.
+    bool openAdsScreen(AdvertisementType type, std::function<void(bool)> onClose);
+    void onEntryInterstitialClose(bool shown);
     // The home screen alone on the overlay stack, and the challenge selection
     // over what is there; each records in the settings which one the player is on.
     void openMainMenuScreen();
     void openChallengeSelectScreen();
+    // The daily bonus popup with today's amount; the argument is not read.
+    void openDailyBonusPopup(float unused);
+
+    // ---- Screens and the screen-button router ----
+    // Every shell screen's navigation callback: for target 0 the source
+    // screen's own action, then the target opened; a press no row answers
+    // logs one line.
+    void UIButtonPressedCallback(UIOverlay* source, ScreenName target, const NavigationData& data);
+    // What every screen is made with: the shell's callbacks and services and
+    // the screen's own arguments.
+    ScreenContext makeScreenContext(ScreenArguments arguments = ScreenArguments()) const;
+    // The screen made by its ScreenName row's factory, autoreleased; null,
+    // with a log line, when the row has no factory or the screen refuses.
+    UIOverlay* createOverlay(ScreenName screen, const ScreenContext& context) const;
+    UIOverlay* createOverlay(ScreenName screen, ScreenArguments arguments = ScreenArguments()) const;
+    // createOverlay, then pushed on the overlay stack; the overlay or null.
+    UIOverlay* openOverlay(ScreenName screen, ScreenArguments arguments, bool replaceTop, bool hideOthers);
+    void closeOverlay(UIOverlay* overlay);
+
+    // ---- The prompts after the home screen: at most one per call ----
+    // Daily bonus, then the publisher's permission step, then the
+    // partnership-unlocked splash, then the ratings prompt; the argument is not read.
+    void showRationaleDialog(float unused);
+    bool shouldInitDorvexSDK() const;
+    void openPermissionsRationale();
+    bool shouldShowPartnershipUnlockedSplashScreen() const;
+    void showPartnershipUnlockedSplashScreen();
+    bool shouldShowRatingsPrompt() const;
+    void openRatingsPrompt();
+    void scheduleDailyBonusNotification();
+    KXDailyBonusDataController* getDailyBonusRules() const { return _dailyBonusRules; }
+    bool isRationaleShown() const { return _rationaleShown; }
+    bool isPermissionAsked() const { return _permissionAsked; }
 
     bool isFirstGameLaunch() const { return _firstGameLaunch; }
     bool isAppLoading() const { return _appLoading; }
@@ -182,7 +227,9 @@ public:
     void saveChallengeMatchCompleted();
     void savePartnershipMatchCompleted();
 
-    // Booking of a finished match.
+    // Booking of a finished match: what it earned, decided before anything
+    // is stored; the listener stores that and shows it on the post-game screen.
+    MatchBooking bookMatch(CLevelData* level, MatchEndData* end);
     void matchEndEventListener(eng::EventCustom* event);
     void matchForfeitedEventListener(eng::EventCustom* event);
     unsigned calculateUserAccomplishment(CLevelData* level, MatchEndData* end);
@@ -203,7 +250,7 @@ public:
     eng::Array* loadIAPDiscountBundleData();
     eng::Array* loadCurrencyData(eng::Array* bundles);
     KXDollarPurchaseCellViewModel* getBundleModelForUpsell(eng::Array* discounted, eng::Array* regular, unsigned cost);
-    // Opens the not-enough-currency popup for the amount; the shell flow's screens bring it.
+    // The not-enough-currency popup for the amount, over the current screen.
     void showNotEnoughCurrencyPopup(unsigned amount);
 
     // Achievements.
@@ -313,6 +360,10 @@ private:
     KXCurrencyHUDController* _currencyHUDController = nullptr;
     // When the daily bonus falls due and what it pays; kept for the whole run.
     KXDailyBonusDataController* _dailyBonusRules = nullptr;
+    // The permission step of the prompts acts once a run: by the explanation
+    // popup or by the request.
+    bool _rationaleShown = false;
+    bool _permissionAsked = false;
     FuncLogFlurryEvent _funcLogFlurryEvent;
 
     // The promotion and more-games managers made anew from their documents.
@@ -325,8 +376,10 @@ private:
     // ---- Match launch, booking, economy, achievements, HUD ----
     void registerMatchListeners();
     void removeMatchListeners();
-    // Puts a post-game screen on the overlay stack above the others.
-    void pushPostGameScreen(eng::Node* screen);
+    // The model a post-game screen shows of a stored booking.
+    KXPostGameScreenModel* makePostGameModel(const MatchBooking& booking, MatchEndData* end);
+    // The booking's post-game screen with the model, hiding the others; nothing after the tutorial.
+    void presentPostGame(ScreenName screen, KXPostGameScreenModel* model, unsigned partnershipsPlayed);
     bool _dataSyncingEnabled = false;
     bool _upsellAllowed = true;
     bool _matchEndedSinceLaunch = false;

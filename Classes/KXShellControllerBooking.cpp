@@ -1,12 +1,19 @@
 // The rules by which a finished match is judged: the accomplishment of each
 // level type, its stars, the personal-best record, the statistics record of
-// the save and the endless partnership's reward.
+// the save, the endless partnership's reward, and the booking that gathers
+// them for a finished match.
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
+#include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/LevelManager/CRewardsData.h"
 #include "Classes/LevelManager/EndlessPartnershipData.h"
+#include "Classes/TeamManager/CPlayerData.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -191,4 +198,62 @@ unsigned KXShellController::calculateRewardForEndlessMode(MatchEndData* end, End
     }
     // The endless data truncates at every division and pays nothing for a "per" of 0.
     return endless->getEndlessRewardValue(end->getBallsPlayed(), end->getMatchScore(), end->getSixesHit());
+}
+
+MatchBooking KXShellController::bookMatch(CLevelData* level, MatchEndData* end) {
+    MatchBooking booking;
+    if (!end) {
+        eng::log("ERROR: Invalid input argument(s) passed to KXShellController::bookMatch.\n");
+        return booking;
+    }
+    const level_type type = end->getLevelType();
+    booking.levelType = type;
+    booking.postGameScreen = type == LEVEL_TYPE_INFINITE_PARTNERSHIP ? SCREEN_INFINITE_POST_GAME
+                             : type == LEVEL_TYPE_TUTORIAL           ? SCREEN_NONE
+                                                                     : SCREEN_CHALLENGE_POST_GAME;
+    booking.accomplishment = calculateUserAccomplishment(level, end);
+    if (type == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
+        EndlessPartnershipData* endless = _levelDataManager ? _levelDataManager->getEndlessPartnershipData() : nullptr;
+        booking.matchScore = end->getMatchScore();
+        booking.baseReward = calculateRewardForEndlessMode(end, endless);
+        booking.rewardUnit = REWARD_UNIT_DOLLARS;
+        return booking;
+    }
+    if (isIndividualSlog(type)) {
+        BattingStats* quarne = nullptr;
+        BattingStats* mentry = nullptr;
+        if (eng::Array* batsmen = end->getBatsmenList()) {
+            for (eng::Ref* entry : *batsmen) {
+                auto* player = dynamic_cast<Player*>(entry);
+                CPlayerData* data = player ? player->getPlayerData() : nullptr;
+                const int kind = data ? data->getPlayerType() : -1;
+                if (kind == USER_PLAYER_TYPE_ORSEL)
+                    quarne = player->getBattingStats();
+                else if (kind == USER_PLAYER_TYPE_TAVIN)
+                    mentry = player->getBattingStats();
+                else
+                    ENG_ASSERT(false, "FATAL ERROR: This should never happen!");
+            }
+        }
+        booking.stars = calculateNumberOfStarEarnedForIndividualSlog(level, quarne, mentry, booking.accomplishment);
+        booking.newRecord =
+            quarne && mentry &&
+            isNewIndividualSlogRecord(booking.accomplishment, level, static_cast<unsigned>(quarne->getScore()),
+                                      static_cast<unsigned>(mentry->getScore()));
+    } else {
+        booking.stars = calculateNumberOfStarEarned(level, booking.accomplishment, end->getMatchScore());
+        booking.newRecord = isNewRecord(booking.accomplishment, level, end);
+    }
+    booking.levelAboveFive = level && level->getLevelNumber() > 5;
+    booking.matchScore = booking.accomplishment;
+    CRewardsData* rewards = _levelDataManager ? _levelDataManager->getRewardsData() : nullptr;
+    if (level && rewards) {
+        booking.baseReward = rewards->getBaseRewardValue(level->getLevelNumber());
+        booking.performanceReward = rewards->getPerformanceRewardValue(booking.baseReward, booking.stars);
+        CUserData* save = _userDataManager ? _userDataManager->getUserData() : nullptr;
+        if (save && save->isPlayedFirstTime(level->getLevelId()))
+            booking.firstTimeReward = rewards->getFirstTimeRewardValue(booking.baseReward, booking.performanceReward);
+        booking.rewardUnit = rewards->getRewardAmountUnit();
+    }
+    return booking;
 }

@@ -1,6 +1,6 @@
-// The shell's side of a match end and of a forfeit: the result is booked
-// into the level, the save, the team and the analytics, and the post-game
-// screen receives the model of the rewards it pays.
+// The shell's side of a match end and of a forfeit: the match's booking is
+// stored into the level, the save, the team and the analytics, and its
+// post-game screen opens with the model of the rewards it pays.
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
@@ -8,8 +8,6 @@
 #include "Classes/LevelManager/EndlessPartnershipData.h"
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/PresentationModels/KXPostGameScreenModel.h"
-#include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
-#include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
 #include "Classes/Screens/Start/KXShellScene.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/TeamManager/CPlayerData.h"
@@ -43,15 +41,25 @@ eng::String* text(unsigned value) { return eng::String::createWithFormat("%u", v
 
 }  // namespace
 
-void KXShellController::pushPostGameScreen(eng::Node* screen) {
-    if (!_overlaysManager || !screen) return;
-    eng::Array* stack = _overlaysManager->getOverLayArray();
-    // Hide the others: the post-game screen covers the whole stack.
-    if (stack)
-        for (eng::Ref* entry : *stack)
-            if (auto* node = dynamic_cast<eng::Node*>(entry)) node->setVisible(false);
-    _overlaysManager->getUIOverlaysLayer()->addChild(screen, static_cast<int>(stack ? stack->count() + 1 : 1));
-    if (stack) stack->addObject(screen);
+KXPostGameScreenModel* KXShellController::makePostGameModel(const MatchBooking& booking, MatchEndData* end) {
+    KXPostGameScreenModel* model = KXPostGameScreenModel::create();
+    model->setMatchEndData(end);
+    model->setFuncAddCurrency([this](unsigned amount) { addDollarAmount(amount); });
+    model->setMatchScore(booking.matchScore);
+    model->setBaseReward(booking.baseReward);
+    model->setRewardCurrencyUnit(booking.rewardUnit);
+    if (booking.levelType == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
+        EndlessPartnershipData* endless = _levelDataManager->getEndlessPartnershipData();
+        CUserData* save = _userDataManager->getUserData();
+        model->setRegainCostArray(endless ? endless->getRegainWicketCostsArray() : nullptr);
+        model->setLifetimePartnerships(save ? save->getPartnershipsPlayed() : 0);
+    } else {
+        model->setIsNewRecord(booking.newRecord);
+        model->setFirstTimeBonusReward(booking.firstTimeReward);
+        model->setPerformanceBonusReward(booking.performanceReward);
+        model->setCurrentStarsEarned(booking.stars);
+    }
+    return model;
 }
 
 void KXShellController::matchEndEventListener(eng::EventCustom* event) {
@@ -65,24 +73,22 @@ void KXShellController::matchEndEventListener(eng::EventCustom* event) {
         eng::log("ERROR: Invalid input argument passed to matchEndEventListener.\n");
         return;
     }
-    // Our reference goes to the post-game model, or is given back below.
+    // This reference goes to the post-game model, which keeps the record for
+    // as long as the screen shows it.
     end->retain();
     const level_type type = end->getLevelType();
     if (type != LEVEL_TYPE_TUTORIAL) _matchEndedSinceLaunch = true;
+    CLevelData* level = _levelDataManager->getSelectedChallengeModel();
+    const MatchBooking booking = bookMatch(level, end);
 
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     CUserData* save = _userDataManager->getUserData();
-    KXPostGameScreen* screen = nullptr;
-    const KXPostGameScreen::AdCallback ads;  // the shell flow's ads screen is not wired here
+    const unsigned partnershipsPlayed = save ? save->getPartnershipsPlayed() : 0;
     if (type == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
         savePartnershipMatchCompleted();
         settings->setStringForKey("Previous_mode", "Partnership");
         KX::firebase::getInstance()->logCustomEvent("Infinite_Match_Completed",
                                                     "User has completed endless partnership match");
-        auto* infinite = KXInfiniteModePostGameScreen::create(_navigationCallback, _handleHUDVisibility,
-                                                              save ? save->getPartnershipsPlayed() : 0, ads);
-        if (infinite) infinite->setAddCurrencyCallbacks([this](unsigned amount) { addDollarAmount(amount); });
-        screen = infinite;
     } else if (type == LEVEL_TYPE_TUTORIAL) {
         settings->setStringForKey("Previous_mode", "Challenge");
         KX::firebase::getInstance()->logCustomEvent("Tutorial_Match_Completed", "User has completed tutorial match");
@@ -90,44 +96,11 @@ void KXShellController::matchEndEventListener(eng::EventCustom* event) {
         settings->setStringForKey("Previous_mode", "Challenge");
         saveChallengeMatchCompleted();
         KX::firebase::getInstance()->logCustomEvent("Challenge_Match_Completed", "User has completed challenge match");
-        auto* challenge = KXChallengeModePostGameScreen::create(_navigationCallback, _handleHUDVisibility, ads);
-        if (challenge) challenge->setFuncLogFlurryEvent(_funcLogFlurryEvent);
-        screen = challenge;
     }
-    if (screen) pushPostGameScreen(screen);
 
-    const unsigned score = end->getMatchScore();
-    CLevelData* level = _levelDataManager->getSelectedChallengeModel();
-    const unsigned accomplishment = calculateUserAccomplishment(level, end);
-    unsigned stars = 0;
-    bool record = false;
     if (type != LEVEL_TYPE_INFINITE_PARTNERSHIP) {
-        if (type >= LEVEL_TYPE_INDIVIDUAL_SLOG_BOTH && type <= LEVEL_TYPE_INDIVIDUAL_SLOG_EITHER) {
-            BattingStats* quarne = nullptr;
-            BattingStats* mentry = nullptr;
-            if (eng::Array* batsmen = end->getBatsmenList()) {
-                for (eng::Ref* entry : *batsmen) {
-                    auto* player = dynamic_cast<Player*>(entry);
-                    CPlayerData* data = player ? player->getPlayerData() : nullptr;
-                    const int kind = data ? data->getPlayerType() : -1;
-                    if (kind == USER_PLAYER_TYPE_ORSEL)
-                        quarne = player->getBattingStats();
-                    else if (kind == USER_PLAYER_TYPE_TAVIN)
-                        mentry = player->getBattingStats();
-                    else
-                        ENG_ASSERT(false, "FATAL ERROR: This should never happen!");
-                }
-            }
-            stars = calculateNumberOfStarEarnedForIndividualSlog(level, quarne, mentry, accomplishment);
-            record = quarne && mentry &&
-                     isNewIndividualSlogRecord(accomplishment, level, static_cast<unsigned>(quarne->getScore()),
-                                               static_cast<unsigned>(mentry->getScore()));
-        } else {
-            stars = calculateNumberOfStarEarned(level, accomplishment, score);
-            record = isNewRecord(accomplishment, level, end);
-        }
-        _threeStarsThisMatch = stars == 3;
-        _levelAboveFive = level && level->getLevelNumber() > 5;
+        _threeStarsThisMatch = booking.stars == 3;
+        _levelAboveFive = booking.levelAboveFive;
         if (type != LEVEL_TYPE_TUTORIAL) {
             eng::Dictionary* parameters = eng::Dictionary::create();
             std::string name = "First_L1_Challenge_complete";
@@ -135,36 +108,33 @@ void KXShellController::matchEndEventListener(eng::EventCustom* event) {
                 name = "Challenge_complete";
                 parameters->setObject(text(unlockedChallenges(_userDataManager)), "last_level_complete");
             }
-            parameters->setObject(eng::String::create(stars > 0 ? "won" : "lost"), "level_status");
+            parameters->setObject(eng::String::create(booking.stars > 0 ? "won" : "lost"), "level_status");
             parameters->setObject(text(end->getDotBalls()), "balls_missed");
             logFlurryEvent(name, parameters, false);
         }
         _upsellAllowed = true;
     }
 
+    const unsigned score = end->getMatchScore();
     KXEventLogger* logger = KXCommonController::getInstance()->getKXEventLogger();
-    logger->logTimeTakenForCompletingLevel(end->getTimePlayedInSeconds(), stars, score);
-    logger->logAttemptsForEarningStumpsEvent(level ? level->getStarsEarned() : 0, stars);
+    logger->logTimeTakenForCompletingLevel(end->getTimePlayedInSeconds(), booking.stars, score);
+    logger->logAttemptsForEarningStumpsEvent(level ? level->getStarsEarned() : 0, booking.stars);
 
     const std::string levelId = level ? level->getLevelId() : "";
     if (level && level->getLevelType() != LEVEL_TYPE_INFINITE_PARTNERSHIP) {
-        if (stars == 0) _userDataManager->incrementFailedCountForLevel(levelId.c_str());
-        settings->setBoolForKey("Previous_Challenge", stars > 0);
+        if (booking.stars == 0) _userDataManager->incrementFailedCountForLevel(levelId.c_str());
+        settings->setBoolForKey("Previous_Challenge", booking.stars > 0);
     }
 
-    eng::Dictionary* stats = makeMatchStatsDictionary(level ? levelId.c_str() : nullptr, stars, end);
+    eng::Dictionary* stats = makeMatchStatsDictionary(level ? levelId.c_str() : nullptr, booking.stars, end);
     const unsigned previousStars = level ? level->getPreviousStarsEarned() : 0;
-    if (!stats || !_userDataManager->updateUserStats(stats, accomplishment, record)) {
+    if (!stats || !_userDataManager->updateUserStats(stats, booking.accomplishment, booking.newRecord)) {
         eng::log("ERROR: Failed to udpate user stats at match end.\n");
-        // No save, no rewards; the screen still gets a model without rewards
-        // so that the player has a way on, and the end record is given back.
-        if (screen) {
-            KXPostGameScreenModel* empty = KXPostGameScreenModel::create();
-            empty->setMatchEndData(end);
-            screen->showResults(empty);
-        } else {
-            end->release();
-        }
+        // Nothing stored, nothing paid: the screen still shows a model
+        // without rewards so that the player has a way on.
+        KXPostGameScreenModel* empty = KXPostGameScreenModel::create();
+        empty->setMatchEndData(end);
+        presentPostGame(booking.postGameScreen, empty, partnershipsPlayed);
         return;
     }
 
@@ -173,36 +143,9 @@ void KXShellController::matchEndEventListener(eng::EventCustom* event) {
         save->incrementUnlockedChallengesCount();
     logger->logUserProgressEvent(_userDataManager->getTotalTimePlayed() / 60);
 
-    KXPostGameScreenModel* model = KXPostGameScreenModel::create();
-    model->setMatchEndData(end);
-    model->setFuncAddCurrency([this](unsigned amount) { addDollarAmount(amount); });
-    if (type == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
-        EndlessPartnershipData* endless = _levelDataManager->getEndlessPartnershipData();
-        model->setBaseReward(calculateRewardForEndlessMode(end, endless));
-        model->setRewardCurrencyUnit(REWARD_UNIT_DOLLARS);
-        model->setMatchScore(score);
-        model->setRegainCostArray(endless ? endless->getRegainWicketCostsArray() : nullptr);
-        model->setLifetimePartnerships(save ? save->getPartnershipsPlayed() : 0);
-    } else {
-        model->setIsNewRecord(record);
-        model->setMatchScore(accomplishment);
-        unsigned base = 0, performance = 0, firstTime = 0;
-        RewardUnit unit = REWARD_UNIT_NONE;
-        if (CRewardsData* rewards = _levelDataManager->getRewardsData()) {
-            base = rewards->getBaseRewardValue(level->getLevelNumber());
-            performance = rewards->getPerformanceRewardValue(base, stars);
-            if (save && save->isPlayedFirstTime(levelId))
-                firstTime = rewards->getFirstTimeRewardValue(base, performance);
-            unit = rewards->getRewardAmountUnit();
-        }
-        model->setBaseReward(base);
-        model->setFirstTimeBonusReward(firstTime);
-        model->setPerformanceBonusReward(performance);
-        model->setRewardCurrencyUnit(unit);
-        model->setCurrentStarsEarned(stars);
-    }
-    // The screens pay the rewards while their animations run; nothing is paid here.
-    if (screen) screen->showResults(model);
+    // The screen pays the rewards while its animations run; nothing is paid here.
+    KXPostGameScreenModel* model = makePostGameModel(booking, end);
+    presentPostGame(booking.postGameScreen, model, partnershipsPlayed);
     _userDataManager->writeToUserDataJSON();
 
     CTeamData* team = _teamDataManager ? _teamDataManager->getUserTeamData() : nullptr;
@@ -226,6 +169,11 @@ void KXShellController::matchEndEventListener(eng::EventCustom* event) {
         }
         logFlurryEvent(name, parameters, false);
     }
+}
+
+void KXShellController::presentPostGame(ScreenName screen, KXPostGameScreenModel* model, unsigned partnershipsPlayed) {
+    if (screen == SCREEN_NONE) return;
+    openOverlay(screen, PostGameArguments{model, partnershipsPlayed}, false, true);
 }
 
 void KXShellController::matchForfeitedEventListener(eng::EventCustom* event) {

@@ -56,11 +56,6 @@ bool KXShellController::deductDollarAmount(unsigned amount) {
     return false;
 }
 
-void KXShellController::showNotEnoughCurrencyPopup(unsigned amount) {
-    // The popup itself is the shell flow's; the refusal is logged here.
-    eng::log("KXShellController: %u dollars are more than the balance.", amount);
-}
-
 bool KXShellController::buyAndUpgradeAttribute(AttributeType attribute, CPlayerData* batsman, ScreenName source) {
     bool paid = false;
     unsigned newValue = 0;

@@ -3,8 +3,11 @@
 #include "Classes/Screens/Ads/KXAdsScreen.h"
 #include "Classes/Screens/Ads/KXEngineAdScreen.h"
 #include "Classes/Screens/Leaderboard/KXHighestScoreScreen.h"
+#include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
+#include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
 #include "Classes/Screens/Prompts/KXNotificationPopup.h"
 #include "Classes/Screens/Store/KXNotEnoughCurrencyScreen.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -27,7 +30,8 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_PRIZE, "prize_screen", "KXPrizeScreen", nullptr},
     {SCREEN_ATTRIBUTES_ACHIEVEMENT, "attributes_achievement_screen", "KXAttributesAchievementScreen", nullptr},
     {SCREEN_HIGHEST_SCORE, "highest_score_screen", "KXHighestScoreScreen", &KXHighestScoreScreen::createFromContext},
-    {SCREEN_INFINITE_POST_GAME, "infinite_mode_post_game_screen", "KXInfiniteModePostGameScreen", nullptr},
+    {SCREEN_INFINITE_POST_GAME, "infinite_mode_post_game_screen", "KXInfiniteModePostGameScreen",
+     &KXInfiniteModePostGameScreen::createFromContext},
     {SCREEN_PAUSE_MENU, "pause_menu", "PauseMenu", nullptr},
     {SCREEN_QUIT_MENU, "quit_menu", "KXQuitMenu", nullptr},
     {SCREEN_PAGINATION_MENU, "pagination_menu", "PaginationMenu", nullptr},
@@ -42,7 +46,8 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_BOWLING_SCORECARD, "bowling_scorecard", "BowlingScorecard", nullptr},
     {SCREEN_ADS, "ads_screen", "KXAdsScreen", &KXAdsScreen::createFromContext},
     {SCREEN_ENGINE_AD, "engine_ad_screen", "KXEngineAdScreen", &KXEngineAdScreen::createFromContext},
-    {SCREEN_CHALLENGE_POST_GAME, "challenge_mode_post_game_screen", "KXChallengeModePostGameScreen", nullptr},
+    {SCREEN_CHALLENGE_POST_GAME, "challenge_mode_post_game_screen", "KXChallengeModePostGameScreen",
+     &KXChallengeModePostGameScreen::createFromContext},
     {SCREEN_ACHIEVEMENT_UNLOCKED, "achievement_unlocked_overlay", "KXAchievementUnlockedOverlay", nullptr},
     {SCREEN_REWARD_CONFIRMATION, "reward_confirmation_popup", "KXRewardConfirmationPopup", nullptr},
     {SCREEN_DOLLAR_PURCHASE_CELL, "dollar_purchase_cell_view", "KXDollarPurchaseCellView", nullptr},
@@ -86,4 +91,8 @@ const ScreenEntry* screenEntries() { return kScreens; }
 const ScreenEntry* screenEntryFor(ScreenName screen) {
     if (screen < 0 || screen >= kScreenNameCount) return nullptr;
     return &kScreens[screen];
+}
+
+void logInvalidScreenArguments(const char* creator) {
+    eng::log("ERROR: Invalid input argument passed to %s", creator ? creator : "a screen factory");
 }

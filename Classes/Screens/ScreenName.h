@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "Classes/Screens/NavigationData.h"
+#include "Classes/Screens/ScreenArguments.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 
 enum ScreenName : int32_t {
@@ -69,15 +71,43 @@ std::string screenTypeToString(ScreenName screen);
 ScreenName stringToScreenType(const std::string& text);
 
 class UIOverlay;
+class CPlayerData;
 
 // Called by an overlay's buttons: (source overlay, target screen, data).
-using NavigationCallback = std::function<void(UIOverlay*, ScreenName, void*)>;
+using NavigationCallback = std::function<void(UIOverlay*, ScreenName, const NavigationData&)>;
+// (ad type, completion told whether the ad was watched to its end) -> an ad started
+using OpenAdsScreenFunc = std::function<bool(AdvertisementType, std::function<void(bool)>)>;
+// (attribute, batsman, the screen asking) -> the upgrade was paid and made
+using UpgradeAttributeFunc = std::function<bool(AttributeType, CPlayerData*, ScreenName)>;
+// (amount) credits dollars to the player
+using AddCurrencyFunc = std::function<void(unsigned)>;
+
+// The shell's services a screen may use, each bound to the shell controller.
+struct ScreenServices {
+    AddCurrencyFunc addCurrency;
+    OpenAdsScreenFunc openAdsScreen;
+    UpgradeAttributeFunc upgradeAttribute;
+};
 
 // What the shell hands every screen it creates from the table.
 struct ScreenContext {
     NavigationCallback navigation;
     HandleHUDVisibilityFunc hudVisibility;
+    FuncLogFlurryEvent analytics;
+    ScreenServices services;
+    ScreenArguments arguments;
 };
+
+// The screen's own arguments record in the context; null, with the line
+// "ERROR: Invalid input argument passed to <creator>", when the context holds
+// another screen's record or none.
+void logInvalidScreenArguments(const char* creator);
+template <class Arguments>
+const Arguments* screenArguments(const ScreenContext& context, const char* creator) {
+    const Arguments* arguments = std::get_if<Arguments>(&context.arguments);
+    if (!arguments) logInvalidScreenArguments(creator);
+    return arguments;
+}
 
 // Builds the screen's overlay, autoreleased; null when it fails.
 using ScreenFactory = UIOverlay* (*)(const ScreenContext& context);

@@ -96,7 +96,7 @@ void UIOverlay::blockTouchesToLowerLayers(bool block) {
     if (touchListener) touchListener->setSwallowTouches(block);
 }
 
-void UIOverlay::changeScreenButtonCallback(eng::Ref* sender, void* data) {
+void UIOverlay::changeScreenButtonCallback(eng::Ref* sender, const NavigationData& data) {
     if (!navigationCallback) {
         ENG_ASSERT(false,
                    "FATAL ERROR: UIOverlay::closeOverlay was called from a class which doesn't have any valid function "

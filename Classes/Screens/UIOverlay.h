@@ -45,7 +45,7 @@ public:
     virtual void saveCurrentState();
     // Turns the sender's layout target text (its user data) into a screen and
     // calls the navigation callback with it; 0 when the sender names none.
-    virtual void changeScreenButtonCallback(eng::Ref* sender, void* data);
+    virtual void changeScreenButtonCallback(eng::Ref* sender, const NavigationData& data = NavigationData());
     virtual bool getShowing() const { return showing; }
     virtual void setShowing(bool shown) { showing = shown; }
 

@@ -51,7 +51,7 @@ TEST_F(KXBaseLayerTest, BuildsTheEntryByNameAndAButtonAsksForItsTarget) {
     EXPECT_EQ(navigations[0].source, screen);
     EXPECT_EQ(navigations[0].target, SCREEN_CLOSE);
     // Without a sender the button names no screen.
-    screen->changeScreenButtonCallback(nullptr, nullptr);
+    screen->changeScreenButtonCallback(nullptr);
     EXPECT_EQ(navigations.back().target, SCREEN_NONE);
 }
 

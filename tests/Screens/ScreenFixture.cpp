@@ -1,5 +1,9 @@
 #include "Screens/ScreenFixture.h"
 
+#include <utility>
+
+#include "Screens/ScreenSamples.h"
+
 #include "Classes/AppLifecycle.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "engine/DataTree.h"
@@ -33,7 +37,7 @@ void LayoutScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
     if (name == kBackButtonName) return;
     if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
     eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(
-        element, [this](eng::Ref* sender) { changeScreenButtonCallback(sender, nullptr); });
+        element, [this](eng::Ref* sender) { changeScreenButtonCallback(sender); });
     if (!button || !parent) return;
     parent->addChild(button, 1);
     elements->setObject(button, name);
@@ -41,7 +45,7 @@ void LayoutScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
 
 void LayoutScreen::backButtonPressed(eng::Ref* sender) {
     ++backPresses;
-    changeScreenButtonCallback(sender, nullptr);
+    changeScreenButtonCallback(sender);
 }
 
 void ScreenFixture::SetUp() {
@@ -66,22 +70,36 @@ void ScreenFixture::TearDown() {
 
 ScreenContext ScreenFixture::context() {
     ScreenContext made;
-    made.navigation = [this](UIOverlay* source, ScreenName target, void* data) {
+    made.navigation = [this](UIOverlay* source, ScreenName target, const NavigationData& data) {
         navigations.push_back({source, target, data});
     };
     made.hudVisibility = [this](bool currency, bool reward, ScreenName screen, bool store) {
         hudRequests.push_back({currency, reward, screen, store});
     };
+    made.analytics = [this](const std::string& name, eng::Dictionary*, bool) { analyticsEvents.push_back(name); };
+    made.services.addCurrency = [this](unsigned amount) { credits.push_back(amount); };
+    made.services.openAdsScreen = [this](AdvertisementType type, std::function<void(bool)> onClose) {
+        adRequests.push_back({type, std::move(onClose)});
+        return adsAvailable;
+    };
+    made.services.upgradeAttribute = [this](AttributeType attribute, CPlayerData* batsman, ScreenName source) {
+        upgrades.push_back({attribute, batsman, source});
+        return upgradeAnswer;
+    };
     return made;
 }
 
-UIOverlay* ScreenFixture::openScreen(ScreenName screen) {
+UIOverlay* ScreenFixture::openScreen(ScreenName screen) { return openScreen(screen, sampleScreenArguments(screen)); }
+
+UIOverlay* ScreenFixture::openScreen(ScreenName screen, ScreenArguments arguments) {
     const ScreenEntry* entry = screenEntryFor(screen);
     if (!entry || !entry->factory) {
         ADD_FAILURE() << "no factory for screen " << screen;
         return nullptr;
     }
-    UIOverlay* overlay = entry->factory(context());
+    ScreenContext made = context();
+    made.arguments = std::move(arguments);
+    UIOverlay* overlay = entry->factory(made);
     if (overlay) _scene->addChild(overlay, 1);
     return overlay;
 }

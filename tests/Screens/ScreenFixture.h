@@ -40,7 +40,7 @@ protected:
     struct Navigation {
         UIOverlay* source;
         ScreenName target;
-        void* data;
+        NavigationData data;
     };
     struct HudRequest {
         bool currencyNeeded;
@@ -52,10 +52,22 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The callbacks a screen is made with; they record into the lists below.
+    struct AdRequest {
+        AdvertisementType type;
+        std::function<void(bool)> onClose;
+    };
+    struct UpgradeRequest {
+        AttributeType attribute;
+        CPlayerData* batsman;
+        ScreenName source;
+    };
+
+    // The callbacks and services a screen is made with; they record into the lists below.
     ScreenContext context();
-    // The screen of that value made by its factory, added to the running scene.
+    // The screen of that value made by its factory, added to the running scene:
+    // with the sample arguments of ScreenSamples.h, or with the ones given.
     UIOverlay* openScreen(ScreenName screen);
+    UIOverlay* openScreen(ScreenName screen, ScreenArguments arguments);
     // A LayoutScreen of the entry, added to the running scene.
     LayoutScreen* openLayout(const std::string& layoutName);
     // Activates the item of the named layout button (its "menuitem").
@@ -66,6 +78,13 @@ protected:
 
     std::vector<Navigation> navigations;
     std::vector<HudRequest> hudRequests;
+    std::vector<std::string> analyticsEvents;
+    std::vector<unsigned> credits;
+    std::vector<AdRequest> adRequests;
+    std::vector<UpgradeRequest> upgrades;
+    // What the services answer.
+    bool adsAvailable = true;
+    bool upgradeAnswer = true;
 
 private:
     eng::Scene* _scene = nullptr;

@@ -162,7 +162,7 @@ TEST_F(RegainPopupTest, AWatchedVideoBooksAnAdRegainAndAnUnfinishedOneNone) {
         ASSERT_TRUE(popup);
         // The ads screen reports the reward first, then closes.
         popup->collectRewardCallback(c.watched);
-        popup->closeAdCallback(nullptr, SCREEN_NONE, nullptr);
+        popup->closeAdCallback(nullptr, SCREEN_NONE, NavigationData());
         EXPECT_EQ(closes, std::vector<bool>{c.watched});
         Match* match = Match::getInstance();
         EXPECT_FALSE(match->getRegainWicketConsumed());

@@ -1,6 +1,7 @@
 // A finished match booked into the level, the save, the team and the
 // post-game model, for a challenge and for the endless partnership.
 #include "Classes/LevelManager/CLevelData.h"
+#include "Classes/MatchBooking.h"
 #include "Classes/PresentationModels/KXPostGameScreenModel.h"
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
 #include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
@@ -29,6 +30,61 @@ protected:
         return stack->count() ? stack->at<Screen>(stack->count() - 1) : nullptr;
     }
 };
+
+// What a finished match earns, decided before anything is stored: its
+// post-game screen, stars, record and rewards. Level 1 is a slog rated 10, 20
+// and 30 runs whose base reward is 70; the endless partnership pays for
+// overs, runs and sixes.
+TEST_F(KXShellControllerBookingTest, TheBookingOfAMatchIsDecidedFromTheLevelTheEndAndThePlaysBefore) {
+    struct Case {
+        const char* what;
+        const char* level;
+        level_type type;
+        unsigned score, balls, sixes;
+        unsigned plays;  // plays of the level counted at its end, this one included; never fewer than the case before
+        ScreenName screen;
+        unsigned stars;
+        bool record;
+        unsigned base, performance, firstTime;
+    };
+    const Case cases[] = {
+        {"a first play earning two stars", "1", LEVEL_TYPE_SLOG, 25, 6, 0, 1, SCREEN_CHALLENGE_POST_GAME, 2, true, 70,
+         35, 52},
+        {"three stars", "1", LEVEL_TYPE_SLOG, 30, 6, 0, 1, SCREEN_CHALLENGE_POST_GAME, 3, true, 70, 70, 70},
+        {"no stars on a first play", "1", LEVEL_TYPE_SLOG, 5, 6, 0, 1, SCREEN_CHALLENGE_POST_GAME, 0, true, 70, 0, 35},
+        {"a later play pays no first-time bonus", "1", LEVEL_TYPE_SLOG, 25, 6, 0, 2, SCREEN_CHALLENGE_POST_GAME, 2,
+         true, 70, 35, 0},
+        {"the endless partnership", "INFINITE", LEVEL_TYPE_INFINITE_PARTNERSHIP, 57, 35, 4, 1,
+         SCREEN_INFINITE_POST_GAME, 0, false, 45, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        levelManager()->setSelectedChallenge(c.level);
+        CLevelData* level = levelManager()->getSelectedChallengeModel();
+        ASSERT_NE(level, nullptr);
+        CLevelInfo* record = save()->getLevelInfoObject(c.level);
+        if (!record) {
+            record = CLevelInfo::create(
+                convertJsonStringToDictionary(std::string("{\"id\":\"") + c.level + "\",\"playedCount\":\"0\"}"));
+            ASSERT_NE(record, nullptr);
+            save()->addLevelInfoObjectToUserData(record);
+        }
+        while (record->getPlayedCount() < c.plays) record->incrementPlayedCount();
+        MatchEndData* end = endRecord(c.type, c.score, c.balls);
+        end->setSixesHit(c.sixes);
+        const MatchBooking booking = shell->bookMatch(level, end);
+        EXPECT_EQ(booking.postGameScreen, c.screen);
+        EXPECT_EQ(booking.stars, c.stars);
+        EXPECT_EQ(booking.newRecord, c.record);
+        EXPECT_EQ(booking.matchScore, c.score);
+        EXPECT_EQ(booking.baseReward, c.base);
+        EXPECT_EQ(booking.performanceReward, c.performance);
+        EXPECT_EQ(booking.firstTimeReward, c.firstTime);
+        EXPECT_EQ(booking.rewardUnit, REWARD_UNIT_DOLLARS);
+    }
+    // The tutorial has no post-game screen.
+    EXPECT_EQ(shell->bookMatch(nullptr, endRecord(LEVEL_TYPE_TUTORIAL, 10, 6)).postGameScreen, SCREEN_NONE);
+}
 
 TEST_F(KXShellControllerBookingTest, SlogChallengeEarnsStarsRecordUnlockAndRewardsWithoutPayingThem) {
     levelManager()->setSelectedChallenge("1");

@@ -2,10 +2,13 @@
 #include "Classes/PresentationModels/KXChallengePreGameScreenModel.h"
 #include "Classes/PresentationModels/KXDollarPurchaseCellViewModel.h"
 #include "Classes/Screens/Attributes/KXAttributeUpsellLayer.h"
+#include "Classes/Screens/Store/KXNotEnoughCurrencyScreen.h"
 #include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/TeamManager/AttributesCostsData.h"
 #include "Classes/TeamManager/CPlayerData.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
+#include "Classes/TeamManager/KXAttributesController.h"
 #include "shell/ShellTest.h"
 
 namespace {
@@ -98,12 +101,12 @@ TEST_F(KXShellControllerEconomyTest, RefusedStepsChargeNothing) {
     struct Case {
         const char* what;
         unsigned timing, others, balance;
-        const char* logged;
+        const char* logged;  // null: the not-enough-currency popup is shown instead
     };
     const Case cases[] = {
         {"timing at level 20", 20, 3, 100000, "the attribute is already at its highest level"},
         {"every attribute at level 20", 20, 20, 100000, "the attribute is already at its highest level"},
-        {"short balance", 2, 2, 10, "dollars are more than the balance"},
+        {"short balance", 2, 2, 10, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,7 +115,19 @@ TEST_F(KXShellControllerEconomyTest, RefusedStepsChargeNothing) {
         EXPECT_FALSE(shell->buyAndUpgradeAttribute(ATTRIBUTE_TYPE_TIMING, tavin, SCREEN_ATTRIBUTES_PAGE));
         EXPECT_EQ(balance(), c.balance);
         EXPECT_EQ(tavin->getTimingAttribute(), static_cast<int32_t>(c.timing * 4));
-        EXPECT_TRUE(logs->contains(c.logged));
+        UIOverlay* top = shell->getUIOverlaysManager()->getTopOverlay();
+        if (c.logged) {
+            EXPECT_TRUE(logs->contains(c.logged));
+            EXPECT_EQ(top, nullptr);
+        } else {
+            ASSERT_NE(top, nullptr);
+            EXPECT_EQ(top->getScreenName(), SCREEN_NOT_ENOUGH_CURRENCY);
+            auto* popup = dynamic_cast<KXNotEnoughCurrencyScreen*>(top);
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->getRequiredTransactionAmount(),
+                      shell->getAttributesController()->getAttributesCostsData()->getSkillUpgradeCost(
+                          c.timing, ATTRIBUTE_TYPE_TIMING));
+        }
     }
 }
 

@@ -109,7 +109,7 @@ void KXAdsScreen::finish(bool watched) {
     retain();
     if (completionCallback) completionCallback(watched);
     KXSoundManager::sharedManager()->resumeBgMusic();
-    changeScreenButtonCallback(nullptr, nullptr);
+    changeScreenButtonCallback(nullptr);
     // Removed or not, the screen reports once.
     unscheduleAllCallbacks();
     for (eng::EventListenerCustom* listener : listeners) dispatcher()->removeEventListener(listener);
@@ -143,5 +143,9 @@ eng::Dictionary* KXAdsScreen::getAdsFirebaseDictionary(const std::string& action
 }
 
 UIOverlay* KXAdsScreen::createFromContext(const ScreenContext& context) {
-    return create(context.navigation, context.hudVisibility, ADVERTISEMENT_TYPE_INTERSTITIAL, CompletionCallback());
+    // Without arguments: an interstitial nobody waits for.
+    if (std::holds_alternative<std::monostate>(context.arguments))
+        return create(context.navigation, context.hudVisibility, ADVERTISEMENT_TYPE_INTERSTITIAL, CompletionCallback());
+    const AdsArguments* arguments = screenArguments<AdsArguments>(context, "KXAdsScreen::create");
+    return arguments ? create(context.navigation, context.hudVisibility, arguments->type, arguments->onClose) : nullptr;
 }

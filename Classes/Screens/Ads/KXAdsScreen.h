@@ -21,7 +21,8 @@ public:
     // Null when no ad could be started.
     static KXAdsScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
                                AdvertisementType type, const CompletionCallback& completion);
-    // The table's factory: an interstitial without a completion; null when none is ready.
+    // The table's factory: the ad of its arguments (an interstitial without a completion when
+    // it has none); null when none can start.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXAdsScreen() override;
 

@@ -62,7 +62,7 @@ void KXEngineAdScreen::loadScreenAssets() {
     label->setNoLineBreakInsideWords(true);
 }
 
-void KXEngineAdScreen::nextButtonPressed(eng::Ref* sender) { changeScreenButtonCallback(sender, nullptr); }
+void KXEngineAdScreen::nextButtonPressed(eng::Ref* sender) { changeScreenButtonCallback(sender); }
 
 UIOverlay* KXEngineAdScreen::createFromContext(const ScreenContext& context) {
     return create(context.navigation, ADVERTISEMENT_TYPE_INTERSTITIAL);

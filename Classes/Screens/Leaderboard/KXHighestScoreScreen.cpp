@@ -63,7 +63,7 @@ void KXHighestScoreScreen::continueButtonPressCallback(eng::Ref* sender) {
         params->setObject(eng::String::createWithFormat("%u", unlockedChallenges), "level_complete");
         funcLogFlurryEvent("Partnership_High_Score_Continue", params, false);
     }
-    changeScreenButtonCallback(sender, nullptr);
+    changeScreenButtonCallback(sender);
 }
 
 UIOverlay* KXHighestScoreScreen::createFromContext(const ScreenContext& context) {

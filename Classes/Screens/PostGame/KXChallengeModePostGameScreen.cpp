@@ -21,3 +21,14 @@ void KXChallengeModePostGameScreen::showResults(KXPostGameScreenModel* model) {
 unsigned KXChallengeModePostGameScreen::rewardTotal() const {
     return _model->getBaseReward() + _model->getPerformanceBonusReward() + _model->getFirstTimeBonusReward();
 }
+
+UIOverlay* KXChallengeModePostGameScreen::createFromContext(const ScreenContext& context) {
+    const auto* arguments = screenArguments<PostGameArguments>(context, "KXChallengeModePostGameScreen::create");
+    if (!arguments) return nullptr;
+    KXChallengeModePostGameScreen* screen =
+        create(context.navigation, context.hudVisibility, context.services.openAdsScreen);
+    if (!screen) return nullptr;
+    screen->setFuncLogFlurryEvent(context.analytics);
+    if (arguments->model) screen->showResults(arguments->model);
+    return screen;
+}

@@ -12,6 +12,8 @@ public:
             return s->init(SCREEN_CHALLENGE_POST_GAME, navigation, hud, ads);
         });
     }
+    // The table's factory: the booked match's model shown at once.
+    static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXChallengeModePostGameScreen() override;
 
     // Shows the model and raises the level's previous stars to the stars shown.

@@ -14,6 +14,9 @@ public:
         });
     }
 
+    // The table's factory: the booked match's model shown at once, paid through the shell.
+    static UIOverlay* createFromContext(const ScreenContext& context);
+
     void setAddCurrencyCallbacks(const AddCurrencyCallback& f) override { _addCurrency = f; }
     unsigned getPartnershipsPlayed() const { return _partnershipsPlayed; }
 

@@ -1,16 +1,16 @@
 #include "Classes/Screens/PostGame/KXPostGameScreen.h"
 
 #include "Classes/PresentationModels/KXPostGameScreenModel.h"
+#include "engine/String.h"
 
 KXPostGameScreen::~KXPostGameScreen() { eng::safeRelease(_model); }
 
 bool KXPostGameScreen::init(ScreenName screen, const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
                             const AdCallback& ads) {
-    if (!eng::Layer::init()) return false;
-    _screenName = screen;
-    _navigation = navigation;
-    _hudVisibility = hud;
+    if (!KXBaseLayer::init(navigation, hud)) return false;
+    screenName = screen;
     _ads = ads;
+    populateBaseScreen(eng::String::create(screenTypeToString(screen)));
     setName(screenTypeToString(screen));
     return true;
 }
@@ -37,8 +37,8 @@ unsigned KXPostGameScreen::payRewards() {
 }
 
 void KXPostGameScreen::moveOn(bool restart) {
-    if (!_navigation) return;
+    if (!navigationCallback) return;
     _moveOnText = restart ? "restart" : "next";
     // The router reads the data as the text of the choice.
-    _navigation(nullptr, _screenName, _moveOnText.data());
+    changeScreenButtonCallback(nullptr, NavigationData(_moveOnText));
 }

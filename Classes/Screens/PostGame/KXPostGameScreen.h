@@ -5,13 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "Classes/Screens/ScreenName.h"
+#include "Classes/Screens/KXBaseLayer.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/MatchEnums.h"
-#include "engine/Layer.h"
 
 class KXPostGameScreenModel;
 
-class KXPostGameScreen : public eng::Layer {
+class KXPostGameScreen : public KXBaseLayer {
 public:
     using AdCallback = std::function<bool(AdvertisementType, std::function<void(bool)>)>;
     using AddCurrencyCallback = std::function<void(unsigned)>;
@@ -27,13 +26,12 @@ public:
     // The end of the reward animation: the rewards go into the balance, once.
     // Returns the amount paid.
     unsigned payRewards();
-    // The player moves on: "next" or "restart" reaches the navigation callback.
+    // The player moves on: "next" or "restart" reaches the navigation callback
+    // as this screen's own action.
     void moveOn(bool restart);
 
-    ScreenName getScreenName() const { return _screenName; }
-
 protected:
-    using eng::Layer::init;
+    using KXBaseLayer::init;
     bool init(ScreenName screen, const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
               const AdCallback& ads);
     virtual unsigned rewardTotal() const = 0;
@@ -42,9 +40,6 @@ protected:
     KXPostGameScreenModel* _model = nullptr;
 
 private:
-    ScreenName _screenName = SCREEN_NONE;
-    NavigationCallback _navigation;
-    HandleHUDVisibilityFunc _hudVisibility;
     AdCallback _ads;
     bool _rewardsPaid = false;
     std::string _moveOnText;

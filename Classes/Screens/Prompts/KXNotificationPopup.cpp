@@ -19,7 +19,7 @@ UIOverlay* KXNotificationPopup::createFromContext(const ScreenContext& context) 
                       while (node && !dynamic_cast<KXNotificationPopup*>(node)) node = node->getParent();
                       if (navigation && node)
                           navigation(static_cast<UIOverlay*>(static_cast<KXNotificationPopup*>(node)), SCREEN_CLOSE,
-                                     nullptr);
+                                     NavigationData());
                   },
                   {}, {});
 }

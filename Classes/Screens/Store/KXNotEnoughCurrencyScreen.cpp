@@ -50,11 +50,9 @@ void KXNotEnoughCurrencyScreen::addElement(eng::Dictionary* element, eng::Node* 
     addLayoutButton(element, parent, handler);
 }
 
-void KXNotEnoughCurrencyScreen::buyButtonPressCallback(eng::Ref* sender) {
-    changeScreenButtonCallback(sender, nullptr);
-}
+void KXNotEnoughCurrencyScreen::buyButtonPressCallback(eng::Ref* sender) { changeScreenButtonCallback(sender); }
 
-void KXNotEnoughCurrencyScreen::backButtonPressed(eng::Ref* sender) { changeScreenButtonCallback(sender, nullptr); }
+void KXNotEnoughCurrencyScreen::backButtonPressed(eng::Ref* sender) { changeScreenButtonCallback(sender); }
 
 void KXNotEnoughCurrencyScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
     if (keyCode != eng::KeyCode::BACK) return;
@@ -73,5 +71,9 @@ void KXNotEnoughCurrencyScreen::remove() {
 }
 
 UIOverlay* KXNotEnoughCurrencyScreen::createFromContext(const ScreenContext& context) {
-    return create(context.navigation, context.hudVisibility, 0);
+    // Without arguments no failed amount is known.
+    if (std::holds_alternative<std::monostate>(context.arguments))
+        return create(context.navigation, context.hudVisibility, 0);
+    const auto* arguments = screenArguments<NotEnoughCurrencyArguments>(context, "KXNotEnoughCurrencyScreen::create");
+    return arguments ? create(context.navigation, context.hudVisibility, arguments->amount) : nullptr;
 }

@@ -13,7 +13,7 @@ public:
 
     static KXNotEnoughCurrencyScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
                                              unsigned amount);
-    // The table's factory: no failed amount known.
+    // The table's factory: the amount of its arguments, 0 without any.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXNotEnoughCurrencyScreen() override;
 

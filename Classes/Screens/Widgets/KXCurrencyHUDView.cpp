@@ -95,9 +95,9 @@ unsigned KXCurrencyHUDView::getValueFromFormattedString(eng::String* text) const
     return static_cast<unsigned>(std::strtoul(digits.c_str(), nullptr, 10));
 }
 
-void KXCurrencyHUDView::buyCashButtonPressCallback(eng::Ref* sender) { changeScreenButtonCallback(sender, nullptr); }
+void KXCurrencyHUDView::buyCashButtonPressCallback(eng::Ref* sender) { changeScreenButtonCallback(sender); }
 
-void KXCurrencyHUDView::rewardButtonCallback(eng::Ref* sender) { changeScreenButtonCallback(sender, nullptr); }
+void KXCurrencyHUDView::rewardButtonCallback(eng::Ref* sender) { changeScreenButtonCallback(sender); }
 
 void setLabelSizeToFitWidth(eng::Label* label, float maximumWidth) {
     if (!label) {

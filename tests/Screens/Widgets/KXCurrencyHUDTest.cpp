@@ -22,7 +22,7 @@ class KXCurrencyHUDTest : public kxtest::WidgetTest {
 protected:
     KXCurrencyHUDView* makeView(unsigned amount) {
         KXCurrencyHUDView* view = KXCurrencyHUDView::create(
-            [this](UIOverlay*, ScreenName target, void*) { targets.push_back(target); }, amount);
+            [this](UIOverlay*, ScreenName target, const NavigationData&) { targets.push_back(target); }, amount);
         if (view) scene->addChild(view);
         return view;
     }

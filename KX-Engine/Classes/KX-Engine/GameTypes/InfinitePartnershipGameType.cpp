@@ -16,10 +16,11 @@ const StandardGameProfile& InfinitePartnershipGameType::profile() {
 bool InfinitePartnershipGameType::showHighScoreCelebration(GamePlay* scene) {
     const HighScoreScreenType type = Match::getInstance()->anyHighScorePopupToShow();
     if (type != HIGH_SCORE_SCREEN_WEEKLY && type != HIGH_SCORE_SCREEN_ALL_TIME) return false;
-    KXHighestScoreScreen* popup =
-        KXHighestScoreScreen::create([scene](UIOverlay* overlay, ScreenName target,
-                                             void* data) { scene->highScoreUICallback(overlay, target, data); },
-                                     type, Match::getInstance()->getMatchScore());
+    KXHighestScoreScreen* popup = KXHighestScoreScreen::create(
+        [scene](UIOverlay* overlay, ScreenName target, const NavigationData& data) {
+            scene->highScoreUICallback(overlay, target, data);
+        },
+        type, Match::getInstance()->getMatchScore());
     if (!popup) {
         // Nothing to show: the ball goes on as if no celebration were due.
         eng::log("ERROR: InfinitePartnershipGameType could not create the high-score celebration.");
@@ -39,9 +40,10 @@ bool InfinitePartnershipGameType::showHighScoreCelebration(GamePlay* scene) {
 bool InfinitePartnershipGameType::showAdvertisement(GamePlay* scene) {
     const AdvertisementType type = Match::getInstance()->getAdvertisementTypeToShow();
     if (type == ADVERTISEMENT_TYPE_NONE) return false;
-    KXAdsScreen* ads = KXAdsScreen::create([scene](UIOverlay* overlay, ScreenName target,
-                                                   void* data) { scene->engineAdUICallback(overlay, target, data); },
-                                           HandleHUDVisibilityFunc(), type, KXAdsScreen::CompletionCallback());
+    KXAdsScreen* ads =
+        KXAdsScreen::create([scene](UIOverlay* overlay, ScreenName target,
+                                    const NavigationData& data) { scene->engineAdUICallback(overlay, target, data); },
+                            HandleHUDVisibilityFunc(), type, KXAdsScreen::CompletionCallback());
     // No ad available: the ball goes on, and the type stays as Match set it.
     if (!ads) return false;
     scene->gamePlayState = STATE_ADS_SCREEN;

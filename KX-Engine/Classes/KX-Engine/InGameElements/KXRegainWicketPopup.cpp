@@ -187,10 +187,11 @@ void KXRegainWicketPopup::regainWicketAdCallback(eng::Ref*) {
     firebaseRegainWicketEvent("Regain_Wicket_Tapped");
     hideElement(kVideoName);
     hideElement(kSkipName);
-    KXAdsScreen* ads = KXAdsScreen::create(
-        [this](UIOverlay* overlay, ScreenName screen, void* data) { closeAdCallback(overlay, screen, data); },
-        HandleHUDVisibilityFunc(), ADVERTISEMENT_TYPE_REWARDED_VIDEO,
-        [this](bool watched) { collectRewardCallback(watched); });
+    KXAdsScreen* ads =
+        KXAdsScreen::create([this](UIOverlay* overlay, ScreenName screen,
+                                   const NavigationData& data) { closeAdCallback(overlay, screen, data); },
+                            HandleHUDVisibilityFunc(), ADVERTISEMENT_TYPE_REWARDED_VIDEO,
+                            [this](bool watched) { collectRewardCallback(watched); });
     if (!ads) return;
     addChild(ads, kAdsScreenZOrder);
     if (auto* scene = dynamic_cast<GamePlay*>(getParent())) scene->gamePlayState = STATE_ADS_SCREEN;
@@ -198,7 +199,7 @@ void KXRegainWicketPopup::regainWicketAdCallback(eng::Ref*) {
 
 void KXRegainWicketPopup::collectRewardCallback(bool watched) { rewarded = watched; }
 
-void KXRegainWicketPopup::closeAdCallback(UIOverlay*, ScreenName, void*) {
+void KXRegainWicketPopup::closeAdCallback(UIOverlay*, ScreenName, const NavigationData&) {
     // A watched video pays for the regain: Match books it as an ad regain, not a currency one.
     if (rewarded) Match::getInstance()->setRewardedVideoConsumed(true);
     close(rewarded);

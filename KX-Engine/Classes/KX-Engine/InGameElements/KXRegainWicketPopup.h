@@ -50,7 +50,7 @@ public:
     void skipBtnPressedCallback(eng::Ref* sender);
     // The rewarded video's result, then its closing.
     void collectRewardCallback(bool watched);
-    void closeAdCallback(UIOverlay* overlay, ScreenName screen, void* data);
+    void closeAdCallback(UIOverlay* overlay, ScreenName screen, const NavigationData& data);
     void notEnoughCurrencyCloseButtonPressed(eng::EventCustom* event);
 
     bool isFreeRegainAvailable() const;

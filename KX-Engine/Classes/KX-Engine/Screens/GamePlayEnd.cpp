@@ -368,13 +368,13 @@ void GamePlay::regainWicketClosedCallback(bool regained) {
 // ---------------------------------------------------------------------------
 // The endless partnership's celebration and ads screen
 
-void GamePlay::highScoreUICallback(UIOverlay* overlay, ScreenName, void*) {
+void GamePlay::highScoreUICallback(UIOverlay* overlay, ScreenName, const NavigationData&) {
     if (gameType) gameType->removeHighScoreScreen(overlay, this, ballResult, ballInOver);
     KXCommonController::getInstance()->logParnershipStartEvent("Highscore_continue", wicketsFallen,
                                                                oversText(oversCompleted, ballInOver));
 }
 
-void GamePlay::engineAdUICallback(UIOverlay* overlay, ScreenName, void*) {
+void GamePlay::engineAdUICallback(UIOverlay* overlay, ScreenName, const NavigationData&) {
     Match::getInstance()->setAdvertisementTypeToShow(ADVERTISEMENT_TYPE_NONE);
     removeEngineAdScreen(overlay, this, ballResult, ballInOver);
 }

@@ -187,8 +187,8 @@ public:
     unsigned calculateRegainWicketCost();
     void regainWicketClosedCallback(bool regained);
     // The endless partnership's celebration and ads screen closed.
-    void highScoreUICallback(UIOverlay* overlay, ScreenName screen, void* data);
-    void engineAdUICallback(UIOverlay* overlay, ScreenName screen, void* data);
+    void highScoreUICallback(UIOverlay* overlay, ScreenName screen, const NavigationData& data);
+    void engineAdUICallback(UIOverlay* overlay, ScreenName screen, const NavigationData& data);
     void removeEngineAdScreen(UIOverlay* overlay, GamePlay* scene, int result, int ballInOver);
 
     // The pause items take presses or not; nothing without a pause-button menu.

@@ -1,0 +1,145 @@
+// The screen-button router: every press of a shell screen's button comes
+// here. A press with target 0 first runs the source's own row, which may end
+// the press or name the target to open; the target is then opened by its row.
+// Screens are made from their ScreenName rows' factories with the shell's
+// context, so the router never needs a screen's header.
+#include <algorithm>
+#include <utility>
+
+#include "Classes/KXShellController.h"
+#include "Classes/KXShellControllerNavigation.h"
+#include "Classes/Screens/UIOverlay.h"
+#include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Analytics/KXFlurryWrapper.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+
+namespace {
+
+// A source's row may hand over to a target whose row hands over again (the
+// partnership splash opens the endless pre-game screen); a longer chain is a
+// fault in the table.
+constexpr int kMaxHops = 4;
+
+NavigationRoutes buildRoutes() {
+    NavigationRoutes routes;
+    addHomeNavigationRoutes(routes);
+    addChallengeNavigationRoutes(routes);
+    addAttributesNavigationRoutes(routes);
+    addLeaderboardNavigationRoutes(routes);
+    addPostGameNavigationRoutes(routes);
+    addStoreNavigationRoutes(routes);
+    addPromptsNavigationRoutes(routes);
+    for (size_t i = 0; i < routes.size(); ++i)
+        for (size_t j = i + 1; j < routes.size(); ++j)
+            if (routes[i].source == routes[j].source && routes[i].target == routes[j].target)
+                eng::log("FATAL ERROR: the screen-button router has two rows for source %d and target %d",
+                         routes[i].source, routes[i].target);
+    return routes;
+}
+
+const NavigationRoute* findExact(ScreenName source, ScreenName target) {
+    const NavigationRoutes& routes = navigationRoutes();
+    auto found = std::find_if(routes.begin(), routes.end(), [&](const NavigationRoute& route) {
+        return route.source == source && route.target == target;
+    });
+    return found == routes.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+const NavigationRoutes& navigationRoutes() {
+    static const NavigationRoutes routes = buildRoutes();
+    return routes;
+}
+
+const NavigationRoute* findNavigationRoute(ScreenName source, ScreenName target) {
+    if (const NavigationRoute* exact = findExact(source, target)) return exact;
+    return target == SCREEN_NONE ? nullptr : findExact(kAnySource, target);
+}
+
+ScreenName openPlainScreen(KXShellController& shell, const NavigationPress& press, PushFlags push) {
+    shell.openOverlay(press.target, ScreenArguments{}, push.replaceTop, push.hideOthers);
+    return SCREEN_NONE;
+}
+
+void logFirstOrRepeat(KXShellController& shell, const char* first, const char* repeat) {
+    if (KXFlurryWrapper::getInstance()->isEventAvailable(first))
+        shell.logFlurryEvent(first, nullptr, false);
+    else
+        shell.logFlurryEvent(repeat, shell.getParamsDictForFlurryEvents(), false);
+}
+
+void logFirstOrRepeatBare(KXShellController& shell, const char* first, const char* repeat) {
+    shell.logFlurryEvent(KXFlurryWrapper::getInstance()->isEventAvailable(first) ? first : repeat, nullptr, false);
+}
+
+void KXShellController::UIButtonPressedCallback(UIOverlay* source, ScreenName target, const NavigationData& data) {
+    // The source may close itself on the way; it stays alive to the end of
+    // the frame, and this keeps it alive to the end of the press as well.
+    if (source) source->retain();
+    const ScreenName sourceName = source ? source->getScreenName() : SCREEN_NONE;
+    ScreenName next = target;
+    for (int hop = 0; hop < kMaxHops; ++hop) {
+        const NavigationRoute* route = findNavigationRoute(sourceName, next);
+        if (!route) {
+            eng::log("KXShellController::UIButtonPressedCallback: nothing to do for source %d and target %d",
+                     sourceName, next);
+            break;
+        }
+        const NavigationPress press{source, sourceName, next, data};
+        next = route->handler(*this, press, route->push);
+        if (next == SCREEN_NONE) break;
+        if (hop + 1 == kMaxHops)
+            eng::log("FATAL ERROR: KXShellController::UIButtonPressedCallback went round more than %d rows", kMaxHops);
+    }
+    if (source) source->release();
+}
+
+ScreenContext KXShellController::makeScreenContext(ScreenArguments arguments) const {
+    // The services are bound to the one controller, which lives for the whole run.
+    KXShellController* shell = const_cast<KXShellController*>(this);
+    ScreenContext context;
+    context.navigation = _navigationCallback;
+    context.hudVisibility = _handleHUDVisibility;
+    context.analytics = _funcLogFlurryEvent;
+    context.services.addCurrency = [shell](unsigned amount) { shell->addDollarAmount(amount); };
+    context.services.openAdsScreen = [shell](AdvertisementType type, std::function<void(bool)> onClose) {
+        return shell->openAdsScreen(type, std::move(onClose));
+    };
+    context.services.upgradeAttribute = [shell](AttributeType attribute, CPlayerData* batsman, ScreenName screen) {
+        return shell->buyAndUpgradeAttribute(attribute, batsman, screen);
+    };
+    context.arguments = std::move(arguments);
+    return context;
+}
+
+UIOverlay* KXShellController::createOverlay(ScreenName screen, const ScreenContext& context) const {
+    const ScreenEntry* entry = screenEntryFor(screen);
+    if (!entry || !entry->factory) {
+        eng::log("ERROR: KXShellController::createOverlay has no way to make screen %d (%s)", screen,
+                 entry ? entry->className : "");
+        return nullptr;
+    }
+    UIOverlay* overlay = entry->factory(context);
+    if (!overlay) eng::log("ERROR: KXShellController::createOverlay failed to make %s", entry->className);
+    return overlay;
+}
+
+UIOverlay* KXShellController::createOverlay(ScreenName screen, ScreenArguments arguments) const {
+    return createOverlay(screen, makeScreenContext(std::move(arguments)));
+}
+
+UIOverlay* KXShellController::openOverlay(ScreenName screen, ScreenArguments arguments, bool replaceTop,
+                                          bool hideOthers) {
+    UIOverlay* overlay = createOverlay(screen, std::move(arguments));
+    if (overlay && _overlaysManager) _overlaysManager->overlayNeedsDisplay(overlay, replaceTop, hideOthers);
+    return overlay;
+}
+
+void KXShellController::closeOverlay(UIOverlay* overlay) {
+    if (overlay && _overlaysManager) _overlaysManager->closeOverlay(overlay);
+}

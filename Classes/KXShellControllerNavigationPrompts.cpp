@@ -1,0 +1,66 @@
+// The router's rows of the prompts offered after the home screen: the daily
+// bonus collected, the permission explanations answered and the ratings
+// prompt's rate button.
+#include "Classes/KXShellController.h"
+#include "Classes/KXShellControllerNavigation.h"
+#include "Classes/Managers/StoreLinkSettings.h"
+#include "Classes/UserDataManager/KXDailyBonusDataController.h"
+#include "KX-Common/Utilities/KXHelper.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+ScreenName dailyBonusCollected(KXShellController& shell, const NavigationPress& press, PushFlags) {
+    eng::log("KXShellController:: Daily Bonus is collected. Saving timeStamps");
+    shell.scheduleDailyBonusNotification();
+    if (KXDailyBonusDataController* rules = shell.getDailyBonusRules())
+        rules->saveBonusCollectedTimeStampToUserDefault();
+    shell.closeOverlay(press.source);
+    // The chain still sees the first bonus as the first: the setting changes after it.
+    shell.showRationaleDialog(0);
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    settings->setBoolForKey("first_time_daily_bonus", false);
+    settings->flush();
+    shell.setIsDailyBonusCollectedInThisSession(true);
+    return SCREEN_NONE;
+}
+
+ScreenName notificationExplained(KXShellController& shell, const NavigationPress& press, PushFlags) {
+    shell.logFlurryEvent("IOS_Notification_Permission_Dialog_Shown", nullptr, false);
+    KX::Helper::askPermission();
+    shell.closeOverlay(press.source);
+    shell.showRationaleDialog(0);
+    return SCREEN_NONE;
+}
+
+ScreenName permissionsExplained(KXShellController& shell, const NavigationPress& press, PushFlags) {
+    KX::Helper::askPermission();
+    shell.closeOverlay(press.source);
+    shell.showRationaleDialog(0);
+    return SCREEN_NONE;
+}
+
+ScreenName rateTheApp(KXShellController& shell, const NavigationPress& press, PushFlags) {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    settings->setBoolForKey("is_rate_button_pressed_before", true);
+    settings->flush();
+    shell.closeOverlay(press.source);
+    const int category = KX::Helper::getOSVersionCategory();
+    if (category == 0) {
+        eng::log("Unknown System Version");
+        return SCREEN_NONE;
+    }
+    const std::string link = StoreLinkSettings::getInstance()->getRatingPromptLink(category);
+    if (!link.empty()) KX::Helper::openAppStore(link);
+    return SCREEN_NONE;
+}
+
+}  // namespace
+
+void addPromptsNavigationRoutes(NavigationRoutes& routes) {
+    routes.push_back({SCREEN_DAILY_BONUS, SCREEN_NONE, kOverCurrent, &dailyBonusCollected});
+    routes.push_back({SCREEN_NOTIFICATION_EXPLANATION, SCREEN_NONE, kOverCurrent, &notificationExplained});
+    routes.push_back({SCREEN_ANDROID_PERMISSIONS_RATIONALE, SCREEN_NONE, kOverCurrent, &permissionsExplained});
+    routes.push_back({SCREEN_RATINGS_PROMPT, SCREEN_NONE, kOverCurrent, &rateTheApp});
+}

@@ -1,0 +1,109 @@
+// The prompts the shell offers when the player reaches the home screen or the
+// challenge selection, at most one per call: the daily bonus, the publisher's
+// permission step, the partnership-unlocked splash, the ratings prompt.
+#include <cstdlib>
+#include <string>
+
+#include "Classes/KXShellController.h"
+#include "Classes/LevelManager/CLevelData.h"
+#include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/LevelManager/EndlessPartnershipData.h"
+#include "Classes/UserDataManager/KXDailyBonusDataController.h"
+#include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/LocalNotification.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+constexpr const char* kPartnershipUnlockedKey = "is_partnership_unlocked";
+constexpr const char* kRateButtonPressedKey = "is_rate_button_pressed_before";
+constexpr const char* kLastRatingsPromptKey = "last_ratings_prompt_timestamp";
+constexpr const char* kRatingsPromptCountKey = "ratings_prompt_shown_count";
+constexpr int64_t kRatingsPromptInterval = 86400;
+constexpr int kMostRatingsPrompts = 2;
+
+}  // namespace
+
+void KXShellController::showRationaleDialog(float) {
+    if (_dailyBonusRules && _dailyBonusRules->shouldShowDailyBonusPopup()) {
+        openDailyBonusPopup(0);
+        return;
+    }
+    if (shouldInitDorvexSDK()) {
+        if (!KX::Helper::isPreMarshmallow()) {
+            if (KX::Helper::shouldShowRationale()) {
+                openPermissionsRationale();
+                return;
+            }
+            if (!KX::Helper::arePermissionsGranted()) {
+                eng::log("KXShellController::showRationaleDialog - User has not granted permissions");
+                return;
+            }
+        }
+        _permissionAsked = true;
+        KX::Helper::askDorvexPermission();
+        return;
+    }
+    if (shouldShowPartnershipUnlockedSplashScreen()) {
+        showPartnershipUnlockedSplashScreen();
+        return;
+    }
+    if (shouldShowRatingsPrompt()) openRatingsPrompt();
+}
+
+bool KXShellController::shouldInitDorvexSDK() const {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    const bool played = settings->getBoolForKey("completed_first_challenge", false) ||
+                        settings->getBoolForKey("completed_first_partnership", false);
+    return played && !_permissionAsked && !_rationaleShown;
+}
+
+void KXShellController::openPermissionsRationale() {
+    _rationaleShown = true;
+    openOverlay(SCREEN_ANDROID_PERMISSIONS_RATIONALE, ScreenArguments(), false, true);
+}
+
+bool KXShellController::shouldShowPartnershipUnlockedSplashScreen() const {
+    if (eng::UserDefault::getInstance()->getBoolForKey(kPartnershipUnlockedKey, true)) return false;
+    EndlessPartnershipData* endless = _levelDataManager ? _levelDataManager->getEndlessPartnershipData() : nullptr;
+    const unsigned challenge = endless ? endless->getPartnershipUnlockChallengeNo() : 0;
+    if (challenge == 0) return false;
+    CLevelData* level = _levelDataManager->getLevelDataInfo(std::to_string(challenge));
+    return level && level->isLevelUnlocked();
+}
+
+void KXShellController::showPartnershipUnlockedSplashScreen() {
+    // Stored first, so the splash comes once whatever happens to it.
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    settings->setBoolForKey(kPartnershipUnlockedKey, true);
+    settings->flush();
+    openOverlay(SCREEN_PARTNERSHIP_UNLOCKED, ScreenArguments(), false, true);
+}
+
+bool KXShellController::shouldShowRatingsPrompt() const {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    if (settings->getBoolForKey(kRateButtonPressedKey, false)) return false;
+    const std::string last = settings->getStringForKey(kLastRatingsPromptKey, "");
+    // Seconds in 64 bits, so the comparison survives 2038; the stored text is unchanged.
+    if (!last.empty() && eng::clock::now() < std::strtoll(last.c_str(), nullptr, 10) + kRatingsPromptInterval)
+        return false;
+    if (!_matchEndedSinceLaunch) return false;
+    if (settings->getIntegerForKey(kRatingsPromptCountKey, 0) > kMostRatingsPrompts) return false;
+    return _levelAboveFive && _threeStarsThisMatch;
+}
+
+void KXShellController::openRatingsPrompt() {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    settings->setIntegerForKey(kRatingsPromptCountKey, settings->getIntegerForKey(kRatingsPromptCountKey, 0) + 1);
+    settings->setStringForKey(kLastRatingsPromptKey, std::to_string(eng::clock::now()));
+    settings->flush();
+    openOverlay(SCREEN_RATINGS_PROMPT, ScreenArguments(), false, true);
+}
+
+void KXShellController::scheduleDailyBonusNotification() {
+    LocalNotification::cancel("daily_bonus_notification");
+    LocalNotification::show("Your Daily Bonus is now ready to be collected!", 86400, "daily_bonus_notification",
+                            "button_standard.aif");
+}

@@ -1,0 +1,201 @@
+// The screen-button router: its table of rows, the presses it refuses, closing
+// screens, and the source actions that need no screen of their own.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "Classes/KXShellControllerNavigation.h"
+#include "Classes/Managers/StoreLinkSettings.h"
+#include "Classes/Screens/Store/KXNotEnoughCurrencyScreen.h"
+#include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/TeamManager/CPlayerData.h"
+#include "Classes/TeamManager/CTeamData.h"
+#include "Classes/TeamManager/CTeamDataManager.h"
+#include "KX-Common/Utilities/LocalNotification.h"
+#include "Screens/ScreenFixture.h"
+#include "engine/Dictionary.h"
+#include "engine/UserDefault.h"
+#include "shell/ShellTest.h"
+
+namespace {
+
+using kxtest::ShellTest;
+
+class KXShellControllerNavigationTest : public ShellTest {
+protected:
+    UIOverlaysManager* stack() const { return shell->getUIOverlaysManager(); }
+    size_t depth() const { return stack()->getOverLayArray()->count(); }
+
+    // A screen of the given identity pushed as the router pushes one.
+    UIOverlay* push(ScreenName screen, ScreenArguments arguments, PushFlags flags) {
+        return shell->openOverlay(screen, std::move(arguments), flags.replaceTop, flags.hideOthers);
+    }
+    // A plain screen of a layout entry, with the shell's context, on the stack:
+    // the router reads nothing of a source but its identity.
+    UIOverlay* sourceScreen(const char* layoutName, PushFlags flags) {
+        kxtest::LayoutScreen* screen = kxtest::LayoutScreen::create(layoutName, shell->makeScreenContext());
+        EXPECT_NE(screen, nullptr);
+        stack()->overlayNeedsDisplay(screen, flags.replaceTop, flags.hideOthers);
+        return screen;
+    }
+};
+
+// Every source action and target the router answers, with the push of the
+// target; a row that goes missing or changes its flags fails here.
+TEST_F(KXShellControllerNavigationTest, TheTableHoldsEverySourceAndTargetWithItsPush) {
+    struct Row {
+        ScreenName source;
+        ScreenName target;
+        PushFlags push;
+    };
+    const Row expected[] = {
+        {SCREEN_LEVEL_PRE_GAME, SCREEN_NONE, kOverCurrent},
+        {SCREEN_ATTRIBUTE_UPSELL, SCREEN_NONE, kOverCurrent},
+        {SCREEN_ATTRIBUTES_PAGE, SCREEN_NONE, kOverCurrent},
+        {SCREEN_INFINITE_POST_GAME, SCREEN_NONE, kOverCurrent},
+        {SCREEN_CHALLENGE_SELECT, SCREEN_NONE, kOverCurrent},
+        {SCREEN_ADS, SCREEN_NONE, kOverCurrent},
+        {SCREEN_CHALLENGE_POST_GAME, SCREEN_NONE, kOverCurrent},
+        {SCREEN_INFINITE_PRE_GAME, SCREEN_NONE, kOverCurrent},
+        {SCREEN_DAILY_BONUS, SCREEN_NONE, kOverCurrent},
+        {SCREEN_NOTIFICATION_EXPLANATION, SCREEN_NONE, kOverCurrent},
+        {SCREEN_ANDROID_PERMISSIONS_RATIONALE, SCREEN_NONE, kOverCurrent},
+        {SCREEN_RATINGS_PROMPT, SCREEN_NONE, kOverCurrent},
+        {SCREEN_PARTNERSHIP_UNLOCKED, SCREEN_NONE, kOverCurrent},
+        {kAnySource, SCREEN_MAIN_MENU, kReplaceAll},
+        {kAnySource, SCREEN_LEVEL_PRE_GAME, kHideOthers},
+        {kAnySource, SCREEN_ATTRIBUTE_UPSELL, kHideOthers},
+        {kAnySource, SCREEN_SETTINGS, kOverCurrent},
+        {kAnySource, SCREEN_CREDITS, kHideOthers},
+        {kAnySource, SCREEN_DISCLAIMER, kHideOthers},
+        {kAnySource, SCREEN_CLOSE, kOverCurrent},
+        {kAnySource, SCREEN_ATTRIBUTES, kHideOthers},
+        {kAnySource, SCREEN_DOLLAR_PURCHASE, kHideOthers},
+        {kAnySource, SCREEN_LEADERBOARD, kHideOthers},
+        {kAnySource, SCREEN_PRIZE, kHideOthers},
+        {kAnySource, SCREEN_ATTRIBUTES_ACHIEVEMENT, kHideOthers},
+        {kAnySource, SCREEN_CHALLENGE_SELECT, kHideOthers},
+        {kAnySource, SCREEN_FACEBOOK_TEST, kHideOthers},
+        {kAnySource, SCREEN_ACHIEVEMENT_UNLOCKED, kOverCurrent},
+        {kAnySource, SCREEN_REWARD_CONFIRMATION, kOverCurrent},
+        {kAnySource, SCREEN_INFINITE_PRE_GAME, kHideOthers},
+        {kAnySource, SCREEN_BATSMAN_SPINE_TEST, kHideOthers},
+        {kAnySource, SCREEN_ATTRIBUTES_LOCKED_SHOT, kOverCurrent},
+    };
+    std::set<std::pair<int, int>> listed;
+    for (const Row& row : expected) {
+        SCOPED_TRACE(testing::Message() << "source " << row.source << ", target " << row.target);
+        listed.insert({row.source, row.target});
+        const NavigationRoute* route = findNavigationRoute(row.source, row.target);
+        ASSERT_NE(route, nullptr);
+        EXPECT_EQ(route->source, row.source);
+        EXPECT_EQ(route->push.replaceTop, row.push.replaceTop);
+        EXPECT_EQ(route->push.hideOthers, row.push.hideOthers);
+    }
+    for (const NavigationRoute& route : navigationRoutes())
+        EXPECT_TRUE(listed.count({route.source, route.target}))
+            << "a row for source " << route.source << " and target " << route.target << " is not listed here";
+    // A source with no action of its own does not fall through to a target's row.
+    EXPECT_EQ(findNavigationRoute(SCREEN_SETTINGS, SCREEN_NONE), nullptr);
+}
+
+TEST_F(KXShellControllerNavigationTest, APressNoRowAnswersLogsOneLineAndChangesNothing) {
+    logs->clear();
+    const size_t before = depth();
+    shell->UIButtonPressedCallback(nullptr, SCREEN_NONE, NavigationData());
+    shell->UIButtonPressedCallback(nullptr, SCREEN_PAUSE_MENU, NavigationData("x"));
+    EXPECT_EQ(logs->count("nothing to do for source 0 and target 0"), 1u);
+    EXPECT_EQ(logs->count("nothing to do for source 0 and target 18"), 1u);
+    EXPECT_EQ(depth(), before);
+}
+
+// The store opened from the not-enough-currency popup closes it too unless
+// it reports a text other than "true".
+TEST_F(KXShellControllerNavigationTest, ClosingTheStoreTakesTheNotEnoughCurrencyPopupWithItUnlessToldOtherwise) {
+    struct Case {
+        const char* what;
+        NavigationData data;
+        bool popupCloses;
+    };
+    const Case cases[] = {
+        {"no data", NavigationData(), true},
+        {"\"true\"", NavigationData(std::string("true")), true},
+        {"\"false\"", NavigationData(std::string("false")), false},
+        {"an engine string", NavigationData(eng::String::create("true")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stack()->closeAllOverlays();
+        UIOverlay* popup = push(SCREEN_NOT_ENOUGH_CURRENCY, NotEnoughCurrencyArguments{50}, kOverCurrent);
+        ASSERT_NE(popup, nullptr);
+        UIOverlay* store = sourceScreen("dollar_purchase_screen", kHideOthers);
+        ASSERT_EQ(store->getScreenName(), SCREEN_DOLLAR_PURCHASE);
+        shell->UIButtonPressedCallback(store, SCREEN_CLOSE, c.data);
+        EXPECT_FALSE(stack()->isOverlayAlreadyPresent(store));
+        EXPECT_EQ(stack()->isOverlayAlreadyPresent(popup), !c.popupCloses);
+    }
+    // Any other screen closes alone.
+    stack()->closeAllOverlays();
+    UIOverlay* popup = push(SCREEN_NOT_ENOUGH_CURRENCY, NotEnoughCurrencyArguments{50}, kOverCurrent);
+    UIOverlay* settings = sourceScreen("settings", kOverCurrent);
+    shell->UIButtonPressedCallback(settings, SCREEN_CLOSE, NavigationData());
+    EXPECT_FALSE(stack()->isOverlayAlreadyPresent(settings));
+    EXPECT_TRUE(stack()->isOverlayAlreadyPresent(popup));
+}
+
+TEST_F(KXShellControllerNavigationTest, TheShotPopupsOpenNothingWithoutABatsmanAndALevel) {
+    eng::Dictionary* noBatsman = eng::Dictionary::create();
+    noBatsman->setObject(eng::String::create("1"), "shot_index");
+    const NavigationData cases[] = {NavigationData(), NavigationData(std::string("1")),
+                                    NavigationData(eng::String::create("1")), NavigationData(noBatsman)};
+    for (ScreenName target : {SCREEN_ACHIEVEMENT_UNLOCKED, SCREEN_ATTRIBUTES_LOCKED_SHOT}) {
+        for (const NavigationData& data : cases) {
+            logs->clear();
+            const size_t before = depth();
+            shell->UIButtonPressedCallback(nullptr, target, data);
+            EXPECT_EQ(depth(), before);
+            EXPECT_TRUE(logs->contains("the shot popup needs a batsman"));
+        }
+    }
+}
+
+TEST_F(KXShellControllerNavigationTest, TheRateButtonIsRememberedClosesThePromptAndOpensTheStorePageOfTheSettings) {
+    StoreLinkSettings::getInstance()->reset();
+    host().calls().clear();
+    UIOverlay* prompt = sourceScreen("ratings_prompt_popup", kHideOthers);
+    ASSERT_EQ(prompt->getScreenName(), SCREEN_RATINGS_PROMPT);
+    shell->UIButtonPressedCallback(prompt, SCREEN_NONE, NavigationData());
+    EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("is_rate_button_pressed_before", false));
+    EXPECT_FALSE(stack()->isOverlayAlreadyPresent(prompt));
+    host().waitForJavaThread();
+    hostapp::CallRecord call;
+    // The activity opens store pages as it opens any address.
+    ASSERT_TRUE(host().calls().last("openWebURL", call));
+    EXPECT_EQ(call.argument(0), "market://details?id=com.example.cricketbatting");
+}
+
+TEST_F(KXShellControllerNavigationTest, CollectingTheDailyBonusStoresItsTimeClosesThePopupAndSchedulesTheReminder) {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    host().calls().clear();
+    UIOverlay* popup = sourceScreen("daily_bonus_popup", kHideOthers);
+    ASSERT_EQ(popup->getScreenName(), SCREEN_DAILY_BONUS);
+    shell->UIButtonPressedCallback(popup, SCREEN_NONE, NavigationData());
+    EXPECT_FALSE(stack()->isOverlayAlreadyPresent(popup));
+    EXPECT_FALSE(settings->getBoolForKey("first_time_daily_bonus", true));
+    EXPECT_FALSE(settings->getStringForKey("next_bonus_timestamp", "").empty());
+    EXPECT_FALSE(settings->getStringForKey("last_bonus_collected_timestamp", "").empty());
+    EXPECT_TRUE(shell->getIsDailyBonusCollectedInThisSession());
+    EXPECT_TRUE(logs->contains("KXShellController:: Daily Bonus is collected. Saving timeStamps"));
+    host().waitForJavaThread();
+    // The reminder is cancelled and set again for a day later.
+    EXPECT_EQ(host().calls().count("cancelLocalNotification"), 1u);
+    hostapp::CallRecord reminder;
+    ASSERT_TRUE(host().calls().last("showLocalNotification", reminder));
+    EXPECT_EQ(reminder.argument(0), "Your Daily Bonus is now ready to be collected!");
+    EXPECT_EQ(reminder.argument(1), "button_standard.aif");
+    EXPECT_EQ(reminder.argument(2), "daily_bonus_notification");
+    EXPECT_EQ(reminder.argument(3), "86400");
+}
+
+}  // namespace
