@@ -4,9 +4,9 @@
 // its post-game screen pays. Decided by KXShellController::bookMatch from the
 // level, the end record and the catalogues; the match-end listener stores it
 // and presents it.
-#include "Classes/LevelManager/LevelEnums.h"
 #include "Classes/LevelManager/RewardUnit.h"
 #include "Classes/Screens/ScreenName.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 
 struct MatchBooking {
     level_type levelType = LEVEL_TYPE_TUTORIAL;

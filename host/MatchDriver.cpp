@@ -18,11 +18,11 @@
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/InputInjector.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/Scene.h"
+#include "engine/internal/InputInjector.h"
 
 namespace autoplay {
 

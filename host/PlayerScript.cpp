@@ -6,8 +6,8 @@
 
 #include "engine/Director.h"
 #include "engine/EditBox.h"
-#include "engine/InputInjector.h"
 #include "engine/Log.h"
+#include "engine/internal/InputInjector.h"
 #include "host/ScreenView.h"
 
 namespace host {

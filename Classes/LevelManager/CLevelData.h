@@ -5,8 +5,8 @@
 // the shell attaches before a match.
 #include <string>
 
-#include "Classes/LevelManager/LevelEnums.h"
 #include "Classes/TeamManager/CStadium.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "engine/DataTree.h"
 
 class CTeamData;

@@ -2,7 +2,7 @@
 // The record a finished match hands back to the shell.
 #include <cstdint>
 
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "engine/DataTree.h"
 
 class MatchEndData : public eng::Ref {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "Classes/LevelManager/LevelEnums.h"
 #include "Classes/TeamManager/CStadium.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "engine/DataTree.h"
 
 namespace eng {

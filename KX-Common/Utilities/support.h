@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "engine/DataTree.h"
 
 namespace eng {

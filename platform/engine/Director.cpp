@@ -7,7 +7,6 @@
 #include "engine/Clock.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
-#include "engine/InputInjector.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/NotificationCenter.h"
@@ -17,6 +16,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/TimelineAssetCache.h"
+#include "engine/internal/InputInjector.h"
 
 namespace eng {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/internal/JniJavaSide.h"
 
 namespace eng {
 

@@ -21,12 +21,13 @@
 
 #include "engine/JniByteArray.h"
 #include "engine/JniData.h"
-#include "engine/JniJavaSide.h"
 #include "engine/JniMethod.h"
 #include "engine/JniString.h"
 #include "engine/JniValue.h"
 
 namespace eng {
+
+class JniJavaSide;
 
 // A native entry point. Arguments are local references valid for the call;
 // the bridge deletes them when the native returns.

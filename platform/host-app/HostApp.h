@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/JniJavaSide.h"
+#include "engine/internal/JniJavaSide.h"
 #include "host-app/CallLog.h"
 #include "host-app/FacebookStandIn.h"
 #include "host-app/JavaThread.h"

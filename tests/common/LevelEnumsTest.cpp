@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 
 TEST(LevelEnums, TextsAreTheDocumentsExactTexts) {
     EXPECT_STREQ(levelTypeText(LEVEL_TYPE_TUTORIAL), "");

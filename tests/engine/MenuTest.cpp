@@ -7,7 +7,6 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
-#include "engine/InputInjector.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -16,6 +15,7 @@
 #include "engine/MenuItemToggle.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "engine/internal/InputInjector.h"
 #include "support/EngineTest.h"
 #include "support/InputHelpers.h"
 

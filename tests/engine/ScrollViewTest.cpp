@@ -8,8 +8,8 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
-#include "engine/InputInjector.h"
 #include "engine/Scene.h"
+#include "engine/internal/InputInjector.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

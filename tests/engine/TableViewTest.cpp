@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Director.h"
-#include "engine/InputInjector.h"
 #include "engine/Scene.h"
+#include "engine/internal/InputInjector.h"
 #include "support/EngineTest.h"
 
 using namespace eng;

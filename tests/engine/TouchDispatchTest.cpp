@@ -8,10 +8,10 @@
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/GLView.h"
-#include "engine/InputInjector.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "engine/internal/InputInjector.h"
 #include "support/EngineTest.h"
 #include "support/InputHelpers.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/GameDataUtility/BallData.h"
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "engine/DataTree.h"

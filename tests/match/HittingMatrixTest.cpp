@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Classes/GameDataUtility/BallData.h"
-#include "Classes/LevelManager/LevelEnums.h"
 #include "Classes/TeamManager/CPlayerData.h"
 #include "Classes/TeamManager/CTeamData.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"

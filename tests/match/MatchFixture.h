@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "support/EngineTest.h"
 
 class CLevelData;

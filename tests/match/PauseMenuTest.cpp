@@ -11,11 +11,11 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
-#include "engine/InputInjector.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/UserDefault.h"
+#include "engine/internal/InputInjector.h"
 #include "match/InMatchFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Classes/GameDataUtility/BallData.h"
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/ShotResolution.h"
 #include "engine/DataTree.h"
 #include "engine/Random.h"

@@ -1,7 +1,7 @@
 // How a match is judged: the accomplishment of a level type, its stars and
 // whether it is a new personal best.
 #include "Classes/LevelManager/CLevelData.h"
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
 #include "gamedata-levels/GameDataTest.h"

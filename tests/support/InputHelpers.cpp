@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/InputInjector.h"
+#include "engine/internal/InputInjector.h"
 
 namespace kxtest {
 

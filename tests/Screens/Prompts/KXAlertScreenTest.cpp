@@ -10,11 +10,11 @@
 #include "Screens/ScreenFixture.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
-#include "engine/InputInjector.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
+#include "engine/internal/InputInjector.h"
 #include "support/InputHelpers.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
-#include "engine/InputInjector.h"
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/internal/InputInjector.h"
 #include "support/InputHelpers.h"
 
 namespace {

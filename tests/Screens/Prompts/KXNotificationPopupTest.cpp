@@ -7,9 +7,9 @@
 
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Screens/ScreenFixture.h"
-#include "engine/InputInjector.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/internal/InputInjector.h"
 #include "support/InputHelpers.h"
 
 namespace {

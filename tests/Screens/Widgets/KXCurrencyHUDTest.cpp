@@ -10,10 +10,10 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/InputInjector.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/String.h"
+#include "engine/internal/InputInjector.h"
 #include "support/InputHelpers.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "Screens/Widgets/WidgetTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/Dictionary.h"
-#include "engine/InputInjector.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "engine/internal/InputInjector.h"
 
 namespace {
 

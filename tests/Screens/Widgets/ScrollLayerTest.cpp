@@ -6,9 +6,9 @@
 #include "Classes/Screens/Widgets/ScrollLayerDelegate.h"
 #include "Screens/Widgets/WidgetTest.h"
 #include "engine/Array.h"
-#include "engine/InputInjector.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "engine/internal/InputInjector.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "Screens/Widgets/WidgetTest.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouch.h"
-#include "engine/InputInjector.h"
 #include "engine/LayerColor.h"
+#include "engine/internal/InputInjector.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/ScoreResultAnimator.h"
 
-#include "Classes/LevelManager/LevelEnums.h"
 #include "Classes/Managers/KXSoundManager.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Log.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "Classes/GameDataUtility/BallData.h"
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"
 #include "engine/Random.h"

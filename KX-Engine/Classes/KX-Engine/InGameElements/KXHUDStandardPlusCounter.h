@@ -4,7 +4,7 @@
 // the quantity the level counts and pulses as a counted hit's animation starts.
 #include <string>
 
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXHUDScoreboard.h"
 
 class KXHUDStandardPlusCounter : public KXHUDScoreboard {

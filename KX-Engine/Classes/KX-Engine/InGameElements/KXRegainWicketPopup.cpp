@@ -1,11 +1,11 @@
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXRegainWicketPopup.h"
 
 #include "Classes/LevelManager/CLevelData.h"
-#include "Classes/LevelManager/LevelEnums.h"
 #include "Classes/Screens/Ads/KXAdsScreen.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
 #include "Classes/UserDataManager/CUserData.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/GameManager.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/LevelManager/LevelEnums.h"
 #include "Classes/Screens/ScreenName.h"
 #include "Classes/TeamManager/CStadium.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
 #include "engine/Layer.h"

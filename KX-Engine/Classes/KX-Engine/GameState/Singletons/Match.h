@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/MatchEnums.h"
 #include "engine/DataTree.h"
 

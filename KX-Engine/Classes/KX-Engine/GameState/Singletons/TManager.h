@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 #include "engine/Ref.h"
 
 namespace eng {

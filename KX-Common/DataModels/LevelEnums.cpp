@@ -1,4 +1,4 @@
-#include "Classes/LevelManager/LevelEnums.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 
 #include <cstddef>
 

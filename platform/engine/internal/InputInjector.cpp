@@ -1,4 +1,4 @@
-#include "engine/InputInjector.h"
+#include "engine/internal/InputInjector.h"
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
