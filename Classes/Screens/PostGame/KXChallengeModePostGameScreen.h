@@ -18,7 +18,6 @@ public:
 
     // Shows the model and raises the level's previous stars to the stars shown.
     void showResults(KXPostGameScreenModel* model) override;
-    void setFuncLogFlurryEvent(const KXShellController::FuncLogFlurryEvent& f) { _logFlurryEvent = f; }
 
 protected:
     unsigned rewardTotal() const override;
@@ -26,6 +25,4 @@ protected:
 private:
     friend struct eng::Construction;
     KXChallengeModePostGameScreen() = default;
-
-    KXShellController::FuncLogFlurryEvent _logFlurryEvent;
 };
