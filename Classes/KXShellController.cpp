@@ -42,6 +42,7 @@ void KXShellController::resetForTests() {
 }
 
 KXShellController::~KXShellController() {
+    rememberMainScene(nullptr);
     removeMatchListeners();
     eng::safeRelease(_unlockedSkillsQueue);
     eng::safeRelease(_unlockedItemsQueue);

@@ -39,6 +39,7 @@ class ItemsDataManager;
 class HelpDataManager;
 class CrossPromoManager;
 class MoreGamesManager;
+class KXMainScreen;
 class HttpManagerWrapper;
 class GameDataUtility;
 class KXAttributesController;
@@ -96,8 +97,16 @@ public:
     CrossPromoManager* getCrossPromosControllerObject() const { return _crossPromoManager; }
     MoreGamesManager* getMoreGamesControllerObject() const { return _moreGamesManager; }
     // The older main scene's loading dots advance with each picture
-    // download; no such scene is ever remembered, so there is nothing to move.
-    void updateLoadingStatus() {}
+    // download, when a main scene is remembered.
+    void updateLoadingStatus();
+    // The older main scene whose menu showMainMenuWithDelay shows; retained
+    // until then, null forgets it. The game remembers none; the host's door
+    // to the older scenes does.
+    void rememberMainScene(KXMainScreen* scene);
+    KXMainScreen* getRememberedMainScene() const { return _mainScene; }
+    // Shows the remembered main scene's menu, forgets it and starts the menu
+    // music; nothing without one. The argument is not read.
+    void showMainMenuWithDelay(float unused);
 
     // Each installer hands the manager to the controller, which owns it from
     // then on and deletes the one it held before; null just removes it.
@@ -289,6 +298,11 @@ public:
                                   std::string email);
     bool isUserLoggedIn();
     bool isUserLoggedInAnonymously();
+    // Signs the player out: the account settings ("userId", "loginMethod",
+    // "anonymousLogin") and the save's account go, the own-service password
+    // leaves the credential store and the Facebook session ends. The local
+    // progress stays.
+    void logoutUser();
     // Local progress stays local: there is nothing to send.
     void syncUserDataWithServer() {}
     // The save holds no progress record to upload, so the upload counts as
@@ -348,6 +362,7 @@ private:
     HelpDataManager* _helpDataManager = nullptr;
     CrossPromoManager* _crossPromoManager = nullptr;
     MoreGamesManager* _moreGamesManager = nullptr;
+    KXMainScreen* _mainScene = nullptr;  // retained
     HttpManagerWrapper* _httpManagerWrapper = nullptr;
     GameDataUtility* _gameDataUtility = nullptr;
     eng::EventListenerCustom* _gameDataListener = nullptr;

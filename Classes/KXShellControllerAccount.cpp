@@ -11,8 +11,10 @@
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
+#include "engine/CredentialStore.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FacebookPlugin.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
@@ -67,6 +69,25 @@ bool KXShellController::isUserLoggedIn() { return eng::UserDefault::getInstance(
 
 bool KXShellController::isUserLoggedInAnonymously() {
     return eng::UserDefault::getInstance()->getBoolForKey("anonymousLogin", false);
+}
+
+void KXShellController::logoutUser() {
+    if (CUserDataManager* users = getUserDataControllerObject()) {
+        if (CUserData* save = users->getUserData()) {
+            save->updateDisplayNameAndUserId("", 0);
+            users->writeToUserDataJSON();
+        }
+    }
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    // A password an earlier installation kept among the settings goes as well.
+    for (const char* key : {"userId", "loginMethod", "anonymousLogin", HttpManagerWrapper::kPasswordKey})
+        settings->removeKey(key);
+    settings->flush();
+    eng::CredentialStore::getInstance()->remove(HttpManagerWrapper::kPasswordKey);
+    // Neither Facebook session outlives the account: the plug-in's nor the Java side's.
+    eng::FacebookPlugin::getInstance()->logout();
+    KX::Helper::logOutFacebook();
+    eng::log("KXShellController::logoutUser: signed out");
 }
 
 // ---- Sign-in ----

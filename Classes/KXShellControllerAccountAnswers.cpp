@@ -4,7 +4,8 @@
 // reports failures with an alert, removing the loader 0.1 s later.
 //
 // Answers that carry a user record are logged only by their size and whether
-// they hold "userId": the record is the player's whole account.
+// they hold "userId": the record is the player's whole account. Lists of
+// users are logged by their count, as they may name e-mail addresses.
 #include <cstdlib>
 #include <string>
 
@@ -271,7 +272,8 @@ void KXShellController::createNewGlentAccountRequestCompleted(eng::HttpClient*, 
 void KXShellController::resetGlentAccountPasswordRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     if (!exchangeSucceeded(this, "resetGlentAccountPasswordRequestCompleted", response)) return;
     const std::string text = bodyText(response);
-    eng::log("%s", text.c_str());
+    // The answer may name the account's e-mail address: only its size is logged.
+    eng::log("KXShellController::resetGlentAccountPasswordRequestCompleted: answer of %zu bytes", text.size());
     eng::Dictionary* answer = convertHttpResponseJsonToDict(text.c_str());
     if (!answer)
         showAlert(kFailureMessage, kFailureTitle);
@@ -290,12 +292,13 @@ namespace {
 void arrayAnswer(KXShellController* shell, const char* completion, eng::HttpResponse* response, const char* event) {
     if (!exchangeSucceeded(shell, completion, response)) return;
     const std::string text = bodyText(response);
-    eng::log("%s", text.c_str());
     eng::Array* users = shell->convertHttpResponseJsonToArray(text.c_str());
     if (!users) {
         unusableAnswer(shell);
         return;
     }
+    // User records may carry e-mail addresses: the log counts them.
+    eng::log("KXShellController::%s: %zu entries", completion, users->count());
     dispatch(event, users);
 }
 

@@ -13,6 +13,7 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/AccountServiceSettings.h"
+#include "Classes/Screens/OlderScenes/KXMainScreen.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
 #include "Classes/Screens/Start/KXShellScene.h"
 #include "Classes/TeamManager/CTeamData.h"
@@ -265,6 +266,12 @@ bool signInByDevice() {
         eng::log("host: the account service is not configured (its URL and signing key)");
         return false;
     }
+    if (shell->isUserLoggedIn()) {
+        eng::log("host: already signed in to the account service as user %d (\"%s\")",
+                 eng::UserDefault::getInstance()->getIntegerForKey("userId", 0),
+                 eng::UserDefault::getInstance()->getStringForKey("loginMethod").c_str());
+        return true;
+    }
     bool signedIn = false;
     eng::EventListenerCustom* listener = director->getEventDispatcher()->addCustomEventListener(
         "userDataUpdatedOnAuth", [&signedIn](eng::EventCustom*) { signedIn = true; }, 1);
@@ -280,8 +287,29 @@ bool signInByDevice() {
         eng::log("host: the device sign-in to the account service did not succeed");
         return false;
     }
+    // What the game's own anonymous sign-in records once it is answered.
+    shell->userDataUpdatedOnAnonymousLoginEventListener(nullptr);
     eng::log("host: signed in to the account service by device as user %u (\"%s\")", save->getUserId(),
              eng::UserDefault::getInstance()->getStringForKey("loginMethod").c_str());
+    return true;
+}
+
+bool openOlderMainScene() {
+    eng::Director* director = eng::Director::getInstance();
+    eng::Scene* scene = KXMainScreen::createMainScene(MAIN_SCREEN_LOADING);
+    auto* main = scene ? dynamic_cast<KXMainScreen*>(scene->getChildByName(KXMainScreen::kNodeName)) : nullptr;
+    if (!main) {
+        eng::log("host: the older main scene could not be made");
+        return false;
+    }
+    director->replaceScene(scene);
+    director->stepFrame();
+    KXShellController* shell = KXShellController::getInstance();
+    shell->rememberMainScene(main);
+    shell->updateLoadingStatus();
+    director->stepFrame();
+    shell->showMainMenuWithDelay(0.0f);
+    eng::log("host: the older main scene is open with its menu");
     return true;
 }
 

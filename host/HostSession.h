@@ -13,6 +13,7 @@ struct Options {
     int tapEarly = 0;            // frames before the sweet spot at which the player taps
     bool offline = false;        // what the stand-in answers for the internet check
     std::string accountService;  // base URL of the account service; "" for the deployment settings
+    bool olderScenes = false;    // open the older main scene, the door to the account scenes
 };
 
 // Installs the stand-in (with its friendly script) and the natives, sets the
@@ -32,8 +33,13 @@ bool playChallenge(const Options& options);
 // to its end; false when any of them did not end.
 bool playEveryLevelType(const Options& options);
 // Signs in to the account service by the device id, as the game does after
-// the tutorial, and waits (bounded) for the answer; reports the account.
+// the tutorial, and waits (bounded) for the answer; reports the account. A
+// player who is signed in already keeps his account, as in the game.
 bool signInByDevice();
+// Replaces the running scene with the older main scene in its loading state,
+// remembered by the shell, whose menu the shell then shows; false when it
+// cannot be made.
+bool openOlderMainScene();
 // Writes the save and lets the application delegate go.
 void finish();
 

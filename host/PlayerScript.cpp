@@ -6,6 +6,7 @@
 
 #include "engine/Director.h"
 #include "engine/EditBox.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/internal/InputInjector.h"
 #include "host/ScreenView.h"
@@ -13,6 +14,8 @@
 namespace host {
 
 namespace {
+
+constexpr int kNetworkWaitMs = 100;
 
 std::string trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r");
@@ -87,8 +90,12 @@ std::string describe(const ScriptCommand& c) {
         }
         case ScriptCommand::Kind::Back:
             return "back";
-        case ScriptCommand::Kind::Type:
-            return "type " + c.name + " " + c.text;
+        case ScriptCommand::Kind::Type: {
+            // What goes into a password box is never printed.
+            eng::EditBox* box = ScreenView::findEditBox(c.name);
+            const bool secret = box && box->getInputFlag() == eng::EditBox::InputFlag::PASSWORD;
+            return "type " + c.name + " " + (secret ? std::string(c.text.size(), '*') : c.text);
+        }
         case ScriptCommand::Kind::Wait:
             return "wait " + std::to_string(c.frames);
     }
@@ -167,6 +174,10 @@ bool PlayerScript::execute(const ScriptCommand& c) {
         case ScriptCommand::Kind::Wait: {
             eng::Director* director = eng::Director::getInstance();
             for (long i = 0; i < c.frames && !director->hasEnded(); ++i) {
+                // Frames take no time here: a frame waits (bounded) for the
+                // requests in flight, as a player would wait for the answer.
+                eng::HttpClient* http = eng::HttpClient::getInstance();
+                if (http->pendingRequestCount() > 0) http->waitForIdle(kNetworkWaitMs);
                 director->stepFrame();
                 ++_frames;
                 refresh();

@@ -5,7 +5,8 @@
 //   tap X Y           taps a world point in design coordinates
 //   back              releases the back key
 //   type NAME TEXT    begins editing the edit box NAME, types TEXT, presses return
-//   wait N            steps N frames
+//   wait N            steps N frames, each waiting (bounded) for the network
+//                     requests in flight to be answered
 // Touches go through the event dispatcher like a player's, so whatever
 // covers a button takes the tap. The screen view refreshes after every
 // command and after every frame stepped.

@@ -43,7 +43,7 @@ void usage() {
         stderr,
         "usage: kxhost [--resources DIR] [--writable DIR] [--level ID | --all-levels] [--tap-early N]\n"
         "              [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
-        "              [--account-service URL] [--data-host URL] [--ca-bundle FILE]\n"
+        "              [--account-service URL] [--data-host URL] [--ca-bundle FILE] [--older-scenes]\n"
         "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
         "  --level ID      the challenge to play (default 1; \"\" plays none)\n"
         "  --all-levels    play one challenge of each level type (a locked one is opened for\n"
@@ -62,7 +62,11 @@ void usage() {
         "                  http on this machine, e.g. tools/test-account-server); the signing\n"
         "                  key comes from KX_ACCOUNT_SIGNING_KEY or the settings document\n"
         "  --data-host URL  the static data host (https, or http on this machine)\n"
-        "  --ca-bundle FILE the certificate authorities the data host is checked against\n");
+        "  --ca-bundle FILE the certificate authorities the data host is checked against\n"
+        "  --older-scenes  after the launch, open the older main scene: the only door to the\n"
+        "                  account scenes (sign-in, account page, friends, user search) and to\n"
+        "                  the corporate and more-games scenes; it plays no challenge unless\n"
+        "                  --level is given\n");
 }
 
 }  // namespace
@@ -78,6 +82,7 @@ int main(int argc, char** argv) {
     std::string scriptFile, scriptText;
     bool levelGiven = false;
     bool allLevels = false;
+    bool olderScenes = false;
     host::ViewDetail detail = host::ViewDetail::Short;
     bool showScreen = true;
     std::string accountService;
@@ -100,6 +105,8 @@ int main(int argc, char** argv) {
             levelGiven = true;
         } else if (std::strcmp(argv[i], "--all-levels") == 0) {
             allLevels = true;
+        } else if (std::strcmp(argv[i], "--older-scenes") == 0) {
+            olderScenes = true;
         } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
             scriptFile = argv[++i];
         } else if (std::strcmp(argv[i], "--play") == 0 && hasValue) {
@@ -160,6 +167,7 @@ int main(int argc, char** argv) {
         }
         if (!levelGiven) level.clear();
     }
+    if (olderScenes && !levelGiven) level.clear();
 
     eng::clock::setMode(eng::clock::Mode::Real);
     host::Options options;
@@ -170,6 +178,7 @@ int main(int argc, char** argv) {
     options.tapEarly = static_cast<int>(tapEarly);
     options.offline = offline;
     options.accountService = accountService;
+    options.olderScenes = olderScenes;
     if (!host::startPlatform(options)) return 2;
     // The deployment's settings, overridden before the first request.
     if (!dataHost.empty()) ServerSettings::getInstance()->setStaticDataBaseUrl(dataHost);
@@ -186,6 +195,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.allLevels && !host::playEveryLevelType(options)) {
+        host::finish();
+        return 1;
+    }
+    if (options.olderScenes && !host::openOlderMainScene()) {
         host::finish();
         return 1;
     }

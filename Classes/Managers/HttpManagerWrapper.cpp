@@ -46,8 +46,9 @@ std::string storedUserName() {
 
 std::string storedPassword() { return eng::CredentialStore::getInstance()->read(HttpManagerWrapper::kPasswordKey); }
 
+// The id is encoded as every text put into a path or query is.
 std::string withUserId(const char* path, unsigned userId) {
-    return ReplaceAll(path, "%USER_ID%", unsignedText(userId));
+    return ReplaceAll(path, "%USER_ID%", HttpManagerWrapper::encodeQueryValue(unsignedText(userId)));
 }
 
 constexpr const char* kNotConfigured = "The account service is not configured";

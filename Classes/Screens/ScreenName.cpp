@@ -1,5 +1,6 @@
 #include "Classes/Screens/ScreenName.h"
 
+#include "Classes/Screens/Account/KXFacebookTestScreen.h"
 #include "Classes/Screens/Ads/KXAdsScreen.h"
 #include "Classes/Screens/Ads/KXEngineAdScreen.h"
 #include "Classes/Screens/Leaderboard/KXHighestScoreScreen.h"
@@ -39,7 +40,7 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_UNUSED_22, "", "", nullptr},
     {SCREEN_NOT_ENOUGH_CURRENCY, "not_enough_currency_screen", "KXNotEnoughCurrencyScreen",
      &KXNotEnoughCurrencyScreen::createFromContext},
-    {SCREEN_FACEBOOK_TEST, "facebook_test_screen", "KXFacebookTestScreen", nullptr},
+    {SCREEN_FACEBOOK_TEST, "facebook_test_screen", "KXFacebookTestScreen", &KXFacebookTestScreen::createFromContext},
     {SCREEN_BOWLER_INTRO, "bowler_intro", "BowlerIntro", nullptr},
     {SCREEN_PARTNERSHIP_BATTING_SCORECARD, "partnership_batting_scorecard", "PartnershipBattingScorecard", nullptr},
     {SCREEN_BATTING_SCORECARD, "batting_scorecard", "BattingScorecard", nullptr},

@@ -1,9 +1,33 @@
 #include "host-app/FacebookStandIn.h"
 
+#include <cstdio>
+
 #include "engine/FacebookListener.h"
 #include "engine/MainThreadQueue.h"
 
 namespace hostapp {
+
+namespace {
+
+// A JSON string of the text: quotes, backslashes and control bytes escaped.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
 
 void FacebookStandIn::login() {
     ++_loginRequests;
@@ -42,11 +66,30 @@ void FacebookStandIn::scriptGraphAnswer(const std::string& path, const std::stri
     _answers[path] = response;
 }
 
+void FacebookStandIn::scriptProfile(const FacebookProfile& profile) {
+    _profile = profile;
+    _hasProfile = true;
+    scriptGraphAnswer("/me", profileAnswer());
+}
+
+std::string FacebookStandIn::profileAnswer() const {
+    if (!_hasProfile) return "";
+    std::string answer = "{\"id\":" + quoted(_profile.id) + ",\"first_name\":" + quoted(_profile.firstName) +
+                         ",\"last_name\":" + quoted(_profile.lastName);
+    if (!_profile.email.empty()) answer += ",\"email\":" + quoted(_profile.email);
+    answer += ",\"friends\":{\"data\":[";
+    for (size_t i = 0; i < _profile.friendIds.size(); ++i)
+        answer += (i ? ",{\"id\":" : "{\"id\":") + quoted(_profile.friendIds[i]) + "}";
+    return answer + "]}}";
+}
+
 void FacebookStandIn::reset() {
     _loggedIn = false;
     _loginSucceeds = false;
     _loginError = "login not scripted";
     _answers.clear();
+    _hasProfile = false;
+    _profile = FacebookProfile();
     _requests.clear();
     _loginRequests = 0;
     _logoutRequests = 0;

@@ -114,10 +114,12 @@ void HostApp::installFriendlyScript() {
     _reactions.on("showGplusAchievements", {N::activity("nativeGoogleAchievementScreenClosed")});
     _reactions.on("initiaiteGPlusSignIn", {N::activity("nativeGooglePlusCallBack",
                                                        {"Test Player", "test.player@example.com", "g-10001", "[]"})});
-    const std::string profile =
-        "{\"id\":\"10001\",\"first_name\":\"Test\",\"last_name\":\"Player\",\"email\":\"test.player@example.com\","
-        "\"friends\":{\"data\":[]}}";
-    _reactions.on("loginWithFacebook", {N::activity("nativeFacebookLoginCallback", {profile})});
+    // The Java side's own Facebook login and friends fetch hand over the
+    // stand-in's profile as it is scripted at the time of the call.
+    for (const char* method : {"loginWithFacebook", "fetchFacebookFriends"})
+        _reactions.onCall(method, [this](const CallRecord&) {
+            return std::vector<N>{N::activity("nativeFacebookLoginCallback", {_facebook.profileAnswer()})};
+        });
     _reactions.on("postToFB", {N::activity("nativeStatusUpdatedCallback", {"{\"id\":\"10001_1\"}"})});
     _reactions.onCall("loadLeaderboardsData", [](const CallRecord& call) {
         const std::string board = "{\"type\":\"" + call.argument(0) +
@@ -127,7 +129,7 @@ void HostApp::installFriendlyScript() {
     });
 
     _facebook.scriptLogin(true);
-    _facebook.scriptGraphAnswer("/me", profile);
+    _facebook.scriptProfile({"10001", "Test", "Player", "test.player@example.com", {}});
     setLaunchNatives({N::activity("dorvexSDKInitialized", {"test-device-0001"}), N::activity("dorvexFirstAdLoaded")});
 }
 

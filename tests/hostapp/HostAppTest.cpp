@@ -4,12 +4,17 @@
 
 #include "KX-Common/Utilities/KXHelper.h"
 #include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/EventCustom.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
 #include "engine/FacebookListener.h"
 #include "engine/FacebookPlugin.h"
 #include "engine/JniConfig.h"
 #include "engine/JniMessageBox.h"
 #include "engine/JniSignature.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/String.h"
 #include "hostapp/HostAppFixture.h"
 
 using eng::JniData;
@@ -354,6 +359,34 @@ TEST_F(HostAppStandInTest, AListenerDestroyedBeforeTheAnswerHearsNothing) {
     EXPECT_TRUE(second.heard.empty());
     EXPECT_EQ(other.heard.size(), 1u);
     plugin->removeListener();
+}
+
+TEST_F(HostAppStandInTest, TheScriptedProfileAnswersTheGraphAndTheJavaSidesOwnLogin) {
+    host().installFriendlyScript();
+    host().facebook().scriptProfile({"fb-7", "Ann \"A\"", "Lee", "", {"fb-8", "fb-9"}});
+    const std::string expected =
+        R"({"id":"fb-7","first_name":"Ann \"A\"","last_name":"Lee","friends":{"data":[{"id":"fb-8"},{"id":"fb-9"}]}})";
+    EXPECT_EQ(host().facebook().profileAnswer(), expected) << "no e-mail when the profile has none";
+    RecordingListener listener;
+    eng::FacebookPlugin::getInstance()->setListener(&listener);
+    eng::FacebookPlugin::getInstance()->api("/me", eng::GraphMethod::Get, {}, "userInfo");
+    stepFrames(1);
+    ASSERT_EQ(listener.heard.size(), 1u);
+    EXPECT_EQ(listener.heard[0], "api userInfo " + expected);
+    eng::FacebookPlugin::getInstance()->removeListener();
+
+    // The Java side's login and friends fetch hand the same profile over.
+    std::vector<std::string> received;
+    eng::EventListenerCustom* heard = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "FBCredentialsReceived", [&received](eng::EventCustom* event) {
+            received.push_back(static_cast<eng::String*>(event->getUserData())->getText());
+        });
+    KX::Helper::loginViaFacebook();
+    KX::Helper::fetchFacebookFriends();
+    ASSERT_TRUE(host().waitForJavaThread());
+    stepFrames(1);
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(heard);
+    EXPECT_EQ(received, (std::vector<std::string>{expected, expected}));
 }
 
 TEST_F(HostAppStandInTest, TheLifecycleReachesTheGameBetweenFramesAndLaunchNativesFollowTheLaunch) {

@@ -1,0 +1,55 @@
+#include "Classes/Screens/Account/KXAccountScene.h"
+
+#include "Classes/KXShellController.h"
+#include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Prompts/KXLoaderScreen.h"
+#include "KX-Common/Utilities/ScreenState.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/UserDefault.h"
+
+eng::Scene* KXAccountScene::wrap(eng::Node* screen, const char* nodeName) {
+    if (!screen) return nullptr;
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(screen);
+    if (nodeName && *nodeName) screen->setName(nodeName);
+    scene->setRotation(static_cast<float>(ScreenState::getInstance()->getRotationAngle()));
+    return scene;
+}
+
+void KXAccountScene::addBackground(eng::Node* layer, const char* picture) {
+    eng::Sprite* background = eng::Sprite::create(picture);
+    if (!layer || !background) return;
+    ScreenState* screen = ScreenState::getInstance();
+    const eng::Vec2 origin = screen->getVisibleOrigin();
+    const eng::Size size = screen->getVisibleSize(false);
+    background->setPosition(origin.x + size.width / 2.0f, origin.y + size.height / 2.0f);
+    layer->addChild(background, 0);
+}
+
+void KXAccountScene::switchAfterFade(KXBaseLayer* screen, const std::function<void()>& step) {
+    if (!screen) return;
+    screen->transitionOutAllChildren();
+    screen->runAction(eng::Sequence::create(eng::DelayTime::create(kSwitchDelay), eng::CallFunc::create(step)));
+}
+
+void KXAccountScene::replaceRunningScene(eng::Scene* scene) {
+    if (scene) eng::Director::getInstance()->replaceScene(scene);
+}
+
+void KXAccountScene::showLoader() { ::addLoaderScreen(); }
+
+void KXAccountScene::removeLoader() { ::removeLoaderScreen(); }
+
+void KXAccountScene::syncOrLogin(const std::function<void()>& login) {
+    if (!eng::UserDefault::getInstance()->getBoolForKey(kAllDataSyncedKey, false)) {
+        KXShellController::getInstance()->syncAnonymousUserDataWithServerBeforeAuthentication(true);
+        return;
+    }
+    showLoader();
+    if (login) login();
+}

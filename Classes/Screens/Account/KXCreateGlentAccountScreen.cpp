@@ -1,0 +1,117 @@
+#include "Classes/Screens/Account/KXCreateGlentAccountScreen.h"
+
+#include "Classes/KXShellController.h"
+#include "Classes/Screens/Account/KXAccountButtonCaption.h"
+#include "Classes/Screens/Account/KXAccountCredentials.h"
+#include "Classes/Screens/Account/KXAccountScene.h"
+#include "Classes/Screens/Account/KXGlentAccountLoginScreen.h"
+#include "Classes/Screens/Account/KXLogoutScreen.h"
+#include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+
+eng::Scene* KXCreateGlentAccountScreen::createGlentAccountCreationScene() {
+    return KXAccountScene::wrap(create(), kNodeName);
+}
+
+KXCreateGlentAccountScreen* KXCreateGlentAccountScreen::create() {
+    return eng::create<KXCreateGlentAccountScreen>(&KXCreateGlentAccountScreen::initializeCreateGlentAccountScreen);
+}
+
+KXCreateGlentAccountScreen::~KXCreateGlentAccountScreen() {
+    if (!createdListener) return;
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(createdListener);
+    eng::safeRelease(createdListener);
+}
+
+bool KXCreateGlentAccountScreen::initializeCreateGlentAccountScreen() {
+    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    KXAccountCredentials::migrateLegacyPassword();
+    KXAccountScene::addBackground(this);
+    populateScreen();
+    createdListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "glentAccountCreated", [this](eng::EventCustom* e) { glentAccountCreatedEventListener(e); });
+    eng::safeRetain(createdListener);
+    return true;
+}
+
+void KXCreateGlentAccountScreen::populateScreen() {
+    populateBaseScreen(eng::String::create(kLayoutName));
+    createEmailNameAndPasswordTextFields();
+    startTransitionWithOrientation(false);
+}
+
+void KXCreateGlentAccountScreen::startTransitionWithOrientation(bool isOrientationChange) {
+    KXBaseLayer::startTransitionWithOrientation(isOrientationChange);
+}
+
+eng::EditBox* KXCreateGlentAccountScreen::createEditBox(bool password) {
+    return createField(password, password ? kPasswordPlaceholder : kEmailPlaceholder,
+                       "FATAL ERROR: KXCreateGlentAccountScreen::createEditBox failed to create the edit box.");
+}
+
+void KXCreateGlentAccountScreen::createEmailNameAndPasswordTextFields() {
+    eng::EditBox* emailBox = createEditBox(false);
+    eng::EditBox* passwordBox = createEditBox(true);
+    if (emailBox) emailBox->setName(kEmailField);
+    if (passwordBox) passwordBox->setName(kPasswordField);
+    eng::Node* panel = getElement(kPanelName);
+    placeField(emailBox, panel, 0.1f, 0.55f, 0.0f, 0.5f);
+    placeField(passwordBox, panel, 0.1f, 0.25f, 0.0f, 0.5f);
+}
+
+void KXCreateGlentAccountScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
+    if (keyCode == eng::KeyCode::BACK) backButtonPressed(nullptr);
+}
+
+void KXCreateGlentAccountScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
+    KXBaseLayer::addElement(element, parent);
+    if (!element || !parent || element->textForKey("type") != "button") return;
+    if (element->textForKey("name") != kCreateButton) return;
+    eng::Menu* button =
+        addLayoutButton(element, parent, [this](eng::Ref* sender) { createAccountButtonCallback(sender); });
+    KXAccountButtonCaption::add(button, "CREATE\nACCOUNT", FONT_SIZE_TITLE_2);
+}
+
+void KXCreateGlentAccountScreen::backButtonPressed(eng::Ref*) {
+    KXAccountScene::switchAfterFade(this, [this] { replaceSceneOnAnimationEnd(TO_SIGN_IN); });
+}
+
+void KXCreateGlentAccountScreen::replaceSceneOnAnimationEnd(unsigned destination) {
+    switch (destination) {
+        case TO_SIGN_IN:
+            KXAccountScene::replaceRunningScene(KXGlentAccountLoginScreen::createGlentAccountLoginScene());
+            return;
+        case TO_ACCOUNT_PAGE:
+            KXAccountScene::replaceRunningScene(KXLogoutScreen::createLogoutScene());
+            return;
+        default:
+            eng::log("ERROR: Unknown sceneIndex passed to KXCreateGlentAccountScreen::replaceSceneOnAnimationEnd");
+    }
+}
+
+void KXCreateGlentAccountScreen::createAccountButtonCallback(eng::Ref*) {
+    if (KXAccountCredentials::userName().empty() || KXAccountCredentials::password().empty()) return;
+    KXShellController::getInstance()->createNewGlentworksAccount();
+}
+
+void KXCreateGlentAccountScreen::editBoxReturn(eng::EditBox* editBox) {
+    if (!editBox) return;
+    const std::string text = editBox->getText();
+    if (editBox->getPlaceHolder() == kPasswordPlaceholder) {
+        KXAccountCredentials::setPassword(text);
+    } else if (editBox->getPlaceHolder() == kEmailPlaceholder) {
+        eng::log("user name: %s", KXAccountCredentials::masked(text).c_str());
+        KXAccountCredentials::setUserName(text);
+    }
+    scheduleFieldRefresh();
+}
+
+void KXCreateGlentAccountScreen::glentAccountCreatedEventListener(eng::EventCustom*) {
+    KXAccountScene::removeLoader();
+    KXAccountScene::switchAfterFade(this, [this] { replaceSceneOnAnimationEnd(TO_ACCOUNT_PAGE); });
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The scene on which the player creates an own account of the account
+// service from an e-mail address and a password; the e-mail becomes the
+// stored user name, so the sign-in scene can use it afterwards.
+#include "Classes/Screens/Account/KXAccountEditScreen.h"
+
+namespace eng {
+class Scene;
+}
+
+class KXCreateGlentAccountScreen : public KXAccountEditScreen {
+public:
+    static constexpr const char* kLayoutName = "create_account";
+    static constexpr const char* kNodeName = "create_account_screen";
+    static constexpr const char* kPanelName = "PANEL_Pause";
+    static constexpr const char* kCreateButton = "BTN_Blank_Small";
+    static constexpr const char* kEmailField = "EDIT_Email";
+    static constexpr const char* kPasswordField = "EDIT_Password";
+
+    enum Destination : unsigned { TO_SIGN_IN = 0, TO_ACCOUNT_PAGE = 1 };
+
+    static eng::Scene* createGlentAccountCreationScene();
+    static KXCreateGlentAccountScreen* create();
+    ~KXCreateGlentAccountScreen() override;
+
+    bool initializeCreateGlentAccountScreen();
+    void populateScreen();
+    void createEmailNameAndPasswordTextFields();
+    eng::EditBox* createEditBox(bool password);
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    void startTransitionWithOrientation(bool isOrientationChange) override;
+    void backButtonPressed(eng::Ref* sender) override;
+    void replaceSceneOnAnimationEnd(unsigned destination);
+
+    void createAccountButtonCallback(eng::Ref* sender);
+    void editBoxReturn(eng::EditBox* editBox) override;
+    void glentAccountCreatedEventListener(eng::EventCustom* event);
+
+private:
+    friend struct eng::Construction;
+    KXCreateGlentAccountScreen() = default;
+
+    eng::EventListenerCustom* createdListener = nullptr;  // retained
+};

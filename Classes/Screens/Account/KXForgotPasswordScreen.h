@@ -1,0 +1,37 @@
+#pragma once
+// The scene on which the player asks the account service for a password
+// reset mail for the stored user name; the shell shows the answer as an
+// alert and the scene stays, so the request can be sent again.
+#include "Classes/Screens/Account/KXAccountEditScreen.h"
+
+namespace eng {
+class Scene;
+}
+
+class KXForgotPasswordScreen : public KXAccountEditScreen {
+public:
+    static constexpr const char* kLayoutName = "forgot_password";
+    static constexpr const char* kPanelName = "PANEL_Pause";
+    static constexpr const char* kResetButton = "BTN_Blank_Small";
+    static constexpr const char* kUserNameField = "EDIT_UserName";
+
+    static eng::Scene* createForgotPasswordScene();
+    static KXForgotPasswordScreen* create();
+
+    bool initializeForgotPasswordScreen();
+    void populateScreen();
+    void createUsernameTextField();
+    eng::EditBox* createEditBox();
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    void startTransitionWithOrientation(bool isOrientationChange) override;
+    void backButtonPressed(eng::Ref* sender) override;
+    void replaceSceneOnAnimationEnd();
+
+    void resetPasswordButtonCallback(eng::Ref* sender);
+    void editBoxReturn(eng::EditBox* editBox) override;
+
+private:
+    friend struct eng::Construction;
+    KXForgotPasswordScreen() = default;
+};

@@ -1,0 +1,169 @@
+#include "Classes/Screens/Account/KXGlentAccountLoginScreen.h"
+
+#include "Classes/KXShellController.h"
+#include "Classes/Screens/Account/KXAccountButtonCaption.h"
+#include "Classes/Screens/Account/KXAccountCredentials.h"
+#include "Classes/Screens/Account/KXAccountScene.h"
+#include "Classes/Screens/Account/KXCreateGlentAccountScreen.h"
+#include "Classes/Screens/Account/KXForgotPasswordScreen.h"
+#include "Classes/Screens/Account/KXLogoutScreen.h"
+#include "Classes/Screens/Account/KXMainLoginScreen.h"
+#include "Classes/Screens/KXLayoutManager.h"
+#include "KX-Common/Utilities/ScreenState.h"
+#include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
+
+void stopListening(eng::EventListenerCustom*& listener) {
+    if (!listener) return;
+    dispatcher()->removeEventListener(listener);
+    eng::safeRelease(listener);
+}
+
+}  // namespace
+
+eng::Scene* KXGlentAccountLoginScreen::createGlentAccountLoginScene() {
+    return KXAccountScene::wrap(create(), kNodeName);
+}
+
+KXGlentAccountLoginScreen* KXGlentAccountLoginScreen::create() {
+    return eng::create<KXGlentAccountLoginScreen>(&KXGlentAccountLoginScreen::initializeGlentAccountLoginScreen);
+}
+
+KXGlentAccountLoginScreen::~KXGlentAccountLoginScreen() {
+    stopListening(authListener);
+    stopListening(syncListener);
+}
+
+bool KXGlentAccountLoginScreen::initializeGlentAccountLoginScreen() {
+    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    KXAccountCredentials::migrateLegacyPassword();
+    KXAccountScene::addBackground(this);
+    populateScreen();
+    authListener = dispatcher()->addCustomEventListener(
+        "userDataUpdatedOnAuth", [this](eng::EventCustom* e) { userDataUpdatedOnLoginEventListener(e); });
+    eng::safeRetain(authListener);
+    syncListener = dispatcher()->addCustomEventListener(
+        "syncDataCompleted", [this](eng::EventCustom* e) { anonymousUserDataSyncedBeforeLoginEventListener(e); });
+    eng::safeRetain(syncListener);
+    return true;
+}
+
+void KXGlentAccountLoginScreen::populateScreen() {
+    populateBaseScreen(eng::String::create(kLayoutName));
+    createUserNameAndPasswordTextFields();
+    startTransitionWithOrientation(false);
+}
+
+eng::EditBox* KXGlentAccountLoginScreen::createEditBox(bool password) {
+    return createField(password, password ? kPasswordPlaceholder : kUserNamePlaceholder,
+                       "FATAL ERROR: KXGlentAccountLoginScreen::createEditBox failed to create the edit box.");
+}
+
+void KXGlentAccountLoginScreen::createUserNameAndPasswordTextFields() {
+    userNameBox = createEditBox(false);
+    passwordBox = createEditBox(true);
+    eng::Node* panel = getElement(kPanelName);
+    if (userNameBox) userNameBox->setName(kUserNameField);
+    if (passwordBox) passwordBox->setName(kPasswordField);
+    placeField(userNameBox, panel, 0.5f, 0.84f, 0.5f, 0.5f);
+    placeField(passwordBox, panel, 0.5f, 0.6f, 0.5f, 0.5f);
+}
+
+void KXGlentAccountLoginScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
+    if (keyCode == eng::KeyCode::BACK) backButtonPressed(nullptr);
+}
+
+void KXGlentAccountLoginScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
+    KXBaseLayer::addElement(element, parent);
+    if (!element || !parent || element->textForKey("type") != "button") return;
+    const std::string name = element->textForKey("name");
+    KXLayoutManager::PressCallback callback;
+    const char* caption = nullptr;
+    FontSize size = FONT_SIZE_TITLE_2;
+    if (name == kSignInButton) {
+        callback = [this](eng::Ref* sender) { signInButtonCallback(sender); };
+        caption = "SIGN IN";
+        size = FONT_SIZE_TITLE_1;
+    } else if (name == kCreateAccountButton) {
+        callback = [this](eng::Ref* sender) { createAccountButtonCallback(sender); };
+        caption = "CREATE\nACCOUNT";
+    } else if (name == kForgotPasswordButton) {
+        callback = [this](eng::Ref* sender) { forgotPasswordButtonCallback(sender); };
+        caption = "FORGOT\nPASSWORD";
+    } else {
+        return;
+    }
+    KXAccountButtonCaption::add(addLayoutButton(element, parent, callback), caption, size);
+}
+
+void KXGlentAccountLoginScreen::backButtonPressed(eng::Ref*) { switchTo(TO_LOGIN_METHOD); }
+
+void KXGlentAccountLoginScreen::switchTo(Destination destination) {
+    KXAccountScene::switchAfterFade(this, [this, destination] { replaceSceneOnAnimationEnd(destination); });
+}
+
+void KXGlentAccountLoginScreen::replaceSceneOnAnimationEnd(unsigned destination) {
+    switch (destination) {
+        case TO_PASSWORD_RESET:
+            KXAccountScene::replaceRunningScene(KXForgotPasswordScreen::createForgotPasswordScene());
+            return;
+        case TO_LOGIN_METHOD: {
+            const bool fadeOnly = ScreenState::getInstance()->getLoginBackSceneType() == BACK_BTN_FADE_ONLY;
+            KXAccountScene::replaceRunningScene(
+                KXMainLoginScreen::createMainLoginScene(fadeOnly ? BACK_BTN_FADE_ONLY : BACK_BTN_TO_MAIN_SCENE));
+            return;
+        }
+        case TO_ACCOUNT_CREATION:
+            KXAccountScene::replaceRunningScene(KXCreateGlentAccountScreen::createGlentAccountCreationScene());
+            return;
+        case TO_ACCOUNT_PAGE:
+            KXAccountScene::replaceRunningScene(KXLogoutScreen::createLogoutScene());
+            return;
+        default:
+            eng::log("ERROR: Unknown sceneIndex passed to KXGlentAccountLoginScreen::replaceSceneAfterAnimation");
+    }
+}
+
+void KXGlentAccountLoginScreen::signInButtonCallback(eng::Ref*) {
+    // What counts is what the player confirmed, here or earlier.
+    if (KXAccountCredentials::userName().empty() || KXAccountCredentials::password().empty()) return;
+    KXAccountScene::syncOrLogin([] { KXShellController::getInstance()->loginUserViaGlentworks(); });
+}
+
+void KXGlentAccountLoginScreen::createAccountButtonCallback(eng::Ref*) { switchTo(TO_ACCOUNT_CREATION); }
+
+void KXGlentAccountLoginScreen::forgotPasswordButtonCallback(eng::Ref*) { switchTo(TO_PASSWORD_RESET); }
+
+void KXGlentAccountLoginScreen::editBoxReturn(eng::EditBox* editBox) {
+    if (!editBox) return;
+    const std::string text = editBox->getText();
+    if (editBox->getPlaceHolder() == kPasswordPlaceholder) {
+        KXAccountCredentials::setPassword(text);
+    } else if (editBox->getPlaceHolder() == kUserNamePlaceholder) {
+        eng::log("user name: %s", KXAccountCredentials::masked(text).c_str());
+        KXAccountCredentials::setUserName(text);
+    }
+    scheduleFieldRefresh();
+}
+
+void KXGlentAccountLoginScreen::anonymousUserDataSyncedBeforeLoginEventListener(eng::EventCustom*) {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    settings->setBoolForKey(KXAccountScene::kAllDataSyncedKey, true);
+    settings->flush();
+    KXShellController::getInstance()->loginUserViaGlentworks();
+}
+
+void KXGlentAccountLoginScreen::userDataUpdatedOnLoginEventListener(eng::EventCustom*) {
+    KXAccountScene::removeLoader();
+    switchTo(TO_ACCOUNT_PAGE);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The scene on which the player chooses how to sign in to the account
+// service: the own account (the own-account sign-in scene), Facebook, Google
+// or, where the platform has it, Game Center. For a network it gathers the
+// player's identity and friends, uploads the anonymous progress before the
+// first sign-in, signs in through the shell, follows the network's friends
+// and then opens the account page.
+#include <string>
+
+#include "Classes/Screens/KXBaseLayer.h"
+#include "engine/FacebookListener.h"
+
+namespace eng {
+class Array;
+class Scene;
+}  // namespace eng
+
+// Where the back button of the login-method scene leads.
+enum backBtnSceneType : int32_t {
+    BACK_BTN_TO_MAIN_SCENE = 0,
+    BACK_BTN_FADE_ONLY = 1,
+};
+
+class KXMainLoginScreen : public KXBaseLayer, public eng::FacebookListener {
+public:
+    static constexpr const char* kLayoutName = "main_login";
+    static constexpr const char* kNodeName = "main_login_screen";
+    static constexpr const char* kOwnAccountButton = "BTN_Social_Glentworks";
+    static constexpr const char* kFacebookButton = "BTN_Social_Facebook";
+    static constexpr const char* kGoogleButton = "BTN_Social_Google";
+    static constexpr const char* kGameCenterButton = "BTN_Social_Game_Center";
+
+    // Destinations of the scene switch.
+    enum Destination : unsigned { TO_MAIN_SCENE = 0, TO_ACCOUNT_PAGE = 1, TO_OWN_ACCOUNT_SIGN_IN = 2 };
+    // Login methods of the networks.
+    enum Method : int { METHOD_NONE = 0, METHOD_FACEBOOK = 1, METHOD_GOOGLE = 2, METHOD_GAME_CENTER = 3 };
+
+    static eng::Scene* createMainLoginScene(backBtnSceneType type);
+    static KXMainLoginScreen* create(backBtnSceneType type);
+    ~KXMainLoginScreen() override;
+
+    bool initializeMainLoginScreen(backBtnSceneType type);
+    void populateScreen();
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    void backButtonPressed(eng::Ref* sender) override;
+    void replaceSceneOnAnimationEnd(unsigned destination);
+
+    void glentWorksLoginButtonCallback(eng::Ref* sender);
+    void facebookLoginButtonCallback(eng::Ref* sender);
+    void googleLoginButtonCallback(eng::Ref* sender);
+    void gameCenterLoginButtonCallback(eng::Ref* sender);
+    void facebookLoginCallback(float unused);
+    void facebookGraphCallback(float unused);
+    void getUserInfoFromFacebookAndCallGlentAPI();
+
+    void facebookCredentialsReceivedEventListener(eng::EventCustom* event);
+    void googlePlusCredentialsReceivedEventListener(eng::EventCustom* event);
+    void gameCenterCredentialsReceivedEventListener(eng::EventCustom* event);
+    void anonymousUserDataSyncedBeforeLoginEventListener(eng::EventCustom* event);
+    void userDataUpdatedOnLoginEventListener(eng::EventCustom* event);
+    void followFriendsRequestCompletedEventListener(eng::EventCustom* event);
+
+    // eng::FacebookListener: only the login and the Graph answers act.
+    void onLogin(bool isLoggedIn, const std::string& error) override;
+    void onAPI(const std::string& tag, const std::string& response) override;
+    void onSharedSuccess(const std::string&) override {}
+    void onSharedFailed(const std::string&) override {}
+    void onSharedCancel() override {}
+    void onPermission(bool, const std::string&) override {}
+    void onFetchFriends(bool, const std::string&) override {}
+    void onRequestInvitableFriends(const std::vector<eng::FacebookUser>&) override {}
+    void onInviteFriendsWithInviteIdsResult(bool, const std::string&) override {}
+    void onInviteFriendsResult(bool, const std::string&) override {}
+    void onGetUserInfo(const eng::FacebookUser&) override {}
+
+    backBtnSceneType getBackType() const { return backType; }
+    int getLoginMethod() const { return loginMethod; }
+    eng::Array* getFacebookFriends() const { return facebookFriends; }
+    eng::Array* getGoogleFriends() const { return googleFriends; }
+    eng::Array* getGameCenterFriends() const { return gameCenterFriends; }
+
+private:
+    friend struct eng::Construction;
+    KXMainLoginScreen() = default;
+
+    void switchTo(Destination destination);
+    void scheduleGraphRead();
+    void login();
+    eng::EventListenerCustom* listen(const char* event, void (KXMainLoginScreen::*handler)(eng::EventCustom*));
+    void stopListening(eng::EventListenerCustom*& listener);
+    static void keep(eng::Array*& member, eng::Array* list);
+
+    backBtnSceneType backType = BACK_BTN_TO_MAIN_SCENE;
+    int loginMethod = METHOD_NONE;
+    std::string facebookId, firstName, lastName, email;
+    std::string graphResponse;
+    eng::Array* facebookFriends = nullptr;  // retained
+    std::string googleId, displayName, googleEmail;
+    eng::Array* googleFriends = nullptr;  // retained
+    std::string gameCenterPlayerId;
+    eng::Array* gameCenterFriends = nullptr;  // retained
+    eng::EventListenerCustom* authListener = nullptr;
+    eng::EventListenerCustom* syncListener = nullptr;
+    eng::EventListenerCustom* followListener = nullptr;
+    eng::EventListenerCustom* facebookListener = nullptr;
+    eng::EventListenerCustom* googleListener = nullptr;
+    eng::EventListenerCustom* gameCenterListener = nullptr;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The scene about the maker in the whole-scene cluster: credits, disclaimer,
+// the Facebook and Twitter pages (opened by the Java side), the more-games
+// list once its icons are cached, and the version label; back returns to the
+// older main scene.
+#include <string>
+
+#include "Classes/Screens/KXBaseLayer.h"
+
+namespace eng {
+class Scene;
+}
+
+class KXCorporateScreen : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "CorporateScreen";
+    static constexpr const char* kCreditsButton = "BTN_Credits";
+    static constexpr const char* kDisclaimerButton = "BTN_Disclaimer";
+    static constexpr const char* kFacebookButton = "BTN_Facebook";
+    static constexpr const char* kTwitterButton = "BTN_Twitter";
+    static constexpr const char* kMoreGamesButton = "BTN_More_Games";
+    static constexpr const char* kVersionLabel = "Version_Label";
+    static constexpr int kInformationTag = 17;
+
+    enum Destination : unsigned { TO_CREDITS = 1, TO_DISCLAIMER = 2, TO_MAIN_SCENE = 3, TO_MORE_GAMES = 4 };
+
+    static eng::Scene* createScene();
+    static KXCorporateScreen* create();
+    ~KXCorporateScreen() override;
+
+    using KXBaseLayer::init;
+    bool init() override;
+    void populateScreen();
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    eng::Node* createLabelMenuButton(const std::string& text, eng::Dictionary* element,
+                                     const std::function<void(eng::Ref*)>& callback);
+    void backButtonPressed(eng::Ref* sender) override;
+    void delayedReplaceScene(unsigned destination);
+
+    void facebookButtonCallBack(eng::Ref* sender);
+    void twitterButtonCallBack(eng::Ref* sender);
+    void showMoreGames(eng::Ref* sender);
+    void creditsButtonCallback(eng::Ref* sender);
+    void disclaimerButtonCallback(eng::Ref* sender);
+
+private:
+    friend struct eng::Construction;
+    KXCorporateScreen() = default;
+
+    void replaceAfterDelay(unsigned destination, bool moveOut);
+    // The shell's credits or disclaimer overlay over this scene; it closes
+    // whatever its buttons name, and the scene's elements come back.
+    void openInformation(ScreenName screen);
+};

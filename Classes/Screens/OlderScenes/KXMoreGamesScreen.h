@@ -1,0 +1,49 @@
+#pragma once
+// The whole scene that lists the maker's other games from the more-games
+// manager, one row each; back returns to the corporate scene.
+#include "Classes/Screens/KXBaseLayer.h"
+#include "engine/TableViewDataSource.h"
+#include "engine/TableViewDelegate.h"
+
+namespace eng {
+class Scene;
+class TableView;
+}  // namespace eng
+
+class KXMoreGamesScreen : public KXBaseLayer, public eng::TableViewDelegate, public eng::TableViewDataSource {
+public:
+    static constexpr const char* kLayoutName = "ShowMoreGamesScreen";
+    static constexpr float kLeaveDelay = 0.5f;
+    static constexpr float kMoveSeconds = 0.4f;
+
+    static eng::Scene* createScene();
+    static KXMoreGamesScreen* create();
+    ~KXMoreGamesScreen() override;
+
+    using KXBaseLayer::init;
+    bool init() override;
+    void populateScreen();
+    void addTableView();
+    void startTransitionWithOrientation(bool isOrientationChange) override;
+    void backButtonPressed(eng::Ref* sender) override;
+    void delayedReplaceScene(float unused);
+    void showAppStoreLoader();
+    void hideAppStoreLoader();
+
+    eng::TableViewCell* tableCellAtIndex(eng::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(eng::TableView* table) override;
+    eng::Size cellSizeForTable(eng::TableView* table) override;
+    void tableCellTouched(eng::TableView*, eng::TableViewCell*) override {}
+
+    eng::TableView* getTable() const { return table; }
+
+private:
+    friend struct eng::Construction;
+    KXMoreGamesScreen() = default;
+
+    // Where the table's top sits and how much it shows, by the orientation.
+    void tablePlacement(eng::Vec2& position, eng::Size& viewSize) const;
+
+    unsigned gameCount = 0;
+    eng::TableView* table = nullptr;  // a child
+};
