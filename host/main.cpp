@@ -15,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "host/HostSession.h"
 #include "host/PlayerScript.h"
 #include "host/ScreenView.h"
@@ -44,6 +45,7 @@ void usage() {
         "usage: kxhost [--resources DIR] [--writable DIR] [--level ID | --all-levels] [--tap-early N]\n"
         "              [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
         "              [--account-service URL] [--data-host URL] [--ca-bundle FILE] [--older-scenes]\n"
+        "              [--seed N] [--clock SECONDS]\n"
         "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
         "  --level ID      the challenge to play (default 1; \"\" plays none)\n"
         "  --all-levels    play one challenge of each level type (a locked one is opened for\n"
@@ -66,7 +68,11 @@ void usage() {
         "  --older-scenes  after the launch, open the older main scene: the only door to the\n"
         "                  account scenes (sign-in, account page, friends, user search) and to\n"
         "                  the corporate and more-games scenes; it plays no challenge unless\n"
-        "                  --level is given\n");
+        "                  --level is given\n"
+        "  --seed N        seed the game's random sources with N (default: their fixed seeds)\n"
+        "  --clock SECONDS the wall clock starts at SECONDS since the epoch, in UTC, and moves\n"
+        "                  with the frames (default: the machine's clock); with --seed, a\n"
+        "                  script plays the same way every time\n");
 }
 
 }  // namespace
@@ -83,6 +89,8 @@ int main(int argc, char** argv) {
     bool levelGiven = false;
     bool allLevels = false;
     bool olderScenes = false;
+    long long seed = -1;
+    long long clockStart = -1;
     host::ViewDetail detail = host::ViewDetail::Short;
     bool showScreen = true;
     std::string accountService;
@@ -107,6 +115,16 @@ int main(int argc, char** argv) {
             allLevels = true;
         } else if (std::strcmp(argv[i], "--older-scenes") == 0) {
             olderScenes = true;
+        } else if ((std::strcmp(argv[i], "--seed") == 0 || std::strcmp(argv[i], "--clock") == 0) && hasValue) {
+            const bool isSeed = std::strcmp(argv[i], "--seed") == 0;
+            char* end = nullptr;
+            const long long value = std::strtoll(argv[++i], &end, 10);
+            if (!end || *end != '\0' || value < 0) {
+                std::fprintf(stderr, "kxhost: bad %s %s (expected a whole number, 0 or more)\n",
+                             isSeed ? "seed" : "clock", argv[i]);
+                return 2;
+            }
+            (isSeed ? seed : clockStart) = value;
         } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
             scriptFile = argv[++i];
         } else if (std::strcmp(argv[i], "--play") == 0 && hasValue) {
@@ -169,7 +187,18 @@ int main(int argc, char** argv) {
     }
     if (olderScenes && !levelGiven) level.clear();
 
-    eng::clock::setMode(eng::clock::Mode::Real);
+    if (clockStart >= 0) {
+        // One zone for every run, so local midnights fall alike.
+        eng::clock::setTimeZone("UTC");
+        eng::clock::setMode(eng::clock::Mode::FollowsFrames);
+        eng::clock::setTime(clockStart);
+    } else {
+        eng::clock::setMode(eng::clock::Mode::Real);
+    }
+    if (seed >= 0) {
+        eng::random::seed48(static_cast<long>(seed));
+        eng::random::seedUniform32(static_cast<uint64_t>(seed));
+    }
     host::Options options;
     options.resources = resources;
     options.writable = writable;
