@@ -64,6 +64,7 @@ void ScreenFixture::SetUp() {
 void ScreenFixture::TearDown() {
     _scene = nullptr;
     eng::Director::getInstance()->resetForTests();
+    releaseScreenSamples();
     resetGameSingletons();
     EngineTest::TearDown();
 }
@@ -86,6 +87,7 @@ ScreenContext ScreenFixture::context() {
         upgrades.push_back({attribute, batsman, source});
         return upgradeAnswer;
     };
+    made.services.showPrompts = [this] { ++promptRequests; };
     return made;
 }
 
