@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "Classes/KXShellController.h"
+#include "Classes/Screens/ScreenName.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/InputInjector.h"
@@ -64,6 +66,10 @@ bool parseCommand(const std::string& text, int line, ScriptCommand& command, std
         std::getline(parts, command.text);
         if (!command.text.empty() && command.text[0] == ' ') command.text.erase(0, 1);
         command.kind = ScriptCommand::Kind::Type;
+    } else if (verb == "open") {
+        if (stringToScreenType(rest) == SCREEN_NONE) return fail("open needs a screen's layout name");
+        command.kind = ScriptCommand::Kind::Open;
+        command.name = rest;
     } else if (verb == "wait") {
         char* end = nullptr;
         const long frames = std::strtol(rest.c_str(), &end, 10);
@@ -91,6 +97,8 @@ std::string describe(const ScriptCommand& c) {
             return "type " + c.name + " " + c.text;
         case ScriptCommand::Kind::Wait:
             return "wait " + std::to_string(c.frames);
+        case ScriptCommand::Kind::Open:
+            return "open " + c.name;
     }
     return "";
 }
@@ -164,6 +172,11 @@ bool PlayerScript::execute(const ScriptCommand& c) {
             box->release();
             return typed;
         }
+        case ScriptCommand::Kind::Open:
+            // As a button of no screen in particular would ask.
+            KXShellController::getInstance()->UIButtonPressedCallback(nullptr, stringToScreenType(c.name),
+                                                                      NavigationData());
+            return true;
         case ScriptCommand::Kind::Wait: {
             eng::Director* director = eng::Director::getInstance();
             for (long i = 0; i < c.frames && !director->hasEnded(); ++i) {

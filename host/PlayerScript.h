@@ -6,6 +6,8 @@
 //   back              releases the back key
 //   type NAME TEXT    begins editing the edit box NAME, types TEXT, presses return
 //   wait N            steps N frames
+//   open SCREEN       opens a screen through the shell's router by its layout
+//                     name, as a button naming it would (open challenge_select)
 // Touches go through the event dispatcher like a player's, so whatever
 // covers a button takes the tap. The screen view refreshes after every
 // command and after every frame stepped.
@@ -17,7 +19,7 @@ namespace host {
 class ScreenView;
 
 struct ScriptCommand {
-    enum class Kind { Press, Tap, Back, Type, Wait };
+    enum class Kind { Press, Tap, Back, Type, Wait, Open };
     Kind kind = Kind::Wait;
     std::string name;
     std::string text;

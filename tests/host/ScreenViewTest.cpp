@@ -184,10 +184,15 @@ TEST_F(ScreenViewTest, BadScriptLinesAreRefusedWithTheirLineNumber) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"wait", "line 1: wait needs a frame count"},    {"\nwait -2", "line 2: wait needs a frame count"},
-        {"tap 1", "line 1: tap needs X and Y"},          {"tap 1 2 3", "line 1: tap needs X and Y"},
-        {"press", "line 1: press needs a button name"},  {"back now", "line 1: back takes nothing"},
-        {"type", "line 1: type needs an edit box name"}, {"wait 1; jump", "line 1: unknown command \"jump\""},
+        {"wait", "line 1: wait needs a frame count"},
+        {"\nwait -2", "line 2: wait needs a frame count"},
+        {"tap 1", "line 1: tap needs X and Y"},
+        {"tap 1 2 3", "line 1: tap needs X and Y"},
+        {"press", "line 1: press needs a button name"},
+        {"back now", "line 1: back takes nothing"},
+        {"type", "line 1: type needs an edit box name"},
+        {"wait 1; jump", "line 1: unknown command \"jump\""},
+        {"open nowhere", "line 1: open needs a screen's layout name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
