@@ -62,6 +62,8 @@ void ScreenFixture::SetUp() {
 }
 
 void ScreenFixture::TearDown() {
+    // A press's data may hold an engine object.
+    navigations.clear();
     _scene = nullptr;
     eng::Director::getInstance()->resetForTests();
     releaseScreenSamples();

@@ -17,9 +17,14 @@ S("challenge_select", SHELL + "LevelSelectionScreen",
          "TILE_Level_Consecutive_Sixes", "TILE_Level_No_Dots", "TILE_Level_Six_Derby", "TILE_Level_Time_Attack",
          "TILE_Level_Individual_Slog", "TILE_Level_WorldDom_Locked", "TILE_Level_Generic", "ICON_Stump_Small-1",
          "ICON_Stump_Small-2", "ICON_Stump_Small-3"])
-# The tile of the level types without a picture of their own (last man
-# standing, world domination): their rows stay playable.
-pictures(SHELL + "LevelSelectionScreen", ["TILE_Level_Generic"], (320, 320))
+# Every tile has one height, twice the row's: 13 rows fit the list's view, so
+# the top rows (the last 12 levels) are all in it when the list opens there.
+# "TILE_Level_Generic" is the tile of the level types without a picture of
+# their own (last man standing, world domination): their rows stay playable.
+pictures(SHELL + "LevelSelectionScreen",
+         ["TILE_Level_" + t for t in ("Chase", "Tutorial", "Slog", "Survive", "Boundaries", "Sixes",
+                                      "Consecutive_Boundaries", "Consecutive_Sixes", "No_Dots", "Six_Derby",
+                                      "Time_Attack", "Individual_Slog", "WorldDom_Locked", "Generic")], (232, 232))
 
 HEADERS = ["PANEL_PreGame_Header_" + t for t in (
     "Tutorial", "Slog", "Survive", "Chase", "Sixes", "Consecutive_Boundaries", "Consecutive_Sixes", "No_Dots",
