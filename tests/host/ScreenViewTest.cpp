@@ -9,6 +9,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
+#include "engine/GLView.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
@@ -177,6 +178,18 @@ TEST_F(ScreenViewTest, APressGoesWhereAPlayersFingerWouldAndAnOverlayTakesIt) {
     ASSERT_TRUE(host::PlayerScript::parse("press play_btn", commands, error));
     host::PlayerScript(nullptr).run(commands);
     EXPECT_TRUE(pressed.empty());
+}
+
+TEST_F(ScreenViewTest, OfTwoButtonsOfOneNameThePressGoesToTheOneOnScreen) {
+    GLView* view = GLView::createWithName("screen view test");
+    view->setFrameSize(1536.0f, 2048.0f);
+    Director::getInstance()->setOpenGLView(view);
+    const Size visible = Director::getInstance()->getVisibleSize();
+    ASSERT_GT(visible.width, 0.0f);
+    MenuItem* later = button("play_btn", Vec2(visible.width + 500, 300), [this](Ref*) { pressed.push_back("off"); });
+    EXPECT_EQ(host::ScreenView::findButton("play_btn"), play);
+    later->setPosition(Vec2(400, 400));
+    EXPECT_EQ(host::ScreenView::findButton("play_btn"), later) << "the topmost of those on screen";
 }
 
 TEST_F(ScreenViewTest, BadScriptLinesAreRefusedWithTheirLineNumber) {
