@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "Classes/KXShellController.h"
+#include "Classes/Screens/ScreenName.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/HttpClient.h"
@@ -67,6 +69,10 @@ bool parseCommand(const std::string& text, int line, ScriptCommand& command, std
         std::getline(parts, command.text);
         if (!command.text.empty() && command.text[0] == ' ') command.text.erase(0, 1);
         command.kind = ScriptCommand::Kind::Type;
+    } else if (verb == "open") {
+        if (stringToScreenType(rest) == SCREEN_NONE) return fail("open needs a screen's layout name");
+        command.kind = ScriptCommand::Kind::Open;
+        command.name = rest;
     } else if (verb == "wait") {
         char* end = nullptr;
         const long frames = std::strtol(rest.c_str(), &end, 10);
@@ -98,6 +104,8 @@ std::string describe(const ScriptCommand& c) {
         }
         case ScriptCommand::Kind::Wait:
             return "wait " + std::to_string(c.frames);
+        case ScriptCommand::Kind::Open:
+            return "open " + c.name;
     }
     return "";
 }
@@ -171,6 +179,11 @@ bool PlayerScript::execute(const ScriptCommand& c) {
             box->release();
             return typed;
         }
+        case ScriptCommand::Kind::Open:
+            // As a button of no screen in particular would ask.
+            KXShellController::getInstance()->UIButtonPressedCallback(nullptr, stringToScreenType(c.name),
+                                                                      NavigationData());
+            return true;
         case ScriptCommand::Kind::Wait: {
             eng::Director* director = eng::Director::getInstance();
             for (long i = 0; i < c.frames && !director->hasEnded(); ++i) {

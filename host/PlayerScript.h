@@ -7,6 +7,8 @@
 //   type NAME TEXT    begins editing the edit box NAME, types TEXT, presses return
 //   wait N            steps N frames, each waiting (bounded) for the network
 //                     requests in flight to be answered
+//   open SCREEN       opens a screen through the shell's router by its layout
+//                     name, as a button naming it would (open challenge_select)
 // Touches go through the event dispatcher like a player's, so whatever
 // covers a button takes the tap. The screen view refreshes after every
 // command and after every frame stepped.
@@ -18,7 +20,7 @@ namespace host {
 class ScreenView;
 
 struct ScriptCommand {
-    enum class Kind { Press, Tap, Back, Type, Wait };
+    enum class Kind { Press, Tap, Back, Type, Wait, Open };
     Kind kind = Kind::Wait;
     std::string name;
     std::string text;

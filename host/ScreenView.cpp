@@ -147,9 +147,19 @@ std::string ScreenView::render(const std::vector<ScreenEntry>& entries, ViewDeta
 }
 
 eng::Node* ScreenView::findButton(const std::string& nameOrPath) {
+    // Pages side by side in a pager show the same names: the one a player
+    // sees is the one he presses.
+    eng::Director* director = eng::Director::getInstance();
+    const eng::Rect visible(director->getVisibleOrigin(), director->getVisibleSize());
     eng::Node* found = nullptr;
+    bool foundOnScreen = false;
     for (const ScreenEntry& e : collect()) {
-        if (e.kind == ScreenEntry::Kind::Button && (e.name == nameOrPath || e.path == nameOrPath)) found = e.node;
+        if (e.kind != ScreenEntry::Kind::Button || (e.name != nameOrPath && e.path != nameOrPath)) continue;
+        const bool onScreen = visible.containsPoint(e.centre);
+        if (onScreen || !foundOnScreen) {
+            found = e.node;
+            foundOnScreen = onScreen;
+        }
     }
     return found;
 }

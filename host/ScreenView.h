@@ -43,7 +43,8 @@ public:
     // The running scene's entries; none without a running scene.
     static std::vector<ScreenEntry> collect();
     static std::string render(const std::vector<ScreenEntry>& entries, ViewDetail detail);
-    // The topmost button whose shown name or path is this; null when none.
+    // The topmost button whose shown name or path is this, preferring one
+    // whose centre is in the visible area; null when none.
     static eng::Node* findButton(const std::string& nameOrPath);
     static eng::EditBox* findEditBox(const std::string& nameOrPath);
 

@@ -44,7 +44,7 @@ struct AttributeUpsellArguments {
     KXDollarPurchaseCellViewModel* offer = nullptr;
 };
 
-// 9, the attributes screen, opened on page 1 or 2.
+// 9, the attributes screen, opened on page 1 or 2; 10, the page of that featured batsman.
 struct AttributesArguments {
     eng::Array* players = nullptr;
     AttributesCostsData* costs = nullptr;
@@ -57,9 +57,10 @@ struct DollarPurchaseArguments {
     eng::Array* cells = nullptr;
 };
 
-// 13, the leaderboards.
+// 13, the leaderboards; 11, one of their pages (1 daily, 2 weekly, 3 all time, 4 social).
 struct LeaderboardArguments {
     KXLeaderboardPresentationModel* model = nullptr;
+    int page = 1;
 };
 
 // 31 and 17, the post-game screens: the booked match's model, which the

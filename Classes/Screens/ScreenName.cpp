@@ -3,7 +3,17 @@
 #include "Classes/Screens/Account/KXFacebookTestScreen.h"
 #include "Classes/Screens/Ads/KXAdsScreen.h"
 #include "Classes/Screens/Ads/KXEngineAdScreen.h"
+#include "Classes/Screens/Attributes/KXAttributeLockedShotPopup.h"
+#include "Classes/Screens/Attributes/KXAttributesAchievementScreen.h"
+#include "Classes/Screens/Attributes/KXAttributesPageLayer.h"
+#include "Classes/Screens/Attributes/KXAttributesScreen.h"
+#include "Classes/Screens/Challenge/KXChallengePreGameScreen.h"
+#include "Classes/Screens/Challenge/KXChallengeSelectScreen.h"
+#include "Classes/Screens/Challenge/KXInfinitePreGameScreen.h"
 #include "Classes/Screens/Leaderboard/KXHighestScoreScreen.h"
+#include "Classes/Screens/Leaderboard/KXLeaderboardPage.h"
+#include "Classes/Screens/Leaderboard/KXLeaderboardScreen.h"
+#include "Classes/Screens/Leaderboard/KXPrizeScreen.h"
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
 #include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
 #include "Classes/Screens/Prompts/KXNotificationPopup.h"
@@ -17,26 +27,29 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_NONE, "", "", nullptr},
     {SCREEN_PRE_GAME_SPLASH, "preGame_splash_screen", "KXPreGameSplashScreen", nullptr},
     {SCREEN_MAIN_MENU, "main_menu_screen", "KXMainMenuScreen", nullptr},
-    {SCREEN_LEVEL_PRE_GAME, "level_preGame", "KXChallengePreGameScreen", nullptr},
+    {SCREEN_LEVEL_PRE_GAME, "level_preGame", "KXChallengePreGameScreen", &KXChallengePreGameScreen::createFromContext},
     {SCREEN_ATTRIBUTE_UPSELL, "attribute_upsell_layer", "KXAttributeUpsellLayer", nullptr},
     {SCREEN_SETTINGS, "settings", "KXSettingsScreen", nullptr},
     {SCREEN_CREDITS, "credits", "KXCreditsScreen", nullptr},
     {SCREEN_DISCLAIMER, "disclaimer", "KXDisclaimerScreen", nullptr},
     {SCREEN_CLOSE, "close_screen", "", nullptr},
-    {SCREEN_ATTRIBUTES, "attributes_screen", "KXAttributesScreen", nullptr},
-    {SCREEN_ATTRIBUTES_PAGE, "attributes_page_layer", "KXAttributesPageLayer", nullptr},
-    {SCREEN_LEADERBOARD_PAGE, "leaderboard_page_screen", "KXLeaderboardPage", nullptr},
+    {SCREEN_ATTRIBUTES, "attributes_screen", "KXAttributesScreen", &KXAttributesScreen::createFromContext},
+    {SCREEN_ATTRIBUTES_PAGE, "attributes_page_layer", "KXAttributesPageLayer",
+     &KXAttributesPageLayer::createFromContext},
+    {SCREEN_LEADERBOARD_PAGE, "leaderboard_page_screen", "KXLeaderboardPage", &KXLeaderboardPage::createFromContext},
     {SCREEN_DOLLAR_PURCHASE, "dollar_purchase_screen", "KXDollarPurchaseScreen", nullptr},
-    {SCREEN_LEADERBOARD, "leaderboard_screen", "KXLeaderboardScreen", nullptr},
-    {SCREEN_PRIZE, "prize_screen", "KXPrizeScreen", nullptr},
-    {SCREEN_ATTRIBUTES_ACHIEVEMENT, "attributes_achievement_screen", "KXAttributesAchievementScreen", nullptr},
+    {SCREEN_LEADERBOARD, "leaderboard_screen", "KXLeaderboardScreen", &KXLeaderboardScreen::createFromContext},
+    {SCREEN_PRIZE, "prize_screen", "KXPrizeScreen", &KXPrizeScreen::createFromContext},
+    {SCREEN_ATTRIBUTES_ACHIEVEMENT, "attributes_achievement_screen", "KXAttributesAchievementScreen",
+     &KXAttributesAchievementScreen::createFromContext},
     {SCREEN_HIGHEST_SCORE, "highest_score_screen", "KXHighestScoreScreen", &KXHighestScoreScreen::createFromContext},
     {SCREEN_INFINITE_POST_GAME, "infinite_mode_post_game_screen", "KXInfiniteModePostGameScreen",
      &KXInfiniteModePostGameScreen::createFromContext},
     {SCREEN_PAUSE_MENU, "pause_menu", "PauseMenu", nullptr},
     {SCREEN_QUIT_MENU, "quit_menu", "KXQuitMenu", nullptr},
     {SCREEN_PAGINATION_MENU, "pagination_menu", "PaginationMenu", nullptr},
-    {SCREEN_CHALLENGE_SELECT, "challenge_select", "KXChallengeSelectScreen", nullptr},
+    {SCREEN_CHALLENGE_SELECT, "challenge_select", "KXChallengeSelectScreen",
+     &KXChallengeSelectScreen::createFromContext},
     {SCREEN_UNUSED_22, "", "", nullptr},
     {SCREEN_NOT_ENOUGH_CURRENCY, "not_enough_currency_screen", "KXNotEnoughCurrencyScreen",
      &KXNotEnoughCurrencyScreen::createFromContext},
@@ -52,10 +65,12 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_ACHIEVEMENT_UNLOCKED, "achievement_unlocked_overlay", "KXAchievementUnlockedOverlay", nullptr},
     {SCREEN_REWARD_CONFIRMATION, "reward_confirmation_popup", "KXRewardConfirmationPopup", nullptr},
     {SCREEN_DOLLAR_PURCHASE_CELL, "dollar_purchase_cell_view", "KXDollarPurchaseCellView", nullptr},
-    {SCREEN_INFINITE_PRE_GAME, "infinite_pre_game_screen", "KXInfinitePreGameScreen", nullptr},
+    {SCREEN_INFINITE_PRE_GAME, "infinite_pre_game_screen", "KXInfinitePreGameScreen",
+     &KXInfinitePreGameScreen::createFromContext},
     {SCREEN_BATSMAN_SPINE_TEST, "batsman_spine_unit_test", "KXBatsmanSpineTestScreen", nullptr},
     {SCREEN_NOTIFICATION_POPUP, "notification_popup", "KXNotificationPopup", &KXNotificationPopup::createFromContext},
-    {SCREEN_ATTRIBUTES_LOCKED_SHOT, "attributes_locked_shot_popup", "KXAttributeLockedShotPopup", nullptr},
+    {SCREEN_ATTRIBUTES_LOCKED_SHOT, "attributes_locked_shot_popup", "KXAttributeLockedShotPopup",
+     &KXAttributeLockedShotPopup::createFromContext},
     {SCREEN_DAILY_BONUS, "daily_bonus_popup", "KXDailyBonusLayer", nullptr},
     {SCREEN_NOTIFICATION_EXPLANATION, "notification_explanation_popup", "KXIOSNotificationExplanationPopup", nullptr},
     {SCREEN_ANDROID_PERMISSIONS_RATIONALE, "android_permissions_rationale_popup", "KXAndroidPermissionsRationale",

@@ -87,6 +87,8 @@ struct ScreenServices {
     AddCurrencyFunc addCurrency;
     OpenAdsScreenFunc openAdsScreen;
     UpgradeAttributeFunc upgradeAttribute;
+    // Offers the next pending prompt after the home screen (daily bonus, permission, splash, rating).
+    std::function<void()> showPrompts;
 };
 
 // What the shell hands every screen it creates from the table.

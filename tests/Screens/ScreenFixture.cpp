@@ -62,8 +62,11 @@ void ScreenFixture::SetUp() {
 }
 
 void ScreenFixture::TearDown() {
+    // A press's data may hold an engine object.
+    navigations.clear();
     _scene = nullptr;
     eng::Director::getInstance()->resetForTests();
+    releaseScreenSamples();
     resetGameSingletons();
     EngineTest::TearDown();
 }
@@ -86,6 +89,7 @@ ScreenContext ScreenFixture::context() {
         upgrades.push_back({attribute, batsman, source});
         return upgradeAnswer;
     };
+    made.services.showPrompts = [this] { ++promptRequests; };
     return made;
 }
 

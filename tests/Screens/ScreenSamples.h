@@ -7,5 +7,8 @@
 namespace kxtest {
 
 ScreenArguments sampleScreenArguments(ScreenName screen);
+// Lets go of the objects the samples keep (levels, batsmen, attribute tables);
+// the next sample makes them again.
+void releaseScreenSamples();
 
 }  // namespace kxtest

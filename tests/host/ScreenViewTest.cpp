@@ -9,6 +9,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
+#include "engine/GLView.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
@@ -179,15 +180,32 @@ TEST_F(ScreenViewTest, APressGoesWhereAPlayersFingerWouldAndAnOverlayTakesIt) {
     EXPECT_TRUE(pressed.empty());
 }
 
+TEST_F(ScreenViewTest, OfTwoButtonsOfOneNameThePressGoesToTheOneOnScreen) {
+    GLView* view = GLView::createWithName("screen view test");
+    view->setFrameSize(1536.0f, 2048.0f);
+    Director::getInstance()->setOpenGLView(view);
+    const Size visible = Director::getInstance()->getVisibleSize();
+    ASSERT_GT(visible.width, 0.0f);
+    MenuItem* later = button("play_btn", Vec2(visible.width + 500, 300), [this](Ref*) { pressed.push_back("off"); });
+    EXPECT_EQ(host::ScreenView::findButton("play_btn"), play);
+    later->setPosition(Vec2(400, 400));
+    EXPECT_EQ(host::ScreenView::findButton("play_btn"), later) << "the topmost of those on screen";
+}
+
 TEST_F(ScreenViewTest, BadScriptLinesAreRefusedWithTheirLineNumber) {
     struct Case {
         const char* script;
         const char* error;
     } cases[] = {
-        {"wait", "line 1: wait needs a frame count"},    {"\nwait -2", "line 2: wait needs a frame count"},
-        {"tap 1", "line 1: tap needs X and Y"},          {"tap 1 2 3", "line 1: tap needs X and Y"},
-        {"press", "line 1: press needs a button name"},  {"back now", "line 1: back takes nothing"},
-        {"type", "line 1: type needs an edit box name"}, {"wait 1; jump", "line 1: unknown command \"jump\""},
+        {"wait", "line 1: wait needs a frame count"},
+        {"\nwait -2", "line 2: wait needs a frame count"},
+        {"tap 1", "line 1: tap needs X and Y"},
+        {"tap 1 2 3", "line 1: tap needs X and Y"},
+        {"press", "line 1: press needs a button name"},
+        {"back now", "line 1: back takes nothing"},
+        {"type", "line 1: type needs an edit box name"},
+        {"wait 1; jump", "line 1: unknown command \"jump\""},
+        {"open nowhere", "line 1: open needs a screen's layout name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

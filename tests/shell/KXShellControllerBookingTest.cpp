@@ -197,13 +197,22 @@ TEST_F(KXShellControllerBookingTest, AForfeitShowsTheStackedScreensAgainAndGoesB
     stack->overlayNeedsDisplay(below, false, true);
     levelManager()->setSelectedChallenge("1");
     shell->startChallengeMatch();
-    // The match hid the stack; the forfeit shows it again over the new shell scene.
+    // The match hid the stack; the forfeit brings it back over the new shell
+    // scene with the challenge selection on top, the stacked screen beneath it.
     ASSERT_FALSE(below->getShowing());
     dispatch("forfeitMatchNotification", nullptr);
     eng::Director::getInstance()->stepFrame();
-    EXPECT_TRUE(below->getShowing());
     EXPECT_TRUE(settings->getBoolForKey("challenge_mode", false));
     EXPECT_FALSE(settings->getBoolForKey("home_screen", true));
+    ASSERT_EQ(stack->getOverLayArray()->count(), 2u);
+    UIOverlay* selection = stack->getTopOverlay();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->getScreenName(), SCREEN_CHALLENGE_SELECT);
+    EXPECT_TRUE(selection->getShowing());
+    EXPECT_FALSE(below->getShowing());
+    // Leaving the selection shows the screen the match was chosen from.
+    stack->closeOverlay(selection);
+    EXPECT_TRUE(below->getShowing());
     EXPECT_EQ(stack->getOverLayArray()->count(), 1u);
 
     // The endless partnership goes back to the home screen, alone on the stack.

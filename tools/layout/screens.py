@@ -56,10 +56,6 @@ pictures(SHELL, ["GameIntro/Welcome_Doodle"], (600, 400))
 pictures(SHELL + "MoreGames", ["PANEL_MoreGames"], (1000, 300))
 pictures(SHELL + "MoreGames", ["BTN_Screenshots", "BTN_Trailer"], SMALL_BTN)
 pictures(SHELL + "MoreGames", ["BADGE_Free", "Google_Badge"], (200, 80))
-pictures(SHELL + "LevelSelectionScreen",
-         ["TILE_Level_" + t for t in ("Chase", "Tutorial", "Slog", "Survive", "Boundaries", "Sixes",
-                                      "Consecutive_Boundaries", "Consecutive_Sixes", "No_Dots", "Six_Derby",
-                                      "Time_Attack", "Individual_Slog", "WorldDom_Locked")], (320, 320))
 pictures(SHELL + "LevelSelectionScreen", ["ICON_Stump_Small-%d" % n for n in (1, 2, 3)], (60, 80))
 pictures(SHELL + "PreGameScreen", ["ICON_Stump_Large-%d" % n for n in (1, 2, 3)], (120, 160))
 pictures(SHELL + "PreGameScreen", HEADERS, (1000, 200))

@@ -1,4 +1,7 @@
 # The challenge, mode, attribute and leaderboard screens.
+import json
+import os
+
 from layout_dsl import (S, banner, button, copy_text, currency_hud, data_pictures, dim, label, no_offset, pageindex,
                         pictures, placeholder, popup, sprite, sprite_button, toggle)
 from layout_sizes import BACK, BLANK_BTN, CLOSE, ENGINE, FULL, PANEL_PAUSE, POPUP, POPUP_LARGE, SHELL, SMALL_BTN, TEXTBOX
@@ -12,8 +15,16 @@ S("challenge_select", SHELL + "LevelSelectionScreen",
   extra=["TILE_Level_Chase", "TILE_Level_Tutorial", "TILE_Level_Slog", "TILE_Level_Survive",
          "TILE_Level_Boundaries", "TILE_Level_Sixes", "TILE_Level_Consecutive_Boundaries",
          "TILE_Level_Consecutive_Sixes", "TILE_Level_No_Dots", "TILE_Level_Six_Derby", "TILE_Level_Time_Attack",
-         "TILE_Level_Individual_Slog", "TILE_Level_WorldDom_Locked", "ICON_Stump_Small-1", "ICON_Stump_Small-2",
-         "ICON_Stump_Small-3"])
+         "TILE_Level_Individual_Slog", "TILE_Level_WorldDom_Locked", "TILE_Level_Generic", "ICON_Stump_Small-1",
+         "ICON_Stump_Small-2", "ICON_Stump_Small-3"])
+# Every tile has one height, twice the row's: 13 rows fit the list's view, so
+# the top rows (the last 12 levels) are all in it when the list opens there.
+# "TILE_Level_Generic" is the tile of the level types without a picture of
+# their own (last man standing, world domination): their rows stay playable.
+pictures(SHELL + "LevelSelectionScreen",
+         ["TILE_Level_" + t for t in ("Chase", "Tutorial", "Slog", "Survive", "Boundaries", "Sixes",
+                                      "Consecutive_Boundaries", "Consecutive_Sixes", "No_Dots", "Six_Derby",
+                                      "Time_Attack", "Individual_Slog", "WorldDom_Locked", "Generic")], (232, 232))
 
 HEADERS = ["PANEL_PreGame_Header_" + t for t in (
     "Tutorial", "Slog", "Survive", "Chase", "Sixes", "Consecutive_Boundaries", "Consecutive_Sixes", "No_Dots",
@@ -42,10 +53,12 @@ S("infinite_pre_game_screen", SHELL + "PreGameScreen",
   button("BTN_Leaderboards", 0.85, 0.22, size=BACK, target="leaderboard_screen", tran=True),
   button("BTN_Back", 0.08, 0.95, size=BACK, target="main_menu_screen", sound="button_close", tran=True))
 
+# Back closes the screen: the player returns to the screen that opened it
+# (the home screen, the challenge selection or the endless pre-game screen).
 S("attributes_screen", SHELL + "LockerRoom",
   currency_hud(),
   pageindex("attributes_page_dots", 0.5, 0.05),
-  button("BTN_Back", 0.08, 0.95, size=BACK, target="main_menu_screen", sound="button_close", tran=True),
+  button("BTN_Back", 0.08, 0.95, size=BACK, target="close_screen", sound="button_close", tran=True),
   button("BTN_Next", 0.9, 0.95, size=BACK, target="attributes_achievement_screen", tran=True),
   extra=["PageDot_Selected", "PageDot_Unselected"])
 
@@ -83,7 +96,14 @@ for i, stat in enumerate(("runs", "sixes", "fours", "strike_rate")):
     page.append(label("player_%s_value_label" % stat, 0.2 + 0.2 * i, 0.06, parent="PANEL_Attributes", text="0",
                       font="size_title3"))
 SHOTS = ("switch_hit", "straight_pull", "pirouette", "paddle_hook", "helicopter", "the_hitman", "bouncer_ramp", "scoop")
-S("attributes_page_layer", SHELL + "LockerRoom", *page, extra=["ICON_Shot_" + s for s in SHOTS])
+# The page and the locked-shot popup show "ICON_Shot_<id>" of the packaged
+# stylish-shot ids too, whatever they are named.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources", "json",
+                       "stylishShots.json")) as _shots:
+    PACKAGED_SHOTS = sorted({shot for shots in json.load(_shots).values() for shot in shots})
+S("attributes_page_layer", SHELL + "LockerRoom", *page,
+  extra=["ICON_Shot_" + s for s in SHOTS] + ["ICON_Shot_" + s for s in PACKAGED_SHOTS])
+pictures(SHELL + "LockerRoom", ["ICON_Shot_" + s for s in PACKAGED_SHOTS], (120, 120))
 
 S("attributes_locked_shot_popup", SHELL + "LockerRoom",
   dim(),

@@ -1,5 +1,7 @@
 #include "Classes/Screens/Widgets/KXResourceNames.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -35,6 +37,15 @@ bool isSafeResourceName(const std::string& name) {
         return false;
     }
     return true;
+}
+
+bool isPlainName(const std::string& name) {
+    const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+               c == '-';
+    });
+    if (!plain) eng::log("Refused a name that is not a plain picture name: \"%s\"", name.c_str());
+    return plain;
 }
 
 eng::Sprite* createSprite(const std::string& name) {

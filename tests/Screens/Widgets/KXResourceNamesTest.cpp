@@ -35,6 +35,30 @@ TEST_F(KXResourceNamesTest, NamesOutsideTheResourceFoldersAreRefusedWithALogLine
     }
 }
 
+TEST_F(KXResourceNamesTest, APlainNameIsLettersDigitsUnderscoresDotsAndDashesOnly) {
+    struct Case {
+        const char* name;
+        bool plain;
+    } cases[] = {
+        {"switch_hit", true},
+        {"stylish_orsel_ramp", true},
+        {"BTN_Skill-Level.2", true},
+        {"..", true},
+        {"", false},
+        {"a/b", false},
+        {"..\\a", false},
+        {"a b", false},
+        {"shot%s", false},
+        {"caf\xc3\xa9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs->clear();
+        EXPECT_EQ(KXResourceNames::isPlainName(c.name), c.plain);
+        EXPECT_EQ(logs->lines().empty(), c.plain);
+    }
+}
+
 TEST_F(KXResourceNamesTest, ARefusedNameShowsNothing) {
     EXPECT_NE(KXResourceNames::createSprite("PANEL_Help.png"), nullptr);
     logs->clear();

@@ -1,0 +1,40 @@
+#pragma once
+// The popup over the attributes screen that names the stylish shot a locked
+// skill level holds and shows how far the batsman is from it: the batsman's
+// overall points over the points required, the shot's icon, a progress bar.
+#include <string>
+
+#include "Classes/Screens/KXBaseLayer.h"
+
+// The display name of a stylish-shot id ("switch_hit" -> "SWITCH HIT"); "" for any other id.
+std::string convertShotIDtoName(const std::string& shotId);
+
+class KXAttributeLockedShotPopup : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "attributes_locked_shot_popup";
+    static constexpr const char* kCloseName = "BTN_Close";
+    static constexpr const char* kShotNameLabel = "locked_shot_name_value";
+    static constexpr const char* kPointsLabel = "unlocked_shot_points_value";
+    static constexpr const char* kIconName = "icon_shot";
+    static constexpr const char* kTrackName = "KxVR_Attributes_ProgBar_Empty";
+    static constexpr const char* kFillPicture = "KxVR_Attributes_ProgBar_Fill.png";
+    static constexpr const char* kClipName = "progress_clip";
+
+    static KXAttributeLockedShotPopup* create(const NavigationCallback& navigation, const std::string& shotId,
+                                              unsigned points, unsigned required);
+    // The table's factory: the shot and points of its LockedShotArguments.
+    static UIOverlay* createFromContext(const ScreenContext& context);
+
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    void backButtonPressed(eng::Ref* sender) override;
+    void closeButtonPressCallback(eng::Ref* sender);
+    void closeLockedShotPopup();
+    void loadScreenAssets(const std::string& shotId, unsigned points, unsigned required);
+
+private:
+    friend struct eng::Construction;
+    KXAttributeLockedShotPopup() = default;
+    using KXBaseLayer::init;
+    bool init(const NavigationCallback& navigation, const std::string& shotId, unsigned points, unsigned required);
+};

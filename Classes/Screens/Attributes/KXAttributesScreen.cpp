@@ -1,0 +1,148 @@
+#include "Classes/Screens/Attributes/KXAttributesScreen.h"
+
+#include "Classes/Screens/Attributes/KXAttributesPageLayer.h"
+#include "Classes/Screens/Widgets/ScrollLayer.h"
+#include "Classes/TeamManager/CPlayerData.h"
+#include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/GameManager.h"
+#include "engine/Array.h"
+#include "engine/DataTree.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
+
+KXAttributesScreen* KXAttributesScreen::create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
+                                               const UpgradeAttributeFunc& upgrade, eng::Array* players,
+                                               AttributesCostsData* costs, StylishShotsData* shots) {
+    return eng::create<KXAttributesScreen>(
+        [&](KXAttributesScreen* screen) { return screen->init(navigation, hud, upgrade, players, costs, shots); });
+}
+
+UIOverlay* KXAttributesScreen::createFromContext(const ScreenContext& context) {
+    const auto* arguments = screenArguments<AttributesArguments>(context, "KXAttributesScreen::create");
+    if (!arguments) return nullptr;
+    KXAttributesScreen* screen = create(context.navigation, context.hudVisibility, context.services.upgradeAttribute,
+                                        arguments->players, arguments->costs, arguments->shots);
+    if (screen) screen->moveToPageNumber(arguments->page);
+    return screen;
+}
+
+KXAttributesScreen::~KXAttributesScreen() {
+    if (pager) pager->setDelegate(nullptr);
+    eng::safeRelease(pages);
+    eng::safeRelease(pageDotElement);
+}
+
+bool KXAttributesScreen::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
+                              const UpgradeAttributeFunc& upgrade, eng::Array* teamPlayers,
+                              AttributesCostsData* costTable, StylishShotsData* shotTable) {
+    if (!KXBaseLayer::init(navigation, hud)) return false;
+    screenName = SCREEN_ATTRIBUTES;
+    players = teamPlayers;
+    costs = costTable;
+    shots = shotTable;
+    upgradeAttribute = upgrade;
+    populateBaseScreen(eng::String::create(screenTypeToString(screenName)));
+    addAttributesPages();
+    // After the pages: the page dots carry their layout element and are placed by this pass.
+    startTransitionWithOrientation(false);
+    blockTouchesToLowerLayers(true);
+    logAttributesVisitEvent(false);
+    return true;
+}
+
+void KXAttributesScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
+    KXBaseLayer::addElement(element, parent);
+    if (!element || !parent) return;
+    const std::string type = element->textForKey("type");
+    if (type == "pageindex") {
+        eng::safeRelease(pageDotElement);
+        pageDotElement = element;
+        pageDotElement->retain();
+    } else if (type == "button" && element->textForKey("name") == kNextName) {
+        addLayoutButton(element, parent, [this](eng::Ref* sender) { achievementButtonPressCallback(sender); });
+    }
+}
+
+void KXAttributesScreen::addAttributesPages() {
+    pages = eng::Array::create();
+    pages->retain();
+    pager = ScrollLayer::create();
+    if (players) {
+        for (eng::Ref* entry : *players) {
+            auto* player = dynamic_cast<CPlayerData*>(entry);
+            if (!player) break;
+            // The team lists its other batsmen too; only the two featured ones have attributes.
+            if (player->getPlayerType() == USER_PLAYER_TYPE_OTHER) continue;
+            KXAttributesPageLayer* page = KXAttributesPageLayer::create(navigationCallback, HandleHUDVisibilityFunc(),
+                                                                        upgradeAttribute, player, costs, shots);
+            if (!page) continue;
+            page->setDisableButtonsCallback([this] { disableAllButtons(); });
+            pages->addObject(page);
+        }
+    }
+    if (!pager || !pager->layerWithLayers(pages, 1, true, -129, kPageWidth)) {
+        eng::log("ERROR: KXAttributesScreen::addAttributesPages has no batsman to show");
+        pager = nullptr;
+        return;
+    }
+    pager->initializePageIndicator(pageDotElement, false);
+    pager->setPosition(eng::Vec2(0, 0));
+    pager->addPageIndicatorsToParent(safeAreaLayer);
+    safeAreaLayer->addChild(pager);
+    pager->setDelegate(this);
+}
+
+KXAttributesPageLayer* KXAttributesScreen::pageAt(int index) const {
+    if (!pages || index < 0 || static_cast<size_t>(index) >= pages->count()) return nullptr;
+    return pages->at<KXAttributesPageLayer>(static_cast<size_t>(index));
+}
+
+void KXAttributesScreen::moveToPageNumber(int page) {
+    if (!pager) return;
+    // Page 1 is reached by sliding on from page 2.
+    if (page == 1) pager->JumpToPage(2);
+    scheduleOnce([this](float dt) { moveToPageDelayed(dt); }, kPageMoveDelay, "moveToPageDelayed");
+}
+
+void KXAttributesScreen::moveToPageDelayed(float) {
+    if (pager) pager->moveToNextPage(kPageMoveDuration);
+}
+
+void KXAttributesScreen::movedToNewPage(int pageIndex) {
+    if (KXAttributesPageLayer* page = pageAt(pageIndex)) page->playPendingUnlockAnimations();
+}
+
+void KXAttributesScreen::show() {
+    UIOverlay::show();
+    if (eng::Node* back = getElement(kBackButtonName)) back->setVisible(true);
+    // Each page sets itself up again, which also brings back its upgrade buttons.
+    for (int i = 0; pageAt(i); ++i) pageAt(i)->show();
+}
+
+void KXAttributesScreen::disableAllButtons() {
+    if (hudVisibilityCallback) hudVisibilityCallback(currencyHudNeeded, false, screenName, false);
+    if (eng::Node* back = getElement(kBackButtonName)) back->setVisible(false);
+}
+
+void KXAttributesScreen::backButtonPressed(eng::Ref* sender) {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    settings->setBoolForKey("home_screen", true);
+    settings->flush();
+    KXCommonController* common = KXCommonController::getInstance();
+    common->setGameUIState(common->getOldGameUIState());
+    changeScreenButtonCallback(sender);
+}
+
+void KXAttributesScreen::achievementButtonPressCallback(eng::Ref* sender) { changeScreenButtonCallback(sender); }
+
+void KXAttributesScreen::onExit() {
+    logAttributesVisitEvent(true);
+    KXBaseLayer::onExit();
+}
+
+void KXAttributesScreen::logAttributesVisitEvent(bool leaving) {
+    eng::Dictionary* parameters = KXCommonController::getInstance()->getFirebaseParamsDictionary();
+    parameters->setObject(eng::String::create(leaving ? "Back" : "View"), "Action");
+    GameManager::sharedGameManager()->_logEvent("Non_IAP", parameters);
+}

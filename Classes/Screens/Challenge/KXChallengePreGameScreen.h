@@ -1,0 +1,57 @@
+#pragma once
+// The popup that presents one challenge before its match: the header of its
+// level type, its name, number and description, the stumps of the stars
+// already earned, the personal best and a narrative avatar. Play starts the
+// match through the shell; back closes the popup. The first-play tutorial
+// shows it too, for the tutorial level, with callbacks of its own.
+#include <string>
+
+#include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Common/DataModels/LevelEnums.h"
+
+class CLevelData;
+
+class KXChallengePreGameScreen : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "level_preGame";
+    static constexpr const char* kPanelName = "PANEL_PopUp";
+    static constexpr const char* kHeaderName = "PANEL_PreGame_Header_Boundaries";
+    static constexpr const char* kDescriptionName = "level_description_label";
+    static constexpr const char* kLevelNameName = "level_name_label";
+    static constexpr const char* kLevelNumberName = "level_number_label";
+    static constexpr const char* kAvatarName = "AVATAR_Orsel_Narrative";
+    static constexpr const char* kPlayName = "BTN_Play";
+    // The personal best, a label of the popup's own on the header.
+    static constexpr const char* kBestLabelName = "personal_best_label";
+    static constexpr const char* kStumpsName = "stars_earned_stumps";
+    static constexpr const char* kScreenHopEvent = "shellScreenHop";
+
+    // Announces the change of screen ("shellScreenHop") when it succeeds.
+    static KXChallengePreGameScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
+                                            CLevelData* level);
+    // The table's factory: the level of its ChallengePreGameArguments, with the shell's analytics.
+    static UIOverlay* createFromContext(const ScreenContext& context);
+    ~KXChallengePreGameScreen() override;
+
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    void backButtonPressed(eng::Ref* sender) override;
+    void playButtonPressCallback(eng::Ref* sender);
+
+    // The header picture of a level type, without ".png"; empty for a type without one.
+    static std::string headerTextureFor(level_type type);
+    // The personal best as shown: last man standing's finishing place gets its ordinal suffix.
+    static std::string personalBestText(level_type type, int best);
+
+    void settingHeaderTexture(CLevelData* level);
+    void addingLevelDetails(CLevelData* level);
+    void addingStarsForSelectedLevel(int stars);
+    CLevelData* getLevel() const { return level; }
+
+private:
+    friend struct eng::Construction;
+    KXChallengePreGameScreen() = default;
+    using KXBaseLayer::init;
+    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, CLevelData* shown);
+
+    CLevelData* level = nullptr;  // retained
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The screen before an endless partnership: the all-time best partnership
+// score, the longest innings in overs, a description and the two batsmen that
+// lead to their attributes. Play starts the endless match through the shell;
+// back returns to the home screen.
+#include "Classes/Screens/KXBaseLayer.h"
+
+class CTeamStats;
+
+class KXInfinitePreGameScreen : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "infinite_pre_game_screen";
+    static constexpr const char* kDescriptionName = "endless_pregame_description";
+    static constexpr const char* kHighScoreName = "label_highscore_value";
+    static constexpr const char* kLongestRunName = "label_longest_run_value";
+    static constexpr const char* kPlayName = "BTN_Play";
+    static constexpr const char* kLeaderboardsName = "BTN_Leaderboards";
+
+    static KXInfinitePreGameScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
+                                           CTeamStats* stats, unsigned partnershipsPlayed);
+    // The table's factory: the statistics and count of its InfinitePreGameArguments.
+    static UIOverlay* createFromContext(const ScreenContext& context);
+
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    void backButtonPressed(eng::Ref* sender) override;
+    void loadScreenAssets(CTeamStats* stats);
+    void playButtonPressed(eng::Ref* sender);
+    void leaderboardButtonPressed(eng::Ref* sender);
+    void tavinsButtonCallback(eng::Ref* sender);
+    void orselsButtonCallback(eng::Ref* sender);
+
+    unsigned getPartnershipsPlayed() const { return partnershipsPlayed; }
+
+private:
+    friend struct eng::Construction;
+    KXInfinitePreGameScreen() = default;
+    using KXBaseLayer::init;
+    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, CTeamStats* stats,
+              unsigned played);
+
+    unsigned partnershipsPlayed = 0;
+};
