@@ -87,6 +87,8 @@ struct ScreenServices {
     AddCurrencyFunc addCurrency;
     OpenAdsScreenFunc openAdsScreen;
     UpgradeAttributeFunc upgradeAttribute;
+    // The prompts offered on arrival at the home screen (at most one).
+    std::function<void()> showPrompts;
 };
 
 // What the shell hands every screen it creates from the table.

@@ -62,6 +62,9 @@ void ScreenFixture::SetUp() {
 }
 
 void ScreenFixture::TearDown() {
+    // What the records hold (data objects, completions) goes before the count of live objects.
+    navigations.clear();
+    adRequests.clear();
     _scene = nullptr;
     eng::Director::getInstance()->resetForTests();
     resetGameSingletons();
@@ -86,6 +89,7 @@ ScreenContext ScreenFixture::context() {
         upgrades.push_back({attribute, batsman, source});
         return upgradeAnswer;
     };
+    made.services.showPrompts = [this]() { ++promptRequests; };
     return made;
 }
 

@@ -82,6 +82,7 @@ protected:
     std::vector<unsigned> credits;
     std::vector<AdRequest> adRequests;
     std::vector<UpgradeRequest> upgrades;
+    int promptRequests = 0;
     // What the services answer.
     bool adsAvailable = true;
     bool upgradeAnswer = true;
