@@ -276,6 +276,8 @@ bool playEveryLevelType(const Options& options) {
         if (!playLaunchedMatch(endless->getLevelId(), tapThenTire(options.tapEarly),
                                [shell] { shell->startInfiniteMatch(); }))
             ++failures;
+        // The endless partnership's next leads home, where the prompts are offered.
+        leavePostGame();
     }
     if (failures != 0) {
         eng::log("host: %d of the matches of %zu level types and the endless partnership failed", failures,
