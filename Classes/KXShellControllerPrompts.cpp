@@ -26,10 +26,6 @@ constexpr const char* kRatingsPromptCountKey = "ratings_prompt_shown_count";
 constexpr int64_t kRatingsPromptInterval = 86400;
 constexpr int kMostRatingsPrompts = 2;
 
-}  // namespace
-
-namespace {
-
 constexpr ScreenName kPromptScreens[] = {SCREEN_DAILY_BONUS, SCREEN_NOTIFICATION_EXPLANATION,
                                          SCREEN_ANDROID_PERMISSIONS_RATIONALE, SCREEN_RATINGS_PROMPT,
                                          SCREEN_PARTNERSHIP_UNLOCKED};
