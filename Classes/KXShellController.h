@@ -177,9 +177,22 @@ public:
     bool shouldShowRatingsPrompt() const;
     void openRatingsPrompt();
     void scheduleDailyBonusNotification();
+    // A prompt's popup is on the overlay stack.
+    bool isPromptShowing() const;
     KXDailyBonusDataController* getDailyBonusRules() const { return _dailyBonusRules; }
     bool isRationaleShown() const { return _rationaleShown; }
     bool isPermissionAsked() const { return _permissionAsked; }
+    // What the prompts know of this run besides the settings: the last match
+    // ends and the permission step taken.
+    struct PromptFlags {
+        bool matchEnded = false;
+        bool levelAboveFive = false;
+        bool threeStars = false;
+        bool rationaleShown = false;
+        bool permissionAsked = false;
+    };
+    PromptFlags getPromptFlags() const;
+    void setPromptFlags(const PromptFlags& flags);
 
     bool isFirstGameLaunch() const { return _firstGameLaunch; }
     bool isAppLoading() const { return _appLoading; }

@@ -113,7 +113,7 @@ ScreenContext KXShellController::makeScreenContext(ScreenArguments arguments) co
     context.services.upgradeAttribute = [shell](AttributeType attribute, CPlayerData* batsman, ScreenName screen) {
         return shell->buyAndUpgradeAttribute(attribute, batsman, screen);
     };
-    context.services.showPrompts = [shell]() { shell->showRationaleDialog(0.0f); };
+    context.services.showPrompts = [shell]() { shell->showRationaleDialog(0); };
     context.arguments = std::move(arguments);
     return context;
 }

@@ -8,6 +8,8 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/LevelManager/EndlessPartnershipData.h"
+#include "Classes/Screens/UIOverlay.h"
+#include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/UserDataManager/KXDailyBonusDataController.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/LocalNotification.h"
@@ -24,9 +26,29 @@ constexpr const char* kRatingsPromptCountKey = "ratings_prompt_shown_count";
 constexpr int64_t kRatingsPromptInterval = 86400;
 constexpr int kMostRatingsPrompts = 2;
 
+constexpr ScreenName kPromptScreens[] = {SCREEN_DAILY_BONUS, SCREEN_NOTIFICATION_EXPLANATION,
+                                         SCREEN_ANDROID_PERMISSIONS_RATIONALE, SCREEN_RATINGS_PROMPT,
+                                         SCREEN_PARTNERSHIP_UNLOCKED};
+
+bool isPrompt(const UIOverlay* overlay) {
+    for (ScreenName prompt : kPromptScreens)
+        if (overlay->getScreenName() == prompt) return true;
+    return false;
+}
+
 }  // namespace
 
+bool KXShellController::isPromptShowing() const {
+    if (!_overlaysManager) return false;
+    for (eng::Ref* object : *_overlaysManager->getOverLayArray())
+        if (auto* overlay = dynamic_cast<UIOverlay*>(object); overlay && isPrompt(overlay)) return true;
+    return false;
+}
+
 void KXShellController::showRationaleDialog(float) {
+    // At most one prompt at a time: the home screen and the challenge
+    // selection both ask, and a prompt's own answer asks again after it closes.
+    if (isPromptShowing()) return;
     if (_dailyBonusRules && _dailyBonusRules->shouldShowDailyBonusPopup()) {
         openDailyBonusPopup(0);
         return;
@@ -106,4 +128,22 @@ void KXShellController::scheduleDailyBonusNotification() {
     LocalNotification::cancel("daily_bonus_notification");
     LocalNotification::show("Your Daily Bonus is now ready to be collected!", 86400, "daily_bonus_notification",
                             "button_standard.aif");
+}
+
+KXShellController::PromptFlags KXShellController::getPromptFlags() const {
+    PromptFlags flags;
+    flags.matchEnded = _matchEndedSinceLaunch;
+    flags.levelAboveFive = _levelAboveFive;
+    flags.threeStars = _threeStarsThisMatch;
+    flags.rationaleShown = _rationaleShown;
+    flags.permissionAsked = _permissionAsked;
+    return flags;
+}
+
+void KXShellController::setPromptFlags(const PromptFlags& flags) {
+    _matchEndedSinceLaunch = flags.matchEnded;
+    _levelAboveFive = flags.levelAboveFive;
+    _threeStarsThisMatch = flags.threeStars;
+    _rationaleShown = flags.rationaleShown;
+    _permissionAsked = flags.permissionAsked;
 }

@@ -14,8 +14,10 @@
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/AccountServiceSettings.h"
 #include "Classes/Screens/OlderScenes/KXMainScreen.h"
+#include "Classes/Screens/PostGame/KXPostGameScreen.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
-#include "Classes/Screens/Start/KXShellScene.h"
+#include "Classes/Screens/UIOverlay.h"
+#include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/UserDataManager/CUserData.h"
@@ -61,6 +63,14 @@ bool startPlatform(const Options& options) {
     files->setWritablePath(options.writable);
     eng::log("host: resources at %s, writable path %s", files->getResourceRoot().c_str(),
              files->getWritablePath().c_str());
+    if (options.returningPlayer) {
+        // As a launch after the tutorial leaves the settings: the shell comes next.
+        eng::UserDefault* settings = eng::UserDefault::getInstance();
+        settings->setBoolForKey("isTutorialPlayed", true);
+        if (settings->getIntegerForKey("lifetime_sessions", 0) == 0) settings->setIntegerForKey("lifetime_sessions", 1);
+        settings->flush();
+        eng::log("host: the player has played the tutorial before");
+    }
 
     // As the app's launch does: crash signals get the game's handler.
     setCrashSignalHandlerEnabled(true);
@@ -103,6 +113,17 @@ bool launchGame(float frameWidth, float frameHeight) {
         director->stepFrame();
     }
     if (shell->getGameDataUtility()) eng::log("host: the game-data update is still running; going on without it");
+    // The entry advertisement stands in front of the home screen until it closes.
+    UIOverlaysManager* stack = shell->getUIOverlaysManager();
+    auto showsAd = [stack] {
+        UIOverlay* top = stack ? stack->getTopOverlay() : nullptr;
+        return top && top->getScreenName() == SCREEN_ADS;
+    };
+    for (int frame = 0; frame < 600 && showsAd(); ++frame) {
+        hostapp::HostApp::getInstance()->waitForJavaThread();
+        director->stepFrame();
+    }
+    if (showsAd()) eng::log("host: the entry advertisement is still showing");
 
     CUserData* save = shell->getUserDataControllerObject()->getUserData();
     if (!save) {
@@ -199,12 +220,19 @@ bool playLevel(CLevelData* level, int tapEarly, const Deliveries& deliveries) {
     });
 }
 
-// The post-game screen's way back to the menu is not routed yet: between two
-// matches the host takes the player back to a shell scene, so the finished
-// match scene leaves the stage before the next match is set up.
-void returnToShell() {
+// Between two matches the player leaves the post-game screen the booking
+// showed by its "next", as its button does: the router takes him back to the
+// menu's shell scene, and the finished match scene leaves the stage.
+void leavePostGame() {
     if (!autoplay::MatchDriver::scene()) return;
-    if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
+    UIOverlaysManager* stack = KXShellController::getInstance()->getUIOverlaysManager();
+    auto* screen = stack ? dynamic_cast<KXPostGameScreen*>(stack->getTopOverlay()) : nullptr;
+    if (!screen) {
+        eng::log("host: the match left no post-game screen to go on from");
+        return;
+    }
+    eng::log("host: next on the %s", screen->getName().c_str());
+    screen->moveOn(false);
     eng::Director::getInstance()->stepFrame();
 }
 
@@ -240,15 +268,17 @@ bool playEveryLevelType(const Options& options) {
             eng::log("host: challenge %u is locked; it is opened for this run", number);
             level->setUnlockFlagOfLevel();
         }
-        returnToShell();
+        leavePostGame();
         if (!playLevel(level, options.tapEarly, tapThenTire(options.tapEarly))) ++failures;
     }
     if (CLevelData* endless = levels->getInfiniteLevelDataInfo()) {
-        returnToShell();
+        leavePostGame();
         eng::log("host: playing the endless partnership, tapping %d frames before the sweet spot", options.tapEarly);
         if (!playLaunchedMatch(endless->getLevelId(), tapThenTire(options.tapEarly),
                                [shell] { shell->startInfiniteMatch(); }))
             ++failures;
+        // The endless partnership's next leads home, where the prompts are offered.
+        leavePostGame();
     }
     if (failures != 0) {
         eng::log("host: %d of the matches of %zu level types and the endless partnership failed", failures,

@@ -8,12 +8,13 @@ namespace host {
 struct Options {
     std::string resources;
     std::string writable;
-    std::string level = "1";     // the challenge to play; "" plays none
-    bool allLevels = false;      // one challenge of each level type, then the endless partnership
-    int tapEarly = 0;            // frames before the sweet spot at which the player taps
-    bool offline = false;        // what the stand-in answers for the internet check
-    std::string accountService;  // base URL of the account service; "" for the deployment settings
-    bool olderScenes = false;    // open the older main scene, the door to the account scenes
+    std::string level;             // the challenge to play; "" plays none
+    bool returningPlayer = false;  // the install has played the tutorial: the launch goes to the shell
+    bool allLevels = false;        // one challenge of each level type, then the endless partnership
+    int tapEarly = 0;              // frames before the sweet spot at which the player taps
+    bool offline = false;          // what the stand-in answers for the internet check
+    std::string accountService;    // base URL of the account service; "" for the deployment settings
+    bool olderScenes = false;      // open the older main scene, the door to the account scenes
 };
 
 // Installs the stand-in (with its friendly script) and the natives, sets the

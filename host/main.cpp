@@ -42,12 +42,14 @@ bool parseCount(const char* text, long& count) {
 void usage() {
     std::fprintf(
         stderr,
-        "usage: kxhost [--resources DIR] [--writable DIR] [--level ID | --all-levels] [--tap-early N]\n"
-        "              [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
-        "              [--account-service URL] [--data-host URL] [--ca-bundle FILE] [--older-scenes]\n"
-        "              [--seed N] [--clock SECONDS]\n"
+        "usage: kxhost [--resources DIR] [--writable DIR] [--returning-player] [--level ID | --all-levels]\n"
+        "              [--tap-early N] [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT]\n"
+        "              [--screen short|full|off] [--account-service URL] [--data-host URL] [--ca-bundle FILE]\n"
+        "              [--older-scenes] [--seed N] [--clock SECONDS]\n"
         "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
-        "  --level ID      the challenge to play (default 1; \"\" plays none)\n"
+        "  --returning-player  the install has played the tutorial before: the launch goes to the\n"
+        "                  home screen (a fresh install goes to the tutorial)\n"
+        "  --level ID      the challenge to play after the launch (default: none)\n"
         "  --all-levels    play one challenge of each level type (a locked one is opened for\n"
         "                  the run only), then the endless partnership, each to its end\n"
         "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
@@ -55,9 +57,8 @@ void usage() {
         "  --frame WxH   frame size in pixels (default 1080x1920)\n"
         "  --frames N    frames to step unless the director ends first (default 600)\n"
         "  --script FILE   a player's script run after the launch (press NAME, tap X Y, back,\n"
-        "                  type NAME TEXT, wait N, open SCREEN; one a line or separated by \";\");\n"
-        "                  it plays no challenge unless --level is given. A challenge tile is the\n"
-        "                  button named by its level id (press 3)\n"
+        "                  type NAME TEXT, wait N, open SCREEN; one a line or separated by \";\").\n"
+        "                  A challenge tile is the button named by its level id (press 3)\n"
         "  --play TEXT     the same, given inline\n"
         "  --screen MODE   print the screen after every step that changes it: short (default),\n"
         "                  full (with places, sizes and opacities) or off\n"
@@ -68,8 +69,7 @@ void usage() {
         "  --ca-bundle FILE the certificate authorities the data host is checked against\n"
         "  --older-scenes  after the launch, open the older main scene: the only door to the\n"
         "                  account scenes (sign-in, account page, friends, user search) and to\n"
-        "                  the corporate and more-games scenes; it plays no challenge unless\n"
-        "                  --level is given\n"
+        "                  the corporate and more-games scenes\n"
         "  --seed N        seed the game's random sources with N (default: their fixed seeds)\n"
         "  --clock SECONDS the wall clock starts at SECONDS since the epoch, in UTC, and moves\n"
         "                  with the frames (default: the machine's clock); with --seed, a\n"
@@ -81,13 +81,13 @@ void usage() {
 int main(int argc, char** argv) {
     std::string resources = KX_DEFAULT_RESOURCES;
     std::string writable = "host-data/";
-    std::string level = "1";
+    std::string level;
+    bool returningPlayer = false;
     long tapEarly = 0;
     bool offline = false;
     float frameWidth = 1080.0f, frameHeight = 1920.0f;
     long frames = 600;
     std::string scriptFile, scriptText;
-    bool levelGiven = false;
     bool allLevels = false;
     bool olderScenes = false;
     long long seed = -1;
@@ -107,11 +107,12 @@ int main(int argc, char** argv) {
             writable = argv[++i];
         } else if (std::strcmp(argv[i], "--account-service") == 0 && hasValue) {
             accountService = argv[++i];
+        } else if (std::strcmp(argv[i], "--returning-player") == 0) {
+            returningPlayer = true;
         } else if (std::strcmp(argv[i], "--offline") == 0) {
             offline = true;
         } else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
             level = argv[++i];
-            levelGiven = true;
         } else if (std::strcmp(argv[i], "--all-levels") == 0) {
             allLevels = true;
         } else if (std::strcmp(argv[i], "--older-scenes") == 0) {
@@ -184,9 +185,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "kxhost: bad script: %s\n", error.c_str());
             return 2;
         }
-        if (!levelGiven) level.clear();
     }
-    if (olderScenes && !levelGiven) level.clear();
 
     if (clockStart >= 0) {
         // One zone for every run, so local midnights fall alike.
@@ -207,6 +206,7 @@ int main(int argc, char** argv) {
     options.allLevels = allLevels;
     options.tapEarly = static_cast<int>(tapEarly);
     options.offline = offline;
+    options.returningPlayer = returningPlayer;
     options.accountService = accountService;
     options.olderScenes = olderScenes;
     if (!host::startPlatform(options)) return 2;

@@ -10,13 +10,22 @@
 #include "Classes/Screens/Challenge/KXChallengePreGameScreen.h"
 #include "Classes/Screens/Challenge/KXChallengeSelectScreen.h"
 #include "Classes/Screens/Challenge/KXInfinitePreGameScreen.h"
+#include "Classes/Screens/Home/KXCreditsScreen.h"
+#include "Classes/Screens/Home/KXDisclaimerScreen.h"
+#include "Classes/Screens/Home/KXMainMenuScreen.h"
+#include "Classes/Screens/Home/KXSettingsScreen.h"
 #include "Classes/Screens/Leaderboard/KXHighestScoreScreen.h"
 #include "Classes/Screens/Leaderboard/KXLeaderboardPage.h"
 #include "Classes/Screens/Leaderboard/KXLeaderboardScreen.h"
 #include "Classes/Screens/Leaderboard/KXPrizeScreen.h"
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
 #include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
+#include "Classes/Screens/Prompts/KXAndroidPermissionsRationale.h"
+#include "Classes/Screens/Prompts/KXDailyBonusLayer.h"
+#include "Classes/Screens/Prompts/KXIOSNotificationExplanationPopup.h"
 #include "Classes/Screens/Prompts/KXNotificationPopup.h"
+#include "Classes/Screens/Prompts/KXPartnershipUnlockedSplashScreen.h"
+#include "Classes/Screens/Prompts/KXRatingsPromptPopup.h"
 #include "Classes/Screens/Store/KXNotEnoughCurrencyScreen.h"
 #include "engine/Log.h"
 
@@ -26,12 +35,12 @@ namespace {
 const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_NONE, "", "", nullptr},
     {SCREEN_PRE_GAME_SPLASH, "preGame_splash_screen", "KXPreGameSplashScreen", nullptr},
-    {SCREEN_MAIN_MENU, "main_menu_screen", "KXMainMenuScreen", nullptr},
+    {SCREEN_MAIN_MENU, "main_menu_screen", "KXMainMenuScreen", &KXMainMenuScreen::createFromContext},
     {SCREEN_LEVEL_PRE_GAME, "level_preGame", "KXChallengePreGameScreen", &KXChallengePreGameScreen::createFromContext},
     {SCREEN_ATTRIBUTE_UPSELL, "attribute_upsell_layer", "KXAttributeUpsellLayer", nullptr},
-    {SCREEN_SETTINGS, "settings", "KXSettingsScreen", nullptr},
-    {SCREEN_CREDITS, "credits", "KXCreditsScreen", nullptr},
-    {SCREEN_DISCLAIMER, "disclaimer", "KXDisclaimerScreen", nullptr},
+    {SCREEN_SETTINGS, "settings", "KXSettingsScreen", &KXSettingsScreen::createFromContext},
+    {SCREEN_CREDITS, "credits", "KXCreditsScreen", &KXCreditsScreen::createFromContext},
+    {SCREEN_DISCLAIMER, "disclaimer", "KXDisclaimerScreen", &KXDisclaimerScreen::createFromContext},
     {SCREEN_CLOSE, "close_screen", "", nullptr},
     {SCREEN_ATTRIBUTES, "attributes_screen", "KXAttributesScreen", &KXAttributesScreen::createFromContext},
     {SCREEN_ATTRIBUTES_PAGE, "attributes_page_layer", "KXAttributesPageLayer",
@@ -71,13 +80,15 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_NOTIFICATION_POPUP, "notification_popup", "KXNotificationPopup", &KXNotificationPopup::createFromContext},
     {SCREEN_ATTRIBUTES_LOCKED_SHOT, "attributes_locked_shot_popup", "KXAttributeLockedShotPopup",
      &KXAttributeLockedShotPopup::createFromContext},
-    {SCREEN_DAILY_BONUS, "daily_bonus_popup", "KXDailyBonusLayer", nullptr},
-    {SCREEN_NOTIFICATION_EXPLANATION, "notification_explanation_popup", "KXIOSNotificationExplanationPopup", nullptr},
+    {SCREEN_DAILY_BONUS, "daily_bonus_popup", "KXDailyBonusLayer", &KXDailyBonusLayer::createFromContext},
+    {SCREEN_NOTIFICATION_EXPLANATION, "notification_explanation_popup", "KXIOSNotificationExplanationPopup",
+     &KXIOSNotificationExplanationPopup::createFromContext},
     {SCREEN_ANDROID_PERMISSIONS_RATIONALE, "android_permissions_rationale_popup", "KXAndroidPermissionsRationale",
-     nullptr},
-    {SCREEN_RATINGS_PROMPT, "ratings_prompt_popup", "KXRatingsPromptPopup", nullptr},
+     &KXAndroidPermissionsRationale::createFromContext},
+    {SCREEN_RATINGS_PROMPT, "ratings_prompt_popup", "KXRatingsPromptPopup", &KXRatingsPromptPopup::createFromContext},
     {SCREEN_REGAIN_WICKET, "regain_wicket_popup", "KXRegainWicketPopup", nullptr},
-    {SCREEN_PARTNERSHIP_UNLOCKED, "partnership_unlocked_splash", "KXPartnershipUnlockedSplashScreen", nullptr},
+    {SCREEN_PARTNERSHIP_UNLOCKED, "partnership_unlocked_splash", "KXPartnershipUnlockedSplashScreen",
+     &KXPartnershipUnlockedSplashScreen::createFromContext},
 };
 
 // Credits and disclaimer build from literal layout names but their values

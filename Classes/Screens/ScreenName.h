@@ -87,7 +87,7 @@ struct ScreenServices {
     AddCurrencyFunc addCurrency;
     OpenAdsScreenFunc openAdsScreen;
     UpgradeAttributeFunc upgradeAttribute;
-    // Offers the next pending prompt after the home screen (daily bonus, permission, splash, rating).
+    // The prompts offered on arrival at the home screen (at most one).
     std::function<void()> showPrompts;
 };
 

@@ -62,8 +62,9 @@ void ScreenFixture::SetUp() {
 }
 
 void ScreenFixture::TearDown() {
-    // A press's data may hold an engine object.
+    // What the records hold (data objects, completions) goes before the count of live objects.
     navigations.clear();
+    adRequests.clear();
     _scene = nullptr;
     eng::Director::getInstance()->resetForTests();
     releaseScreenSamples();
@@ -89,7 +90,7 @@ ScreenContext ScreenFixture::context() {
         upgrades.push_back({attribute, batsman, source});
         return upgradeAnswer;
     };
-    made.services.showPrompts = [this] { ++promptRequests; };
+    made.services.showPrompts = [this]() { ++promptRequests; };
     return made;
 }
 

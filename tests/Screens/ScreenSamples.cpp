@@ -102,6 +102,10 @@ ScreenArguments sampleScreenArguments(ScreenName screen) {
             return InfinitePreGameArguments{CTeamStats::create(), 0};
         case SCREEN_ATTRIBUTES_LOCKED_SHOT:
             return LockedShotArguments{"switch_hit", 10, 20};
+        case SCREEN_MAIN_MENU:
+            return MainMenuArguments{};
+        case SCREEN_DAILY_BONUS:
+            return DailyBonusArguments{1000, false, true};
         default:
             return ScreenArguments();
     }

@@ -48,6 +48,9 @@ bool keepsNoScreenName(ScreenName value) {
     return value == SCREEN_LEADERBOARD_PAGE || value == SCREEN_BATSMAN_SPINE_TEST;
 }
 
+// The screens whose back key follows a rule of their own, tested with the screen.
+bool hasOwnBackKeyRule(ScreenName value) { return value == SCREEN_ANDROID_PERMISSIONS_RATIONALE; }
+
 bool documentHasEntry(const std::string& name) {
     eng::Array* screens = KXScreensManager::sharedManager()->getScreensList();
     if (!screens) return false;
@@ -92,6 +95,7 @@ TEST_F(ScreenTableTest, TheBackKeyActsOnlyOnAnIdleUncoveredScreenWithAVisibleBac
     ASSERT_FALSE(screensWithFactories().empty());
     for (const ScreenEntry* entry : screensWithFactories()) {
         SCOPED_TRACE(entry->className);
+        if (hasOwnBackKeyRule(entry->value)) continue;
         auto* screen = dynamic_cast<KXBaseLayer*>(openScreen(entry->value));
         ASSERT_NE(screen, nullptr) << "a screen of the index is built on the screen base";
         screen->restorePreviousState();  // shown, as the overlay stack shows a pushed screen

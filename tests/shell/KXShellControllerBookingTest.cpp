@@ -13,7 +13,6 @@
 #include "Classes/TeamManager/CTeamStats.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
 #include "KX-Common/KXCommonController.h"
-#include "Screens/ScreenFixture.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "shell/ShellTest.h"
@@ -192,9 +191,10 @@ TEST_F(KXShellControllerBookingTest, AForfeitBooksNothingAndReturnsToTheShell) {
 TEST_F(KXShellControllerBookingTest, AForfeitShowsTheStackedScreensAgainAndGoesBackToWhereTheMatchWasChosen) {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     UIOverlaysManager* stack = shell->getUIOverlaysManager();
-    UIOverlay* below = kxtest::LayoutScreen::create("credits", ScreenContext{});
-    ASSERT_NE(below, nullptr);
-    stack->overlayNeedsDisplay(below, false, true);
+    // The launch left the home screen alone on the stack.
+    ASSERT_EQ(stack->getOverLayArray()->count(), 1u);
+    UIOverlay* below = stack->getTopOverlay();
+    ASSERT_EQ(below->getScreenName(), SCREEN_MAIN_MENU);
     levelManager()->setSelectedChallenge("1");
     shell->startChallengeMatch();
     // The match hid the stack; the forfeit brings it back over the new shell
@@ -222,7 +222,8 @@ TEST_F(KXShellControllerBookingTest, AForfeitShowsTheStackedScreensAgainAndGoesB
     EXPECT_TRUE(settings->getBoolForKey("home_screen", false));
     EXPECT_FALSE(settings->getBoolForKey("challenge_mode", true));
     EXPECT_FALSE(settings->getBoolForKey("partnership_mode", true));
-    EXPECT_EQ(stack->getOverLayArray()->count(), 0u);
+    ASSERT_EQ(stack->getOverLayArray()->count(), 1u);
+    EXPECT_EQ(stack->getTopOverlay()->getScreenName(), SCREEN_MAIN_MENU);
     EXPECT_EQ(KXCommonController::getInstance()->getGameUIState(), GAME_UI_STATE_NONE);
 }
 

@@ -112,13 +112,14 @@ TEST_F(KXShellControllerEconomyTest, RefusedStepsChargeNothing) {
         SCOPED_TRACE(c.what);
         setLevels(tavin, c.timing, c.others, c.others, c.others);
         setBalance(c.balance);
+        UIOverlay* before = shell->getUIOverlaysManager()->getTopOverlay();
         EXPECT_FALSE(shell->buyAndUpgradeAttribute(ATTRIBUTE_TYPE_TIMING, tavin, SCREEN_ATTRIBUTES_PAGE));
         EXPECT_EQ(balance(), c.balance);
         EXPECT_EQ(tavin->getTimingAttribute(), static_cast<int32_t>(c.timing * 4));
         UIOverlay* top = shell->getUIOverlaysManager()->getTopOverlay();
         if (c.logged) {
             EXPECT_TRUE(logs->contains(c.logged));
-            EXPECT_EQ(top, nullptr);
+            EXPECT_EQ(top, before) << "nothing is pushed";
         } else {
             ASSERT_NE(top, nullptr);
             EXPECT_EQ(top->getScreenName(), SCREEN_NOT_ENOUGH_CURRENCY);

@@ -5,6 +5,7 @@
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Application.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/UserDefault.h"
@@ -24,8 +25,11 @@ void GameLaunchTest::SetUp() {
     eng::Application::getInstance()->setDelegate(_app);
 }
 
-void GameLaunchTest::TearDown() {
-    EXPECT_TRUE(host().waitForJavaThread());
+namespace {
+
+// Ends the run of the game: its update waited out, then every object of it gone.
+void endRun(hostapp::HostApp& host, AppLifecycle*& app) {
+    EXPECT_TRUE(host.waitForJavaThread());
     KXShellController* shell = KXShellController::getInstance();
     for (int round = 0; round < 100 && shell->getGameDataUtility(); ++round) {
         eng::HttpClient::getInstance()->waitForIdle(100);
@@ -34,9 +38,27 @@ void GameLaunchTest::TearDown() {
     eng::Application::getInstance()->setDelegate(nullptr);
     eng::Director::getInstance()->resetForTests();
     resetGameSingletons();
-    _app->release();
-    _app = nullptr;
+    app->release();
+    app = nullptr;
+}
+
+}  // namespace
+
+void GameLaunchTest::TearDown() {
+    endRun(host(), _app);
     HostAppTest::TearDown();
+}
+
+bool GameLaunchTest::relaunchGame() {
+    // Whatever the frame of the first run would still have written.
+    eng::Director::getInstance()->stepFrame();
+    endRun(host(), _app);
+    eng::AudioEngine::getInstance()->resetForTests();
+    eng::UserDefault::getInstance()->reopen();
+    Match::getInstance()->registerEventListeners();
+    _app = new AppLifecycle();
+    eng::Application::getInstance()->setDelegate(_app);
+    return launchGame();
 }
 
 bool GameLaunchTest::launch() { return host().launch(); }

@@ -25,6 +25,9 @@ protected:
     bool launchGame();
     // Settings of an install that has been started once and played the tutorial.
     void useReturningPlayer();
+    // The app ends as its process would and is launched again on the same
+    // writable path: only what reached the files is left of the first run.
+    bool relaunchGame();
 
     AppLifecycle* app() const { return _app; }
 

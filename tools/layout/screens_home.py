@@ -47,11 +47,11 @@ S("settings", SHELL + "SettingsScreen",
   button("BTN_Sign_Out", 0.5, 0.1, parent="PANEL_Settings", size=BLANK_BTN),
   label("sign_out_label", 0.5, 0.5, parent="BTN_Sign_Out", text="SIGN OUT", font="size_title3"))
 
-for name, title in (("credits", "CREDITS"), ("disclaimer", "DISCLAIMER")):
+# The screens write their own title and scrolling text over the panel.
+for name in ("credits", "disclaimer"):
     S(name, SHELL + "SettingsScreen",
       dim(),
       sprite("PANEL_PopUp_Large", 0.5, 0.5, size=POPUP_LARGE, tran=True),
-      label(name + "_title_label", 0.5, 0.94, parent="PANEL_PopUp_Large", text=title, font="size_title1"),
       button("BTN_Back", 0.08, 0.95, size=BACK, target="close_screen", sound="button_close", tran=True))
 
 S("RatingLayer", SHELL + "CorporateScreen",

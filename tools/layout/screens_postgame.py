@@ -147,9 +147,8 @@ for name, title, message in (
       label(message, 0.5, 0.55, parent="PANEL_PopUp",
             text="THE GAME NEEDS YOUR PERMISSION TO SAVE YOUR PROGRESS." if "permissions" in name
             else "TURN ON NOTIFICATIONS TO HEAR ABOUT YOUR DAILY BONUS."),
-      button("BTN_Blank", 0.5, 0.15, parent="PANEL_PopUp", size=BLANK_BTN),
-      button("BTN_Back", 0.92, 0.95, parent="PANEL_PopUp", image="BTN_Close", size=CLOSE, target="close_screen",
-             sound="button_close"))
+      # One button: the request is made whatever the player answers.
+      button("BTN_Blank", 0.5, 0.15, parent="PANEL_PopUp", size=BLANK_BTN))
 
 S("ratings_prompt_popup", SHELL + "CommonAssets",
   popup(),

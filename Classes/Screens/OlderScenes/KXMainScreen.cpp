@@ -6,6 +6,7 @@
 #include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/Account/KXLogoutScreen.h"
 #include "Classes/Screens/Account/KXMainLoginScreen.h"
+#include "Classes/Screens/Home/KXQuitGameScreen.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/KXScreensManager.h"
 #include "Classes/Screens/OlderScenes/KXCorporateScreen.h"
@@ -210,7 +211,7 @@ void KXMainScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
         removeChildByTag(kQuitPopupTag, true);
         return;
     }
-    eng::Node* popup = quitPopupFactory() ? quitPopupFactory()() : nullptr;
+    eng::Node* popup = quitPopupFactory() ? quitPopupFactory()() : KXQuitGameScreen::create();
     if (!popup) {
         eng::log("KXMainScreen: there is no quit popup to show");
         return;

@@ -35,8 +35,8 @@ public:
 
     enum Destination : unsigned { TO_CORPORATE = 1, TO_LOGIN_METHOD = 3, TO_ACCOUNT_PAGE = 4 };
 
-    // Makes the quit popup the back key shows (the game's quit confirmation);
-    // without one the back key only logs that there is none.
+    // Makes the quit popup the back key shows in place of the game's quit
+    // confirmation (tests); null gives the confirmation back.
     using QuitPopupFactory = std::function<eng::Node*()>;
     static void setQuitPopupFactory(QuitPopupFactory factory);
 

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "host-app/HostApp.h"
 #include "support/GameLaunchTest.h"
 
 namespace {
@@ -27,21 +28,31 @@ protected:
         return dynamic_cast<KXAndroidLoadingScreen*>(scene->getChildren().front());
     }
     // The step, counted from the launch (the loading scene runs from step 1),
-    // in which the start sequence ran; the ad report comes after step adStep.
-    int endStep(int adStep, int lastStep) {
+    // in which the start sequence ran; an ad report comes after each of the
+    // ad steps. Steps go on to the last step whatever happens.
+    int endStep(const std::vector<int>& adSteps, int lastStep) {
+        int ended = -1;
         for (int step = 1; step <= lastStep; ++step) {
             director()->stepFrame();
-            if (step == adStep)
-                director()->getEventDispatcher()->dispatchCustomEvent(KXAndroidLoadingScreen::kFirstAdLoadedEvent);
-            if (app()->hasStarted()) return step;
+            for (int adStep : adSteps)
+                if (step == adStep)
+                    director()->getEventDispatcher()->dispatchCustomEvent(KXAndroidLoadingScreen::kFirstAdLoadedEvent);
+            if (ended < 0 && app()->hasStarted()) ended = step;
         }
-        return -1;
+        return ended;
+    }
+    size_t startSequences() {
+        EXPECT_TRUE(host().waitForJavaThread());
+        size_t count = 0;
+        for (const hostapp::CallRecord& call : host().calls().find("logEvent"))
+            if (call.argument(0) == "Start_session") ++count;
+        return count;
     }
 };
 
 struct SplashCase {
     const char* what;
-    int adStep;  // 0: no ad report
+    std::vector<int> adSteps;  // none: no ad report
     int endsAt;
 };
 
@@ -49,16 +60,23 @@ class KXAndroidLoadingScreenTimingTest : public KXAndroidLoadingScreenTest,
                                          public ::testing::WithParamInterface<SplashCase> {};
 
 // Steps of 1/60 s: the minimum 4.0 s ends in step 240, the longest ad wait 7.0 s in step 420.
+// A report twice over, or after the splash has stopped waiting for it, starts nothing more.
 INSTANTIATE_TEST_SUITE_P(Cases, KXAndroidLoadingScreenTimingTest,
-                         ::testing::Values(SplashCase{"AdAtOneSecondWaitsForTheMinimum", 60, 240},
-                                           SplashCase{"AdAtFiveSecondsEndsWithIt", 300, 300},
-                                           SplashCase{"NoAdEndsAtTheLongestWait", 0, 420}),
+                         ::testing::Values(SplashCase{"AdAtOneSecondWaitsForTheMinimum", {60}, 240},
+                                           SplashCase{"AdAtFiveSecondsEndsWithIt", {300}, 300},
+                                           SplashCase{"NoAdEndsAtTheLongestWait", {}, 420},
+                                           SplashCase{"AdTwiceBeforeTheMinimum", {60, 120}, 240},
+                                           SplashCase{"AdTwiceAfterTheMinimum", {300, 301}, 300},
+                                           SplashCase{"AdBeforeAndAfterTheEnd", {60, 260}, 240},
+                                           SplashCase{"AdAfterTheLongestWait", {420, 430}, 420}),
                          [](const ::testing::TestParamInfo<SplashCase>& info) { return info.param.what; });
 
-TEST_P(KXAndroidLoadingScreenTimingTest, TheSplashEndsByTheAdAndItsWaits) {
+TEST_P(KXAndroidLoadingScreenTimingTest, TheSplashEndsByTheAdAndItsWaitsAndStartsTheGameOnce) {
     ASSERT_TRUE(launch());
-    EXPECT_EQ(endStep(GetParam().adStep, 500), GetParam().endsAt);
+    EXPECT_EQ(endStep(GetParam().adSteps, 500), GetParam().endsAt);
     EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("first_spash", false));
+    EXPECT_EQ(startSequences(), 1u);
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("lifetime_sessions", 0), 1);
 }
 
 TEST_F(KXAndroidLoadingScreenTest, ThePictureChangesAtTwoSecondsAndTheSequenceStartsOnce) {

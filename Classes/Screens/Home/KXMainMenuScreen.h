@@ -1,0 +1,93 @@
+#pragma once
+// The home screen: the challenge and endless partnership tiles, the settings,
+// leaderboard and attributes buttons, the two featured batsmen as animated
+// buttons, the star total and the best partnership. It lies at the bottom of
+// the overlay stack; every time it is shown again the shell's prompts are
+// offered half a second later, and a key release opens or closes the quit
+// confirmation.
+#include <functional>
+#include <string>
+
+#include "Classes/Screens/KXBaseLayer.h"
+
+class CUserDataManager;
+class SpineButton;
+
+class KXMainMenuScreen : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "main_menu_screen";
+    static constexpr const char* kChallengeTileName = "TILE_Tier01";
+    static constexpr const char* kPartnershipTileName = "TILE_Tier02";
+    static constexpr const char* kLockedPartnershipTileName = "TILE_Tier02_locked";
+    static constexpr const char* kSettingsButtonName = "BTN_Settings";
+    static constexpr const char* kLeaderboardButtonName = "BTN_Leaderboard";
+    static constexpr const char* kAttributesButtonName = "BTN_Attributes";
+    static constexpr const char* kSpineTestButtonName = "BTN_Blank_Small";
+    static constexpr const char* kTotalStarsLabelName = "total_stars_earned_label";
+    static constexpr const char* kHighScoreLabelName = "Label_Highest_Partnership_title";
+    static constexpr const char* kLockedMessageLabelName = "Label_Partnership_locked_message";
+    static constexpr const char* kQuitMenuName = "quit_menu";
+    static constexpr const char* kQuitText = "Are you sure you want to quit the game?";
+    // The batsmen's touch areas, named so a player's script can press them.
+    static constexpr const char* kTavinButtonName = "BTN_Batsman_Tavin";
+    static constexpr const char* kOrselButtonName = "BTN_Batsman_Orsel";
+    static constexpr const char* kSkeletonFile = "menuBatsman.json";
+    static constexpr const char* kAtlasFile = "menuBatsman.atlas";
+    static constexpr const char* kPartnershipUnlockedKey = "is_partnership_unlocked";
+    static constexpr const char* kHomeScreenKey = "home_screen";
+    static constexpr float kPromptDelay = 0.5f;
+    static constexpr int kQuitMenuZOrder = 2147483646;
+    // The tutorial's stars are not the player's own: they are left out of the total.
+    static constexpr unsigned kTutorialStars = 3;
+
+    static KXMainMenuScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
+                                    CUserDataManager* userData, unsigned highScore, const OpenAdsScreenFunc& ads,
+                                    unsigned partnershipUnlockChallenge);
+    // The table's factory: the screen of its arguments, with the shell's ads,
+    // analytics and prompts.
+    static UIOverlay* createFromContext(const ScreenContext& context);
+    ~KXMainMenuScreen() override;
+
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    void show() override;
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+
+    using KXBaseLayer::init;
+    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, CUserDataManager* userData,
+              unsigned highScore, const OpenAdsScreenFunc& ads, unsigned partnershipUnlockChallenge);
+    void loadScreenAssets(unsigned highScore, unsigned partnershipUnlockChallenge);
+    void updateTotalStarsLabel();
+    void updatePartnershipBtnVisibility();
+    // The prompts, when the screen is still shown and uncovered.
+    void showRationaleDialogWithDelay(float dt);
+    void addQuitMenuLayer();
+    void removeQuitMenuLayer(eng::Ref* sender);
+    void quitGame(eng::Ref* sender);
+    void firebaseFirstHomeScreenEvent(const std::string& action);
+
+    void challengeButtonPressCallback(eng::Ref* sender);
+    void partnershipButtonPressCallback(eng::Ref* sender);
+    void settingsButtonPressCallback(eng::Ref* sender);
+    void leaderboardsButtonPressCallback(eng::Ref* sender);
+    void attributesButtonPressCallback(eng::Ref* sender);
+    void spineTestButtonPressCallback(eng::Ref* sender);
+    void tavinsButtonCallback(eng::Node* sender);
+    void orselsButtonCallback(eng::Node* sender);
+
+    void setShowPromptsCallback(std::function<void()> callback) { showPromptsCallback = std::move(callback); }
+    SpineButton* getTavinButton() const { return tavinButton; }
+    SpineButton* getOrselButton() const { return orselButton; }
+
+private:
+    friend struct eng::Construction;
+    KXMainMenuScreen() = default;
+
+    void pressLeadingAway(eng::Ref* sender, const char* firstHomeAction);
+    void openAttributesOf(const char* shortName);
+
+    OpenAdsScreenFunc adsScreenCallback;
+    CUserDataManager* userDataManager = nullptr;  // the shell's, not owned
+    std::function<void()> showPromptsCallback;
+    SpineButton* tavinButton = nullptr;  // children of the safe-area layer
+    SpineButton* orselButton = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The explanation shown before the publisher's permission request when the
+// system wants one. Its one button, and the back key at once in any state,
+// hand it to the shell, which makes the request, closes it and offers the
+// next prompt.
+#include "Classes/Screens/KXBaseLayer.h"
+
+class KXAndroidPermissionsRationale : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "android_permissions_rationale_popup";
+    static constexpr const char* kNextName = "BTN_Blank";
+    static constexpr const char* kTitleLabelName = "permissions_rationale_title";
+    static constexpr const char* kMessageLabelName = "rationale_next_message_label";
+
+    static KXAndroidPermissionsRationale* create(const NavigationCallback& navigation,
+                                                 const HandleHUDVisibilityFunc& hud);
+    static UIOverlay* createFromContext(const ScreenContext& context);
+    ~KXAndroidPermissionsRationale() override;
+
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    using KXBaseLayer::init;
+    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
+    void nextButtonPressCallback(eng::Ref* sender);
+
+private:
+    friend struct eng::Construction;
+    KXAndroidPermissionsRationale();
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The twin of the permission explanation for notifications: its one button
+// hands it to the shell, which logs that it was shown, makes the permission
+// request, closes it and offers the next prompt. No prompt opens it.
+#include "Classes/Screens/KXBaseLayer.h"
+
+class KXIOSNotificationExplanationPopup : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "notification_explanation_popup";
+    static constexpr const char* kNextName = "BTN_Blank";
+    static constexpr const char* kTitleLabelName = "notification_explanation_title_label";
+    static constexpr const char* kMessageLabelName = "notification_explanation_message_label";
+
+    static KXIOSNotificationExplanationPopup* create(const NavigationCallback& navigation,
+                                                     const HandleHUDVisibilityFunc& hud);
+    static UIOverlay* createFromContext(const ScreenContext& context);
+    ~KXIOSNotificationExplanationPopup() override;
+
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    using KXBaseLayer::init;
+    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
+    void nextButtonPressCallback(eng::Ref* sender);
+
+private:
+    friend struct eng::Construction;
+    KXIOSNotificationExplanationPopup();
+};

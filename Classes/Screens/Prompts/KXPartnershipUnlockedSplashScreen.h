@@ -1,0 +1,29 @@
+#pragma once
+// The announcement that the endless partnership is open, shown once. Play
+// hands it to the shell, which closes it and opens the partnership's
+// pre-game screen; skip leaves through the skip button's own target. The
+// back key does nothing here.
+#include "Classes/Screens/KXBaseLayer.h"
+
+class KXPartnershipUnlockedSplashScreen : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "partnership_unlocked_splash";
+    static constexpr const char* kPlayName = "BTN_Play";
+    static constexpr const char* kSkipName = "BTN_Blank_Small";
+
+    static KXPartnershipUnlockedSplashScreen* create(const NavigationCallback& navigation,
+                                                     const HandleHUDVisibilityFunc& hud);
+    static UIOverlay* createFromContext(const ScreenContext& context);
+    ~KXPartnershipUnlockedSplashScreen() override;
+
+    void onKeyReleased(eng::KeyCode, eng::Event*) override {}
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    using KXBaseLayer::init;
+    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
+    void playButtonPressCallback(eng::Ref* sender);
+    void skipButtonPressCallback(eng::Ref* sender);
+
+private:
+    friend struct eng::Construction;
+    KXPartnershipUnlockedSplashScreen() = default;
+};

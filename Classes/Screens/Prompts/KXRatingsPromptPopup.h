@@ -1,0 +1,31 @@
+#pragma once
+// The request to rate the app after a good finish. Rate (its button or its
+// text panel) hands it to the shell, which remembers the answer for good,
+// closes it and opens the store page of the settings; skip leaves through
+// the skip button's own target.
+#include "Classes/Screens/KXBaseLayer.h"
+
+class KXRatingsPromptPopup : public KXBaseLayer {
+public:
+    static constexpr const char* kLayoutName = "ratings_prompt_popup";
+    static constexpr const char* kMessageLabelName = "ratings_prompt_message";
+    static constexpr const char* kRateName = "BTN_Blank";
+    static constexpr const char* kPanelName = "PANEL_TextBox";
+    static constexpr const char* kSkipName = "skip_button";
+
+    static KXRatingsPromptPopup* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud);
+    static UIOverlay* createFromContext(const ScreenContext& context);
+    ~KXRatingsPromptPopup() override;
+
+    // The back key skips a quarter of a second later, while the skip button shows.
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    using KXBaseLayer::init;
+    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
+    void rateButtonPressCallback(eng::Ref* sender);
+    void skipButtonPressCallback(eng::Ref* sender);
+
+private:
+    friend struct eng::Construction;
+    KXRatingsPromptPopup();
+};
