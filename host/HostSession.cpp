@@ -37,6 +37,7 @@
 #include "engine/UserDefault.h"
 #include "host-app/HostApp.h"
 #include "host/MatchDriver.h"
+#include "host/PostGameDriver.h"
 
 namespace host {
 
@@ -240,13 +241,14 @@ bool playEveryLevelType(const Options& options) {
             level->setUnlockFlagOfLevel();
         }
         returnToShell();
-        if (!playLevel(level, options.tapEarly, tapThenTire(options.tapEarly))) ++failures;
+        if (!playLevel(level, options.tapEarly, tapThenTire(options.tapEarly)) || !leavePostGame(nullptr)) ++failures;
     }
     if (CLevelData* endless = levels->getInfiniteLevelDataInfo()) {
         returnToShell();
         eng::log("host: playing the endless partnership, tapping %d frames before the sweet spot", options.tapEarly);
         if (!playLaunchedMatch(endless->getLevelId(), tapThenTire(options.tapEarly),
-                               [shell] { shell->startInfiniteMatch(); }))
+                               [shell] { shell->startInfiniteMatch(); }) ||
+            !leavePostGame(nullptr))
             ++failures;
     }
     if (failures != 0) {

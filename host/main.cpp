@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "host/HostSession.h"
 #include "host/PlayerScript.h"
+#include "host/PostGameDriver.h"
 #include "host/ScreenView.h"
 
 namespace {
@@ -181,7 +182,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Director* director = eng::Director::getInstance();
+    host::ScreenView view(detail, showScreen ? stdout : nullptr);
     if (!options.level.empty() && !host::playChallenge(options)) {
+        host::finish();
+        return 1;
+    }
+    // Without a script of his own the player goes on through the result and the store.
+    if (!options.level.empty() && !hasScript && (!host::leavePostGame(&view) || !host::collectStoreVideo(&view))) {
         host::finish();
         return 1;
     }
@@ -189,7 +196,6 @@ int main(int argc, char** argv) {
         host::finish();
         return 1;
     }
-    host::ScreenView view(detail, showScreen ? stdout : nullptr);
     int scriptFailures = 0;
     if (hasScript) {
         host::PlayerScript player(&view);

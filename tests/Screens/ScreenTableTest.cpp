@@ -44,9 +44,7 @@ protected:
 };
 
 // The screens whose class keeps the screen name 0 and only builds from the text.
-bool keepsNoScreenName(ScreenName value) {
-    return value == SCREEN_LEADERBOARD_PAGE || value == SCREEN_BATSMAN_SPINE_TEST;
-}
+bool keepsNoScreenName(ScreenName value) { return value == SCREEN_LEADERBOARD_PAGE; }
 
 bool documentHasEntry(const std::string& name) {
     eng::Array* screens = KXScreensManager::sharedManager()->getScreensList();

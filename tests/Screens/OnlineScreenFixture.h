@@ -1,0 +1,53 @@
+#pragma once
+// The screen fixture with the host app standing in for the Java side: online,
+// with an interstitial and a video ready unless a test says otherwise.
+#include "KX-Common/Utilities/KXHelper.h"
+#include "Screens/ScreenFixture.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/JniBridge.h"
+#include "host-app/HostApp.h"
+
+namespace kxtest {
+
+class OnlineScreenFixture : public ScreenFixture {
+protected:
+    void SetUp() override {
+        KX::Helper::getInstance();
+        ScreenFixture::SetUp();
+        host().resetForTests();
+        eng::JniBridge::getInstance()->resetForTests();
+        host().install();
+        KX::Helper::registerNatives();
+        setReady(true, true, true);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(host().waitForJavaThread());
+        host().resetForTests();
+        host().uninstall();
+        eng::JniBridge::getInstance()->resetForTests();
+        ScreenFixture::TearDown();
+    }
+    static hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
+    static void setReady(bool interstitial, bool video, bool online) {
+        host().registry().setBoolean("isAdsReady", interstitial);
+        host().registry().setBoolean("isVideoAvailable", video);
+        host().registry().setBoolean("isInternetConnected", online);
+    }
+    static void dispatch(const char* name, void* data = nullptr) {
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, data);
+    }
+    // The navigations with that target, in order.
+    std::vector<Navigation> navigationsTo(ScreenName target) const {
+        std::vector<Navigation> found;
+        for (const Navigation& navigation : navigations)
+            if (navigation.target == target) found.push_back(navigation);
+        return found;
+    }
+    static bool visible(KXBaseLayer* screen, const char* name) {
+        eng::Node* node = screen ? screen->getElement(name) : nullptr;
+        return node && node->isVisible();
+    }
+};
+
+}  // namespace kxtest
