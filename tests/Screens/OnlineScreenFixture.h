@@ -1,10 +1,15 @@
 #pragma once
 // The screen fixture with the host app standing in for the Java side: online,
 // with an interstitial and a video ready unless a test says otherwise.
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "KX-Common/Utilities/KXHelper.h"
 #include "Screens/ScreenFixture.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/JniBridge.h"
 #include "host-app/HostApp.h"
 
@@ -27,6 +32,22 @@ protected:
         host().uninstall();
         eng::JniBridge::getInstance()->resetForTests();
         ScreenFixture::TearDown();
+        if (!scratchResources.empty()) removeTree(scratchResources);
+    }
+    // The packaged resources, less the files named (relative to them), as the resource root.
+    void useResourcesWithout(const std::vector<std::string>& missing) {
+        scratchResources = makeTempDir();
+        const std::string copy = scratchResources + "/Resources/";
+        std::filesystem::copy(resourcesDir(), copy, std::filesystem::copy_options::recursive);
+        for (const std::string& file : missing) ASSERT_TRUE(std::filesystem::remove(copy + file)) << file;
+        // Search paths are resolved against the root when they are set.
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        std::vector<std::string> paths = files->getSearchPaths();
+        for (std::string& path : paths)
+            if (path.compare(0, resourcesDir().size(), resourcesDir()) == 0)
+                path = copy + path.substr(resourcesDir().size());
+        files->setResourceRoot(copy);
+        files->setSearchPaths(paths);
     }
     static hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
     static void setReady(bool interstitial, bool video, bool online) {
@@ -44,6 +65,7 @@ protected:
             if (navigation.target == target) found.push_back(navigation);
         return found;
     }
+    std::string scratchResources;
     static bool visible(KXBaseLayer* screen, const char* name) {
         eng::Node* node = screen ? screen->getElement(name) : nullptr;
         return node && node->isVisible();
