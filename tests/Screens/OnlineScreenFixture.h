@@ -15,6 +15,25 @@
 
 namespace kxtest {
 
+// A copy of the packaged resources, less the files named (relative to them),
+// becomes the resource root and the search paths follow it; the copy's folder
+// is returned for the caller to remove.
+inline std::string useResourcesWithout(const std::vector<std::string>& missing) {
+    const std::string scratch = makeTempDir();
+    const std::string copy = scratch + "/Resources/";
+    std::filesystem::copy(resourcesDir(), copy, std::filesystem::copy_options::recursive);
+    for (const std::string& file : missing) EXPECT_TRUE(std::filesystem::remove(copy + file)) << file;
+    // Search paths are resolved against the root when they are set.
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    std::vector<std::string> paths = files->getSearchPaths();
+    for (std::string& path : paths)
+        if (path.compare(0, resourcesDir().size(), resourcesDir()) == 0)
+            path = copy + path.substr(resourcesDir().size());
+    files->setResourceRoot(copy);
+    files->setSearchPaths(paths);
+    return scratch;
+}
+
 class OnlineScreenFixture : public ScreenFixture {
 protected:
     void SetUp() override {
@@ -36,18 +55,7 @@ protected:
     }
     // The packaged resources, less the files named (relative to them), as the resource root.
     void useResourcesWithout(const std::vector<std::string>& missing) {
-        scratchResources = makeTempDir();
-        const std::string copy = scratchResources + "/Resources/";
-        std::filesystem::copy(resourcesDir(), copy, std::filesystem::copy_options::recursive);
-        for (const std::string& file : missing) ASSERT_TRUE(std::filesystem::remove(copy + file)) << file;
-        // Search paths are resolved against the root when they are set.
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        std::vector<std::string> paths = files->getSearchPaths();
-        for (std::string& path : paths)
-            if (path.compare(0, resourcesDir().size(), resourcesDir()) == 0)
-                path = copy + path.substr(resourcesDir().size());
-        files->setResourceRoot(copy);
-        files->setSearchPaths(paths);
+        scratchResources = kxtest::useResourcesWithout(missing);
     }
     static hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
     static void setReady(bool interstitial, bool video, bool online) {

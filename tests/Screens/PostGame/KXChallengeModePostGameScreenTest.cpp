@@ -195,13 +195,13 @@ TEST_F(ChallengePostGameTest, PressesAndBackKeysWithinAFramePayOnceAndLeaveOnce)
         paid.clear();
         navigations.clear();
         adsAvailable = false;
-        Screen* screen = open(model(0, 35, 70));
+        Screen* screen = open(model(52, 35, 70));
         ASSERT_NE(screen, nullptr);
         for (int press = 0; press < 5; ++press) pressButton(screen, button);
         kxtest::releaseBackKey();
         pressButton(screen, Screen::kSkipButton);
         stepSeconds(6.0);
-        EXPECT_EQ(paid, (std::vector<unsigned>{35, 70}));
+        EXPECT_EQ(paid, (std::vector<unsigned>{52, 35, 70}));
         EXPECT_EQ(leaving(), (std::vector<std::string>{button == Screen::kNextButton ? "next" : "restart"}));
         screen->removeFromParent();
     }

@@ -85,12 +85,12 @@ TEST_F(DollarPurchaseScreenTest, AWatchedVideoCreditsTwoHundredOnceAndTheNextWai
     EXPECT_EQ(adRequests[0].type, ADVERTISEMENT_TYPE_REWARDED_VIDEO);
     adRequests[0].onClose(true);
     EXPECT_EQ(credits, (std::vector<unsigned>{200}));
-    stepSeconds(0.3);
-    // Another screen's coins landing under the same id change nothing here.
+    stepSeconds(0.9);
+    // Another screen's coins landing under the same id, with some of these landed, change nothing here.
     dispatch(KXBaseLayer::kRewardCompletedEvent, eng::String::create(Store::kFlight));
     ASSERT_TRUE(pressRow(store, 0));
     EXPECT_EQ(adRequests.size(), 1u) << "no second video while the coins fly";
-    stepSeconds(1.5);
+    stepSeconds(0.6);
     ASSERT_TRUE(pressRow(store, 0));
     ASSERT_EQ(adRequests.size(), 2u);
     adRequests[1].onClose(true);
