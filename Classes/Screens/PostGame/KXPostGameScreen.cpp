@@ -32,7 +32,16 @@ bool KXPostGameScreen::keepModel(KXPostGameScreenModel* shown) {
 bool KXPostGameScreen::beginPayout() {
     if (payoutStarted) return false;
     payoutStarted = true;
+    checkAndDisplayHUDs();
     return true;
+}
+
+void KXPostGameScreen::checkAndDisplayHUDs() {
+    if (!payoutStarted) {
+        KXBaseLayer::checkAndDisplayHUDs();
+        return;
+    }
+    if (hudVisibilityCallback) hudVisibilityCallback(currencyHudNeeded, false, screenName, false);
 }
 
 std::string KXPostGameScreen::oversText(unsigned balls) {

@@ -27,6 +27,9 @@ public:
     virtual void setAddCurrencyCallbacks(std::function<void(unsigned)> addCurrency) { (void)addCurrency; }
 
     void rewardAnimIterated(unsigned int total, std::string id) override;
+    // Once the payout has begun the currency display keeps its amount but
+    // offers neither the store nor a video: either would fly coins of its own.
+    void checkAndDisplayHUDs() override;
 
     KXPostGameScreenModel* getModel() const { return model; }
     bool isPayoutStarted() const { return payoutStarted; }

@@ -141,7 +141,9 @@ TEST_F(AttributeUpsellLayerTest, TheAttributesPointsShowWithTheIconOfTheirStep) 
         upsell->updateAttributeSkillLevel(points * 4);
         EXPECT_EQ(text(upsell, "label_skill_level"), std::to_string(points));
         EXPECT_EQ(visible(upsell, "ICON_Power_level"), icon != nullptr) << points;
-        if (icon) EXPECT_EQ(picture(upsell, "ICON_Power_level"), icon);
+        if (icon) {
+            EXPECT_EQ(picture(upsell, "ICON_Power_level"), icon);
+        }
     }
 }
 

@@ -100,7 +100,7 @@ TEST(ChallengePostGameRules, TheAccomplishmentReadsInTheLevelTypesUnitAndTheOver
         bool shown = false;
         const std::string text = Screen::accomplishmentText(c.type, c.value, shown);
         EXPECT_EQ(shown, c.text != nullptr) << c.type;
-        if (c.text) EXPECT_EQ(text, c.text);
+        EXPECT_EQ(text, c.text ? c.text : "");
     }
     const std::pair<unsigned, const char*> overs[] = {
         {15, "2.300000"}, {12, "2.000000"}, {14, "2.200000"}, {0, "0.000000"}};
@@ -166,6 +166,11 @@ TEST_F(ChallengePostGameTest, NextPaysTheThreeStagesOneFlightAfterAnotherThenThe
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pressButton(screen, Screen::kNextButton));
     EXPECT_FALSE(visible(screen, Screen::kNextButton));
+    // The display's store and video buttons would start flights of their own.
+    ASSERT_FALSE(hudRequests.empty());
+    EXPECT_TRUE(hudRequests.back().currencyNeeded);
+    EXPECT_FALSE(hudRequests.back().rewardVisible);
+    EXPECT_FALSE(hudRequests.back().storeEnabled);
     stepSeconds(0.3);
     // Another screen's coins land under the same id as a stage of this one: no stage moves.
     dispatch(KXBaseLayer::kRewardCompletedEvent, eng::String::create(Screen::kMatchFeeFlight));
@@ -184,6 +189,8 @@ TEST_F(ChallengePostGameTest, NextPaysTheThreeStagesOneFlightAfterAnotherThenThe
     ASSERT_EQ(adRequests.size(), 1u);
     EXPECT_EQ(adRequests[0].type, ADVERTISEMENT_TYPE_INTERSTITIAL);
     EXPECT_TRUE(leaving().empty()) << "the interstitial is still up";
+    screen->show();  // the interstitial's screen goes and this one shows again
+    EXPECT_FALSE(hudRequests.back().storeEnabled);
     adRequests[0].onClose(false);
     stepSeconds(0.6);
     EXPECT_EQ(leaving(), (std::vector<std::string>{"next"}));
