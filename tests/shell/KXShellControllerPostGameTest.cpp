@@ -76,9 +76,11 @@ TEST_F(KXShellControllerPostGameTest, AResultWhoseStumpsSkeletonIsMissingStillSh
     EXPECT_TRUE(visible(screen, Screen::kReplayButton));
     for (const char* panel : {"Panel_Reward_1", "Panel_Reward_2", "Panel_Reward_3"})
         EXPECT_TRUE(visible(screen, panel));
+    screen->retain();  // the router closes it on the way out
     ASSERT_TRUE(kxtest::pressLayoutButton(screen, Screen::kNextButton));
     eng::Director::getInstance()->stepSeconds(8.0);
-    EXPECT_TRUE(screen->isPayoutStarted());
+    EXPECT_TRUE(screen->hasLeft());
+    screen->release();
 }
 
 }  // namespace
