@@ -40,6 +40,7 @@
 #include "engine/UserDefault.h"
 #include "host-app/HostApp.h"
 #include "host/MatchDriver.h"
+#include "host/PostGameDriver.h"
 
 namespace host {
 
@@ -220,22 +221,6 @@ bool playLevel(CLevelData* level, int tapEarly, const Deliveries& deliveries) {
     });
 }
 
-// Between two matches the player leaves the post-game screen the booking
-// showed by its "next", as its button does: the router takes him back to the
-// menu's shell scene, and the finished match scene leaves the stage.
-void leavePostGame() {
-    if (!autoplay::MatchDriver::scene()) return;
-    UIOverlaysManager* stack = KXShellController::getInstance()->getUIOverlaysManager();
-    auto* screen = stack ? dynamic_cast<KXPostGameScreen*>(stack->getTopOverlay()) : nullptr;
-    if (!screen) {
-        eng::log("host: the match left no post-game screen to go on from");
-        return;
-    }
-    eng::log("host: next on the %s", screen->getName().c_str());
-    screen->moveOn(false);
-    eng::Director::getInstance()->stepFrame();
-}
-
 }  // namespace
 
 bool playChallenge(const Options& options) {
@@ -257,6 +242,16 @@ bool playEveryLevelType(const Options& options) {
     KXShellController* shell = KXShellController::getInstance();
     CLevelDataManager* levels = shell->getLevelDataControllerObject();
     if (!levels) return false;
+    // The player picks his matches from the menu, with the home screen at the
+    // bottom of the stack: a match closes what was opened above it.
+    UIOverlaysManager* stack = shell->getUIOverlaysManager();
+    UIOverlay* bottom = stack && stack->getOverLayArray()->count() > 0
+                            ? dynamic_cast<UIOverlay*>(stack->getOverLayArray()->getFirstObject())
+                            : nullptr;
+    if (!bottom || bottom->getScreenName() != SCREEN_MAIN_MENU) {
+        shell->openMainMenuScreen();
+        answerPrompts(nullptr);
+    }
     std::set<level_type> played;
     int failures = 0;
     for (unsigned number = 1; number <= levels->getTotalLevels(); ++number) {
@@ -268,17 +263,16 @@ bool playEveryLevelType(const Options& options) {
             eng::log("host: challenge %u is locked; it is opened for this run", number);
             level->setUnlockFlagOfLevel();
         }
-        leavePostGame();
-        if (!playLevel(level, options.tapEarly, tapThenTire(options.tapEarly))) ++failures;
+        if (!playLevel(level, options.tapEarly, tapThenTire(options.tapEarly)) || !leavePostGame(nullptr)) ++failures;
+        // Back in the menu, the player answers what it offers before choosing the next match.
+        answerPrompts(nullptr);
     }
     if (CLevelData* endless = levels->getInfiniteLevelDataInfo()) {
-        leavePostGame();
         eng::log("host: playing the endless partnership, tapping %d frames before the sweet spot", options.tapEarly);
         if (!playLaunchedMatch(endless->getLevelId(), tapThenTire(options.tapEarly),
-                               [shell] { shell->startInfiniteMatch(); }))
+                               [shell] { shell->startInfiniteMatch(); }) ||
+            !leavePostGame(nullptr))
             ++failures;
-        // The endless partnership's next leads home, where the prompts are offered.
-        leavePostGame();
     }
     if (failures != 0) {
         eng::log("host: %d of the matches of %zu level types and the endless partnership failed", failures,

@@ -18,6 +18,7 @@
 #include "engine/Random.h"
 #include "host/HostSession.h"
 #include "host/PlayerScript.h"
+#include "host/PostGameDriver.h"
 #include "host/ScreenView.h"
 
 namespace {
@@ -49,7 +50,9 @@ void usage() {
         "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
         "  --returning-player  the install has played the tutorial before: the launch goes to the\n"
         "                  home screen (a fresh install goes to the tutorial)\n"
-        "  --level ID      the challenge to play after the launch (default: none)\n"
+        "  --level ID      the challenge to play after the launch (default: none); then, without\n"
+        "                  a script, the player leaves its result screen and collects the\n"
+        "                  store's video\n"
         "  --all-levels    play one challenge of each level type (a locked one is opened for\n"
         "                  the run only), then the endless partnership, each to its end\n"
         "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
@@ -220,7 +223,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Director* director = eng::Director::getInstance();
+    host::ScreenView view(detail, showScreen ? stdout : nullptr);
     if (!options.level.empty() && !host::playChallenge(options)) {
+        host::finish();
+        return 1;
+    }
+    // Without a script of his own the player goes on through the result and the store.
+    if (!options.level.empty() && !hasScript && (!host::leavePostGame(&view) || !host::collectStoreVideo(&view))) {
         host::finish();
         return 1;
     }
@@ -232,7 +241,6 @@ int main(int argc, char** argv) {
         host::finish();
         return 1;
     }
-    host::ScreenView view(detail, showScreen ? stdout : nullptr);
     int scriptFailures = 0;
     if (hasScript) {
         host::PlayerScript player(&view);

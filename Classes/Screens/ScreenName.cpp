@@ -3,7 +3,9 @@
 #include "Classes/Screens/Account/KXFacebookTestScreen.h"
 #include "Classes/Screens/Ads/KXAdsScreen.h"
 #include "Classes/Screens/Ads/KXEngineAdScreen.h"
+#include "Classes/Screens/Attributes/KXAchievementUnlockedOverlay.h"
 #include "Classes/Screens/Attributes/KXAttributeLockedShotPopup.h"
+#include "Classes/Screens/Attributes/KXAttributeUpsellLayer.h"
 #include "Classes/Screens/Attributes/KXAttributesAchievementScreen.h"
 #include "Classes/Screens/Attributes/KXAttributesPageLayer.h"
 #include "Classes/Screens/Attributes/KXAttributesScreen.h"
@@ -18,6 +20,7 @@
 #include "Classes/Screens/Leaderboard/KXLeaderboardPage.h"
 #include "Classes/Screens/Leaderboard/KXLeaderboardScreen.h"
 #include "Classes/Screens/Leaderboard/KXPrizeScreen.h"
+#include "Classes/Screens/PostGame/KXBatsmanSpineTestScreen.h"
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
 #include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
 #include "Classes/Screens/Prompts/KXAndroidPermissionsRationale.h"
@@ -26,7 +29,10 @@
 #include "Classes/Screens/Prompts/KXNotificationPopup.h"
 #include "Classes/Screens/Prompts/KXPartnershipUnlockedSplashScreen.h"
 #include "Classes/Screens/Prompts/KXRatingsPromptPopup.h"
+#include "Classes/Screens/Store/KXDollarPurchaseCellView.h"
+#include "Classes/Screens/Store/KXDollarPurchaseScreen.h"
 #include "Classes/Screens/Store/KXNotEnoughCurrencyScreen.h"
+#include "Classes/Screens/Store/KXRewardConfirmationPopup.h"
 #include "engine/Log.h"
 
 namespace {
@@ -37,7 +43,8 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_PRE_GAME_SPLASH, "preGame_splash_screen", "KXPreGameSplashScreen", nullptr},
     {SCREEN_MAIN_MENU, "main_menu_screen", "KXMainMenuScreen", &KXMainMenuScreen::createFromContext},
     {SCREEN_LEVEL_PRE_GAME, "level_preGame", "KXChallengePreGameScreen", &KXChallengePreGameScreen::createFromContext},
-    {SCREEN_ATTRIBUTE_UPSELL, "attribute_upsell_layer", "KXAttributeUpsellLayer", nullptr},
+    {SCREEN_ATTRIBUTE_UPSELL, "attribute_upsell_layer", "KXAttributeUpsellLayer",
+     &KXAttributeUpsellLayer::createFromContext},
     {SCREEN_SETTINGS, "settings", "KXSettingsScreen", &KXSettingsScreen::createFromContext},
     {SCREEN_CREDITS, "credits", "KXCreditsScreen", &KXCreditsScreen::createFromContext},
     {SCREEN_DISCLAIMER, "disclaimer", "KXDisclaimerScreen", &KXDisclaimerScreen::createFromContext},
@@ -46,7 +53,8 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_ATTRIBUTES_PAGE, "attributes_page_layer", "KXAttributesPageLayer",
      &KXAttributesPageLayer::createFromContext},
     {SCREEN_LEADERBOARD_PAGE, "leaderboard_page_screen", "KXLeaderboardPage", &KXLeaderboardPage::createFromContext},
-    {SCREEN_DOLLAR_PURCHASE, "dollar_purchase_screen", "KXDollarPurchaseScreen", nullptr},
+    {SCREEN_DOLLAR_PURCHASE, "dollar_purchase_screen", "KXDollarPurchaseScreen",
+     &KXDollarPurchaseScreen::createFromContext},
     {SCREEN_LEADERBOARD, "leaderboard_screen", "KXLeaderboardScreen", &KXLeaderboardScreen::createFromContext},
     {SCREEN_PRIZE, "prize_screen", "KXPrizeScreen", &KXPrizeScreen::createFromContext},
     {SCREEN_ATTRIBUTES_ACHIEVEMENT, "attributes_achievement_screen", "KXAttributesAchievementScreen",
@@ -71,12 +79,16 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_ENGINE_AD, "engine_ad_screen", "KXEngineAdScreen", &KXEngineAdScreen::createFromContext},
     {SCREEN_CHALLENGE_POST_GAME, "challenge_mode_post_game_screen", "KXChallengeModePostGameScreen",
      &KXChallengeModePostGameScreen::createFromContext},
-    {SCREEN_ACHIEVEMENT_UNLOCKED, "achievement_unlocked_overlay", "KXAchievementUnlockedOverlay", nullptr},
-    {SCREEN_REWARD_CONFIRMATION, "reward_confirmation_popup", "KXRewardConfirmationPopup", nullptr},
-    {SCREEN_DOLLAR_PURCHASE_CELL, "dollar_purchase_cell_view", "KXDollarPurchaseCellView", nullptr},
+    {SCREEN_ACHIEVEMENT_UNLOCKED, "achievement_unlocked_overlay", "KXAchievementUnlockedOverlay",
+     &KXAchievementUnlockedOverlay::createFromContext},
+    {SCREEN_REWARD_CONFIRMATION, "reward_confirmation_popup", "KXRewardConfirmationPopup",
+     &KXRewardConfirmationPopup::createFromContext},
+    {SCREEN_DOLLAR_PURCHASE_CELL, "dollar_purchase_cell_view", "KXDollarPurchaseCellView",
+     &KXDollarPurchaseCellView::createFromContext},
     {SCREEN_INFINITE_PRE_GAME, "infinite_pre_game_screen", "KXInfinitePreGameScreen",
      &KXInfinitePreGameScreen::createFromContext},
-    {SCREEN_BATSMAN_SPINE_TEST, "batsman_spine_unit_test", "KXBatsmanSpineTestScreen", nullptr},
+    {SCREEN_BATSMAN_SPINE_TEST, "batsman_spine_unit_test", "KXBatsmanSpineTestScreen",
+     &KXBatsmanSpineTestScreen::createFromContext},
     {SCREEN_NOTIFICATION_POPUP, "notification_popup", "KXNotificationPopup", &KXNotificationPopup::createFromContext},
     {SCREEN_ATTRIBUTES_LOCKED_SHOT, "attributes_locked_shot_popup", "KXAttributeLockedShotPopup",
      &KXAttributeLockedShotPopup::createFromContext},

@@ -1,7 +1,9 @@
 #include "Screens/ScreenSamples.h"
 
 #include "Classes/LevelManager/CLevelData.h"
+#include "Classes/PresentationModels/KXChallengePreGameScreenModel.h"
 #include "Classes/PresentationModels/KXChallengeSelectScreenModel.h"
+#include "Classes/PresentationModels/KXDollarPurchaseCellViewModel.h"
 #include "Classes/PresentationModels/KXLeaderboardPresentationModel.h"
 #include "Classes/TeamManager/AttributesCostsData.h"
 #include "Classes/TeamManager/CPlayerData.h"
@@ -9,6 +11,7 @@
 #include "Classes/TeamManager/StylishShotsData.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Array.h"
+#include "engine/DataTree.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
@@ -79,6 +82,16 @@ AttributesArguments sampleAttributes(int page) {
     return arguments;
 }
 
+// A batsman of the packaged team's shape: four attributes at 4 points each.
+CPlayerData* sampleBatsman() {
+    eng::Dictionary* entry = eng::Dictionary::create();
+    entry->setObject(eng::String::create("T.Mentry"), "name");
+    entry->setObject(eng::String::create("Tavin"), "firstname");
+    for (const char* attribute : {"power", "speed", "timing", "style"})
+        entry->setObject(eng::String::create("16"), attribute);
+    return CPlayerData::create(entry);
+}
+
 }  // namespace
 
 ScreenArguments sampleScreenArguments(ScreenName screen) {
@@ -106,6 +119,18 @@ ScreenArguments sampleScreenArguments(ScreenName screen) {
             return MainMenuArguments{};
         case SCREEN_DAILY_BONUS:
             return DailyBonusArguments{1000, false, true};
+        case SCREEN_ATTRIBUTE_UPSELL:
+            return AttributeUpsellArguments{
+                nullptr, KXChallengePreGameScreenModel::create("", sampleBatsman(), ATTRIBUTE_TYPE_POWER, 150, "scoop"),
+                nullptr};
+        case SCREEN_DOLLAR_PURCHASE:
+            return DollarPurchaseArguments{eng::Array::create()};
+        case SCREEN_ACHIEVEMENT_UNLOCKED:
+            return AchievementUnlockedArguments{USER_PLAYER_TYPE_TAVIN, "scoop"};
+        case SCREEN_REWARD_CONFIRMATION:
+            return RewardConfirmationArguments{200, false, true};
+        case SCREEN_DOLLAR_PURCHASE_CELL:
+            return DollarPurchaseCellArguments{KXDollarPurchaseCellViewModel::create("HUD_cash.png", 1500), 1};
         default:
             return ScreenArguments();
     }

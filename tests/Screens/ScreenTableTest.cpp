@@ -44,9 +44,7 @@ protected:
 };
 
 // The screens whose class keeps the screen name 0 and only builds from the text.
-bool keepsNoScreenName(ScreenName value) {
-    return value == SCREEN_LEADERBOARD_PAGE || value == SCREEN_BATSMAN_SPINE_TEST;
-}
+bool keepsNoScreenName(ScreenName value) { return value == SCREEN_LEADERBOARD_PAGE; }
 
 // The screens whose back key follows a rule of their own, tested with the screen.
 bool hasOwnBackKeyRule(ScreenName value) { return value == SCREEN_ANDROID_PERMISSIONS_RATIONALE; }

@@ -88,6 +88,7 @@ TEST_F(KXShellControllerBookingTest, TheBookingOfAMatchIsDecidedFromTheLevelTheE
 TEST_F(KXShellControllerBookingTest, SlogChallengeEarnsStarsRecordUnlockAndRewardsWithoutPayingThem) {
     levelManager()->setSelectedChallenge("1");
     shell->startChallengeMatch();
+    eng::Director::getInstance()->stepFrame();  // the match scene is running when the match ends
     ASSERT_NE(save()->getLevelInfoObject("1"), nullptr);
     EXPECT_EQ(save()->getLevelInfoObject("1")->getPlayedCount(), 1u);
     const unsigned unlockedBefore = save()->getUnlockedChallengesCount();
@@ -124,14 +125,16 @@ TEST_F(KXShellControllerBookingTest, SlogChallengeEarnsStarsRecordUnlockAndRewar
     EXPECT_TRUE(shell->isMatchEndedSinceLaunch());
     EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("Previous_Challenge", false));
 
-    // The screen pays at the end of its reward animation, once.
-    EXPECT_EQ(screen->payRewards(), 157u);
-    EXPECT_EQ(screen->payRewards(), 0u);
+    // The screen pays when the player moves on, once.
+    screen->replayButtonCallback(nullptr);
+    screen->nextButtonCallback(nullptr);
+    eng::Director::getInstance()->stepSeconds(6.0);
     EXPECT_EQ(balance(), dollarsBefore + 157);
 }
 
 TEST_F(KXShellControllerBookingTest, EndlessPartnershipRewardIsTheSumOfItsThreeParts) {
     shell->startInfiniteMatch();
+    eng::Director::getInstance()->stepFrame();
     const unsigned dollarsBefore = balance();
     MatchEndData* end = endRecord(LEVEL_TYPE_INFINITE_PARTNERSHIP, 57, 35);
     end->setSixesHit(4);
@@ -147,7 +150,9 @@ TEST_F(KXShellControllerBookingTest, EndlessPartnershipRewardIsTheSumOfItsThreeP
     EXPECT_EQ(shell->getTeamDataControllerObject()->getUserTeamData()->getTeamStats()->getInfiniteHighScoreAllTime(),
               57u);
     EXPECT_EQ(balance(), dollarsBefore);
-    EXPECT_EQ(screen->payRewards(), 45u);
+    screen->playAgainButtonPressCallback(nullptr);
+    screen->mainMenuButtonPressCallback(nullptr);
+    eng::Director::getInstance()->stepSeconds(3.0);
     EXPECT_EQ(balance(), dollarsBefore + 45);
     EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("Previous_mode", ""), "Partnership");
 }
@@ -165,7 +170,8 @@ TEST_F(KXShellControllerBookingTest, FailedStatisticsUpdateStillLeavesTheScreenA
     auto* screen = topScreen<KXChallengeModePostGameScreen>();
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->getModel(), nullptr) << "the player needs a way on";
-    EXPECT_EQ(screen->payRewards(), 0u);
+    screen->nextButtonCallback(nullptr);
+    eng::Director::getInstance()->stepSeconds(3.0);
     EXPECT_EQ(balance(), dollarsBefore);
     EXPECT_EQ(kxtest::readFile(writable("userData.json")), savedBefore);
 }

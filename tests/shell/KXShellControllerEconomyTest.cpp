@@ -146,17 +146,25 @@ TEST_F(KXShellControllerEconomyTest, AStepFromTheUpsellUpdatesItOnlyWhenItIsTheT
     EXPECT_TRUE(logs->contains("the top overlay is not the attribute upsell"));
 
     auto* model = KXChallengePreGameScreenModel::create("msg", tavin, ATTRIBUTE_TYPE_POWER, 150, "shot");
+    const auto upgrade = [this](AttributeType a, CPlayerData* p, ScreenName s) {
+        return shell->buyAndUpgradeAttribute(a, p, s);
+    };
     auto* upsell = KXAttributeUpsellLayer::create(nullptr, nullptr, nullptr, model, nullptr);
-    upsell->setUpgradeAttributeCallback(
-        [this](AttributeType a, CPlayerData* p, ScreenName s) { return shell->buyAndUpgradeAttribute(a, p, s); });
+    upsell->setUpgradeAttributeCallback(upgrade);
     stack->addObject(upsell);
-    EXPECT_TRUE(upsell->upgrade());
+    upsell->upgradeButtonPressCallback(nullptr);
+    EXPECT_EQ(tavin->getPowerAttribute(), 8);
     EXPECT_EQ(upsell->getShownAttributeValue(), 8u);
     EXPECT_FALSE(upsell->isUpgradeButtonVisible());
 
-    // Refused from the upsell: still the tap is reported.
+    // Refused from a new upsell: still the tap is reported.
     setBalance(0);
-    EXPECT_FALSE(upsell->upgrade());
+    auto* refused = KXAttributeUpsellLayer::create(nullptr, nullptr, nullptr, model, nullptr);
+    refused->setUpgradeAttributeCallback(upgrade);
+    stack->addObject(refused);
+    refused->upgradeButtonPressCallback(nullptr);
+    EXPECT_EQ(tavin->getPowerAttribute(), 8);
+    EXPECT_TRUE(refused->isUpgradeButtonVisible());
     host().waitForJavaThread();
     size_t taps = 0;
     for (const auto& call : host().calls().all())

@@ -117,7 +117,9 @@ TEST_F(KXShellControllerNavigationAttributesTest, ALockedShotOpensItsPopupOverTh
     screen->show();
     logs->clear();
     page->shotPressed(1);
-    EXPECT_TRUE(logs->contains("has no way to make screen 32"));
+    ASSERT_NE(top(), nullptr);
+    EXPECT_EQ(top()->getScreenName(), SCREEN_ACHIEVEMENT_UNLOCKED);
+    EXPECT_TRUE(screen->getShowing()) << "the overlay goes over the page";
 }
 
 TEST_F(KXShellControllerNavigationAttributesTest, TheAchievementsPageOpensOverTheAttributesAndClosesBackToThem) {

@@ -104,9 +104,10 @@ TEST_F(KXShellControllerNavigationChallengeTest, ATileOpensThePreGamePopupOrTheU
             EXPECT_EQ(depth(), 2u);
             EXPECT_FALSE(selection->getShowing());
         } else {
-            // The upsell itself is not part of this branch's screens.
-            EXPECT_TRUE(logs->contains("has no way to make screen 4"));
-            EXPECT_EQ(top(), selection);
+            ASSERT_NE(top(), nullptr);
+            EXPECT_EQ(top()->getScreenName(), SCREEN_ATTRIBUTE_UPSELL);
+            EXPECT_EQ(depth(), 2u);
+            EXPECT_FALSE(selection->getShowing());
         }
     }
 }

@@ -112,7 +112,7 @@ S("attribute_upsell_layer", SHELL + "UpsellScreen",
   label("skip_label", 0.5, 0.5, parent="BTN_Skip_Upgrade", text="SKIP", font="size_title3"),
   sprite("PANEL_IAP_Help_Discount", 0.5, 0.4, parent="PANEL_PopUp", size=(800, 400), extra=["PANEL_IAP_Help"]),
   label("IAP_value_label", 0.5, 0.6, parent="PANEL_IAP_Help_Discount", text="0", font="size_title1"),
-  button("IAP_Btn", 0.5, 0.2, parent="PANEL_IAP_Help_Discount", size=SMALL_BTN, target="dollar_purchase_screen"),
+  button("IAP_Btn", 0.5, 0.2, parent="PANEL_IAP_Help_Discount", size=SMALL_BTN),
   button("BTN_Skip_IAP", 0.5, 0.08, parent="PANEL_PopUp", size=SMALL_BTN, target="level_preGame"),
   label("skip_label_iap", 0.5, 0.5, parent="BTN_Skip_IAP", text="SKIP", font="size_title3"),
   extra=["KxVR_Attributes_ProgBar_Fill"])

@@ -1,56 +1,101 @@
 #pragma once
-// The attribute upsell offered before a challenge: the suggested upgrade,
-// a bundle of dollars when the player cannot pay it, and the upgrade button.
+// The one upgrade offered between picking a challenge and its pre-game
+// popup: a batsman's attribute at the price of its next point, with the
+// batsman, the attribute's badge and points, a message in his name and a
+// meter of the points he still lacks for his next stylish shot. When his
+// dollars fall short a bundle is offered first. Skip and a finished upgrade
+// lead on to the pre-game popup ("skip", "upgrade"); an upgrade that unlocks
+// a shot shows the achievement-unlocked overlay first.
 #include <functional>
+#include <string>
 
-#include "Classes/Screens/ScreenName.h"
+#include "Classes/Screens/KXBaseLayer.h"
 #include "Classes/TeamManager/PlayerEnums.h"
-#include "engine/Layer.h"
 
+namespace eng {
+class EventListenerCustom;
+class Label;
+}  // namespace eng
 class CLevelData;
 class CPlayerData;
 class KXChallengePreGameScreenModel;
 class KXDollarPurchaseCellViewModel;
+class SpineButton;
 
-class KXAttributeUpsellLayer : public eng::Layer {
+class KXAttributeUpsellLayer : public KXBaseLayer {
 public:
-    using UpgradeAttributeCallback = std::function<bool(AttributeType, CPlayerData*, ScreenName)>;
-    using AddCurrencyFunc = std::function<void(unsigned)>;
+    static constexpr const char* kLayoutName = "attribute_upsell_layer";
+    static constexpr const char* kUpgradeButton = "BTN_Buy_Upsell";
+    static constexpr const char* kSkipButton = "BTN_Skip_Upgrade";
+    static constexpr const char* kSkipBundleButton = "BTN_Skip_IAP";
+    static constexpr const char* kBundleButton = "IAP_Btn";
+    static constexpr const char* kBundlePanel = "PANEL_IAP_Help_Discount";
+    static constexpr const char* kUnlockPanel = "unlock_shot_panel";
+    static constexpr const char* kUnlockMessage = "unlock_shot_message";
+    static constexpr const char* kBarName = "KxVR_Attributes_ProgBar_Empty";
+    static constexpr const char* kOverlayClosedEvent = "achievement_unlocked_overlay_screen_closed";
+    static constexpr int kBundleMessageTag = 999;
 
     static KXAttributeUpsellLayer* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                          CLevelData* level, KXChallengePreGameScreenModel* model,
-                                          KXDollarPurchaseCellViewModel* offer) {
-        return eng::create<KXAttributeUpsellLayer>(
-            [&](KXAttributeUpsellLayer* l) { return l->init(navigation, hud, level, model, offer); });
-    }
+                                          CLevelData* level, KXChallengePreGameScreenModel* offer,
+                                          KXDollarPurchaseCellViewModel* bundleOffer);
+    // The table's factory: its arguments' offer, the shell's upgrade, credit and analytics.
+    static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXAttributeUpsellLayer() override;
 
-    void setUpgradeAttributeCallback(const UpgradeAttributeCallback& f) { _upgrade = f; }
-    void setAddCurrencyToUserDataFunc(const AddCurrencyFunc& f) { _addCurrency = f; }
-    // Shows the new level of the upgraded attribute and hides the upgrade button.
-    void updateAttributeBar(unsigned newAttributeValue);
-    // The upgrade button: asks the shell for one paid step of the suggested attribute.
-    bool upgrade();
+    using KXBaseLayer::init;
+    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, CLevelData* level,
+              KXChallengePreGameScreenModel* offer, KXDollarPurchaseCellViewModel* bundleOffer);
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
 
-    unsigned getShownAttributeValue() const { return _shownValue; }
-    bool isUpgradeButtonVisible() const { return _upgradeButtonVisible; }
-    KXChallengePreGameScreenModel* getModel() const { return _model; }
-    KXDollarPurchaseCellViewModel* getOffer() const { return _offer; }
+    virtual AddCurrencyFunc getAddCurrencyToUserDataFunc() const { return addCurrencyFunc; }
+    virtual void setAddCurrencyToUserDataFunc(AddCurrencyFunc addCurrency) { addCurrencyFunc = std::move(addCurrency); }
+    void setUpgradeAttributeCallback(UpgradeAttributeFunc upgrade) { upgradeFunc = std::move(upgrade); }
+
+    // Called by the shell's upgrade from this screen: the new points show and
+    // the upgrade button goes.
+    void updateAttributeBar(unsigned newAttributeValue);
+    void updateUpsellView();
+    void updateAttributeSkillLevel(unsigned attributeValue);
+    void setUpgradeBadge();
+    void updateUpgradeMessage();
+    void updateUnlockShotPanel();
+    void updateSkillMeter(int points, int required);
+    void upgradeButtonPressCallback(eng::Ref* sender);
+    void attributeUpgradeCompleted(float dt);
+    void openShotUnlockedPopup();
+    void skipButtonPressCallback(eng::Ref* sender);
+    void bundleButtonPressCallback(eng::Ref* sender);
+    // The level of the batsman's next stylish shot: his unlocked shots plus one.
+    unsigned getIndexOfShotToUnlock() const;
+
+    unsigned getShownAttributeValue() const { return shownValue; }
+    bool isUpgradeButtonVisible() const;
+    KXChallengePreGameScreenModel* getModel() const { return offer; }
+    KXDollarPurchaseCellViewModel* getOffer() const { return bundleOffer; }
+    SpineButton* getBatsmanButton() const { return batsmanButton; }
 
 private:
     friend struct eng::Construction;
     KXAttributeUpsellLayer() = default;
-    using eng::Layer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, CLevelData* level,
-              KXChallengePreGameScreenModel* model, KXDollarPurchaseCellViewModel* offer);
+    void loadScreenAssets();
+    void showBundleView();
+    void navigateOn(const char* text);
+    void showElement(const char* name, bool visible);
+    eng::Label* label(const char* name) const;
+    std::string firstName() const;
 
-    NavigationCallback _navigation;
-    HandleHUDVisibilityFunc _hud;
-    CLevelData* _level = nullptr;
-    KXChallengePreGameScreenModel* _model = nullptr;
-    KXDollarPurchaseCellViewModel* _offer = nullptr;
-    UpgradeAttributeCallback _upgrade;
-    AddCurrencyFunc _addCurrency;
-    unsigned _shownValue = 0;
-    bool _upgradeButtonVisible = true;
+    CLevelData* level = nullptr;
+    SpineButton* batsmanButton = nullptr;
+    KXChallengePreGameScreenModel* offer = nullptr;
+    KXDollarPurchaseCellViewModel* bundleOffer = nullptr;
+    UpgradeAttributeFunc upgradeFunc;
+    AddCurrencyFunc addCurrencyFunc;
+    eng::EventListenerCustom* overlayClosedListener = nullptr;
+    unsigned shownValue = 0;
+    bool upgraded = false;
+    bool bundleTaken = false;
+    bool waitingForOverlay = false;
+    bool navigated = false;
 };

@@ -1,8 +1,178 @@
 #include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
 
 #include "Classes/PresentationModels/KXPostGameScreenModel.h"
+#include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/Widgets/KXSkeletonAnimation.h"
+#include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
+#include "engine/CallFunc.h"
+#include "engine/DataTree.h"
+#include "engine/DelayTime.h"
+#include "engine/LayerColor.h"
+#include "engine/Sequence.h"
 
-unsigned KXInfiniteModePostGameScreen::rewardTotal() const { return _model->getBaseReward(); }
+namespace {
+
+constexpr const char* kFlyStep = "playRewardCollectionAnimation";
+constexpr const char* kAdsStep = "openAdsScreenIfAvailable";
+constexpr const char* kLeaveStep = "showNextScreen";
+constexpr const char* kTavinStep = "animateTavinAvatarWithDelay";
+constexpr int kAvatarZOrder = 2;
+
+unsigned batsmanRuns(eng::Array* batsmen, size_t index) {
+    if (!batsmen || index >= batsmen->count()) return 0;
+    auto* player = batsmen->at<Player>(index);
+    BattingStats* stats = player ? player->getBattingStats() : nullptr;
+    return stats && stats->getScore() > 0 ? static_cast<unsigned>(stats->getScore()) : 0;
+}
+
+}  // namespace
+
+KXInfiniteModePostGameScreen* KXInfiniteModePostGameScreen::create(const NavigationCallback& navigation,
+                                                                   const HandleHUDVisibilityFunc& hud,
+                                                                   unsigned partnershipsPlayed,
+                                                                   const OpenAdsScreenFunc& ads) {
+    return eng::create<KXInfiniteModePostGameScreen>(
+        [&](KXInfiniteModePostGameScreen* made) { return made->init(navigation, hud, partnershipsPlayed, ads); });
+}
+
+bool KXInfiniteModePostGameScreen::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
+                                        unsigned partnerships, const OpenAdsScreenFunc& delegate) {
+    if (!initPostGame(SCREEN_INFINITE_POST_GAME, navigation, hud, delegate)) return false;
+    partnershipsPlayed = partnerships;
+    if (eng::Node* leaderboards = getElement(kLeaderboardsButton)) leaderboards->setVisible(false);
+    addSpineAvatars();
+    return true;
+}
+
+void KXInfiniteModePostGameScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
+    KXBaseLayer::addElement(element, parent);
+    if (!element || !parent || element->textForKey("type") != "button") return;
+    const std::string name = element->textForKey("name");
+    KXLayoutManager::PressCallback handler;
+    if (name == kReplayButton) {
+        handler = [this](eng::Ref* sender) { playAgainButtonPressCallback(sender); };
+    } else if (name == kMainMenuButton) {
+        handler = [this](eng::Ref* sender) { mainMenuButtonPressCallback(sender); };
+    } else if (name == kLeaderboardsButton) {
+        // Never shown: the leaderboards are not offered from here.
+        handler = [](eng::Ref*) {};
+    } else {
+        return;
+    }
+    addLayoutButton(element, parent, handler);
+}
+
+void KXInfiniteModePostGameScreen::addSpineAvatars() {
+    const eng::Size area = ScreenState::getInstance()->getVisibleSize(false);
+    const std::string json = std::string(kAvatarSkeleton) + ".json";
+    const std::string atlas = std::string(kAvatarSkeleton) + ".atlas";
+    if (KXSkeletonAnimation* orsel = KXSkeletonAnimation::create(json, atlas, 1.0f)) {
+        orsel->setPosition(0.271f * area.width, 0.678f * area.height);
+        orsel->setScale(0.54f);
+        safeAreaLayer->addChild(orsel, kAvatarZOrder);
+        orsel->setSkin("Orsel");
+        orsel->setAnimation(0, "idle", true);
+    }
+    if (KXSkeletonAnimation* tavin = KXSkeletonAnimation::create(json, atlas, 1.0f)) {
+        tavin->setPosition(0.729f * area.width, 0.678f * area.height);
+        tavin->setScaleX(-0.54f);
+        tavin->setScaleY(0.54f);
+        tavin->setName(kTavinAvatarName);
+        safeAreaLayer->addChild(tavin, kAvatarZOrder);
+        tavin->setSkin("Tavin");
+        scheduleOnce([this](float dt) { animateTavinAvatarWithDelay(dt); }, 0.7f, kTavinStep);
+    }
+}
+
+void KXInfiniteModePostGameScreen::animateTavinAvatarWithDelay(float) {
+    if (auto* tavin = dynamic_cast<eng::SkeletonAnimation*>(safeAreaLayer->getChildByName(kTavinAvatarName)))
+        tavin->setAnimation(0, "idle", true);
+}
+
+void KXInfiniteModePostGameScreen::showResults(KXPostGameScreenModel* shown) {
+    // Once: the leaderboard gets the score a single time.
+    if (!keepModel(shown)) return;
+    MatchEndData* end = model->getMatchEndData();
+    if (eng::Node* record = getElement(kNewHighScoreLabel)) record->setVisible(end && end->getIsNewHighScoreAchieved());
+    eng::Array* batsmen = end ? end->getBatsmenList() : nullptr;
+    setLabelText("label_orsel_score", std::to_string(batsmanRuns(batsmen, 0)));
+    setLabelText("label_tavin_score", std::to_string(batsmanRuns(batsmen, 1)));
+    const unsigned score = end ? end->getMatchScore() : model->getMatchScore();
+    const unsigned balls = end ? end->getBallsPlayed() : 0;
+    setLabelText("label_total_runs", "TOTAL RUNS: " + std::to_string(score));
+    setLabelText("label_overs", "OVERS: " + std::to_string(balls / 6) + "." + std::to_string(balls % 6));
+    setLabelText("label_dollars_earned_value", std::to_string(model->getBaseReward()));
+    KX::Helper::submitLeaderboardsScore(static_cast<int32_t>(score));
+}
+
+unsigned KXInfiniteModePostGameScreen::reward() const { return model ? model->getBaseReward() : 0; }
+
+void KXInfiniteModePostGameScreen::startPayout(bool mainMenu) {
+    // The first press, whatever the amount, is the only one that counts.
+    if (!beginPayout()) return;
+    toMainMenu = mainMenu;
+    if (addCurrencyFunc && reward() > 0) addCurrencyFunc(reward());
+    scheduleFlight([this](float dt) { playRewardCollectionAnimation(dt); }, kFlyStep, kFlight);
+}
+
+void KXInfiniteModePostGameScreen::playAgainButtonPressCallback(eng::Ref*) { startPayout(false); }
+
+void KXInfiniteModePostGameScreen::mainMenuButtonPressCallback(eng::Ref*) { startPayout(true); }
+
+void KXInfiniteModePostGameScreen::playRewardCollectionAnimation(float) {
+    if (reward() == 0) {
+        unschedule(kFlyStep);
+        flights.abandoned(kFlight);
+        rewardAnimCompleted(nullptr);
+        return;
+    }
+    eng::Node* panel = getElement("PANEL_Partnership_White");
+    flyDollar(getElement("ICON_Dollar"), panel ? panel->getLocalZOrder() : 0, SCREEN_INFINITE_POST_GAME, kFlight);
+}
+
+void KXInfiniteModePostGameScreen::rewardAnimCompleted(eng::EventCustom* event) {
+    if (!claimCompletion(event) || !isPayoutStarted() || rewardCompleted) return;
+    rewardCompleted = true;
+    scheduleOnce([this](float dt) { openAdsScreenIfAvailable(dt); }, kLeaveDelay, kAdsStep);
+}
+
+void KXInfiniteModePostGameScreen::openAdsScreenIfAvailable(float) {
+    const bool shown = ads && ads(ADVERTISEMENT_TYPE_INTERSTITIAL, [this](bool w) { onInterstitialAdClose(w); });
+    if (!shown) scheduleOnce([this](float dt) { showNextScreen(dt); }, kLeaveDelay, kLeaveStep);
+}
+
+void KXInfiniteModePostGameScreen::onInterstitialAdClose(bool) {
+    if (!isScheduled(kLeaveStep)) scheduleOnce([this](float dt) { showNextScreen(dt); }, kLeaveDelay, kLeaveStep);
+}
+
+void KXInfiniteModePostGameScreen::showNextScreen(float) {
+    if (hasLeft()) return;
+    if (toMainMenu) firebasePartnershipEndEvent();
+    leave(toMainMenu);
+}
+
+void KXInfiniteModePostGameScreen::firebasePartnershipEndEvent() {
+    MatchEndData* end = model ? model->getMatchEndData() : nullptr;
+    KXCommonController::getInstance()->logPartnershipEndEvent("Main_Menu", end && end->getIsNewHighScoreAchieved(),
+                                                              reward(), end ? end->getWicketsFallen() : 0,
+                                                              oversText(end ? end->getBallsPlayed() : 0));
+}
+
+void KXInfiniteModePostGameScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
+    if (keyCode != eng::KeyCode::BACK) return;
+    if (busy || !showing || backgroundState) return;
+    eng::Node* menu = getElement(kMainMenuButton);
+    if (!menu || !menu->isVisible()) return;
+    menu->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay), eng::CallFunc::create([this, menu] {
+                                              mainMenuButtonPressCallback(
+                                                  menu->getChildByName(KXLayoutManager::kMenuItemName));
+                                          })));
+}
 
 UIOverlay* KXInfiniteModePostGameScreen::createFromContext(const ScreenContext& context) {
     const auto* arguments = screenArguments<PostGameArguments>(context, "KXInfiniteModePostGameScreen::create");

@@ -1,33 +1,65 @@
 #pragma once
-// The endless partnership's post-game screen: the partnership's reward, paid
-// through the callback the shell gives it.
+// The endless partnership's result: both batsmen idling, each one's runs,
+// the total, the overs, a new high score and the dollars earned; the total
+// goes to the leaderboard once. Play again or main menu pays the dollars at
+// once, flies them to the currency display, offers an interstitial and
+// leaves with "restart" or "next".
 #include "Classes/Screens/PostGame/KXPostGameScreen.h"
+
+namespace eng {
+class SkeletonAnimation;
+}
 
 class KXInfiniteModePostGameScreen : public KXPostGameScreen {
 public:
+    static constexpr const char* kNewHighScoreLabel = "is_new_highscore_label";
+    static constexpr const char* kReplayButton = "BTN_Game_Replay";
+    static constexpr const char* kMainMenuButton = "MainMenu";
+    static constexpr const char* kLeaderboardsButton = "BTN_Leaderboards";
+    static constexpr const char* kFlight = "reward_anim";
+    static constexpr const char* kAvatarSkeleton = "ani_avatarSpine";
+    static constexpr const char* kTavinAvatarName = "TavinSpine";
+
     static KXInfiniteModePostGameScreen* create(const NavigationCallback& navigation,
                                                 const HandleHUDVisibilityFunc& hud, unsigned partnershipsPlayed,
-                                                const AdCallback& ads) {
-        return eng::create<KXInfiniteModePostGameScreen>([&](KXInfiniteModePostGameScreen* s) {
-            s->_partnershipsPlayed = partnershipsPlayed;
-            return s->init(SCREEN_INFINITE_POST_GAME, navigation, hud, ads);
-        });
-    }
-
+                                                const OpenAdsScreenFunc& ads);
     // The table's factory: the booked match's model shown at once, paid through the shell.
     static UIOverlay* createFromContext(const ScreenContext& context);
+    ~KXInfiniteModePostGameScreen() override = default;
 
-    void setAddCurrencyCallbacks(const AddCurrencyCallback& f) override { _addCurrency = f; }
-    unsigned getPartnershipsPlayed() const { return _partnershipsPlayed; }
+    using KXPostGameScreen::init;
+    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, unsigned partnershipsPlayed,
+              const OpenAdsScreenFunc& ads);
+    void addElement(eng::Dictionary* element, eng::Node* parent) override;
+    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    void rewardAnimCompleted(eng::EventCustom* event) override;
+    void showResults(KXPostGameScreenModel* model) override;
+    void setAddCurrencyCallbacks(std::function<void(unsigned)> addCurrency) override {
+        addCurrencyFunc = std::move(addCurrency);
+    }
 
-protected:
-    unsigned rewardTotal() const override;
-    AddCurrencyCallback payer() const override { return _addCurrency; }
+    void playAgainButtonPressCallback(eng::Ref* sender);
+    void mainMenuButtonPressCallback(eng::Ref* sender);
+    void animateTavinAvatarWithDelay(float dt);
+    void playRewardCollectionAnimation(float dt);
+    void openAdsScreenIfAvailable(float dt);
+    void showNextScreen(float dt);
+    void onInterstitialAdClose(bool watched);
+    void addSpineAvatars();
+    void firebasePartnershipEndEvent();
+
+    unsigned getPartnershipsPlayed() const { return partnershipsPlayed; }
+    bool getToMainMenu() const { return toMainMenu; }
 
 private:
     friend struct eng::Construction;
     KXInfiniteModePostGameScreen() = default;
 
-    unsigned _partnershipsPlayed = 0;
-    AddCurrencyCallback _addCurrency;
+    void startPayout(bool mainMenu);
+    unsigned reward() const;
+
+    unsigned partnershipsPlayed = 0;
+    std::function<void(unsigned)> addCurrencyFunc;
+    bool toMainMenu = false;
+    bool rewardCompleted = false;
 };

@@ -1,46 +1,70 @@
 #pragma once
-// The common part of the two post-game screens: the result model they show,
-// the reward they pay through the model's add-currency callback, and the
-// player's way on ("next" or "restart") through the navigation callback.
+// The base of the two result screens: the booked match's model, the ads
+// delegate, the payout that runs once, the dollars flown from a reward panel
+// to the currency display and the way back to the shell with "next" or
+// "restart".
 #include <functional>
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
-#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/MatchEnums.h"
+#include "Classes/Screens/Widgets/RewardFlightTracker.h"
 
 class KXPostGameScreenModel;
 
 class KXPostGameScreen : public KXBaseLayer {
 public:
-    using AdCallback = std::function<bool(AdvertisementType, std::function<void(bool)>)>;
-    using AddCurrencyCallback = std::function<void(unsigned)>;
+    static constexpr const char* kDollarPicture = "Dollar.png";
+    static constexpr unsigned kCoinsPerFlight = 8;
+    static constexpr float kFlightStep = 0.1f;
+    static constexpr unsigned kFlightRepeats = 7;
+    static constexpr float kLeaveDelay = 0.5f;
 
     ~KXPostGameScreen() override;
 
-    // Retains the model and shows it.
-    virtual void showResults(KXPostGameScreenModel* model);
-    // Kept by the endless screen only; the challenge screen pays through the model.
-    virtual void setAddCurrencyCallbacks(const AddCurrencyCallback&) {}
+    // Shows the result the model holds; the screen keeps the model.
+    virtual void showResults(KXPostGameScreenModel* model) = 0;
+    // Hands the screen the operation that adds dollars; kept by the endless screen only.
+    virtual void setAddCurrencyCallbacks(std::function<void(unsigned)> addCurrency) { (void)addCurrency; }
 
-    KXPostGameScreenModel* getModel() const { return _model; }
-    // The end of the reward animation: the rewards go into the balance, once.
-    // Returns the amount paid.
-    unsigned payRewards();
-    // The player moves on: "next" or "restart" reaches the navigation callback
-    // as this screen's own action.
-    void moveOn(bool restart);
+    void rewardAnimIterated(unsigned int total, std::string id) override;
+    // Once the payout has begun the currency display keeps its amount but
+    // offers neither the store nor a video: either would fly coins of its own.
+    void checkAndDisplayHUDs() override;
+
+    KXPostGameScreenModel* getModel() const { return model; }
+    bool isPayoutStarted() const { return payoutStarted; }
+    bool hasLeft() const { return left; }
+
+    // The overs of the balls the way the analytics write them: whole overs
+    // plus a tenth a ball, "%f" (15 balls read "2.300000").
+    static std::string oversText(unsigned balls);
 
 protected:
-    using KXBaseLayer::init;
-    bool init(ScreenName screen, const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-              const AdCallback& ads);
-    virtual unsigned rewardTotal() const = 0;
-    virtual AddCurrencyCallback payer() const;
+    KXPostGameScreen() = default;
 
-    KXPostGameScreenModel* _model = nullptr;
+    using KXBaseLayer::init;
+    bool initPostGame(ScreenName screen, const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
+                      const OpenAdsScreenFunc& ads);
+    // Retains the model; false when there is none or one is kept already.
+    bool keepModel(KXPostGameScreenModel* shown);
+    // The first press starts the payout, whatever the amount; false for any later one.
+    bool beginPayout();
+    // Flies one dollar from the icon (placed in the icon's parent) to the
+    // currency display of the destination screen, above the z given. A coin
+    // that cannot be made still counts as landed, so the flight ends.
+    void flyDollar(eng::Node* icon, int zOrder, ScreenName destination, const std::string& id);
+    // Whether a completion event (or the direct call, null) is this screen's to act on.
+    bool claimCompletion(eng::EventCustom* event);
+    void scheduleFlight(const std::function<void(float)>& step, const std::string& key, const std::string& id);
+    // Sets the UI state none and reports "next" or "restart", once.
+    void leave(bool toNext);
+    void setLabelText(const char* name, const std::string& text);
+
+    OpenAdsScreenFunc ads;
+    KXPostGameScreenModel* model = nullptr;
+    RewardFlightTracker flights;
 
 private:
-    AdCallback _ads;
-    bool _rewardsPaid = false;
-    std::string _moveOnText;
+    bool payoutStarted = false;
+    bool left = false;
 };

@@ -1,0 +1,238 @@
+// The money flow of the challenge result: the double-reward offer, the three
+// paid stages with their dollar flights, the interstitial and leaving.
+#include "Classes/KXShellController.h"
+#include "Classes/PresentationModels/KXPostGameScreenModel.h"
+#include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
+#include "Classes/Screens/Widgets/KXSkeletonAnimation.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Analytics/KXFlurryWrapper.h"
+#include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/GameManager.h"
+#include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/ScreenState.h"
+#include "engine/CallFunc.h"
+#include "engine/DataTree.h"
+#include "engine/DelayTime.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/Sequence.h"
+
+namespace {
+
+constexpr const char* kFirstTimeStep = "playFirstTimeRewardAnim";
+constexpr const char* kPerformanceStep = "playPerformanceRewardAnim";
+constexpr const char* kMatchFeeStep = "playMatchFeeAnim";
+constexpr const char* kLeaveStep = "showNextScreen";
+constexpr int kDoublingZOrder = 2;
+
+unsigned unlockedChallenges() {
+    KXShellController* shell = KXShellController::getExistingInstance();
+    CUserDataManager* users = shell ? shell->getUserDataControllerObject() : nullptr;
+    CUserData* save = users ? users->getUserData() : nullptr;
+    return save ? save->getUnlockedChallengesCount() : 0;
+}
+
+}  // namespace
+
+void KXChallengeModePostGameScreen::pay(unsigned amount) const {
+    if (amount == 0 || !model) return;
+    if (auto addCurrency = model->getFuncAddCurrency()) addCurrency(amount);
+}
+
+void KXChallengeModePostGameScreen::startPayout(bool toNext) {
+    // A second press, or the back key's delayed press, must not pay again.
+    if (!beginPayout()) return;
+    setNavigationButtonsVisibility(false);
+    // The offer cannot be taken once the rewards are being paid.
+    offerClosed = true;
+    if (eng::Node* offer = getElement(kDoubleRewardPanel)) offer->setVisible(false);
+    leavingToNext = toNext;
+    scheduleFlight([this](float dt) { playFirstTimeRewardAnim(dt); }, kFirstTimeStep, kFirstTimeFlight);
+    rewardStage = 1;
+    pay(model ? model->getFirstTimeBonusReward() : 0);
+}
+
+void KXChallengeModePostGameScreen::nextButtonCallback(eng::Ref*) {
+    if (isPayoutStarted()) return;
+    startPayout(true);
+    firebaseChallengeEndEvent("End_Continue");
+}
+
+void KXChallengeModePostGameScreen::replayButtonCallback(eng::Ref*) { startPayout(false); }
+
+void KXChallengeModePostGameScreen::skipButtonPressCallback(eng::Ref* sender) {
+    offerClosed = true;
+    if (eng::Node* offer = getElement(kDoubleRewardPanel)) offer->setVisible(false);
+    nextButtonCallback(sender);
+}
+
+void KXChallengeModePostGameScreen::doubleRewardButtonPressCallback(eng::Ref*) {
+    if (isPayoutStarted() || offerClosed) return;
+    firebaseChallengeEndEvent("2x_Reward_Tapped");
+    bool shown = false;
+    if (ads && KX::Helper::isInternetConnected() && GameManager::sharedGameManager()->_isVideoAvailable())
+        shown = ads(ADVERTISEMENT_TYPE_REWARDED_VIDEO, [this](bool watched) { videoRewardCallback(watched); });
+    if (!shown) {
+        if (navigationCallback) navigationCallback(this, SCREEN_REWARD_CONFIRMATION, NavigationData());
+        return;
+    }
+    if (!funcLogFlurryEvent) return;
+    const char* first = "First_L1_Challenge_Complete_2xreward";
+    if (KXFlurryWrapper::getInstance()->isEventAvailable(first)) {
+        funcLogFlurryEvent(first, nullptr, false);
+    } else {
+        eng::Dictionary* parameters = eng::Dictionary::create();
+        parameters->setObject(eng::String::createWithFormat("%u", unlockedChallenges()), "level_complete");
+        funcLogFlurryEvent("Challenge_End2xreward", parameters, false);
+    }
+}
+
+void KXChallengeModePostGameScreen::videoRewardCallback(bool watched) {
+    offerClosed = true;
+    if (eng::Node* offer = getElement(kDoubleRewardPanel)) offer->setVisible(false);
+    videoWatched = watched;
+    if (watched) playDoubleRewardAnimation();
+}
+
+void KXChallengeModePostGameScreen::playDoubleRewardAnimation() {
+    // The first-time bonus is a one-off gift of the level and is not doubled.
+    struct Doubling {
+        bool base;
+        int track;
+        const char* animation;
+    };
+    for (const Doubling& doubling :
+         {Doubling{true, 1, "double_reward_amount_slot_1"}, Doubling{false, 2, "double_reward_amount_slot_2"}}) {
+        const unsigned amount =
+            model ? (doubling.base ? model->getBaseReward() : model->getPerformanceBonusReward()) : 0;
+        if (amount == 0) continue;
+        KXSkeletonAnimation* skeleton = KXSkeletonAnimation::create(std::string(kDoublingSkeleton) + ".json",
+                                                                    std::string(kDoublingSkeleton) + ".atlas", 1.0f);
+        if (skeleton) {
+            skeleton->setPosition(safeAreaLayer->convertToNodeSpace(ScreenState::getInstance()->getVisibleCenter()));
+            safeAreaLayer->addChild(skeleton, kDoublingZOrder);
+            const bool base = doubling.base;
+            skeleton->setCustomEventListener([this, base](int track, const eng::SkeletonEvent& event) {
+                if (base)
+                    baseRewardDoubled(track, event);
+                else
+                    performanceRewardDoubled(track, event);
+            });
+        }
+        // A watched video is owed its doubling even when its animation cannot play.
+        if (!skeleton || !skeleton->setAnimation(doubling.track, doubling.animation, false))
+            doubleReward(doubling.base);
+    }
+    firebaseChallengeEndEvent("2x_Reward_Earned");
+}
+
+void KXChallengeModePostGameScreen::baseRewardDoubled(int, const eng::SkeletonEvent& event) {
+    if (event.name != kDoublingEvent) return;
+    if (!model) {
+        eng::log("FATAL ERROR: Presentation Model is null [KXChallengeModePostGameScreen]");
+        return;
+    }
+    doubleReward(true);
+}
+
+void KXChallengeModePostGameScreen::performanceRewardDoubled(int, const eng::SkeletonEvent& event) {
+    if (event.name != kDoublingEvent) return;
+    if (!model) {
+        eng::log("FATAL ERROR: Presentation Model is null [KXChallengeModePostGameScreen]");
+        return;
+    }
+    doubleReward(false);
+}
+
+void KXChallengeModePostGameScreen::doubleReward(bool base) {
+    if (!model) return;
+    if (base) {
+        model->setBaseReward(model->getBaseReward() * 2);
+        setLabelText(firstTimeLayout ? "panel_3_value_label" : "panel_5_value_label",
+                     std::to_string(model->getBaseReward()));
+    } else {
+        model->setPerformanceBonusReward(model->getPerformanceBonusReward() * 2);
+        setLabelText(firstTimeLayout ? "panel_2_value_label" : "panel_4_value_label",
+                     std::to_string(model->getPerformanceBonusReward()));
+    }
+}
+
+void KXChallengeModePostGameScreen::flyFromPanel(int firstTimePanel, int otherPanel, const char* id) {
+    const int panel = firstTimeLayout ? firstTimePanel : otherPanel;
+    eng::Node* gameOver = getElement(kGameOverPanel);
+    char cash[32];
+    std::snprintf(cash, sizeof cash, "panel%d_cash_sp", panel);
+    flyDollar(getElement(cash), gameOver ? gameOver->getLocalZOrder() : 0, SCREEN_CHALLENGE_POST_GAME, id);
+}
+
+void KXChallengeModePostGameScreen::playFirstTimeRewardAnim(float) {
+    if (firstTimeLayout) {
+        flyFromPanel(1, 1, kFirstTimeFlight);
+        return;
+    }
+    unschedule(kFirstTimeStep);
+    flights.abandoned(kFirstTimeFlight);
+    rewardAnimCompleted(nullptr);
+}
+
+void KXChallengeModePostGameScreen::playPerformanceRewardAnim(float) { flyFromPanel(2, 4, kPerformanceFlight); }
+
+void KXChallengeModePostGameScreen::playMatchFeeAnim(float) { flyFromPanel(3, 5, kMatchFeeFlight); }
+
+void KXChallengeModePostGameScreen::rewardAnimCompleted(eng::EventCustom* event) {
+    // Another screen's coins landing is no stage of this payout.
+    if (!claimCompletion(event)) return;
+    if (rewardStage == 0) return;
+    const bool performance = model && model->getPerformanceBonusReward() > 0;
+    const bool base = model && model->getBaseReward() > 0;
+    if (rewardStage == 1) {
+        rewardStage = 2;
+        if (performance) {
+            scheduleFlight([this](float dt) { playPerformanceRewardAnim(dt); }, kPerformanceStep, kPerformanceFlight);
+            pay(model->getPerformanceBonusReward());
+            return;
+        }
+    }
+    if (rewardStage == 2) {
+        rewardStage = 3;
+        if (base) {
+            scheduleFlight([this](float dt) { playMatchFeeAnim(dt); }, kMatchFeeStep, kMatchFeeFlight);
+            pay(model->getBaseReward());
+            return;
+        }
+    }
+    if (finishing) return;
+    finishing = true;
+    bool shown = false;
+    if (!videoWatched && ads)
+        shown = ads(ADVERTISEMENT_TYPE_INTERSTITIAL, [this](bool w) { onInterstitialAdClose(w); });
+    if (!shown) scheduleOnce([this](float dt) { showNextScreen(dt); }, kLeaveDelay, kLeaveStep);
+}
+
+void KXChallengeModePostGameScreen::onInterstitialAdClose(bool) {
+    if (!isScheduled(kLeaveStep)) scheduleOnce([this](float dt) { showNextScreen(dt); }, kLeaveDelay, kLeaveStep);
+}
+
+void KXChallengeModePostGameScreen::showNextScreen(float) {
+    if (leavingToNext) KXCommonController::getInstance()->setPreChallengeUpgradeDone(false);
+    leave(leavingToNext);
+}
+
+void KXChallengeModePostGameScreen::firebaseChallengeEndEvent(const std::string& action) {
+    MatchEndData* end = model ? model->getMatchEndData() : nullptr;
+    KXCommonController::getInstance()->logChallengeEndEvent(action, end ? end->getWicketsFallen() : 0,
+                                                            oversText(end ? end->getBallsPlayed() : 0));
+}
+
+void KXChallengeModePostGameScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
+    if (keyCode != eng::KeyCode::BACK) return;
+    if (busy || !showing || backgroundState) return;
+    eng::Node* next = getElement(kNextButton);
+    if (!next || !next->isVisible()) return;
+    next->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay), eng::CallFunc::create([this, next] {
+                                              nextButtonCallback(next->getChildByName(KXLayoutManager::kMenuItemName));
+                                          })));
+}

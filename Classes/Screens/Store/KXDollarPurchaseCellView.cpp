@@ -1,0 +1,72 @@
+#include "Classes/Screens/Store/KXDollarPurchaseCellView.h"
+
+#include <climits>
+
+#include "Classes/PresentationModels/KXDollarPurchaseCellViewModel.h"
+#include "Classes/Screens/KXLayoutManager.h"
+#include "KX-Common/Utilities/support.h"
+#include "engine/DataTree.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
+
+KXDollarPurchaseCellView* KXDollarPurchaseCellView::create(KXDollarPurchaseCellViewModel* model, int row) {
+    return eng::create<KXDollarPurchaseCellView>(
+        [&](KXDollarPurchaseCellView* made) { return made->init(model, row); });
+}
+
+bool KXDollarPurchaseCellView::init(KXDollarPurchaseCellViewModel* cellModel, int row) {
+    // The cell neither navigates nor asks for the currency display itself.
+    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    model = cellModel;
+    screenName = SCREEN_DOLLAR_PURCHASE_CELL;
+    populateBaseScreen(eng::String::create(kLayoutName));
+    startTransitionWithOrientation(false);
+    loadScreenAssets(row);
+    removeLayerOffset();
+    model = nullptr;
+    return true;
+}
+
+void KXDollarPurchaseCellView::addElement(eng::Dictionary* element, eng::Node* parent) {
+    KXBaseLayer::addElement(element, parent);
+    if (!element || !parent || element->textForKey("type") != "button" || element->textForKey("name") != kButtonName)
+        return;
+    const KXDollarPurchaseCellViewModel::SelectorCallback callback =
+        model ? model->getSelectorCallback() : KXDollarPurchaseCellViewModel::SelectorCallback();
+    if (!callback) {
+        eng::log("Callback is not set for button press");
+        return;
+    }
+    addLayoutButton(element, parent, callback);
+}
+
+void KXDollarPurchaseCellView::loadScreenAssets(int row) {
+    eng::Node* button = getElement(kButtonName);
+    auto* item =
+        button ? dynamic_cast<eng::MenuItemSprite*>(button->getChildByName(KXLayoutManager::kMenuItemName)) : nullptr;
+    if (item) item->setTag(row);
+    if (!model) return;
+    if (auto* cash = dynamic_cast<eng::Sprite*>(getElement("HUD_cash")))
+        cash->setTexture(model->getSoftCurrencyAssetName());
+    if (row == 0) {
+        if (eng::Node* cost = getElement("bundle_cost_label")) cost->setVisible(false);
+        if (item) {
+            item->setNormalImage(eng::Sprite::create(kFreePicture));
+            item->setSelectedImage(eng::Sprite::create(kFreePicture));
+            // A literal: it outlives the item.
+            item->setUserData(const_cast<char*>(kVideoRowTarget));
+        }
+    }
+    const unsigned amount = model->getSoftCurrencyValue();
+    eng::String* shown = formatNumberByAddingCommas(amount > INT_MAX ? INT_MAX : static_cast<int>(amount));
+    if (auto* value = dynamic_cast<eng::Label*>(getElement("bundle_value_label")))
+        value->setString(shown ? shown->getText() : std::to_string(amount));
+}
+
+UIOverlay* KXDollarPurchaseCellView::createFromContext(const ScreenContext& context) {
+    const auto* arguments = screenArguments<DollarPurchaseCellArguments>(context, "KXDollarPurchaseCellView::create");
+    return arguments ? create(arguments->model, arguments->row) : nullptr;
+}
