@@ -6,6 +6,8 @@
 //   back              releases the back key
 //   type NAME TEXT    begins editing the edit box NAME, types TEXT, presses return
 //   wait N            steps N frames
+//   await NAME [N]    steps frames until a button NAME is shown (at most N
+//                     frames, 3600 by default); it cannot act when none shows
 // Touches go through the event dispatcher like a player's, so whatever
 // covers a button takes the tap. The screen view refreshes after every
 // command and after every frame stepped.
@@ -17,7 +19,7 @@ namespace host {
 class ScreenView;
 
 struct ScriptCommand {
-    enum class Kind { Press, Tap, Back, Type, Wait };
+    enum class Kind { Press, Tap, Back, Type, Wait, Await };
     Kind kind = Kind::Wait;
     std::string name;
     std::string text;

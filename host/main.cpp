@@ -45,7 +45,8 @@ void usage() {
         "              [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT] [--screen short|full|off]\n"
         "              [--account-service URL] [--data-host URL] [--ca-bundle FILE]\n"
         "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
-        "  --level ID      the challenge to play (default 1; \"\" plays none)\n"
+        "  --level ID      the challenge to play (default 1; \"\" plays none); on a fresh install\n"
+        "                  the tutorial is played by taps first, and no challenge unless one is given\n"
         "  --all-levels    play one challenge of each level type (a locked one is opened for\n"
         "                  the run only), then the endless partnership, each to its end\n"
         "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
@@ -53,8 +54,9 @@ void usage() {
         "  --frame WxH   frame size in pixels (default 1080x1920)\n"
         "  --frames N    frames to step unless the director ends first (default 600)\n"
         "  --script FILE   a player's script run after the launch (press NAME, tap X Y, back,\n"
-        "                  type NAME TEXT, wait N; one a line or separated by \";\"); it plays no\n"
-        "                  challenge unless --level is given\n"
+        "                  type NAME TEXT, wait N, await NAME [N]; one a line or separated by\n"
+        "                  \";\"); it plays no challenge unless --level is given, and it plays the\n"
+        "                  tutorial of a fresh install itself\n"
         "  --play TEXT     the same, given inline\n"
         "  --screen MODE   print the screen after every step that changes it: short (default),\n"
         "                  full (with places, sizes and opacities) or off\n"
@@ -176,6 +178,17 @@ int main(int argc, char** argv) {
     if (!caBundle.empty()) ServerSettings::getInstance()->setCaBundlePath(caBundle);
 
     if (!host::launchGame(frameWidth, frameHeight)) return 1;
+    host::ScreenView view(detail, showScreen ? stdout : nullptr);
+    // A fresh install starts with the tutorial: a script plays it by its own
+    // presses; otherwise the host plays it and, unless a challenge was asked
+    // for, ends on the screen it leads to.
+    if (host::isTutorialRunning() && !hasScript) {
+        if (!host::playTutorial(&view)) {
+            host::finish();
+            return 1;
+        }
+        if (!levelGiven) options.level.clear();
+    }
     if (!options.accountService.empty() && !host::signInByDevice()) {
         host::finish();
         return 1;
@@ -189,7 +202,6 @@ int main(int argc, char** argv) {
         host::finish();
         return 1;
     }
-    host::ScreenView view(detail, showScreen ? stdout : nullptr);
     int scriptFailures = 0;
     if (hasScript) {
         host::PlayerScript player(&view);
