@@ -3,12 +3,13 @@
 // the bowler rating means, what the batsman's flair is or what his confidence
 // does. Its button sends "narrativeDismissed" with the popup; the narrative
 // manager removes it and shows the next.
+#include <cstdint>
 #include <string>
 
 #include "Classes/LevelManager/LevelEnums.h"
 #include "Classes/Screens/Narratives/KXNarrativeCard.h"
 
-enum popup_type {
+enum popup_type : int32_t {
     POPUP_TYPE_LEVEL_OBJECTIVE = 0,
     POPUP_TYPE_BOWLER_RATING = 1,
     POPUP_TYPE_BATSMAN_FLAIR = 2,

@@ -4,9 +4,11 @@
 // that sends the card's elements away. The card stays where its owner put it
 // and goes on taking every touch until the owner removes it. Nothing in the
 // game shows it yet.
+#include <cstdint>
+
 #include "Classes/Screens/Narratives/KXNarrativeCard.h"
 
-enum tierNarrativeType {
+enum tierNarrativeType : int32_t {
     TIER_NARRATIVE_WELCOME = 0,
     TIER_NARRATIVE_INTRO = 1,
 };

@@ -2,6 +2,7 @@
 // A plain intro card of the tutorial's kind: a picture and one line of text,
 // dismissed by a tap anywhere, which sends "gameIntroTappedEvent" like the
 // narrative card's button. Nothing in the game shows it yet.
+#include <cstdint>
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
@@ -11,7 +12,7 @@ class Label;
 class Touch;
 }  // namespace eng
 
-enum e_GameIntroType {
+enum e_GameIntroType : int32_t {
     GAME_INTRO_WELCOME = 0,
     GAME_INTRO_GREAT_JOB = 1,
     GAME_INTRO_THATS_IT = 2,

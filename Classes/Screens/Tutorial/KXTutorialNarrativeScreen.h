@@ -4,9 +4,11 @@
 // the tutorial's analytics, tells the tutorial through "gameIntroTappedEvent"
 // and removes the card. The tutorial adds it to its scene and keeps no
 // pointer to it.
+#include <cstdint>
+
 #include "Classes/Screens/Narratives/KXNarrativeCard.h"
 
-enum tutorial_stage {
+enum tutorial_stage : int32_t {
     TUTORIAL_STAGE_WELCOME = 0,
     TUTORIAL_STAGE_APPRECIATION = 1,
     TUTORIAL_STAGE_THIRD_TEXT = 2,
