@@ -58,8 +58,8 @@ protected:
         screen->addChild(clear);
 
         play = button("play_btn", Vec2(300, 300), [this](Ref*) { pressed.push_back("play"); });
-        MenuItem* off = button("locked_btn", Vec2(500, 300), [this](Ref*) { pressed.push_back("locked"); });
-        off->setEnabled(false);
+        locked = button("locked_btn", Vec2(500, 300), [this](Ref*) { pressed.push_back("locked"); });
+        locked->setEnabled(false);
 
         Node* spot = Node::create();
         spot->setName("spot");
@@ -97,6 +97,7 @@ protected:
     Scene* scene = nullptr;
     Layer* screen = nullptr;
     MenuItem* play = nullptr;
+    MenuItem* locked = nullptr;
     EditBox* box = nullptr;
     ReturnNotes notes;
     std::vector<std::string> pressed;
@@ -179,15 +180,40 @@ TEST_F(ScreenViewTest, APressGoesWhereAPlayersFingerWouldAndAnOverlayTakesIt) {
     EXPECT_TRUE(pressed.empty());
 }
 
+TEST_F(ScreenViewTest, AnAwaitStepsFramesUntilTheButtonShowsOrItsLimitRunsOut) {
+    std::vector<host::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(host::PlayerScript::parse("await locked_btn 20; press locked_btn; await nowhere 3; await play_btn",
+                                          commands, error))
+        << error;
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[3].frames, 3600);
+    screen->scheduleOnce([this](float) { locked->setEnabled(true); }, 5.0f / 60.0f, "unlock");
+    const uint64_t framesBefore = Director::getInstance()->getTotalFrames();
+    host::PlayerScript script(nullptr);
+    EXPECT_EQ(script.run(commands), 1);
+    EXPECT_EQ(pressed, std::vector<std::string>{"locked"});
+    // Five frames until the button showed, three for the one that never does, none for one on the screen.
+    EXPECT_EQ(Director::getInstance()->getTotalFrames() - framesBefore, 8u);
+    EXPECT_TRUE(logs->contains("no button \"nowhere\" showed within 3 frames"));
+}
+
 TEST_F(ScreenViewTest, BadScriptLinesAreRefusedWithTheirLineNumber) {
     struct Case {
         const char* script;
         const char* error;
     } cases[] = {
-        {"wait", "line 1: wait needs a frame count"},    {"\nwait -2", "line 2: wait needs a frame count"},
-        {"tap 1", "line 1: tap needs X and Y"},          {"tap 1 2 3", "line 1: tap needs X and Y"},
-        {"press", "line 1: press needs a button name"},  {"back now", "line 1: back takes nothing"},
-        {"type", "line 1: type needs an edit box name"}, {"wait 1; jump", "line 1: unknown command \"jump\""},
+        {"wait", "line 1: wait needs a frame count"},
+        {"\nwait -2", "line 2: wait needs a frame count"},
+        {"tap 1", "line 1: tap needs X and Y"},
+        {"tap 1 2 3", "line 1: tap needs X and Y"},
+        {"press", "line 1: press needs a button name"},
+        {"back now", "line 1: back takes nothing"},
+        {"type", "line 1: type needs an edit box name"},
+        {"wait 1; jump", "line 1: unknown command \"jump\""},
+        {"await", "line 1: await needs a button name"},
+        {"await ok -1", "line 1: await needs a frame count"},
+        {"await ok 1 2", "line 1: await needs a button name and at most a frame count"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
