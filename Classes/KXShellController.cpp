@@ -9,6 +9,7 @@
 #include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/Managers/KXUpsellPromptManager.h"
 #include "Classes/MoreGamesManager/MoreGamesManager.h"
+#include "Classes/Screens/Narratives/KXLevelNarrativeManager.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/Screens/Widgets/KXCurrencyHUDController.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
@@ -44,6 +45,7 @@ void KXShellController::resetForTests() {
 KXShellController::~KXShellController() {
     rememberMainScene(nullptr);
     removeMatchListeners();
+    eng::safeRelease(_levelNarrativeManager);
     eng::safeRelease(_unlockedSkillsQueue);
     eng::safeRelease(_unlockedItemsQueue);
     if (_gameDataListener) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_gameDataListener);
@@ -115,9 +117,9 @@ void KXShellController::registerMatchListeners() {
 
 void KXShellController::removeMatchListeners() {
     eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
-    for (eng::EventListenerCustom** listener :
-         {&_matchEndListener, &_matchRestartListener, &_matchForfeitListener, &_fetchLMSListener,
-          &_tutorialCompletedListener, &_jsonDownloadListener, &_anonymousLoginListener}) {
+    for (eng::EventListenerCustom** listener : {&_matchEndListener, &_matchRestartListener, &_matchForfeitListener,
+                                                &_fetchLMSListener, &_tutorialCompletedListener, &_jsonDownloadListener,
+                                                &_anonymousLoginListener, &_narrativesDismissedListener}) {
         if (*listener) events->removeEventListener(*listener);
         eng::safeRelease(*listener);
     }

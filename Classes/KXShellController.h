@@ -56,6 +56,7 @@ class SkillData;
 class KXChallengePreGameScreenModel;
 class KXDollarPurchaseCellViewModel;
 class KXPostGameScreenModel;
+class KXLevelNarrativeManager;
 
 #include "Classes/Screens/ScreenName.h"
 #include "Classes/TeamManager/PlayerEnums.h"
@@ -243,7 +244,13 @@ public:
     void dispatchMatchStartEvent();
     void dispatchMatchRestartEvent();
     void setBattingAndBowlingTeamsInLevelData();
+    // The narratives the selected challenge asks for and the player has not
+    // seen show first; the match starts once the last is dismissed, or at
+    // once when there are none.
     void showLevelNarrativePopupsAndStartMatch();
+    void allLevelNarrativePopupsDismissedEventListener(eng::EventCustom* event);
+    // The narrative popups on show before a match, or null.
+    KXLevelNarrativeManager* getLevelNarrativeManager() const { return _levelNarrativeManager; }
     void matchRestartEventListener(eng::EventCustom* event);
     void fetchLMSDataOnMatchRestartEventListener(eng::EventCustom* event);
     void saveChallengeMatchCompleted();
@@ -420,6 +427,8 @@ private:
     eng::EventListenerCustom* _tutorialCompletedListener = nullptr;
     eng::EventListenerCustom* _jsonDownloadListener = nullptr;
     eng::EventListenerCustom* _anonymousLoginListener = nullptr;
+    eng::EventListenerCustom* _narrativesDismissedListener = nullptr;
+    KXLevelNarrativeManager* _levelNarrativeManager = nullptr;
     unsigned _pendingJsonDownloads = 0;
     eng::Array* _unlockedSkillsQueue = nullptr;
     eng::Array* _unlockedItemsQueue = nullptr;

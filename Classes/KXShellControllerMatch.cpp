@@ -8,6 +8,7 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/LevelManager/EndlessPartnershipData.h"
+#include "Classes/Screens/Narratives/KXLevelNarrativeManager.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
@@ -25,6 +26,7 @@
 #include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/EventListenerCustom.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/String.h"
@@ -110,7 +112,8 @@ void KXShellController::startMatch(CLevelData* level) {
         if (CLevelInfo* record = CLevelInfo::create(first); record && save) save->addLevelInfoObjectToUserData(record);
     }
     setBattingAndBowlingTeamsInLevelData();
-    dispatchMatchStartEvent();
+    // The level's narratives come before its first ball.
+    showLevelNarrativePopupsAndStartMatch();
 }
 
 void KXShellController::setBattingAndBowlingTeamsInLevelData() {
@@ -177,7 +180,55 @@ void KXShellController::showLevelNarrativePopupsAndStartMatch() {
     // The launch expects the shell's second layer; a scene without one is left alone.
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();
     if (running && running->getChildrenCount() > 1) running->getChildren()[1]->removeChildByTag(2, true);
-    // No narrative is chosen before a match, so the match starts at once.
+    if (_levelNarrativeManager) {
+        eng::log(
+            "WARNING: KXShellController::showLevelNarrativePopupsAndStartMatch: the narratives are showing "
+            "already; the match starts after them.");
+        return;
+    }
+    CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
+    CUserData* save = _userDataManager ? _userDataManager->getUserData() : nullptr;
+    const uint8_t mask =
+        level ? KXLevelNarrativeManager::narrativesToShow(level->getNarrativeMask(), level->getLevelType(), save) : 0;
+    if (mask == 0) {
+        dispatchMatchStartEvent();
+        return;
+    }
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+    _narrativesDismissedListener = events->addCustomEventListener(
+        KXLevelNarrativeManager::kAllDismissedEvent,
+        [this](eng::EventCustom* event) { allLevelNarrativePopupsDismissedEventListener(event); });
+    eng::safeRetain(_narrativesDismissedListener);
+    _levelNarrativeManager = KXLevelNarrativeManager::create(mask);
+    if (!_levelNarrativeManager) {
+        // No popup could be shown: nothing would ever be dismissed.
+        eng::log(
+            "ERROR: KXShellController::showLevelNarrativePopupsAndStartMatch could show no narrative; the match "
+            "starts at once.");
+        events->removeEventListener(_narrativesDismissedListener);
+        eng::safeRelease(_narrativesDismissedListener);
+        dispatchMatchStartEvent();
+        return;
+    }
+    _levelNarrativeManager->retain();
+}
+
+void KXShellController::allLevelNarrativePopupsDismissedEventListener(eng::EventCustom* event) {
+    if (!event) {
+        eng::log(
+            "ERROR: Invalid input argumnet passed to "
+            "KXShellController::allLevelNarrativePopupsDismissedEventListener.");
+        return;
+    }
+    // Another queue's end starts nothing.
+    if (!_levelNarrativeManager || event->getUserData() != _levelNarrativeManager) return;
+    // Its own listener is still at work in this dispatch: it goes at the end of the frame.
+    _levelNarrativeManager->autorelease();
+    _levelNarrativeManager = nullptr;
+    if (_narrativesDismissedListener) {
+        eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_narrativesDismissedListener);
+        eng::safeRelease(_narrativesDismissedListener);
+    }
     dispatchMatchStartEvent();
 }
 

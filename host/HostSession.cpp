@@ -13,9 +13,14 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/AccountServiceSettings.h"
+#include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/Narratives/KXLevelNarrativeManager.h"
+#include "Classes/Screens/Narratives/KXLevelNarrativeScreen.h"
 #include "Classes/Screens/OlderScenes/KXMainScreen.h"
 #include "Classes/Screens/PostGame/KXPostGameScreen.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
+#include "Classes/Screens/Start/KXShellScene.h"
+#include "Classes/Screens/Tutorial/TutorialScreen.h"
 #include "Classes/Screens/UIOverlay.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/TeamManager/CTeamData.h"
@@ -34,13 +39,17 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/HttpClient.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "engine/internal/InputInjector.h"
 #include "host-app/HostApp.h"
 #include "host/MatchDriver.h"
 #include "host/PostGameDriver.h"
+#include "host/ScreenView.h"
+#include "host/TutorialDriver.h"
 
 namespace host {
 
@@ -165,6 +174,34 @@ Deliveries tapThenTire(int tapEarly) {
     return deliveries;
 }
 
+// Half a second: what a player takes to read a card.
+constexpr int kLookFrames = 30;
+
+// The narratives a challenge shows before its match, each read and tapped
+// away; false when they were still there after a minute.
+bool dismissNarratives() {
+    KXShellController* shell = KXShellController::getInstance();
+    eng::Director* director = eng::Director::getInstance();
+    for (int frame = 0; frame < 3600 && shell->getLevelNarrativeManager(); ++frame) {
+        eng::Scene* running = director->getRunningScene();
+        KXLevelNarrativeScreen* popup = nullptr;
+        for (eng::Node* child : running ? running->getChildren() : std::vector<eng::Node*>())
+            if (auto* found = dynamic_cast<KXLevelNarrativeScreen*>(child)) popup = found;
+        eng::Node* button = popup ? popup->getElement(KXNarrativeCard::kButtonName) : nullptr;
+        eng::Node* item = button ? button->getChildByName(KXLayoutManager::kMenuItemName) : nullptr;
+        if (item && frame % kLookFrames == kLookFrames - 1) {
+            eng::Label* text = popup->getBodyLabel();
+            eng::log("host: before the match: \"%s\"; the player taps %s", text ? text->getString().c_str() : "",
+                     KXNarrativeCard::kButtonName);
+            eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(item));
+        }
+        director->stepFrame();
+    }
+    if (!shell->getLevelNarrativeManager()) return true;
+    eng::log("host: the narratives before the match were not dismissed");
+    return false;
+}
+
 // Plays the match `launch` starts with those answers to its deliveries, and
 // reports every ball and the end record.
 bool playLaunchedMatch(const std::string& id, const Deliveries& deliveries, const std::function<void()>& launch) {
@@ -187,6 +224,7 @@ bool playLaunchedMatch(const std::string& id, const Deliveries& deliveries, cons
     });
     GamePlay* earlier = autoplay::MatchDriver::scene();
     launch();
+    if (!dismissNarratives()) return false;
     eng::Director::getInstance()->stepFrame();  // the match scene replaces the running one
     GamePlay* scene = autoplay::MatchDriver::scene();
     if (!scene || scene == earlier) {
@@ -223,12 +261,53 @@ bool playLevel(CLevelData* level, int tapEarly, const Deliveries& deliveries) {
 
 }  // namespace
 
+bool isTutorialRunning() {
+    // The start sequence may have chosen the tutorial without its frame having come yet.
+    return autoplay::TutorialDriver::running() ||
+           (KXShellController::getInstance()->isFirstGameLaunch() &&
+            !eng::UserDefault::getInstance()->getBoolForKey("isTutorialPlayed", false));
+}
+
+bool playTutorial(ScreenView* view) {
+    autoplay::TutorialDriver driver;
+    driver.onTap([view](const std::string& line) {
+        if (view) view->note(line);
+    });
+    driver.onFrame([view] {
+        if (view) view->refresh();
+    });
+    eng::log("host: a fresh install: the tutorial plays");
+    if (!autoplay::TutorialDriver::running()) eng::Director::getInstance()->stepFrame();
+    if (!driver.playToEnd()) {
+        eng::log("host: the tutorial did not end");
+        return false;
+    }
+    eng::log("host: the tutorial is over after %d cards and %d balls; isTutorialPlayed is %s",
+             static_cast<int>(driver.cardTexts().size()), driver.ballsCompleted(),
+             eng::UserDefault::getInstance()->getBoolForKey("isTutorialPlayed", false) ? "stored" : "not stored");
+    // What the shell flow put up: the home screen with the challenge selection over it.
+    UIOverlaysManager* overlays = KXShellController::getInstance()->getUIOverlaysManager();
+    eng::Array* stack = overlays ? overlays->getOverLayArray() : nullptr;
+    std::string names;
+    if (stack)
+        for (eng::Ref* object : *stack)
+            if (auto* overlay = dynamic_cast<UIOverlay*>(object))
+                names += (names.empty() ? "" : ", ") + overlay->getName();
+    eng::log("host: the shell flow shows %s",
+             names.empty() ? "no screen yet (the home and challenge screens are not built)" : names.c_str());
+    return true;
+}
+
 bool playChallenge(const Options& options) {
     KXShellController* shell = KXShellController::getInstance();
     CLevelDataManager* levels = shell->getLevelDataControllerObject();
     CLevelData* level = levels ? levels->getLevelDataInfo(options.level) : nullptr;
     if (!level) {
         eng::log("host: there is no level \"%s\"", options.level.c_str());
+        return false;
+    }
+    if (isTutorialRunning()) {
+        eng::log("host: the tutorial is running; a challenge can be played after it");
         return false;
     }
     if (level->getLevelType() == LEVEL_TYPE_TUTORIAL || !level->isLevelUnlocked()) {

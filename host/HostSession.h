@@ -5,6 +5,8 @@
 
 namespace host {
 
+class ScreenView;
+
 struct Options {
     std::string resources;
     std::string writable;
@@ -26,6 +28,12 @@ bool startPlatform(const Options& options);
 // splash until the start sequence has run and the game-data update is over;
 // reports the view and what the data managers hold.
 bool launchGame(float frameWidth, float frameHeight);
+// Whether the first launch's tutorial runs or is about to (a fresh install).
+bool isTutorialRunning();
+// Plays the running tutorial to its end by taps as a player would, printing
+// each card and ball and, on the view, what the screen shows; false when it
+// did not end.
+bool playTutorial(ScreenView* view);
 // Plays one challenge as logic, tapping at the chosen frame of every delivery,
 // and reports every ball and the end record; false when it could not be played.
 bool playChallenge(const Options& options);

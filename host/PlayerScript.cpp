@@ -18,6 +18,8 @@ namespace host {
 namespace {
 
 constexpr int kNetworkWaitMs = 100;
+// A minute of frames: enough for any card, popup or ball to come.
+constexpr long kAwaitFrames = 3600;
 
 std::string trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r");
@@ -79,6 +81,18 @@ bool parseCommand(const std::string& text, int line, ScriptCommand& command, std
         if (rest.empty() || !end || *end != '\0' || frames < 0) return fail("wait needs a frame count");
         command.kind = ScriptCommand::Kind::Wait;
         command.frames = frames;
+    } else if (verb == "await") {
+        std::istringstream parts(rest);
+        std::string limit, extra;
+        parts >> command.name >> limit >> extra;
+        if (command.name.empty() || !extra.empty()) return fail("await needs a button name and at most a frame count");
+        command.frames = kAwaitFrames;
+        if (!limit.empty()) {
+            char* end = nullptr;
+            command.frames = std::strtol(limit.c_str(), &end, 10);
+            if (!end || *end != '\0' || command.frames < 0) return fail("await needs a frame count");
+        }
+        command.kind = ScriptCommand::Kind::Await;
     } else {
         return fail("unknown command \"" + verb + "\"");
     }
@@ -106,6 +120,8 @@ std::string describe(const ScriptCommand& c) {
             return "wait " + std::to_string(c.frames);
         case ScriptCommand::Kind::Open:
             return "open " + c.name;
+        case ScriptCommand::Kind::Await:
+            return "await " + c.name + " " + std::to_string(c.frames);
     }
     return "";
 }
@@ -196,6 +212,18 @@ bool PlayerScript::execute(const ScriptCommand& c) {
                 refresh();
             }
             return true;
+        }
+        case ScriptCommand::Kind::Await: {
+            eng::Director* director = eng::Director::getInstance();
+            for (long i = 0; i < c.frames && !director->hasEnded(); ++i) {
+                if (ScreenView::findButton(c.name)) return true;
+                director->stepFrame();
+                ++_frames;
+                refresh();
+            }
+            if (ScreenView::findButton(c.name)) return true;
+            eng::log("script: line %d: no button \"%s\" showed within %ld frames", c.line, c.name.c_str(), c.frames);
+            return false;
         }
     }
     return false;

@@ -9,6 +9,8 @@
 //                     requests in flight to be answered
 //   open SCREEN       opens a screen through the shell's router by its layout
 //                     name, as a button naming it would (open challenge_select)
+//   await NAME [N]    steps frames until a button NAME is shown (at most N
+//                     frames, 3600 by default); it cannot act when none shows
 // Touches go through the event dispatcher like a player's, so whatever
 // covers a button takes the tap. The screen view refreshes after every
 // command and after every frame stepped.
@@ -20,7 +22,7 @@ namespace host {
 class ScreenView;
 
 struct ScriptCommand {
-    enum class Kind { Press, Tap, Back, Type, Wait, Open };
+    enum class Kind { Press, Tap, Back, Type, Wait, Open, Await };
     Kind kind = Kind::Wait;
     std::string name;
     std::string text;

@@ -49,7 +49,7 @@ void usage() {
         "              [--older-scenes] [--seed N] [--clock SECONDS]\n"
         "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
         "  --returning-player  the install has played the tutorial before: the launch goes to the\n"
-        "                  home screen (a fresh install goes to the tutorial)\n"
+        "                  home screen (a fresh install plays the tutorial by taps first)\n"
         "  --level ID      the challenge to play after the launch (default: none); then, without\n"
         "                  a script, the player leaves its result screen and collects the\n"
         "                  store's video\n"
@@ -60,7 +60,8 @@ void usage() {
         "  --frame WxH   frame size in pixels (default 1080x1920)\n"
         "  --frames N    frames to step unless the director ends first (default 600)\n"
         "  --script FILE   a player's script run after the launch (press NAME, tap X Y, back,\n"
-        "                  type NAME TEXT, wait N, open SCREEN; one a line or separated by \";\").\n"
+        "                  type NAME TEXT, wait N, open SCREEN, await NAME [N]; one a line or\n"
+        "                  separated by \";\"); it plays the tutorial of a fresh install itself.\n"
         "                  A challenge tile is the button named by its level id (press 3)\n"
         "  --play TEXT     the same, given inline\n"
         "  --screen MODE   print the screen after every step that changes it: short (default),\n"
@@ -218,12 +219,21 @@ int main(int argc, char** argv) {
     if (!caBundle.empty()) ServerSettings::getInstance()->setCaBundlePath(caBundle);
 
     if (!host::launchGame(frameWidth, frameHeight)) return 1;
+    host::ScreenView view(detail, showScreen ? stdout : nullptr);
+    // A fresh install starts with the tutorial: a script plays it by its own
+    // presses; otherwise the host plays it and, unless a challenge was asked
+    // for, ends on the screen it leads to.
+    if (host::isTutorialRunning() && !hasScript) {
+        if (!host::playTutorial(&view)) {
+            host::finish();
+            return 1;
+        }
+    }
     if (!options.accountService.empty() && !host::signInByDevice()) {
         host::finish();
         return 1;
     }
     eng::Director* director = eng::Director::getInstance();
-    host::ScreenView view(detail, showScreen ? stdout : nullptr);
     if (!options.level.empty() && !host::playChallenge(options)) {
         host::finish();
         return 1;

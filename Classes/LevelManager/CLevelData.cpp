@@ -78,6 +78,7 @@ bool CLevelData::initializeLevelData(eng::Dictionary* entry) {
     _bowlingTeamId = readText(entry, "bowling_team", "");
     _freeRegains = readUnsigned(entry, "free_regains", 0);
     _timingBarEnabled = readBool(entry, "timing_bar");
+    _narrativeMask = narrativeMaskFromText(readText(entry, "narratives", ""));
 
     std::string bowlingIndex = readText(entry, "bowling_index", "");
     if (bowlingIndex.empty()) ENG_ASSERT(false, "FATAL ERROR: This should never happen!");
@@ -93,6 +94,28 @@ bool CLevelData::initializeLevelData(eng::Dictionary* entry) {
     _stadium = createStadiumModel(entry->get<eng::Dictionary>("stadium"));
     if (!_stadium) return false;
     return parseStarsInfoNode(entry->get<eng::Dictionary>("stars"));
+}
+
+uint8_t CLevelData::narrativeMaskFromText(const std::string& csv) {
+    static const struct {
+        const char* name;
+        uint8_t bit;
+    } kNarratives[] = {{"level_objective", 1}, {"bowler_rating", 2}, {"batsman_flair", 4}, {"batsman_confidence", 8}};
+    uint8_t mask = 0;
+    if (csv.empty()) return mask;
+    std::vector<std::string> pieces;
+    split(csv, ',', pieces);
+    for (const std::string& piece : pieces) {
+        bool known = false;
+        for (const auto& narrative : kNarratives) {
+            if (piece != narrative.name) continue;
+            mask = static_cast<uint8_t>(mask | narrative.bit);
+            known = true;
+        }
+        if (!known)
+            eng::log("WARNING: CLevelData: the level narrative \"%s\" is unknown; it is left out.", piece.c_str());
+    }
+    return mask;
 }
 
 bool CLevelData::parseStarsInfoNode(eng::Dictionary* stars) {

@@ -3,6 +3,7 @@
 // partnership level, the tutorial level or a looping copy of a challenge.
 // Holds the level's configuration, the player's progress on it and the data
 // the shell attaches before a match.
+#include <cstdint>
 #include <string>
 
 #include "Classes/TeamManager/CStadium.h"
@@ -34,6 +35,11 @@ public:
     static hud_type stringToHudType(const char* text);
     static ScorecardType stringToScorecardType(const char* text);
     static StarThresholdUnit stringToStarThresholdUnit(const char* text);
+    // The explanations a level asks to show before its match, from the
+    // entry's "narratives" (comma-separated "level_objective",
+    // "bowler_rating", "batsman_flair", "batsman_confidence") as the bits 1,
+    // 2, 4 and 8. An unknown name logs a warning and adds nothing.
+    static uint8_t narrativeMaskFromText(const std::string& csv);
 
     // ---- Configuration ----
     std::string getLevelId() const { return _levelId; }
@@ -57,6 +63,7 @@ public:
     bool isBowlerRatingEnabled() const { return _bowlerRatingEnabled; }
     bool isBatsmanConfidenceEnabled() const { return _batsmanConfidenceEnabled; }
     bool isTimingBarEnabled() const { return _timingBarEnabled; }
+    uint8_t getNarrativeMask() const { return _narrativeMask; }
     eng::Array* getBowlingIndices() const { return _bowlingIndices; }
     eng::Array* getBowlingIndicesForEndlessLoop() const { return _endlessBowlingIndices; }
     CTeamData* getBattingTeam() const { return _battingTeam; }
@@ -124,6 +131,7 @@ private:
     unsigned _star2 = 0;
     unsigned _star3 = 0;
     unsigned _freeRegains = 0;
+    uint8_t _narrativeMask = 0;
     PartialInningsData* _partialScorecard = nullptr;
     eng::Dictionary* _lmsOpponents = nullptr;
     eng::Array* _leaderboards = nullptr;

@@ -190,6 +190,33 @@ TEST_F(LevelDataTest, LoopingCopyShiftsNumberAndId) {
     EXPECT_EQ(level->getLevelId(), "43");
 }
 
+TEST_F(LevelDataTest, NarrativesAreTheBitsOfTheNamesTheEntryLists) {
+    const struct {
+        const char* text;
+        uint8_t mask;
+        bool warned;
+    } cases[] = {
+        {"", 0, false},
+        {"level_objective", 1, false},
+        {"level_objective,bowler_rating", 3, false},
+        {"batsman_confidence,batsman_flair", 12, false},
+        {"bowler_rating,bowler_rating", 2, false},
+        {"level_objective,pace", 1, true},
+        {"Level_Objective", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        logs->clear();
+        EXPECT_EQ(CLevelData::narrativeMaskFromText(c.text), c.mask);
+        EXPECT_EQ(logs->contains("WARNING: CLevelData: the level narrative"), c.warned);
+    }
+    CLevelData* level = CLevelData::create(dict(
+        R"({"narratives": "bowler_rating", "stadium": {}, "stars": {"one": 1, "two": 2, "three": 3, "unit": "runs"}})"));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getNarrativeMask(), 2u);
+    EXPECT_EQ(CLevelData::create(dict(kMinimalEntry))->getNarrativeMask(), 0u);
+}
+
 TEST_F(LevelDataTest, OpponentTableSplitsRunsAndReplacesRepeatedNames) {
     CLevelData* level = CLevelData::create(dict(kMinimalEntry));
     ASSERT_NE(level, nullptr);

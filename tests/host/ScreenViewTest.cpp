@@ -59,8 +59,8 @@ protected:
         screen->addChild(clear);
 
         play = button("play_btn", Vec2(300, 300), [this](Ref*) { pressed.push_back("play"); });
-        MenuItem* off = button("locked_btn", Vec2(500, 300), [this](Ref*) { pressed.push_back("locked"); });
-        off->setEnabled(false);
+        locked = button("locked_btn", Vec2(500, 300), [this](Ref*) { pressed.push_back("locked"); });
+        locked->setEnabled(false);
 
         Node* spot = Node::create();
         spot->setName("spot");
@@ -98,6 +98,7 @@ protected:
     Scene* scene = nullptr;
     Layer* screen = nullptr;
     MenuItem* play = nullptr;
+    MenuItem* locked = nullptr;
     EditBox* box = nullptr;
     ReturnNotes notes;
     std::vector<std::string> pressed;
@@ -192,6 +193,24 @@ TEST_F(ScreenViewTest, OfTwoButtonsOfOneNameThePressGoesToTheOneOnScreen) {
     EXPECT_EQ(host::ScreenView::findButton("play_btn"), later) << "the topmost of those on screen";
 }
 
+TEST_F(ScreenViewTest, AnAwaitStepsFramesUntilTheButtonShowsOrItsLimitRunsOut) {
+    std::vector<host::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(host::PlayerScript::parse("await locked_btn 20; press locked_btn; await nowhere 3; await play_btn",
+                                          commands, error))
+        << error;
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[3].frames, 3600);
+    screen->scheduleOnce([this](float) { locked->setEnabled(true); }, 5.0f / 60.0f, "unlock");
+    const uint64_t framesBefore = Director::getInstance()->getTotalFrames();
+    host::PlayerScript script(nullptr);
+    EXPECT_EQ(script.run(commands), 1);
+    EXPECT_EQ(pressed, std::vector<std::string>{"locked"});
+    // Five frames until the button showed, three for the one that never does, none for one on the screen.
+    EXPECT_EQ(Director::getInstance()->getTotalFrames() - framesBefore, 8u);
+    EXPECT_TRUE(logs->contains("no button \"nowhere\" showed within 3 frames"));
+}
+
 TEST_F(ScreenViewTest, BadScriptLinesAreRefusedWithTheirLineNumber) {
     struct Case {
         const char* script;
@@ -206,6 +225,9 @@ TEST_F(ScreenViewTest, BadScriptLinesAreRefusedWithTheirLineNumber) {
         {"type", "line 1: type needs an edit box name"},
         {"wait 1; jump", "line 1: unknown command \"jump\""},
         {"open nowhere", "line 1: open needs a screen's layout name"},
+        {"await", "line 1: await needs a button name"},
+        {"await ok -1", "line 1: await needs a frame count"},
+        {"await ok 1 2", "line 1: await needs a button name and at most a frame count"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

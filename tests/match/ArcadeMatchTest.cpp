@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Classes/LevelManager/CLevelData.h"
-#include "Classes/Screens/Tutorial/TutorialScreen.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
@@ -21,6 +20,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
+#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "host/MatchDriver.h"
 #include "match/MatchFixture.h"
@@ -204,8 +204,8 @@ TEST_F(ArcadeMatchTest, TutorialForcedDeliveriesScoreThreeAndSixAndEndTheMatch) 
     shape.overs = 1;
     shape.bowlingIndex = "1";
     ASSERT_TRUE(startMatch(makeLevel(shape), true));
-    // What the tutorial screen does: its own scene holds the match layer and forces each delivery.
-    TutorialScreen* screen = TutorialScreen::create();
+    // What the tutorial screen does: a scene of its own holds the match layer and forces each delivery.
+    eng::Scene* screen = eng::Scene::create();
     ASSERT_TRUE(screen);
     GamePlay* layer = GamePlay::create(new TutorialGameType());
     ASSERT_TRUE(layer);

@@ -1,5 +1,6 @@
 // A challenge or the endless partnership launched from the shell, and the
 // plays counted on restart.
+#include "Classes/Screens/Narratives/KXLevelNarrativeScreen.h"
 #include "Classes/Screens/UIOverlay.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
@@ -110,6 +111,41 @@ TEST_F(KXShellControllerMatchTest, ThePartnershipCountsItselfAndTheNarrativeStep
     eng::Director::getInstance()->replaceScene(bare);
     eng::Director::getInstance()->stepFrame();
     shell->showLevelNarrativePopupsAndStartMatch();
+    EXPECT_EQ(starts, 2);
+}
+
+TEST_F(KXShellControllerMatchTest, AChallengeWithTwoNarrativesShowsBothInOrderBeforeItsMatchAndOnlyOnce) {
+    levelManager()->setSelectedChallenge("11");
+    CLevelData* level = levelManager()->getSelectedChallengeModel();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->getNarrativeMask(), 3u) << "the packaged six derby asks for its objective and the bowler rating";
+    level->setUnlockFlagOfLevel();
+    eng::Scene* shellScene = eng::Director::getInstance()->getRunningScene();
+    auto popupOnScene = [shellScene]() -> KXLevelNarrativeScreen* {
+        KXLevelNarrativeScreen* found = nullptr;
+        for (eng::Node* child : shellScene->getChildren())
+            if (auto* popup = dynamic_cast<KXLevelNarrativeScreen*>(child)) found = popup;
+        return found;
+    };
+
+    shell->startChallengeMatch();
+    for (popup_type expected : {POPUP_TYPE_LEVEL_OBJECTIVE, POPUP_TYPE_BOWLER_RATING}) {
+        KXLevelNarrativeScreen* popup = popupOnScene();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getPopupType(), expected);
+        EXPECT_EQ(starts, 0) << "no match before the last narrative is dismissed";
+        ASSERT_TRUE(kxtest::pressLayoutButton(popup, KXNarrativeCard::kButtonName));
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(popupOnScene(), nullptr);
+    EXPECT_EQ(shell->getLevelNarrativeManager(), nullptr);
+    eng::Director::getInstance()->stepFrame();
+    EXPECT_EQ(eng::Director::getInstance()->getEventDispatcher()->listenerCount("allPopupsDismissed"), 0u);
+    EXPECT_TRUE(save()->isLevelTypePlayed(LEVEL_TYPE_SIX_DERBY));
+    EXPECT_TRUE(save()->isBowlerRatingPopupViewed());
+
+    // Seen once, they do not hold up the next start.
+    shell->startChallengeMatch();
     EXPECT_EQ(starts, 2);
 }
 

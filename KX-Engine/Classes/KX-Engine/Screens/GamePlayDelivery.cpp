@@ -358,7 +358,8 @@ void GamePlay::updateStatesOnBowlCompletion() {
         updateGameStateAfterBowlCompletion(ballResult, ballInOver);
     }
     dispatcher()->dispatchCustomEvent("ballCompletedEvent");
-    hideTimingIndicator();
+    // An arcade match's end has taken the timing bar away already: nothing to hide, nothing to report.
+    if (gamePlayState != STATE_MATCH_OVER) hideTimingIndicator();
     removeIncorrectButtonLabel();
 }
 

@@ -177,9 +177,12 @@ void GamePlay::setupControls() {
     const TapLayout firstPass = tapLayoutFor(type, {}, {}, {});
     auto onTap = [this](eng::Ref* sender) { tapButtonPressed(sender); };
     leftTapButton = eng::MenuItemSprite::create();
+    // Named, so that a player's script finds them on the screen.
+    leftTapButton->setName("LeftTapButton");
     leftTapButton->setCallback(onTap);
     giveArt(leftTapButton, art + firstPass.leftArt, firstPass.mirrored);
     rightTapButton = eng::MenuItemSprite::create();
+    rightTapButton->setName("RightTapButton");
     rightTapButton->setCallback(onTap);
     giveArt(rightTapButton, art + firstPass.rightArt, firstPass.mirrored);
     if (matchStartData && matchStartData->isBatsmanConfidenceEnabled()) {

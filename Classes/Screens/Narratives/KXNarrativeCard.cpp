@@ -1,0 +1,82 @@
+#include "Classes/Screens/Narratives/KXNarrativeCard.h"
+
+#include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
+#include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+
+KXNarrativeCard::~KXNarrativeCard() = default;
+
+bool KXNarrativeCard::initCard(const char* cardName) {
+    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    addLayerColorWithOpacity(this, kDimOpacity);
+    populateScreen();
+    if (!getElement(kButtonName) || !getElement(kPanelName)) {
+        eng::log("ERROR: %s has no \"%s\" or no \"%s\" from the layout entry \"%s\"; the card cannot be shown.",
+                 cardName, kButtonName, kPanelName, kLayoutName);
+        return false;
+    }
+    // The overlay's own touch listener, made swallowing: nothing below the card is touched.
+    blockTouchesToLowerLayers(true);
+    return true;
+}
+
+void KXNarrativeCard::populateScreen() {
+    populateBaseScreen(eng::String::create(kLayoutName));
+    startTransitionWithOrientation(false);
+}
+
+bool KXNarrativeCard::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
+
+void KXNarrativeCard::addElement(eng::Dictionary* element, eng::Node* parent) {
+    KXBaseLayer::addElement(element, parent);
+    if (!element || !parent) return;
+    if (element->textForKey("type") != "button" || element->textForKey("name") != kButtonName) return;
+    addLayoutButton(element, parent, [this](eng::Ref* sender) { buttonPressed(sender); });
+}
+
+void KXNarrativeCard::putButtonText(const std::string& text, const char* emptyTextMessage) {
+    if (text.empty()) ENG_ASSERT(false, emptyTextMessage);
+    eng::Node* button = getElement(kButtonName);
+    eng::Node* item = button ? button->getChildByName(KXLayoutManager::kMenuItemName) : nullptr;
+    if (!item) return;
+    buttonLabel =
+        createLabel(text, FONT_SIZE_TITLE_1, FONT_STYLE_1, eng::Color3B(255, 255, 255), KXLayoutManager::kLabelFont);
+    if (!buttonLabel) return;
+    buttonLabel->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
+    item->addChild(buttonLabel);
+}
+
+void KXNarrativeCard::putBodyText(const std::string& text, FontSize size, float widthFraction, float heightFraction,
+                                  const char* emptyTextMessage) {
+    if (text.empty()) ENG_ASSERT(false, emptyTextMessage);
+    eng::Node* panel = getElement(kPanelName);
+    if (!panel) return;
+    bodyLabel = createLabel(text, size, FONT_STYLE_0, eng::Color3B(0, 0, 0), KXLayoutManager::kLabelFont);
+    if (!bodyLabel) return;
+    const eng::Size panelSize = panel->getContentSize();
+    bodyLabel->setHorizontalAlignment(eng::TextHAlignment::CENTER);
+    bodyLabel->setDimensions(panelSize.width * widthFraction, 0);
+    bodyLabel->setPosition(panelSize.width * kTextX, panelSize.height * heightFraction);
+    panel->addChild(bodyLabel);
+}
+
+void KXNarrativeCard::setSpritePicture(const char* elementName, const std::string& picture) {
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(getElement(elementName))) sprite->setTexture(picture);
+}
+
+std::string KXNarrativeCard::getAvatarPicture() const {
+    auto* sprite = dynamic_cast<eng::Sprite*>(getElement(kAvatarName));
+    return sprite ? sprite->getTexturePath() : std::string();
+}
+
+std::string KXNarrativeCard::getIconPicture() const {
+    auto* sprite = dynamic_cast<eng::Sprite*>(getElement(kIconName));
+    return sprite ? sprite->getTexturePath() : std::string();
+}
