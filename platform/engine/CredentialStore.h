@@ -25,14 +25,15 @@ public:
     bool useFileOnWritablePath();
     // Forgets every value and goes back to memory (the file is left alone).
     void useMemoryOnly();
-    bool isFileBacked() const { return !_filePath.empty(); }
+    bool isFileBacked() const { return !_folder.empty(); }
 
 private:
     CredentialStore() = default;
     bool persist() const;
 
     std::map<std::string, std::string> _values;
-    std::string _filePath;
+    // The writable path the file lives on; "" while in memory.
+    std::string _folder;
 };
 
 }  // namespace eng

@@ -1,14 +1,12 @@
 #include "engine/UserDefault.h"
 
-#include <fcntl.h>
 #include <json/json.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
 #include <sstream>
 
-#include "engine/FileSystemCalls.h"
+#include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -72,32 +70,9 @@ bool UserDefault::persist() {
     builder["indentation"] = "";
     std::string text = Json::writeString(builder, root);
 
-    std::string target = filePath();
-    std::string temporary = target + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        log("UserDefault: cannot write the settings file");
+    if (!AtomicFile::write(FileUtils::getInstance()->getWritablePath(), kFileName, text.data(), text.size(),
+                           "UserDefault"))
         return false;
-    }
-    size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    FileSystemCalls* calls = FileSystemCalls::getInstance();
-    bool ok = written == text.size() && calls->fsync(fd) == 0;
-    ok = (calls->close(fd) == 0) && ok;
-    if (!ok || calls->rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        log("UserDefault: cannot write the settings file");
-        return false;
-    }
-    // Until the folder is on disk too, a power loss may bring the old file back.
-    if (!FileUtils::getInstance()->syncDirectory(FileUtils::getInstance()->getWritablePath())) {
-        log("UserDefault: cannot sync the folder of the settings file");
-        return false;
-    }
     _onDisk = true;
     return true;
 }

@@ -128,9 +128,9 @@ TEST_F(SupportJsonTest, AWriteThatCannotCompleteKeepsTheOldFile) {
         chmod(_writable.c_str(), 0755);
     } else {
         // root ignores permissions; a directory squatting on the temporary name blocks it instead.
-        mkdir(writable("save.json.tmp").c_str(), 0755);
+        mkdir(writable("save.json.kxpartial").c_str(), 0755);
         EXPECT_FALSE(writeDataToJSONFile("new", "save.json"));
-        rmdir(writable("save.json.tmp").c_str());
+        rmdir(writable("save.json.kxpartial").c_str());
     }
     EXPECT_EQ(kxtest::readFile(writable("save.json")), "old");
     EXPECT_FALSE(writeDataToJSONFile(nullptr, "x"));
@@ -166,7 +166,7 @@ TEST_F(SupportJsonTest, AWriteWhoseSyncCloseOrRenameFailsReportsItAndKeepsTheOld
         EXPECT_TRUE(logs->contains("ERROR: writeDataToJSONFile failed to write to \"save.json\".\nError number: " +
                                    std::to_string(c.error)));
         EXPECT_EQ(kxtest::readFile(writable("save.json")), "old");
-        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable("save.json.tmp")));
+        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable("save.json.kxpartial")));
     }
     calls->resetForTests();
     EXPECT_TRUE(writeDataToJSONFile("new", "save.json"));
@@ -196,7 +196,7 @@ TEST_F(SupportJsonTest, AWriteSyncsItsFolderAfterTheRename) {
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     char real[4096] = {0};
     ASSERT_NE(realpath(folder.c_str(), real), nullptr);
-    EXPECT_EQ(steps, (std::vector<std::string>{"fsync " + std::string(real) + "/save.json.tmp", "rename",
+    EXPECT_EQ(steps, (std::vector<std::string>{"fsync " + std::string(real) + "/save.json.kxpartial", "rename",
                                                "fsync " + std::string(real)}));
 }
 

@@ -314,14 +314,17 @@ TEST_F(GameDataUpdaterTest, ACopyTextHoldingANulByteIsSavedWholeAndReadAtTheNext
 
 TEST_F(GameDataUpdaterTest, AStartRemovesWhatAKilledWriteLeftBehind) {
     setOnline(false);
-    const char* const left[] = {"userData.json.tmp", "new_copyData.json.tmp", "timeStamps.json.tmp"};
+    const char* const left[] = {"userData.json.kxpartial", "new_copyData.json.kxpartial", "timeStamps.json.kxpartial",
+                                "engine_settings.json.kxpartial"};
     for (const char* name : left) kxtest::writeFile(writable(name), "{\"cut\": ");
     kxtest::writeFile(writable("userData.json"), "{}");
-    kxtest::writeFile(writable("notes.tmpl"), "kept");
+    // Temporary files of anyone else are not the game's to remove.
+    const char* const others[] = {"notes.tmpl", "notes.tmp", "download.part", "userData.json.tmp"};
+    for (const char* name : others) kxtest::writeFile(writable(name), "kept");
     KXShellController::getInstance()->updateGameData();
     for (const char* name : left) EXPECT_FALSE(onWritable(name)) << name;
     EXPECT_TRUE(onWritable("userData.json"));
-    EXPECT_TRUE(onWritable("notes.tmpl"));
+    for (const char* name : others) EXPECT_TRUE(onWritable(name)) << name;
 }
 
 TEST_F(GameDataUpdaterTest, BadAnswersLeaveTheGoodDocumentsInPlace) {
