@@ -143,9 +143,8 @@ bool writeDataToJSONFile(const std::string& text, const std::string& name) {
 }
 
 std::string keepDamagedFileAside(const std::string& name) {
-    std::string side = name + ".damaged";
-    for (int n = 2; doesFileExist(side, true); ++n) side = name + ".damaged-" + std::to_string(n);
-    return renameFileOnWriteablePath(name, side) ? side : std::string();
+    FileUtils* files = FileUtils::getInstance();
+    return files->keepFileAside(files->getWritablePath(), name);
 }
 
 void removeLeftTemporaryFiles() {

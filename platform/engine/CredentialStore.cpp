@@ -1,14 +1,10 @@
 #include "engine/CredentialStore.h"
 
-#include <json/json.h>
 #include <sys/stat.h>
-
-#include <fstream>
-#include <memory>
-#include <sstream>
 
 #include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
+#include "engine/KeyValueText.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -38,27 +34,29 @@ void CredentialStore::remove(const std::string& name) {
 }
 
 bool CredentialStore::useFileOnWritablePath() {
-    const std::string path = FileUtils::getInstance()->getWritablePath() + kFileName;
+    FileUtils* files = FileUtils::getInstance();
+    const std::string folder = files->getWritablePath();
+    const std::string path = folder + kFileName;
     std::map<std::string, std::string> loaded;
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        Json::CharReaderBuilder builder;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        Json::Value root;
-        std::string errors;
-        const std::string body = text.str();
-        if (!reader->parse(body.data(), body.data() + body.size(), &root, &errors) || !root.isObject()) {
-            log("ERROR: the credential store file cannot be read; the store stays in memory.");
-            return false;
+    if (files->isFileExist(path)) {
+        if (!KeyValueText::parse(files->getStringFromFile(path), loaded)) {
+            // A file that stopped the program at every start would keep the
+            // player out for good: its bytes go aside and the store starts
+            // empty (the player signs in once more).
+            const std::string side = files->keepFileAside(folder, kFileName);
+            if (side.empty()) {
+                log("ERROR: the credential store file cannot be read, nor be kept aside; the store stays in memory.");
+                return false;
+            }
+            log("ERROR: the credential store file cannot be read. It is kept as \"%s\" and the store starts empty.",
+                side.c_str());
+            loaded.clear();
+        } else {
+            ::chmod(path.c_str(), kOwnerOnly);
         }
-        for (const std::string& name : root.getMemberNames())
-            if (root[name].isString()) loaded[name] = root[name].asString();
-        ::chmod(path.c_str(), kOwnerOnly);
     }
     _values = std::move(loaded);
-    _folder = FileUtils::getInstance()->getWritablePath();
+    _folder = folder;
     return true;
 }
 
@@ -69,11 +67,7 @@ void CredentialStore::useMemoryOnly() {
 
 bool CredentialStore::persist() const {
     if (_folder.empty()) return true;
-    Json::Value root(Json::objectValue);
-    for (const auto& entry : _values) root[entry.first] = entry.second;
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    const std::string text = Json::writeString(builder, root);
+    const std::string text = KeyValueText::format(_values);
     // Neither the file nor its temporary copy is ever open to anyone but the owner.
     return AtomicFile::write(_folder, kFileName, text.data(), text.size(), "CredentialStore",
                              AtomicFile::Access::OwnerOnly);

@@ -1,13 +1,10 @@
 #include "engine/UserDefault.h"
 
-#include <json/json.h>
-
 #include <cstdio>
-#include <memory>
-#include <sstream>
 
 #include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
+#include "engine/KeyValueText.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 
@@ -32,23 +29,20 @@ void UserDefault::reopen() {
     _onDisk = true;
     _loaded = true;
     _loadedFrom = filePath();
-    std::string text = FileUtils::getInstance()->getStringFromFile(_loadedFrom);
-    if (text.empty()) return;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string errors;
-    try {
-        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
-            log("UserDefault: the settings file is unreadable; starting empty");
-            return;
-        }
-        for (const auto& key : root.getMemberNames())
-            if (root[key].isString()) _values[key] = root[key].asString();
-    } catch (const std::exception&) {
-        log("UserDefault: the settings file is unreadable; starting empty");
-        _values.clear();
-    }
+    FileUtils* files = FileUtils::getInstance();
+    const std::string text = files->getStringFromFile(_loadedFrom);
+    if (text.empty() || KeyValueText::parse(text, _values)) return;
+    // Its bytes (the device and user ids, the session counts) are kept for
+    // whoever looks, and no write of the empty store destroys them.
+    const std::string side = files->keepFileAside(files->getWritablePath(), kFileName);
+    if (side.empty())
+        log("ERROR: UserDefault: the settings file \"%s\" could not be read, nor be kept aside; the store starts "
+            "empty.",
+            kFileName);
+    else
+        log("ERROR: UserDefault: the settings file \"%s\" could not be read. It is kept as \"%s\" and the store "
+            "starts empty.",
+            kFileName, side.c_str());
 }
 
 void UserDefault::resetForTests() {
@@ -64,12 +58,7 @@ void UserDefault::resetForTests() {
 bool UserDefault::persist() {
     ++_writeCount;
     _onDisk = false;
-    Json::Value root(Json::objectValue);
-    for (const auto& kv : _values) root[kv.first] = kv.second;
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    std::string text = Json::writeString(builder, root);
-
+    const std::string text = KeyValueText::format(_values);
     if (!AtomicFile::write(FileUtils::getInstance()->getWritablePath(), kFileName, text.data(), text.size(),
                            "UserDefault"))
         return false;

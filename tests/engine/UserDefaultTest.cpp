@@ -1,8 +1,10 @@
 #include "engine/UserDefault.h"
 
 #include <cerrno>
+#include <string>
 
 #include "engine/FileSystemCalls.h"
+#include "engine/FileUtils.h"
 
 #include "support/EngineTest.h"
 
@@ -51,6 +53,48 @@ TEST_F(UserDefaultTest, ASetThatChangesNothingWritesNothingUnlessTheLastWriteFai
     settings->reopen();
     EXPECT_EQ(settings->getIntegerForKey("lifetime_sessions", 0), 3);
     EXPECT_FALSE(settings->getBoolForKey("first_spash", true));
+}
+
+TEST_F(UserDefaultTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::string damaged[] = {
+        R"({"device_id":"dev-1","userId":"42","lifetime_sessions":"1)",  // cut short by a crash
+        R"(["not", "an", "object"])",
+        std::string("\x00\x17garbage", 9),
+    };
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    const std::string file = writable(eng::UserDefault::kFileName);
+    for (size_t i = 0; i < sizeof damaged / sizeof damaged[0]; ++i) {
+        SCOPED_TRACE(i);
+        kxtest::writeFile(file, damaged[i]);
+        logs->clear();
+        settings->reopen();
+        EXPECT_FALSE(settings->hasKey("device_id"));
+        const std::string side =
+            i == 0 ? "engine_settings.json.damaged" : "engine_settings.json.damaged-" + std::to_string(i + 1);
+        EXPECT_EQ(kxtest::readFile(writable(side)), damaged[i]) << "its bytes are kept as they were";
+        EXPECT_TRUE(
+            logs->hasLine("ERROR: UserDefault: the settings file \"engine_settings.json\" could not be read. "
+                          "It is kept as \"" +
+                          side + "\" and the store starts empty."));
+        EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(file));
+    }
+    settings->setStringForKey("device_id", "dev-2");
+    settings->reopen();
+    EXPECT_EQ(settings->getStringForKey("device_id"), "dev-2");
+}
+
+TEST_F(UserDefaultTest, TextsThatAreNotUtf8KeepTheirBytesThroughRewrites) {
+    const std::string raw("\xff\xfe\x80id\xc3\x00\x01\xe2\x82", 11);  // stray, cut and NUL bytes
+    const std::string key = "k\xe9y";
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    settings->setStringForKey("deviceId", raw);
+    settings->setStringForKey(key, "v\xc0\xafv");
+    settings->reopen();
+    settings->setIntegerForKey("lifetime_sessions", 2);  // rewrites the file with what it read
+    settings->reopen();
+    EXPECT_EQ(settings->getStringForKey("deviceId"), raw);
+    EXPECT_EQ(settings->getStringForKey(key), "v\xc0\xafv");
+    EXPECT_EQ(settings->getIntegerForKey("lifetime_sessions"), 2);
 }
 
 }  // namespace
