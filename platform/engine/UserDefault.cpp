@@ -10,31 +10,40 @@
 
 namespace eng {
 
+namespace {
+UserDefault* s_instance = nullptr;
+}
+
 UserDefault* UserDefault::getInstance() {
     static UserDefault instance;
+    s_instance = &instance;
     instance.ensureLoaded();
     return &instance;
 }
 
-std::string UserDefault::filePath() const { return FileUtils::getInstance()->getWritablePath() + kFileName; }
+void UserDefault::writeUnwrittenSets() {
+    if (s_instance && s_instance->_unwritten) s_instance->persist();
+}
 
 void UserDefault::ensureLoaded() {
-    // The host or a test may choose the writable path after first use.
-    if (_loaded && _loadedFrom == filePath()) return;
+    // The host or a test may choose the writable path after first use. Sets
+    // that wait belong to the store of the old folder and go with it.
+    if (_loaded && _folder == FileUtils::getInstance()->getWritablePath()) return;
     reopen();
 }
 
 void UserDefault::reopen() {
     _values.clear();
     _onDisk = true;
+    _unwritten = false;
     _loaded = true;
-    _loadedFrom = filePath();
     FileUtils* files = FileUtils::getInstance();
-    const std::string text = files->getStringFromFile(_loadedFrom);
+    _folder = files->getWritablePath();
+    const std::string text = files->getStringFromFile(_folder + kFileName);
     if (text.empty() || KeyValueText::parse(text, _values)) return;
     // Its bytes (the device and user ids, the session counts) are kept for
     // whoever looks, and no write of the empty store destroys them.
-    const std::string side = files->keepFileAside(files->getWritablePath(), kFileName);
+    const std::string side = files->keepFileAside(_folder, kFileName);
     if (side.empty())
         log("ERROR: UserDefault: the settings file \"%s\" could not be read, nor be kept aside; the store starts "
             "empty.",
@@ -50,20 +59,26 @@ void UserDefault::resetForTests() {
     _flushCount = 0;
     _writeCount = 0;
     _onDisk = true;
+    _unwritten = false;
     _loaded = true;
-    _loadedFrom = filePath();
-    std::remove(_loadedFrom.c_str());
+    _folder = FileUtils::getInstance()->getWritablePath();
+    std::remove((_folder + kFileName).c_str());
 }
 
 bool UserDefault::persist() {
     ++_writeCount;
     _onDisk = false;
+    // A failed write is tried again with the next set, not at every frame.
+    _unwritten = false;
     const std::string text = KeyValueText::format(_values);
-    if (!AtomicFile::write(FileUtils::getInstance()->getWritablePath(), kFileName, text.data(), text.size(),
-                           "UserDefault"))
-        return false;
+    if (!AtomicFile::write(_folder, kFileName, text.data(), text.size(), "UserDefault")) return false;
     _onDisk = true;
     return true;
+}
+
+void UserDefault::changed() {
+    _onDisk = false;
+    _unwritten = true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -94,7 +109,7 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
     // The file already holds this value: rewriting it would change nothing on disk.
     if (it != _values.end() && it->second == value && _onDisk) return;
     _values[key] = value;
-    persist();
+    changed();
 }
 
 bool UserDefault::hasKey(const std::string& key) {
@@ -104,7 +119,7 @@ bool UserDefault::hasKey(const std::string& key) {
 
 void UserDefault::removeKey(const std::string& key) {
     ensureLoaded();
-    if (_values.erase(key)) persist();
+    if (_values.erase(key)) changed();
 }
 
 }  // namespace eng
