@@ -275,6 +275,12 @@ TEST_F(UserDataManagerTest, ReplacingTheSaveWithTheServiceCopy) {
     EXPECT_FALSE(manager->recreateUserData(withoutItems));
     EXPECT_EQ(manager->getUserData(), before);
     EXPECT_FALSE(manager->recreateUserData(nullptr));
+    // Levels that are no list build no model: the one in use stays and is still written.
+    eng::Dictionary* levelsNoList = dict(R"({"playerCurrencyAmount": "99", "levels": "x", "items": []})");
+    EXPECT_FALSE(manager->recreateUserData(levelsNoList));
+    EXPECT_EQ(manager->getUserData(), before);
+    EXPECT_TRUE(logs->hasLine("ERROR: CUserDataManager::recreateUserData failed to initialize the UserData object."));
+    EXPECT_NE(before->toUserDataDictionary(), nullptr);
 
     // The shell rebuilds the catalogues just before.
     installCatalogues();
