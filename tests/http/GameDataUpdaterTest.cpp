@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <map>
@@ -195,12 +196,13 @@ TEST_F(GameDataUpdaterTest, FirstRunOnlineRequestsEveryDocumentAndRecordsWhatItL
 
 TEST_F(GameDataUpdaterTest, OnlyDocumentsWhoseIntervalHasRunOutAreRequested) {
     auto entries = freshStore();
-    entries["copy_data"] = {kNow - 24 * 3600, "24", kPackagedDate};         // 24 h 0 min: due
-    entries["reward_data"] = {kNow - 24 * 3600 + 60, "24", kPackagedDate};  // 23 h 59 min: not due
-    entries["levels_data"] = {kNow + 3600, "24", kPackagedDate};            // clock set back: 0 h
-    entries["currency_data"] = {kNow + 3600, "0", kPackagedDate};           // interval 0: always due
-    entries["team_data_male"] = {kNow, nullptr, kPackagedDate};             // no interval: due
-    entries.erase("attributes_data");                                       // no entry: due
+    entries["copy_data"] = {kNow - 24 * 3600, "24", kPackagedDate};              // 24 h 0 min: due
+    entries["reward_data"] = {kNow - 24 * 3600 + 60, "24", kPackagedDate};       // 23 h 59 min: not due
+    entries["levels_data"] = {kNow + 3600, "24", kPackagedDate};                 // clock set back: 0 h
+    entries["advertising_data"] = {kNow + 24 * 3600 + 60, "24", kPackagedDate};  // more than a day ahead: due
+    entries["currency_data"] = {kNow + 3600, "0", kPackagedDate};                // interval 0: always due
+    entries["team_data_male"] = {kNow, nullptr, kPackagedDate};                  // no interval: due
+    entries.erase("attributes_data");                                            // no entry: due
     writeStore(entries);
     serveAll(kPackagedDate);
 
@@ -208,13 +210,15 @@ TEST_F(GameDataUpdaterTest, OnlyDocumentsWhoseIntervalHasRunOutAreRequested) {
     EXPECT_FALSE(dispatchedDuringUpdate) << "the skipped documents alone do not complete the update";
     EXPECT_EQ(requestedPaths(), (std::vector<std::string>{
                                     "/db/bramlowtq_dorvex/copyData.json", "/db/bramlowtq_dorvex/currencyData.json",
-                                    "/db/bramlowtq_dorvex/teamData.json", "/db/bramlowtq_dorvex/attributesData.json"}));
+                                    "/db/bramlowtq_dorvex/teamData.json", "/db/bramlowtq_dorvex/attributesData.json",
+                                    "/db/bramlowtq_dorvex/advertisingData.json"}));
     // Equal dates refresh the time stamps of the answered documents.
     EXPECT_TRUE(timeStampsWritten);
     EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow));
     EXPECT_EQ(stored("currency_data", "time_stamp"), std::to_string(kNow));
     EXPECT_EQ(stored("reward_data", "time_stamp"), std::to_string(kNow - 24 * 3600 + 60));
     EXPECT_EQ(stored("levels_data", "time_stamp"), std::to_string(kNow + 3600));
+    EXPECT_EQ(stored("advertising_data", "time_stamp"), std::to_string(kNow)) << "a stamp that cannot be is mended";
     EXPECT_EQ(stored("attributes_data", "time_stamp"), "<none>") << "no entry is created";
     EXPECT_FALSE(onWritable("new_copyData.json"));
 }
@@ -238,7 +242,7 @@ TEST_F(GameDataUpdaterTest, ADateNewerByAMinuteIsSavedAsANewCopyAndTheSecondsDoN
         if (c.saved) {
             EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), body(COPY_DATA));
             EXPECT_EQ(stored("copy_data", "last_modified"), std::string(c.serverDate) + "\r");
-            EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow - 48 * 3600)) << "asked again next start";
+            EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow)) << "not due again before a day";
         } else {
             EXPECT_EQ(stored("copy_data", "last_modified"), "Thu, 01 Jan 2026 06:43:10 GMT");
             EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow));
@@ -246,7 +250,7 @@ TEST_F(GameDataUpdaterTest, ADateNewerByAMinuteIsSavedAsANewCopyAndTheSecondsDoN
     }
 }
 
-TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartWhichThenRefreshesItsTimeStamp) {
+TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartAndNotAskedForAgainUntilItIsDue) {
     auto entries = freshStore();
     entries["copy_data"] = {kNow - 48 * 3600, "24", kPackagedDate};
     writeStore(entries);
@@ -264,8 +268,16 @@ TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartWhichThenRefreshes
     start(false);
     EXPECT_EQ(kxtest::readFile(writable("copyData.json")), body(COPY_DATA));
     EXPECT_FALSE(onWritable("new_copyData.json"));
-    EXPECT_EQ(server.requestLines().size(), 2u) << "requested once more, found equal";
-    EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow + 3600));
+    EXPECT_EQ(server.requestLines().size(), 1u) << "downloaded once";
+    EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow));
+
+    // A day after the download it is due: asked once more and found equal.
+    eng::clock::advance(24 * 3600);
+    start(false);
+    const std::vector<std::string> paths = requestedPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/db/bramlowtq_dorvex/copyData.json"), 2);
+    EXPECT_FALSE(onWritable("new_copyData.json"));
+    EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow + 25 * 3600));
 }
 
 TEST_F(GameDataUpdaterTest, ADownloadThatCannotBeMovedIntoPlaceLeavesTheCurrentCopyAndWaits) {
@@ -443,11 +455,12 @@ TEST_F(GameDataUpdaterTest, OnlyDatesThatReadAndAreNotPastTomorrowAreStoredOrCom
 TEST_F(GameDataUpdaterTest, StoredTimeStampsAtTheEndsOfTheRangeCannotOverflow) {
     auto entries = freshStore();
     entries["copy_data"] = {LONG_MIN, "24", kPackagedDate};    // as long ago as can be: due
-    entries["reward_data"] = {LONG_MAX, "24", kPackagedDate};  // a clock set far back: not due
+    entries["reward_data"] = {LONG_MAX, "24", kPackagedDate};  // far past any clock: due
     writeStore(entries);
     serveAll(kPackagedDate);
     start(false);
-    EXPECT_EQ(requestedPaths(), (std::vector<std::string>{"/db/bramlowtq_dorvex/copyData.json"}));
+    EXPECT_EQ(requestedPaths(),
+              (std::vector<std::string>{"/db/bramlowtq_dorvex/copyData.json", "/db/bramlowtq_dorvex/rewardData.json"}));
 }
 
 TEST_F(GameDataUpdaterTest, ThePackagedDocumentsAreAcceptedAsDownloads) {
