@@ -306,8 +306,9 @@ TEST_F(GameDataUpdaterTest, ACopyTextHoldingANulByteIsSavedWholeAndReadAtTheNext
     auto entries = freshStore();
     entries["copy_data"] = {kNow - 48 * 3600, "24", kPackagedDate};
     writeStore(entries);
+    // JSON carries the byte escaped; a raw one is a control character the strict reader refuses.
     const std::string text = std::string("Cri\0cket", 8);
-    const std::string copy = R"([{"id":"title","text":")" + text + R"("}])";
+    const std::string copy = R"([{"id":"title","text":"Cri\u0000cket"}])";
     serve(COPY_DATA, kNewer, copy);
     start(false);
     EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), copy);
@@ -372,6 +373,25 @@ TEST_F(GameDataUpdaterTest, BadAnswersLeaveTheGoodDocumentsInPlace) {
          R"({"body": "{\"levels\":[]}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
         {"teams without the list", TEAM_DATA_MALE,
          R"({"body": "{\"teams\":[]}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        // Text that JSON does not allow, though the library's strict mode reads it.
+        {"raw NUL", COPY_DATA,
+         R"({"body": "[{\"id\":\"a\",\"text\":\"b\u0000c\"}]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"raw control character", COPY_DATA,
+         R"({"body": "[{\"id\":\"a\",\"text\":\"b\tc\"}]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"leading zero", COPY_DATA,
+         R"({"body": "[{\"id\":\"a\",\"text\":\"b\",\"n\":012}]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"plus sign", COPY_DATA,
+         R"({"body": "[{\"id\":\"a\",\"text\":\"b\",\"n\":+1}]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"trailing point", COPY_DATA,
+         R"({"body": "[{\"id\":\"a\",\"text\":\"b\",\"n\":2.}]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"currency without its bundles", CURRENCY_DATA,
+         R"({"body": "{\"glent_dollars\":{\"bundles\":[]}}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"currency bundle without its quantity", CURRENCY_DATA,
+         R"({"body": "{\"glent_dollars\":{\"bundles\":[{\"asset\":\"a.png\"}],\"discounted_bundles_android\":[]}}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"endless level without its stadium and stars", ENDLESS_RUNNER_LEVEL_DATA,
+         R"({"body": "{\"id\":\"INFINITE\",\"bowling_index\":\"1,2\"}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"endless level without its bowling order", ENDLESS_RUNNER_LEVEL_DATA,
+         R"({"body": "{\"id\":\"INFINITE\",\"stadium\":{\"sky\":\"s.png\",\"stadium\":\"t.png\"},\"stars\":{\"one\":\"1\",\"two\":\"2\",\"three\":\"3\",\"unit\":\"runs\"}}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
         {"advertising of the wrong shape", ADVERTISING_DATA,
          R"({"body": "{\"entry_ad\":{\"show_ad\":\"1\",\"delay_interval\":\"3\"},\"endless_post_game\":{\"show_ad\":\"1\",\"delay_interval\":\"3\"},\"challenge_post_game\":{\"show_ad\":\"1\",\"delay_interval\":\"3\",\"extra\":\"1\"},\"endless_partnership\":{\"show_ad\":\"1\",\"first_trigger\":\"3\",\"loop_interval\":\"5\"}}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
     };
