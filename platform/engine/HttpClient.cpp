@@ -77,6 +77,10 @@ size_t appendBody(char* bytes, size_t size, size_t count, void* target) {
     return length;
 }
 
+// The address as the log shows it: without its query or fragment, which may
+// carry what a player typed (the friend search sends the e-mail there).
+std::string shownUrl(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+
 int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
 }
@@ -161,10 +165,12 @@ void runTransfer(CURL* curl, const Job& job, const std::atomic<bool>& stopping, 
     if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         std::vector<char>().swap(result.data);
         result.error = "the answer is larger than " + std::to_string(HttpClient::kMaxResponseBytes) + " bytes";
-        log("HttpClient: %s %s refused: %s", HttpRequest::typeName(job.type), job.url.c_str(), result.error.c_str());
+        log("HttpClient: %s %s refused: %s", HttpRequest::typeName(job.type), shownUrl(job.url).c_str(),
+            result.error.c_str());
     } else if (code != CURLE_OK) {
         result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
-        log("HttpClient: %s %s failed: %s", HttpRequest::typeName(job.type), job.url.c_str(), result.error.c_str());
+        log("HttpClient: %s %s failed: %s", HttpRequest::typeName(job.type), shownUrl(job.url).c_str(),
+            result.error.c_str());
     } else if (result.code < 200 || result.code > 299) {
         result.error = "HTTP status " + std::to_string(result.code);
     } else {

@@ -326,16 +326,24 @@ TEST_F(HttpClientTest, DestroyingAbortsWhatIsPendingAndTheClientCanBeRecreated) 
     EXPECT_TRUE(answer.succeed);
 }
 
-TEST_F(HttpClientTest, NeitherBodiesNorSignaturesReachTheLog) {
+TEST_F(HttpClientTest, NeitherBodiesNorSignaturesNorQueriesReachTheLog) {
     for (const char* path : {"/status/500", "/close", "/echo"}) {
         Answer answer;
         send(HttpRequest::Type::POST, path, answer, {"X-Signature: 0123456789abcdef"}, "{\"password\":\"hunter2\"}");
         finish();
         EXPECT_EQ(answer.calls, 1);
     }
+    // A failed request is logged by its address without the query (a search for a typed e-mail).
+    Answer search;
+    send(HttpRequest::Type::GET, "/close?q=ann%40example.com#part", search);
+    finish();
+    EXPECT_FALSE(search.succeed);
+    EXPECT_TRUE(logs->contains("HttpClient: GET " + server.url("/close") + " failed: "));
     for (const std::string& line : logs->lines()) {
         EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
         EXPECT_EQ(line.find("0123456789abcdef"), std::string::npos) << line;
+        EXPECT_EQ(line.find("example.com"), std::string::npos) << line;
+        EXPECT_EQ(line.find("#part"), std::string::npos) << line;
     }
 }
 
