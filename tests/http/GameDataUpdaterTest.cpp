@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/GameDataUtility/GameDataUtility.h"
@@ -114,9 +116,18 @@ protected:
         EXPECT_EQ(events, 1) << "dispatched once";
     }
 
+    // The paths requested, in the start-up order: the documents are fetched
+    // side by side, so the server sees them in any order.
     std::vector<std::string> requestedPaths() {
         std::vector<std::string> paths;
         for (const std::string& line : server.requestLines()) paths.push_back(line.substr(4, line.rfind(' ') - 4));
+        auto place = [](const std::string& path) {
+            for (size_t i = 0; i < GameDataUtility::kStartUpDocumentCount; ++i)
+                if (path == gamedata::serverPathOf(GameDataUtility::kStartUpOrder[i])) return i;
+            return size_t(GameDataUtility::kStartUpDocumentCount);
+        };
+        std::stable_sort(paths.begin(), paths.end(),
+                         [&](const std::string& a, const std::string& b) { return place(a) < place(b); });
         return paths;
     }
 
@@ -470,6 +481,51 @@ TEST_F(GameDataUpdaterTest, OnlyDatesThatReadAndAreNotPastTomorrowAreStoredOrCom
             EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow - 48 * 3600)) << "due again";
         }
     }
+}
+
+TEST_F(GameDataUpdaterTest, ADocumentDrippedAtTwoBytesASecondHoldsNoneOfTheOthers) {
+    std::map<std::string, Entry> entries;
+    for (game_data value : GameDataUtility::kStartUpOrder)
+        entries[gamedata::tagOf(value)] = {kNow - 48 * 3600, "24", kPackagedDate};
+    writeStore(entries);
+    serveAll(kNewer);
+    // The first document of the update: kept in order, it would hold every other one.
+    server.putBehaviour(gamedata::serverPathOf(COPY_DATA),
+                        std::string(R"({"bytes_per_second": 2, "last_modified": ")") + kNewer + "\"}");
+    updater = new GameDataUtility();
+    updater->initializeGameDataUtility();
+    listener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "gameDataUpdateCompleted", [this](eng::EventCustom*) {
+            ++events;
+            updater->updateTimeStampsFile();
+            delete updater;
+            updater = nullptr;
+            eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+            listener = nullptr;
+        });
+    updater->updateGameData();
+
+    // The eight others are answered and saved while the dripping one is still on its way.
+    for (int round = 0; round < 500 && updater && updater->getProcessedCount() < 8; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        stepFrames(1);
+    }
+    ASSERT_NE(updater, nullptr);
+    EXPECT_EQ(updater->getProcessedCount(), 8u);
+    EXPECT_FALSE(logs->hasLine("copy_data completed")) << "the dripping document is still being fetched";
+    for (game_data value : GameDataUtility::kStartUpOrder) {
+        if (value == COPY_DATA) continue;
+        SCOPED_TRACE(gamedata::tagOf(value));
+        EXPECT_EQ(kxtest::readFile(writable(std::string("new_") + gamedata::localFileOf(value))), body(value));
+    }
+
+    // Its own time-out ends it; it is due again at the next start.
+    for (int round = 0; round < 12 && events == 0; ++round) settle();
+    ASSERT_EQ(events, 1) << "the update never completed";
+    EXPECT_TRUE(logs->hasLine("copy_data completed"));
+    EXPECT_FALSE(onWritable("new_copyData.json"));
+    EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow - 48 * 3600));
+    EXPECT_EQ(stored("reward_data", "time_stamp"), std::to_string(kNow));
 }
 
 TEST_F(GameDataUpdaterTest, StoredTimeStampsAtTheEndsOfTheRangeCannotOverflow) {
