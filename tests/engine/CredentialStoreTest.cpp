@@ -90,7 +90,10 @@ TEST_F(CredentialStoreTest, ADamagedFileThatCannotBeMovedKeepsTheStoreInMemoryAn
 }
 
 TEST_F(CredentialStoreTest, SecretsThatAreNotUtf8KeepTheirBytesThroughRewrites) {
-    const std::string raw("p\xffw\xc3\x00d\xe2\x82", 9);
+    const std::string raw(
+        "p\xffw\xc3\x00"
+        "d\xe2\x82",
+        8);
     ASSERT_TRUE(store()->useFileOnWritablePath());
     store()->store("glent_password", raw);
     store()->useMemoryOnly();

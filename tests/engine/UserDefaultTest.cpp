@@ -140,7 +140,7 @@ TEST_F(UserDefaultTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(UserDefaultTest, TextsThatAreNotUtf8KeepTheirBytesThroughRewrites) {
-    const std::string raw("\xff\xfe\x80id\xc3\x00\x01\xe2\x82", 11);  // stray, cut and NUL bytes
+    const std::string raw("\xff\xfe\x80id\xc3\x00\x01\xe2\x82", 10);  // stray, cut and NUL bytes
     const std::string key = "k\xe9y";
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     settings->setStringForKey("deviceId", raw);
