@@ -356,7 +356,8 @@ public:
     bool isFreshUser(eng::Dictionary* record);
     // Rebuilds the level and item catalogues and the save from a server
     // record. Every level, item and save object fetched before is gone
-    // afterwards: fetch them through the controller again.
+    // afterwards: fetch them through the controller again. A fresh record or
+    // one without every progress list changes nothing and gives false.
     bool recreateUserData(eng::Dictionary* record);
 
     // ---- Account service: last-man-standing opponents ----

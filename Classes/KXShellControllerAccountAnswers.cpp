@@ -109,29 +109,45 @@ void unusableAnswer(KXShellController* shell) {
     scheduleLoaderRemoval(shell);
 }
 
+// Whether the record holds every progress list ("levels", "items",
+// "total_stats") as a list: a full account does, whatever they hold.
+bool hasEveryProgressList(eng::Dictionary* record) {
+    return record && record->get<eng::Array>("levels") && record->get<eng::Array>("items") &&
+           record->get<eng::Array>("total_stats");
+}
+
 // An accepted account record: a fresh one needs a user id and a display
-// name, one with progress a user id. False (with the unusable-answer alert)
-// when it lacks what is read, before anything is stored.
+// name; a full account (every progress list, not all empty) a user id. A
+// record missing any progress list is neither: taken as a full account it
+// would replace the local progress with less than the account holds. False
+// (with the unusable-answer alert) when it is not accepted, before anything
+// is stored.
 bool readAccountRecord(KXShellController* shell, eng::Dictionary* record, bool& fresh, unsigned& userId) {
     fresh = shell->isFreshUser(record);
-    if (readUserId(record, userId) && (!fresh || record->hasKey("displayName"))) return true;
+    const bool accepted = fresh ? record->hasKey("displayName") : hasEveryProgressList(record);
+    if (readUserId(record, userId) && accepted) return true;
     unusableAnswer(shell);
     return false;
 }
 
-// The account takes over the local progress (fresh) or replaces it.
-void applyAccountRecord(KXShellController* shell, eng::Dictionary* record, bool fresh, unsigned userId) {
+// The account takes over the local progress (fresh) or replaces it. False,
+// with the assertion line, when the record could not replace the save: the
+// current save stays, in memory and on disk.
+bool applyAccountRecord(KXShellController* shell, eng::Dictionary* record, bool fresh, unsigned userId) {
     if (fresh) {
         if (CUserData* save = currentSave())
             save->updateDisplayNameAndUserId(record->textForKey("displayName"), userId);
-        return;
+        return true;
     }
-    if (!shell->recreateUserData(record))
+    if (!shell->recreateUserData(record)) {
         ENG_ASSERT(false, "FATAL ERROR: Failed to update user data on authentication");
+        return false;
+    }
     if (CUserData* save = currentSave()) {
         eng::UserDefault::getInstance()->setIntegerForKey("userId", static_cast<int>(save->getUserId()));
         eng::UserDefault::getInstance()->flush();
     }
+    return true;
 }
 
 }  // namespace
@@ -156,9 +172,13 @@ void KXShellController::authenticateUserRequestCompleted(eng::HttpClient*, eng::
     bool fresh = false;
     unsigned userId = 0;
     if (!readAccountRecord(this, record, fresh, userId)) return;
+    // The settings name the account only once its record is the save.
+    if (!applyAccountRecord(this, record, fresh, userId)) {
+        unusableAnswer(this);
+        return;
+    }
     eng::UserDefault::getInstance()->setStringForKey("loginMethod", response->getHttpRequest()->getTag());
     eng::UserDefault::getInstance()->flush();
-    applyAccountRecord(this, record, fresh, userId);
     if (fresh) syncUserDataWithServer();
     writeSave();
     dispatch("userDataUpdatedOnAuth");
@@ -196,9 +216,12 @@ void KXShellController::addServiceToUserAccountRequestCompleted(eng::HttpClient*
         bool fresh = false;
         unsigned userId = 0;
         if (!readAccountRecord(this, record, fresh, userId)) return;
+        if (!applyAccountRecord(this, record, fresh, userId)) {
+            unusableAnswer(this);
+            return;
+        }
         eng::UserDefault::getInstance()->setStringForKey("loginMethod", tag);
         setUserDefault("anonymousLogin", false);
-        applyAccountRecord(this, record, fresh, userId);
         writeSave();
     }
     dispatch("userDataUpdatedOnAuth");
@@ -349,7 +372,9 @@ bool KXShellController::isFreshUser(eng::Dictionary* record) {
 }
 
 bool KXShellController::recreateUserData(eng::Dictionary* record) {
-    if (!record || isFreshUser(record)) {
+    // Refused before the catalogues are replaced: a record the save cannot be
+    // built from must leave the current save and what it filled in place.
+    if (!record || isFreshUser(record) || !hasEveryProgressList(record)) {
         eng::log("ERROR: Invalid input argument passed to KXShellController::recreateUserData");
         return false;
     }

@@ -8,6 +8,9 @@ if(KX_FUZZ)
     message(FATAL_ERROR "KX_FUZZ needs clang (libFuzzer): set CMAKE_CXX_COMPILER=clang++")
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # The usual switch for code that relaxes checks which fuzzed input cannot
+  # pass (libpng's checksums).
+  add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
   add_link_options(-fsanitize=address,undefined)
   # The targets need the game library, defined further down.
   cmake_language(DEFER CALL include ${CMAKE_SOURCE_DIR}/fuzz/FuzzTargets.cmake)

@@ -422,6 +422,8 @@ void finish() {
         eng::log("host: save written: %s", save->writeToUserDataJSON() ? "yes" : "no");
     }
     eng::Application::getInstance()->setDelegate(nullptr);
+    // The exit: the last frame's settings are written before the process ends.
+    eng::UserDefault::writeUnwrittenSets();
     if (s_app) s_app->release();
     s_app = nullptr;
     // What the last frame autoreleased (the save tree just written among it)

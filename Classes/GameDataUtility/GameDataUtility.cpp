@@ -171,7 +171,11 @@ bool GameDataUtility::handleDownloadedDocument(eng::HttpResponse* response, cons
         written = !name.empty() && writeDataToJSONFile(std::string(body.begin(), body.end()), kNewFilePrefix + name);
         // One failed write must not hide the updates made before it.
         timeStampsUpdated = timeStampsUpdated || written;
-        if (written) updateLastModifiedTimeStampOfDownloadedJSON(serverDate.c_str(), tag.c_str());
+        if (written) {
+            updateLastModifiedTimeStampOfDownloadedJSON(serverDate.c_str(), tag.c_str());
+            // Downloaded now: not due again before its interval has run out.
+            if (store) updateLastDownloadedTimeStamp(tag.c_str());
+        }
     } else if (store) {
         const bool refreshed = updateLastDownloadedTimeStamp(tag.c_str());
         timeStampsUpdated = timeStampsUpdated || refreshed;

@@ -80,7 +80,8 @@ public:
     // Whether an HTTP date reads as one (to the minute) and is not later
     // than a day from now: only such dates are stored or compared.
     bool isUsableDate(const std::string& stamp, long now);
-    // Whole hours from a stored download time stamp to now.
+    // Whole hours from a stored download time stamp to now; the most there
+    // are for a stamp more than a day ahead, which is always due.
     static unsigned hoursSince(long now, long stamp);
     // Whether a downloaded body may replace the document: strict JSON that
     // the document's model accepts.

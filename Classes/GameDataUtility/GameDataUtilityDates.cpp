@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include "Classes/GameDataUtility/GameDataUtility.h"
 #include "KX-Common/Utilities/support.h"
@@ -161,8 +162,12 @@ bool GameDataUtility::isUsableDate(const std::string& stamp, long now) {
 }
 
 unsigned GameDataUtility::hoursSince(long now, long stamp) {
-    // A stamp outside [0, now] is held at its end, so the difference cannot
-    // overflow; one later than now (a clock set back) gives no hours.
+    // A stamp more than a day ahead is no clock set back but one that cannot
+    // be right, and it would hold every update until the clock passed it: it
+    // counts as long ago.
+    if (now >= 0 && stamp > now && stamp - now > kUsableDateLeadSeconds) return std::numeric_limits<unsigned>::max();
+    // Otherwise a stamp outside [0, now] is held at its end, so the difference
+    // cannot overflow; one up to a day ahead gives no hours.
     if (stamp < 0) stamp = 0;
     if (stamp > now) stamp = now;
     return convertFromSecondsToHours(now - stamp);

@@ -2,6 +2,7 @@
 // the document's own model accepts, so a download never replaces a readable
 // copy with one the game would throw away.
 #include "Classes/GameDataUtility/GameDataUtility.h"
+#include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CRewardsData.h"
 #include "Classes/LevelManager/EndlessPartnershipData.h"
 #include "Classes/TeamManager/AttributesCostsData.h"
@@ -16,6 +17,22 @@ bool isUsableCopyList(eng::Array* entries) {
     if (!entries || entries->empty()) return false;
     for (eng::Ref* entry : *entries)
         if (!dynamic_cast<eng::Dictionary*>(entry)) return false;
+    return true;
+}
+
+// The dollar bundles: both lists the store reads, each entry a bundle with
+// its quantity and picture.
+bool isUsableCurrencyDocument(eng::Dictionary* document) {
+    eng::Dictionary* dollars = document->get<eng::Dictionary>("glent_dollars");
+    if (!dollars) return false;
+    for (const char* key : {"bundles", "discounted_bundles_android"}) {
+        eng::Array* bundles = dollars->get<eng::Array>(key);
+        if (!bundles) return false;
+        for (eng::Ref* entry : *bundles) {
+            auto* bundle = dynamic_cast<eng::Dictionary*>(entry);
+            if (!bundle || !bundle->get<eng::String>("quantity") || !bundle->get<eng::String>("asset")) return false;
+        }
+    }
     return true;
 }
 
@@ -42,6 +59,11 @@ bool GameDataUtility::isUsableDocument(game_data value, const std::vector<char>&
             return AdvertisingData::create(document) != nullptr;
         case ENDLESS_RUNNER_DATA:
             return EndlessPartnershipData::create(document) != nullptr;
+        case CURRENCY_DATA:
+            return isUsableCurrencyDocument(document);
+        case ENDLESS_RUNNER_LEVEL_DATA:
+            // The endless level is one level entry; its bowling order is read at every over.
+            return !document->textForKey("bowling_index").empty() && CLevelData::create(document) != nullptr;
         default:
             return true;
     }

@@ -75,12 +75,15 @@ void HttpManagerWrapper::getGameDataJSON(game_data value, const KX::Http::Callba
     const std::string path = value == MORE_GAMES ? moreGamesPath() : gamedata::serverPathOf(value);
     const std::string url = ServerSettings::getInstance()->getStaticDataBaseUrl() + path;
     const char* header = (value == CROSS_PROMO || value == MORE_GAMES || !headerLine) ? "" : headerLine;
-    KX::Http::getInstance()->getRequest(url, callback, kReadTimeout, kConnectTimeout, gamedata::tagOf(value), header);
+    // Each document is read on its own: a slow one must not hold the others.
+    KX::Http::getInstance()->getRequest(url, callback, kReadTimeout, kConnectTimeout, gamedata::tagOf(value), header,
+                                        true);
 }
 
 void HttpManagerWrapper::downloadFileFromUrl(const char* url, const char* tag, const KX::Http::Callback& callback) {
     if (!url || !tag) return;
-    KX::Http::getInstance()->getRequest(url, callback, kReadTimeout, kConnectTimeout, tag, "");
+    // Pictures come from outside addresses, some of them slow: each runs beside the others.
+    KX::Http::getInstance()->getRequest(url, callback, kReadTimeout, kConnectTimeout, tag, "", true);
 }
 
 // ---- Sending ----

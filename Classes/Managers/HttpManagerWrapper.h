@@ -43,8 +43,9 @@ public:
     // GET of the static data host followed by the document's server path,
     // tagged with the document's tag, read time-out 30 s, connect time-out 10 s
     // and one header line (an empty one for the promotion and more-games lists).
+    // It runs beside the other requests, not after them.
     void getGameDataJSON(game_data value, const KX::Http::Callback& callback, const char* headerLine);
-    // GET of the URL as given; a null URL or tag sends nothing.
+    // GET of the URL as given, beside the other requests; a null URL or tag sends nothing.
     void downloadFileFromUrl(const char* url, const char* tag, const KX::Http::Callback& callback);
 
     // ---- Account service ----

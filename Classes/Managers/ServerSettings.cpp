@@ -58,13 +58,20 @@ ServerSettings* ServerSettings::getInstance() {
 void ServerSettings::ensureLoaded() {
     if (_loaded) return;
     _loaded = true;
+    readDocument();
+    // Overrides given before the first use win over the document, whenever it is read.
+    if (_urlOverridden) _staticDataBaseUrl = _urlOverride;
+    if (_caBundleOverridden) _caBundlePath = _caBundleOverride;
+    eng::HttpClient::setCaBundle(_caBundlePath);
+}
+
+void ServerSettings::readDocument() {
     eng::Dictionary* document = parseJSONFileAsDict(kFileName, "");
     if (!document) {
         eng::log("ERROR: ServerSettings could not read %s; no static data host is set.", kFileName);
         return;
     }
     _caBundlePath = document->textForKey("ca_bundle");
-    eng::HttpClient::setCaBundle(_caBundlePath);
     const std::string url = withoutTrailingSlash(document->textForKey("static_data_base_url"));
     if (url.empty()) {
         eng::log("ERROR: %s sets no \"static_data_base_url\".", kFileName);
@@ -80,14 +87,17 @@ const std::string& ServerSettings::getStaticDataBaseUrl() {
     return _staticDataBaseUrl;
 }
 
+// The overrides do not read the document: the host program gives them before
+// the launch has installed the search paths that find it.
 void ServerSettings::setStaticDataBaseUrl(const std::string& url) {
-    ensureLoaded();
     const std::string trimmed = withoutTrailingSlash(url);
     if (!isAcceptableBaseUrl(trimmed)) {
         eng::log("ERROR: ServerSettings: the static data host must use https unless it is on this machine.");
         return;
     }
-    _staticDataBaseUrl = trimmed;
+    _urlOverride = trimmed;
+    _urlOverridden = true;
+    if (_loaded) _staticDataBaseUrl = trimmed;
 }
 
 const std::string& ServerSettings::getCaBundlePath() {
@@ -96,8 +106,9 @@ const std::string& ServerSettings::getCaBundlePath() {
 }
 
 void ServerSettings::setCaBundlePath(const std::string& path) {
-    ensureLoaded();
-    _caBundlePath = path;
+    _caBundleOverride = path;
+    _caBundleOverridden = true;
+    if (_loaded) _caBundlePath = path;
     eng::HttpClient::setCaBundle(path);
 }
 
@@ -105,5 +116,9 @@ void ServerSettings::reset() {
     _loaded = false;
     _staticDataBaseUrl.clear();
     _caBundlePath.clear();
+    _urlOverride.clear();
+    _caBundleOverride.clear();
+    _urlOverridden = false;
+    _caBundleOverridden = false;
     eng::HttpClient::setCaBundle("");
 }

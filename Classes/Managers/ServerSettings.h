@@ -1,7 +1,8 @@
 #pragma once
 // Deployment settings of the servers the game talks to. They come from the
-// packaged document "serverSettings.json"; the host program may override them
-// before the first request.
+// packaged document "serverSettings.json", read on first use (the first
+// request, once the launch has installed the search paths); the host program
+// may override each before that, and an override wins over the document.
 #include <string>
 
 class ServerSettings {
@@ -29,8 +30,13 @@ public:
 private:
     ServerSettings() = default;
     void ensureLoaded();
+    void readDocument();
 
     bool _loaded = false;
     std::string _staticDataBaseUrl;
     std::string _caBundlePath;
+    std::string _urlOverride;
+    std::string _caBundleOverride;
+    bool _urlOverridden = false;
+    bool _caBundleOverridden = false;
 };

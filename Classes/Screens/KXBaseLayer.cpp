@@ -2,6 +2,7 @@
 
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/KXScreensManager.h"
+#include "Classes/Screens/LayoutParents.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXAds.h"
 #include "KX-Common/Utilities/ScreenState.h"
@@ -15,6 +16,7 @@
 #include "engine/EventListenerKeyboard.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
@@ -108,7 +110,14 @@ void KXBaseLayer::addChildFromDict(eng::Dictionary* element) {
     }
     // The parent comes later in the entry (or is missing): build it first.
     eng::Dictionary* parentElement = layoutElements ? layoutElements->get<eng::Dictionary>(parentName) : nullptr;
-    if (!parentElement || parentElement == element) return;
+    if (!parentElement) return;
+    if (LayoutParents::formCycle(layoutElements, element, elements)) {
+        eng::log(
+            "ERROR: KXBaseLayer::addChildFromDict: the element \"%s\" of \"%s\" is among its own parents; it "
+            "is not built.",
+            element->textForKey("name").c_str(), layoutName.c_str());
+        return;
+    }
     addChildFromDict(parentElement);
     addElement(element, getElement(parentName));
 }

@@ -40,8 +40,12 @@ CUserData* CUserData::create(eng::Dictionary* save) {
         eng::log("ERROR: Invalid input argument passed to CUserData::create.\n");
         return nullptr;
     }
+    // A model whose levels did not read can never be written: every later
+    // save of the session would be lost, so none is made.
     return eng::create<CUserData>([save](CUserData* model) {
-        if (!model->initializeUserData(save)) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize UserData object.");
+        if (model->initializeUserData(save)) return true;
+        ENG_ASSERT(false, "FATAL ERROR: Failed to initialize UserData object.");
+        return false;
     });
 }
 

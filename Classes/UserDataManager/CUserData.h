@@ -15,8 +15,8 @@ class CItemInfo;
 
 class CUserData : public eng::Ref {
 public:
-    // Autoreleased; null for a null save. A failed initialisation is logged
-    // and the object is still answered.
+    // Autoreleased; null for a null save, and null (with the assertion line)
+    // for one whose initialisation fails, so the caller keeps what it has.
     static CUserData* create(eng::Dictionary* save);
     ~CUserData() override;
     bool initializeUserData(eng::Dictionary* save);

@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -97,7 +98,68 @@ bool KXJson::ParseText(const std::string& text, Json::Value& root, std::string& 
     return parseWith(builder, text, root, errors);
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(const std::string& token) {
+    size_t i = 0;
+    auto digits = [&] {
+        const size_t start = i;
+        while (i < token.size() && isDigit(token[i])) ++i;
+        return i > start;
+    };
+    if (i < token.size() && token[i] == '-') ++i;
+    if (i < token.size() && token[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        if (!digits()) return false;
+    }
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == token.size();
+}
+
+// What the JSON library's strict mode still lets through: raw control
+// characters inside strings, and numbers such as 012, +1, 2. or .5.
+bool hasOnlyJsonTokens(const std::string& text, std::string& errors) {
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (static_cast<unsigned char>(text[i]) < 0x20) {
+                    errors = "a control character stands unescaped in a string";
+                    return false;
+                }
+                if (text[i] == '\\') ++i;  // the escaped character is the library's to check
+            }
+            ++i;
+        } else if (c == '-' || c == '+' || c == '.' || isDigit(c)) {
+            size_t end = i;
+            while (end < text.size() && (isDigit(text[end]) || std::strchr("+-.eE", text[end]))) ++end;
+            if (!isJsonNumber(text.substr(i, end - i))) {
+                errors = "\"" + text.substr(i, end - i) + "\" is not a JSON number";
+                return false;
+            }
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool KXJson::ParseStrictText(const std::string& text, Json::Value& root, std::string& errors) {
+    if (!hasOnlyJsonTokens(text, errors)) return false;
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
     return parseWith(builder, text, root, errors);

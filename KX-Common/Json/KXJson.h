@@ -20,7 +20,8 @@ public:
     // library's exceptions escape; false with the reader's messages on failure.
     static bool ParseText(const std::string& text, Json::Value& root, std::string& errors);
     // The same for text from the network: one object or array and nothing
-    // after it, no comments, no repeated member names.
+    // after it, no comments, no repeated member names, no raw control
+    // characters in strings and only the numbers JSON has (no 012, +1, 2.).
     static bool ParseStrictText(const std::string& text, Json::Value& root, std::string& errors);
     static bool PrintJsonTree(const Json::Value& value, int depth);
     static void PrintJsonValue(const Json::Value& value);

@@ -42,7 +42,7 @@ void Http::showOfflineAlert() {
 }
 
 void Http::send(eng::HttpRequest::Type type, const std::string& url, const std::vector<std::string>& headers,
-                const std::string* body, const Callback& callback, const char* tag) {
+                const std::string* body, const Callback& callback, const char* tag, bool besideOthers) {
     auto* request = new eng::HttpRequest();
     request->setUrl(url);
     request->setRequestType(type);
@@ -50,12 +50,13 @@ void Http::send(eng::HttpRequest::Type type, const std::string& url, const std::
     request->setResponseCallback(callback);
     if (tag && *tag) request->setTag(tag);
     if (body) request->setRequestData(body->data(), body->size());
+    request->setRunsBesideOthers(besideOthers);
     eng::HttpClient::getInstance()->send(request);
     request->release();  // the client keeps it until the completion has run
 }
 
 void Http::getRequest(const std::string& url, const Callback& callback, unsigned readTimeout, unsigned connectTimeout,
-                      const char* tag, const char* headerLine) {
+                      const char* tag, const char* headerLine, bool besideOthers) {
     if (!Helper::isInternetConnected()) {
         showOfflineAlert();
         return;
@@ -63,7 +64,7 @@ void Http::getRequest(const std::string& url, const Callback& callback, unsigned
     eng::HttpClient* client = eng::HttpClient::getInstance();
     client->setTimeoutForConnect(static_cast<int>(connectTimeout));
     client->setTimeoutForRead(static_cast<int>(readTimeout));
-    send(eng::HttpRequest::Type::GET, url, {textOf(headerLine)}, nullptr, callback, tag);
+    send(eng::HttpRequest::Type::GET, url, {textOf(headerLine)}, nullptr, callback, tag, besideOthers);
 }
 
 void Http::postRequest(const std::string& url, const std::string& body, const Callback& callback, const char* headerA,

@@ -22,9 +22,11 @@ public:
     ~Http() override;
 
     // GET with exactly one header line; sets the client's connect and read
-    // time-outs first. Offline: an alert, nothing sent, no completion.
+    // time-outs first. Offline: an alert, nothing sent, no completion. A
+    // request beside others runs at the same time as the requests before it
+    // rather than after them (a document read on its own).
     void getRequest(const std::string& url, const Callback& callback, unsigned readTimeout, unsigned connectTimeout,
-                    const char* tag, const char* headerLine);
+                    const char* tag, const char* headerLine, bool besideOthers = false);
     // POST of the text's bytes with the header lines headerB, "Content-Type:
     // application/json", "Accept: application/json", headerA. Offline: a log
     // line, and the completion gets a failed response on the next frame.
@@ -56,7 +58,7 @@ private:
     Http() = default;
     void showOfflineAlert();
     void send(eng::HttpRequest::Type type, const std::string& url, const std::vector<std::string>& headers,
-              const std::string* body, const Callback& callback, const char* tag);
+              const std::string* body, const Callback& callback, const char* tag, bool besideOthers = false);
 };
 
 }  // namespace KX

@@ -1,7 +1,5 @@
 // Documents, the data tree and files on the writable path.
 #include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +9,7 @@
 #include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
-#include "engine/FileSystemCalls.h"
+#include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -122,54 +120,12 @@ std::string withDeviceIdMasked(std::string text) {
 namespace {
 
 // Documents are written by their length: a downloaded body may hold NUL bytes.
+// The engine's safe write keeps the previous file whole through a crash or a
+// full disk, and leaves errno at the failing call's number for callers that
+// report it too.
 bool writeBytes(const char* text, size_t length, const char* name) {
-    const std::string folder = FileUtils::getInstance()->getWritablePath();
-    const std::string target = folder + name;
-    const std::string temporary = target + ".tmp";
-    // Leaves errno at the failing call's number for callers that report it too.
-    auto fail = [&](int error) {
-        eng::log("ERROR: writeDataToJSONFile failed to write to \"%s\".\nError number: %d\n", name, error);
-        errno = error;
-        return false;
-    };
-
-    // Write beside the target and rename over it, so a crash or a full disk
-    // midway never loses the previous file.
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(errno);
-    size_t written = 0;
-    while (written < length) {
-        ssize_t n = ::write(fd, text + written, length - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            int error = n < 0 ? errno : EIO;
-            ::close(fd);
-            std::remove(temporary.c_str());
-            return fail(error);
-        }
-        written += static_cast<size_t>(n);
-    }
-    const eng::FileSystemCalls* calls = eng::FileSystemCalls::getInstance();
-    if (calls->fsync(fd) != 0) {
-        int error = errno;
-        ::close(fd);
-        std::remove(temporary.c_str());
-        return fail(error);
-    }
-    if (calls->close(fd) != 0) {
-        int error = errno;
-        std::remove(temporary.c_str());
-        return fail(error);
-    }
-    if (calls->rename(temporary.c_str(), target.c_str()) != 0) {
-        int error = errno;
-        std::remove(temporary.c_str());
-        return fail(error);
-    }
-    // Until the folder is on disk too, a power loss may bring the old file back.
-    if (!FileUtils::getInstance()->syncDirectory(folder))
-        eng::log("WARNING: writeDataToJSONFile could not sync the folder of \"%s\".\nError number: %d\n", name, errno);
-    return true;
+    return eng::AtomicFile::write(FileUtils::getInstance()->getWritablePath(), name, text, length,
+                                  "writeDataToJSONFile");
 }
 
 }  // namespace
@@ -187,21 +143,20 @@ bool writeDataToJSONFile(const std::string& text, const std::string& name) {
 }
 
 std::string keepDamagedFileAside(const std::string& name) {
-    std::string side = name + ".damaged";
-    for (int n = 2; doesFileExist(side, true); ++n) side = name + ".damaged-" + std::to_string(n);
-    return renameFileOnWriteablePath(name, side) ? side : std::string();
+    FileUtils* files = FileUtils::getInstance();
+    return files->keepFileAside(files->getWritablePath(), name);
 }
 
 void removeLeftTemporaryFiles() {
     const std::string folder = FileUtils::getInstance()->getWritablePath();
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return;
-    static const std::string kSuffix = ".tmp";
+    // Only what the game's own writer names its temporary files: anything
+    // else in the folder is not the game's to remove.
     std::vector<std::string> left;
     while (dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() > kSuffix.size() && name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0)
-            left.push_back(name);
+        if (eng::AtomicFile::isTemporaryName(name)) left.push_back(name);
     }
     ::closedir(dir);
     for (const std::string& name : left) {

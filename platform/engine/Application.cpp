@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 
 namespace eng {
 
@@ -25,6 +26,8 @@ bool Application::launch() {
 
 void Application::enterBackground() {
     if (_delegate) _delegate->applicationDidEnterBackground();
+    // The app may be killed at any moment from now on.
+    UserDefault::writeUnwrittenSets();
 }
 
 void Application::enterForeground() {

@@ -20,19 +20,21 @@ public:
     void remove(const std::string& name);
 
     // From now on the values live in kFileName on the current writable path
-    // (read at once when it exists). False, staying in memory, when the file
-    // exists but cannot be read as the store's own.
+    // (read at once when it exists). A file that cannot be read as the store's
+    // own is kept aside (as the save is) and the store starts empty; false,
+    // staying in memory, only when it cannot be moved out of the way.
     bool useFileOnWritablePath();
     // Forgets every value and goes back to memory (the file is left alone).
     void useMemoryOnly();
-    bool isFileBacked() const { return !_filePath.empty(); }
+    bool isFileBacked() const { return !_folder.empty(); }
 
 private:
     CredentialStore() = default;
     bool persist() const;
 
     std::map<std::string, std::string> _values;
-    std::string _filePath;
+    // The writable path the file lives on; "" while in memory.
+    std::string _folder;
 };
 
 }  // namespace eng

@@ -16,6 +16,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/TimelineAssetCache.h"
+#include "engine/UserDefault.h"
 #include "engine/internal/InputInjector.h"
 
 namespace eng {
@@ -75,6 +76,7 @@ void Director::applyPendingScene() {
 void Director::stepFrame() {
     if (!_animating) {
         AutoreleasePool::drain();
+        UserDefault::writeUnwrittenSets();
         return;
     }
     const float dt = static_cast<float>(_animationInterval);
@@ -86,6 +88,8 @@ void Director::stepFrame() {
     if (_actionHooks) _actionHooks->stepActions(dt);
     AutoreleasePool::drain();
     clock::onFrameStep(_animationInterval);
+    // The frame's settings, all in one write.
+    UserDefault::writeUnwrittenSets();
 }
 
 void Director::stepFrames(int count) {

@@ -19,10 +19,15 @@ int FileSystemCalls::rename(const char* from, const char* to) const {
     return _rename ? _rename(from, to) : std::rename(from, to);
 }
 
+ssize_t FileSystemCalls::write(int fd, const void* bytes, size_t count) const {
+    return _write ? _write(fd, bytes, count) : ::write(fd, bytes, count);
+}
+
 void FileSystemCalls::resetForTests() {
     _fsync = nullptr;
     _close = nullptr;
     _rename = nullptr;
+    _write = nullptr;
 }
 
 }  // namespace eng

@@ -213,6 +213,15 @@ bool FileUtils::createDirectory(const std::string& fullPath) const {
     return made;
 }
 
+std::string FileUtils::keepFileAside(const std::string& directory, const std::string& name) const {
+    const std::string dir = withSlash(directory);
+    std::string side = name + ".damaged";
+    // Any entry under a name, not only a file, makes it taken.
+    struct stat st {};
+    for (int n = 2; ::lstat((dir + side).c_str(), &st) == 0; ++n) side = name + ".damaged-" + std::to_string(n);
+    return renameFile(dir, name, side) ? side : std::string();
+}
+
 bool FileUtils::syncDirectory(const std::string& fullPath) const {
     int fd = ::open(fullPath.empty() ? "." : fullPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;

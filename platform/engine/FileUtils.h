@@ -57,6 +57,11 @@ public:
     // Puts the directory's entries on disk, so that a rename into it outlasts
     // a power loss; false (errno set) when it cannot.
     bool syncDirectory(const std::string& fullPath) const;
+    // Moves a damaged file of the folder out of the way of the next write:
+    // renamed to the first free "NAME.damaged" or "NAME.damaged-N", so that no
+    // later write destroys its bytes. The side name, or "" when it could not
+    // be moved.
+    std::string keepFileAside(const std::string& directory, const std::string& name) const;
 
 private:
     // The names a folder held when listed, each marked when it was a regular

@@ -32,6 +32,7 @@ struct Job {
     int connectTimeout = HttpClient::kDefaultConnectTimeout;
     int readTimeout = HttpClient::kDefaultReadTimeout;
     std::string caBundle;
+    bool sideBySide = false;
 };
 
 struct Result {
@@ -77,24 +78,48 @@ size_t appendBody(char* bytes, size_t size, size_t count, void* target) {
     return length;
 }
 
-int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
-}
+// The address as the log shows it: without its query or fragment, which may
+// carry what a player typed (the friend search sends the e-mail there).
+std::string shownUrl(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
 
-void runTransfer(CURL* curl, const Job& job, const std::atomic<bool>& stopping, Result& result) {
+// One transfer in progress: its handle and what it fills. It stays where it
+// was made: libcurl holds pointers into it.
+struct Transfer {
+    Job job;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    Result result;
+    BodySink body{nullptr};
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+};
+
+// Sets the handle up for the job; false (with the error in the result) when
+// the request cannot be sent at all.
+bool setUpTransfer(Transfer& transfer) {
+    const Job& job = transfer.job;
+    Result& result = transfer.result;
     if (job.type == HttpRequest::Type::UNKNOWN) {
         result.error = "unknown request type";
-        return;
+        return false;
     }
-    curl_easy_reset(curl);
-    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    transfer.easy = curl_easy_init();
+    CURL* curl = transfer.easy;
+    if (!curl) {
+        result.error = "the transfer library could not be started";
+        return false;
+    }
     // A non-positive time-out would mean "no limit" to libcurl; no request may hang.
     const long connectMs = scaledMs(job.connectTimeout > 0 ? job.connectTimeout : HttpClient::kDefaultConnectTimeout);
     const long readMs = scaledMs(job.readTimeout > 0 ? job.readTimeout : HttpClient::kDefaultReadTimeout);
 
     curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
 #if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
 #else
@@ -106,25 +131,22 @@ void runTransfer(CURL* curl, const Job& job, const std::atomic<bool>& stopping, 
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
     // Reading: a stalled answer ends after the read time-out (libcurl counts
     // a stall in whole seconds), and the whole transfer never outlasts both
-    // time-outs together.
+    // time-outs together. Each transfer keeps its own: one slow server holds
+    // no other transfer beyond its own time-out.
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, readMs < 1000 ? 1L : readMs / 1000);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, connectMs + readMs);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stopping));
     // A larger answer is refused before its body when it says its length,
     // and otherwise once it passes the limit.
-    BodySink body{&result.data};
+    transfer.body.buffer = &result.data;
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kMaxResponseBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer.body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &result.header);
 
-    curl_slist* headers = nullptr;
     for (const std::string& line : job.headers)
-        if (!line.empty()) headers = curl_slist_append(headers, line.c_str());
+        if (!line.empty()) transfer.headers = curl_slist_append(transfer.headers, line.c_str());
 
     const bool sendsBody = job.type == HttpRequest::Type::POST || job.type == HttpRequest::Type::PUT ||
                            (job.type == HttpRequest::Type::DELETE && !job.body.empty());
@@ -150,21 +172,26 @@ void runTransfer(CURL* curl, const Job& job, const std::atomic<bool>& stopping, 
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.empty() ? kNoBytes : job.body.data());
         // No "100 Continue" round trip: the body follows the headers at once.
-        headers = curl_slist_append(headers, "Expect:");
+        transfer.headers = curl_slist_append(transfer.headers, "Expect:");
     }
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, transfer.headers);
+    return true;
+}
 
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.code);
-    curl_slist_free_all(headers);
-
-    if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+// The result of a transfer libcurl has ended with the code given.
+void finishTransfer(Transfer& transfer, CURLcode code) {
+    const Job& job = transfer.job;
+    Result& result = transfer.result;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.code);
+    if (transfer.body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         std::vector<char>().swap(result.data);
         result.error = "the answer is larger than " + std::to_string(HttpClient::kMaxResponseBytes) + " bytes";
-        log("HttpClient: %s %s refused: %s", HttpRequest::typeName(job.type), job.url.c_str(), result.error.c_str());
+        log("HttpClient: %s %s refused: %s", HttpRequest::typeName(job.type), shownUrl(job.url).c_str(),
+            result.error.c_str());
     } else if (code != CURLE_OK) {
-        result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
-        log("HttpClient: %s %s failed: %s", HttpRequest::typeName(job.type), job.url.c_str(), result.error.c_str());
+        result.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
+        log("HttpClient: %s %s failed: %s", HttpRequest::typeName(job.type), shownUrl(job.url).c_str(),
+            result.error.c_str());
     } else if (result.code < 200 || result.code > 299) {
         result.error = "HTTP status " + std::to_string(result.code);
     } else {
@@ -181,52 +208,139 @@ struct HttpClient::State : std::enable_shared_from_this<HttpClient::State> {
     std::condition_variable idle;
     std::deque<Job> jobs;
     std::deque<Result> done;
-    bool transferring = false;
-    size_t pending = 0;  // sent, completion not yet run
+    // Requests whose transfer was dropped when the client stopped.
+    std::vector<HttpRequest*> dropped;
+    CURLM* multi = nullptr;       // the worker's, while it runs
+    size_t transferring = 0;      // taken from the queue, result not yet handed on
+    size_t sideBySide = 0;        // of which run beside the others
+    bool inOrderRunning = false;  // whether one of the requests kept in order runs
+    size_t pending = 0;           // sent, completion not yet run
     uint64_t lastResult = 0;
     std::atomic<bool> stopping{false};
 
     void work();
+    // Under the mutex: moves the jobs that may start now out of the queue.
+    std::vector<Job> takeStartable();
+    // Hands a finished transfer's result to the main thread.
+    void handOver(Result result);
     void deliver(uint64_t id);
 };
 
-void HttpClient::State::work() {
-    CURL* curl = curl_easy_init();
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            wake.wait(lock, [this] { return stopping.load() || !jobs.empty(); });
-            if (stopping.load()) break;
-            job = std::move(jobs.front());
-            jobs.pop_front();
-            transferring = true;
+std::vector<Job> HttpClient::State::takeStartable() {
+    std::vector<Job> starting;
+    for (auto it = jobs.begin(); it != jobs.end();) {
+        const bool may = it->sideBySide ? sideBySide < HttpClient::kMaxSideBySideTransfers : !inOrderRunning;
+        if (!may) {
+            ++it;
+            continue;
         }
-        Result result;
-        result.request = job.request;
-        uint64_t id = 0;
-        if (curl)
-            runTransfer(curl, job, stopping, result);
+        if (it->sideBySide)
+            ++sideBySide;
         else
-            result.error = "the transfer library could not be started";
+            inOrderRunning = true;
+        ++transferring;
+        starting.push_back(std::move(*it));
+        it = jobs.erase(it);
+    }
+    return starting;
+}
+
+void HttpClient::State::handOver(Result result) {
+    uint64_t id = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        result.id = id = ++lastResult;
+        done.push_back(std::move(result));
+    }
+    // Each queued item delivers its own answer: should the queue be emptied,
+    // a later item never hands on an earlier request's answer.
+    std::weak_ptr<State> self = weak_from_this();
+    runOnMainThread([self, id] {
+        if (auto state = self.lock()) state->deliver(id);
+    });
+}
+
+void HttpClient::State::work() {
+    CURLM* handle = curl_multi_init();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        multi = handle;
+    }
+    std::vector<std::unique_ptr<Transfer>> active;
+    // Ends a transfer: its result goes to the main thread and its place to the next request.
+    auto end = [this](std::unique_ptr<Transfer> transfer) {
+        const bool sideBySideTransfer = transfer->job.sideBySide;
+        transfer->result.request = transfer->job.request;
+        handOver(std::move(transfer->result));
         {
             std::lock_guard<std::mutex> lock(mutex);
-            result.id = id = ++lastResult;
-            done.push_back(std::move(result));
-        }
-        // Each queued item delivers its own answer: should the queue be
-        // emptied, a later item never hands on an earlier request's answer.
-        std::weak_ptr<State> self = weak_from_this();
-        runOnMainThread([self, id] {
-            if (auto state = self.lock()) state->deliver(id);
-        });
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            transferring = false;
+            --transferring;
+            if (sideBySideTransfer)
+                --sideBySide;
+            else
+                inOrderRunning = false;
         }
         idle.notify_all();
+    };
+    for (;;) {
+        std::vector<Job> starting;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (active.empty())
+                wake.wait(lock, [this] {
+                    if (stopping.load()) return true;
+                    for (const Job& job : jobs)
+                        if (job.sideBySide ? sideBySide < HttpClient::kMaxSideBySideTransfers : !inOrderRunning)
+                            return true;
+                    return false;
+                });
+            if (stopping.load()) break;
+            starting = takeStartable();
+        }
+        for (Job& job : starting) {
+            auto transfer = std::make_unique<Transfer>();
+            transfer->job = std::move(job);
+            if (!handle) transfer->result.error = "the transfer library could not be started";
+            if (handle && setUpTransfer(*transfer) && curl_multi_add_handle(handle, transfer->easy) == CURLM_OK) {
+                active.push_back(std::move(transfer));
+            } else {
+                if (transfer->result.error.empty()) transfer->result.error = "the transfer could not be started";
+                end(std::move(transfer));
+            }
+        }
+        if (active.empty()) continue;
+        int running = 0;
+        curl_multi_perform(handle, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(handle, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            auto found = std::find_if(active.begin(), active.end(), [message](const std::unique_ptr<Transfer>& t) {
+                return t->easy == message->easy_handle;
+            });
+            if (found == active.end()) continue;
+            std::unique_ptr<Transfer> transfer = std::move(*found);
+            active.erase(found);
+            curl_multi_remove_handle(handle, transfer->easy);
+            finishTransfer(*transfer, message->data.result);
+            end(std::move(transfer));
+        }
+        // Sleeps until a transfer can go on, a request is sent or the client stops.
+        if (!active.empty()) curl_multi_poll(handle, nullptr, 0, 100, nullptr);
     }
-    if (curl) curl_easy_cleanup(curl);
+    // Stopping: what is in progress is dropped; the requests are released on the main thread.
+    std::vector<HttpRequest*> requests;
+    for (std::unique_ptr<Transfer>& transfer : active) {
+        curl_multi_remove_handle(handle, transfer->easy);
+        requests.push_back(transfer->job.request);
+    }
+    active.clear();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        multi = nullptr;
+        dropped.insert(dropped.end(), requests.begin(), requests.end());
+        transferring = 0;
+    }
+    if (handle) curl_multi_cleanup(handle);
 }
 
 void HttpClient::State::deliver(uint64_t id) {
@@ -284,20 +398,24 @@ HttpClient::~HttpClient() {
     {
         std::lock_guard<std::mutex> lock(_state->mutex);
         _state->stopping = true;
+        if (_state->multi) curl_multi_wakeup(_state->multi);
     }
     _state->wake.notify_all();
     if (_worker.joinable()) _worker.join();
     std::deque<Job> jobs;
     std::deque<Result> done;
+    std::vector<HttpRequest*> dropped;
     {
         std::lock_guard<std::mutex> lock(_state->mutex);
         _state->owner = nullptr;
         jobs.swap(_state->jobs);
         done.swap(_state->done);
+        dropped.swap(_state->dropped);
         _state->pending = 0;
     }
     for (Job& job : jobs) job.request->release();
     for (Result& result : done) result.request->release();
+    for (HttpRequest* request : dropped) request->release();
 }
 
 void HttpClient::send(HttpRequest* request) {
@@ -315,10 +433,13 @@ void HttpClient::send(HttpRequest* request) {
     job.connectTimeout = _connectTimeout;
     job.readTimeout = _readTimeout;
     job.caBundle = getCaBundle();
+    job.sideBySide = request->runsBesideOthers();
     {
         std::lock_guard<std::mutex> lock(_state->mutex);
         _state->jobs.push_back(std::move(job));
         ++_state->pending;
+        // A worker waiting on its transfers takes the new request at once.
+        if (_state->multi) curl_multi_wakeup(_state->multi);
     }
     _state->wake.notify_one();
 }
@@ -326,7 +447,7 @@ void HttpClient::send(HttpRequest* request) {
 bool HttpClient::waitForIdle(int timeoutMs) {
     std::unique_lock<std::mutex> lock(_state->mutex);
     return _state->idle.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                 [this] { return _state->jobs.empty() && !_state->transferring; });
+                                 [this] { return _state->jobs.empty() && _state->transferring == 0; });
 }
 
 void HttpClient::setCaBundle(const std::string& path) {

@@ -1,7 +1,11 @@
 #pragma once
-// The shared HTTP client: transfers run one after another on a single worker
-// thread (libcurl), and each completion runs on the main thread through the
-// work queue, in answer order, exactly once per request.
+// The shared HTTP client: transfers run on a single worker thread (libcurl's
+// multi interface), and each completion runs on the main thread through the
+// work queue, in answer order, exactly once per request. Requests run one
+// after another in the order sent, except those marked to run beside the
+// others (the documents of a game-data update, pictures): these start at once,
+// up to kMaxSideBySideTransfers together, each bound by its own time-outs, so
+// one slow server holds no other transfer.
 //
 // Time-outs are shared by every request: a request uses the values in force
 // when it is sent. The client never logs bodies or header values.
@@ -50,6 +54,8 @@ public:
     // An answer whose body is larger is refused (a failed response with no
     // data): the game's documents are a few tens of kilobytes.
     static constexpr size_t kMaxResponseBytes = 4 * 1024 * 1024;
+    // Transfers marked to run beside the others that run at the same time; later ones wait for a place.
+    static constexpr size_t kMaxSideBySideTransfers = 8;
 
     static constexpr int kDefaultConnectTimeout = 30;
     static constexpr int kDefaultReadTimeout = 60;

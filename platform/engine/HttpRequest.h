@@ -46,6 +46,12 @@ public:
     void setResponseCallback(Callback callback) { _callback = std::move(callback); }
     const Callback& getResponseCallback() const { return _callback; }
 
+    // A request whose answer does not depend on the requests sent before it
+    // (a read of one document) may run beside the others instead of after
+    // them. Off by default: requests keep the order they were sent in.
+    void setRunsBesideOthers(bool beside) { _besideOthers = beside; }
+    bool runsBesideOthers() const { return _besideOthers; }
+
 private:
     std::string _url;
     Type _type = Type::UNKNOWN;
@@ -53,6 +59,7 @@ private:
     std::vector<char> _data;
     std::string _tag;
     Callback _callback;
+    bool _besideOthers = false;
 };
 
 }  // namespace eng

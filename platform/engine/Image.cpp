@@ -59,6 +59,15 @@ bool decodePng(MemoryReader* reader, Decoded* out) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
+    // libpng refuses a larger header itself, whatever the caller checked.
+    png_set_user_limits(png, Image::kMaxSide, Image::kMaxSide);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // Fuzzed bytes reach the decoder instead of stopping at a checksum.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+#endif
     png_set_read_fn(png, reader, readFromMemory);
     png_read_info(png, info);
 
@@ -145,6 +154,16 @@ bool readHeader(HeaderRead* job) {
     return true;
 }
 
+// The size the header chunk declares; false when the bytes do not begin
+// with one.
+bool declaredSize(const unsigned char* data, size_t length, png_uint_32& width, png_uint_32& height) {
+    constexpr size_t kHeaderEnd = kSignatureLength + 8 + 8;  // length, "IHDR", width, height
+    if (length < kHeaderEnd || std::memcmp(data + kSignatureLength + 4, "IHDR", 4) != 0) return false;
+    width = png_get_uint_32(data + kSignatureLength + 8);
+    height = png_get_uint_32(data + kSignatureLength + 12);
+    return true;
+}
+
 bool endsWithPng(const std::string& path) {
     if (path.size() < 4) return false;
     std::string tail = path.substr(path.size() - 4);
@@ -159,6 +178,12 @@ bool Image::initWithImageData(const unsigned char* data, size_t length) {
     _width = _height = 0;
     if (!data || length < kSignatureLength || png_sig_cmp(data, 0, kSignatureLength) != 0) {
         log("Image: the data is not a PNG picture");
+        return false;
+    }
+    png_uint_32 width = 0, height = 0;
+    if (declaredSize(data, length, width, height) && (width > kMaxSide || height > kMaxSide)) {
+        log("Image: the PNG picture declares %u x %u pixels, more than %u x %u; it is refused",
+            static_cast<unsigned>(width), static_cast<unsigned>(height), kMaxSide, kMaxSide);
         return false;
     }
     MemoryReader reader{data, length, 0};

@@ -14,11 +14,17 @@ class Image : public Ref {
 public:
     enum class Format { RGB8, RGBA8 };
 
+    // The largest width and height decoded. Promotion and more-games pictures
+    // come from outside addresses: a header may declare any size, and the
+    // pixels are sized from it before a single row is read.
+    static constexpr unsigned kMaxSide = 4096;
+
     // An empty image, to be filled by one of the initialisers.
     static Image* create() { return eng::create<Image>(); }
     bool init() { return true; }
 
-    // Other or corrupt bytes fail with a log line and leave the image empty.
+    // Other or corrupt bytes, or a picture wider or higher than kMaxSide, fail
+    // with a log line and leave the image empty.
     bool initWithImageData(const unsigned char* data, size_t length);
     // A full path or a name found through the search paths.
     bool initWithImageFile(const std::string& path);

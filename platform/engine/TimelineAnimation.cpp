@@ -9,7 +9,10 @@ namespace eng {
 
 namespace {
 constexpr double kFrameTolerance = 1e-6;
-}
+// At the highest rate a step of the frame loop moves four frames; a step of
+// any length moves no more than this, so one update always ends.
+constexpr int kMaxFramesPerUpdate = 64;
+}  // namespace
 
 TimelineAnimation* TimelineAnimation::create(TimelineAsset* asset) {
     return eng::create<TimelineAnimation>(&TimelineAnimation::initWithAsset, asset);
@@ -35,10 +38,10 @@ bool TimelineAnimation::initWithAsset(TimelineAsset* asset) {
 TimelineAnimation::~TimelineAnimation() { safeRelease(_asset); }
 
 void TimelineAnimation::setFps(float fps) {
-    if (fps > 0.0f)
+    if (fps >= TimelineAsset::kMinFps && fps <= TimelineAsset::kMaxFps)
         _fps = fps;
     else
-        log("Timeline: frames per second must be above 0 (%s)", _asset->getFileName().c_str());
+        log("Timeline: frames per second must be from 1 to 240 (%s)", _asset->getFileName().c_str());
 }
 
 int TimelineAnimation::getStartFrameForSequence(const std::string& name) const {
@@ -148,8 +151,14 @@ void TimelineAnimation::update(float dt) {
     retain();
     Node* parentAtStart = getParent();
     _elapsed += dt;
-    while (_running && !_paused && _elapsed + kFrameTolerance >= 1.0 / double(_fps)) {
-        _elapsed -= 1.0 / double(_fps);
+    const double frameLength = 1.0 / double(_fps);
+    for (int moved = 0; _running && !_paused && _elapsed + kFrameTolerance >= frameLength; ++moved) {
+        if (moved == kMaxFramesPerUpdate) {
+            // The time past the bound is dropped rather than carried into later updates.
+            _elapsed = 0.0;
+            break;
+        }
+        _elapsed -= frameLength;
         if (!advanceOneFrame(parentAtStart)) break;
     }
     release();

@@ -53,8 +53,8 @@ bool TimelineAsset::parse(const std::string& description, std::string& error) {
             return false;
         }
         const Json::Value& fps = root["fps"];
-        if (!fps.isNumeric() || fps.asDouble() <= 0.0) {
-            error = "\"fps\" must be a number above 0";
+        if (!fps.isNumeric() || !(fps.asDouble() >= kMinFps && fps.asDouble() <= kMaxFps)) {
+            error = "\"fps\" must be a number from 1 to 240";
             return false;
         }
         _fps = fps.asFloat();

@@ -22,6 +22,12 @@ struct TimelineSequence {
 
 class TimelineAsset : public Ref {
 public:
+    // The rates a description may give. A rate far above the frame loop's
+    // makes a frame's length vanish against the time already counted, and the
+    // player would step frames for ever.
+    static constexpr double kMinFps = 1.0;
+    static constexpr double kMaxFps = 240.0;
+
     // Null with a log line when the description is missing or malformed.
     static TimelineAsset* create(const std::string& animationFile);
     // The same from description text (tests, and the loader above).

@@ -1,56 +1,57 @@
 #include "engine/UserDefault.h"
 
-#include <fcntl.h>
-#include <json/json.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <memory>
-#include <sstream>
 
-#include "engine/FileSystemCalls.h"
+#include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
+#include "engine/KeyValueText.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 
 namespace eng {
 
+namespace {
+UserDefault* s_instance = nullptr;
+}
+
 UserDefault* UserDefault::getInstance() {
     static UserDefault instance;
+    s_instance = &instance;
     instance.ensureLoaded();
     return &instance;
 }
 
-std::string UserDefault::filePath() const { return FileUtils::getInstance()->getWritablePath() + kFileName; }
+void UserDefault::writeUnwrittenSets() {
+    if (s_instance && s_instance->_unwritten) s_instance->persist();
+}
 
 void UserDefault::ensureLoaded() {
-    // The host or a test may choose the writable path after first use.
-    if (_loaded && _loadedFrom == filePath()) return;
+    // The host or a test may choose the writable path after first use. Sets
+    // that wait belong to the store of the old folder and go with it.
+    if (_loaded && _folder == FileUtils::getInstance()->getWritablePath()) return;
     reopen();
 }
 
 void UserDefault::reopen() {
     _values.clear();
     _onDisk = true;
+    _unwritten = false;
     _loaded = true;
-    _loadedFrom = filePath();
-    std::string text = FileUtils::getInstance()->getStringFromFile(_loadedFrom);
-    if (text.empty()) return;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string errors;
-    try {
-        if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
-            log("UserDefault: the settings file is unreadable; starting empty");
-            return;
-        }
-        for (const auto& key : root.getMemberNames())
-            if (root[key].isString()) _values[key] = root[key].asString();
-    } catch (const std::exception&) {
-        log("UserDefault: the settings file is unreadable; starting empty");
-        _values.clear();
-    }
+    FileUtils* files = FileUtils::getInstance();
+    _folder = files->getWritablePath();
+    const std::string text = files->getStringFromFile(_folder + kFileName);
+    if (text.empty() || KeyValueText::parse(text, _values)) return;
+    // Its bytes (the device and user ids, the session counts) are kept for
+    // whoever looks, and no write of the empty store destroys them.
+    const std::string side = files->keepFileAside(_folder, kFileName);
+    if (side.empty())
+        log("ERROR: UserDefault: the settings file \"%s\" could not be read, nor be kept aside; the store starts "
+            "empty.",
+            kFileName);
+    else
+        log("ERROR: UserDefault: the settings file \"%s\" could not be read. It is kept as \"%s\" and the store "
+            "starts empty.",
+            kFileName, side.c_str());
 }
 
 void UserDefault::resetForTests() {
@@ -58,48 +59,26 @@ void UserDefault::resetForTests() {
     _flushCount = 0;
     _writeCount = 0;
     _onDisk = true;
+    _unwritten = false;
     _loaded = true;
-    _loadedFrom = filePath();
-    std::remove(_loadedFrom.c_str());
+    _folder = FileUtils::getInstance()->getWritablePath();
+    std::remove((_folder + kFileName).c_str());
 }
 
 bool UserDefault::persist() {
     ++_writeCount;
     _onDisk = false;
-    Json::Value root(Json::objectValue);
-    for (const auto& kv : _values) root[kv.first] = kv.second;
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    std::string text = Json::writeString(builder, root);
-
-    std::string target = filePath();
-    std::string temporary = target + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        log("UserDefault: cannot write the settings file");
-        return false;
-    }
-    size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    FileSystemCalls* calls = FileSystemCalls::getInstance();
-    bool ok = written == text.size() && calls->fsync(fd) == 0;
-    ok = (calls->close(fd) == 0) && ok;
-    if (!ok || calls->rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        log("UserDefault: cannot write the settings file");
-        return false;
-    }
-    // Until the folder is on disk too, a power loss may bring the old file back.
-    if (!FileUtils::getInstance()->syncDirectory(FileUtils::getInstance()->getWritablePath())) {
-        log("UserDefault: cannot sync the folder of the settings file");
-        return false;
-    }
+    // A failed write is tried again with the next set, not at every frame.
+    _unwritten = false;
+    const std::string text = KeyValueText::format(_values);
+    if (!AtomicFile::write(_folder, kFileName, text.data(), text.size(), "UserDefault")) return false;
     _onDisk = true;
     return true;
+}
+
+void UserDefault::changed() {
+    _onDisk = false;
+    _unwritten = true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {
@@ -130,7 +109,7 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
     // The file already holds this value: rewriting it would change nothing on disk.
     if (it != _values.end() && it->second == value && _onDisk) return;
     _values[key] = value;
-    persist();
+    changed();
 }
 
 bool UserDefault::hasKey(const std::string& key) {
@@ -140,7 +119,7 @@ bool UserDefault::hasKey(const std::string& key) {
 
 void UserDefault::removeKey(const std::string& key) {
     ensureLoaded();
-    if (_values.erase(key)) persist();
+    if (_values.erase(key)) changed();
 }
 
 }  // namespace eng

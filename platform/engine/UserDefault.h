@@ -1,6 +1,10 @@
 #pragma once
-// The engine's key-value settings store. Values are kept as text and every set
-// is written at once, atomically, to a file of its own on the writable path.
+// The engine's key-value settings store. Values are kept as text in a file of
+// its own on the writable path. Sets are made durable together: one atomic
+// write at the end of the frame step in which they were made (the launch runs
+// before the first frame, so its sets go at the end of the first step), when
+// the app goes to the background and at exit. A kill loses at most the sets of
+// its own frame; a set never waits for the disk.
 #include <map>
 #include <string>
 
@@ -19,17 +23,26 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key);
     void removeKey(const std::string& key);
-    // Accepted and counted; every set is already persisted.
+    // Asks for the write of the sets made so far, which every set already
+    // asks for: a flush adds no write of its own.
     void flush() { ++_flushCount; }
     // Flushes asked for since the store was made or reset, so a test can tell
     // whether code asked for one.
     unsigned getFlushCount() const { return _flushCount; }
     // Rewrites of the file since the store was made or reset. A set that
-    // leaves the stored value as it is writes nothing, unless the last
+    // leaves the stored value as it is asks for nothing, unless the last
     // rewrite failed.
     unsigned getWriteCount() const { return _writeCount; }
+    // Whether sets wait for the write.
+    bool hasUnwrittenSets() const { return _unwritten; }
 
-    // Re-reads the file on the current writable path (a restart).
+    // The end of a frame step, the move to the background and the exit: the
+    // sets made since the last write are written, all in one. Nothing happens
+    // when none wait, nor before the store is first used.
+    static void writeUnwrittenSets();
+
+    // Re-reads the file on the current writable path (a restart after a
+    // kill: sets not yet written are lost).
     void reopen();
     // Forgets every value and removes the file (a fresh install).
     void resetForTests();
@@ -39,15 +52,18 @@ private:
     void ensureLoaded();
     // False when the file could not be rewritten.
     bool persist();
-    std::string filePath() const;
+    void changed();
 
     bool _loaded = false;
-    std::string _loadedFrom;
+    // The writable path the store was read from, and is written to.
+    std::string _folder;
     std::map<std::string, std::string> _values;
     unsigned _flushCount = 0;
     unsigned _writeCount = 0;
     // Whether the file holds every value in memory.
     bool _onDisk = true;
+    // Whether sets made since the last write wait for the next one.
+    bool _unwritten = false;
 };
 
 }  // namespace eng

@@ -1,14 +1,22 @@
 #include "Classes/Screens/KXBaseLayer.h"
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
+#include <memory>
+#include <string>
+
+#include "Classes/AppLifecycle.h"
 #include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/KXScreensManager.h"
+#include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Screens/ScreenFixture.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventCustom.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
@@ -17,6 +25,19 @@
 namespace {
 
 using KXBaseLayerTest = kxtest::ScreenFixture;
+
+// A layout element of the plainest kind, under the parent given ("" for none).
+Json::Value colourElement(const std::string& name, const std::string& parent) {
+    Json::Value element;
+    element["name"] = name;
+    element["type"] = "layer_color";
+    element["color"] = "000000";
+    if (!parent.empty()) element["parent"] = parent;
+    for (const char* key :
+         {"x", "y", "landscape_x", "landscape_y", "anchor_x", "anchor_y", "landscape_anchor_x", "landscape_anchor_y"})
+        element["position"][key] = 0.0;
+    return element;
+}
 
 TEST_F(KXBaseLayerTest, TheSafeAreaIsTheCentredNineBySixteenColumn) {
     kxtest::LayoutScreen* screen = openLayout("credits");
@@ -138,6 +159,67 @@ TEST_F(KXBaseLayerTest, ARewardAnimationCompletesOnItsLastItemAndAnnouncesItsId)
     step(3, "coins");  // a new count starts at 1
     EXPECT_EQ(screen->getRewardCounters()->get<eng::Integer>("coins")->getValue(), 1);
     events->removeEventListener(listener);
+}
+
+TEST_F(KXBaseLayerTest, ParentsThatFormACycleAreRefusedWithALogLineAndTheRestIsBuilt) {
+    // The packaged alert entry and a screen of its own, each given cycles of parents.
+    const std::string packaged =
+        kxtest::readFile(kxtest::resourcesDir() + "/ShellResources/iPhonehd/adaptive_menu_layout.json");
+    Json::Value document;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    ASSERT_TRUE(reader->parse(packaged.data(), packaged.data() + packaged.size(), &document, &errors));
+    Json::Value screens(Json::arrayValue);
+    for (Json::Value& screen : document["screens"]) {
+        if (screen["screen"].asString() != KXAlertScreen::kLayoutName) continue;
+        screen["assets"].append(colourElement("alert_a", "alert_b"));
+        screen["assets"].append(colourElement("alert_b", "alert_a"));
+        screens.append(screen);
+    }
+    ASSERT_EQ(screens.size(), 1u);
+    Json::Value cycles;
+    cycles["screen"] = "cycles";
+    const char* const elements[][2] = {
+        {"a", "b"},          {"b", "a"},                      // two naming each other
+        {"self", "self"},                                     // its own parent
+        {"d", "e"},          {"e", "f"},         {"f", "d"},  // a longer ring
+        {"under_ring", "d"},                                  // not in the ring, but above it there is no end
+        {"panel", ""},       {"child", "panel"}, {"later_child", "later_panel"},
+        {"later_panel", ""},
+    };
+    for (const auto& element : elements) cycles["assets"].append(colourElement(element[0], element[1]));
+    screens.append(cycles);
+    Json::Value written;
+    written["screens"] = screens;
+    const std::string folder = kxtest::makeTempDir();
+    kxtest::writeFile(folder + KXScreensManager::kLayoutFile, Json::writeString(Json::StreamWriterBuilder(), written));
+    std::vector<std::string> paths = AppLifecycle::resourceSearchPaths();
+    paths.insert(paths.begin(), folder);
+    eng::FileUtils::getInstance()->setSearchPaths(paths);
+    KXScreensManager::resetForTests();
+
+    kxtest::LayoutScreen* screen = openLayout("cycles");
+    ASSERT_NE(screen, nullptr);
+    for (const char* name : {"a", "b", "self", "d", "e", "f", "under_ring"}) {
+        EXPECT_EQ(screen->getElement(name), nullptr) << name;
+        EXPECT_TRUE(logs->hasLine(std::string("ERROR: KXBaseLayer::addChildFromDict: the element \"") + name +
+                                  "\" of \"cycles\" is among its own parents; it is not built."))
+            << name;
+    }
+    ASSERT_NE(screen->getElement("child"), nullptr);
+    EXPECT_EQ(screen->getElement("child")->getParent(), screen->getElement("panel"));
+    ASSERT_NE(screen->getElement("later_child"), nullptr);
+    EXPECT_EQ(screen->getElement("later_child")->getParent(), screen->getElement("later_panel"));
+
+    KXAlertScreen* alert = KXAlertScreen::create("message", "TITLE");
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(logs->hasLine(
+        "ERROR: KXAlertScreen::addChildFromDict: the element \"alert_a\" is among its own parents; it is not built."));
+    EXPECT_FALSE(alert->getAlertElements()->hasKey("alert_b"));
+
+    KXScreensManager::resetForTests();
+    kxtest::removeTree(folder);
 }
 
 }  // namespace

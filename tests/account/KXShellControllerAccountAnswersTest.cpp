@@ -118,6 +118,46 @@ TEST_F(KXShellControllerAccountAnswersTest, ARecordWithProgressReplacesTheSaveAn
     EXPECT_NE(savedFile().find("\"5150\""), std::string::npos);
 }
 
+TEST_F(KXShellControllerAccountAnswersTest, ARecordWithoutEveryProgressListIsRefusedAndTheSaveGoesOn) {
+    installSave(700, kPlayedLevel);
+    listen("userDataUpdatedOnAuth");
+    const std::string saveBefore = savedFile();
+    CUserData* before = save();
+    const char* const records[] = {
+        R"({"userId":7,"displayName":"Ann","levels":"x","items":[],"total_stats":{}})",
+        // Empty lists but no totals: not fresh, and not a full account either.
+        R"({"userId":"8","displayName":"Bo","levels":[],"items":[]})",
+        R"({"userId":"9","levels":[{"id": "1", "best": "99", "stars": "3"}],"items":[]})",
+    };
+    for (const char* tag : {"facebook", "google"}) {
+        for (const char* record : records) {
+            SCOPED_TRACE(std::string(tag) + " " + record);
+            shell()->addLoaderScreen();
+            if (std::string(tag) == "google") settings()->setBoolForKey("anonymousLogin", true);
+            auto completion = std::string(tag) == "google" ? &KXShellController::addServiceToUserAccountRequestCompleted
+                                                           : &KXShellController::authenticateUserRequestCompleted;
+            (shell()->*completion)(nullptr, answer(200, record, tag));
+            EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{{kFailure, "OOPS!"}}));
+            eng::Director::getInstance()->stepSeconds(0.1);
+            EXPECT_EQ(loaderCount(), 0);
+            scene()->removeAllChildren();
+        }
+    }
+    // Nothing names an account that never became the save.
+    EXPECT_EQ(heardCount("userDataUpdatedOnAuth"), 0);
+    EXPECT_EQ(save(), before);
+    EXPECT_EQ(savedFile(), saveBefore);
+    EXPECT_FALSE(settings()->hasKey("loginMethod"));
+    EXPECT_FALSE(settings()->hasKey("userId"));
+    EXPECT_TRUE(settings()->getBoolForKey("anonymousLogin"));
+    // Later saves of the session still write.
+    shell()->addDollarAmount(5);
+    eng::Dictionary* written = convertJsonStringToDictionary(savedFile());
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->textForKey("playerCurrencyAmount"), "705");
+    EXPECT_EQ(written->get<eng::Array>("levels")->count(), 1u);
+}
+
 TEST_F(KXShellControllerAccountAnswersTest, UnusableAnswersAndRefusalsStoreNothingAndEndWithAnAlert) {
     struct Case {
         const char* name;

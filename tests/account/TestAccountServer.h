@@ -22,6 +22,7 @@ public:
     void stop();
 
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(_process.port()); }
+    int port() const { return _process.port(); }
 
     // Requests of the game (control requests left out), oldest first.
     std::vector<Request> requests() const;

@@ -8,4 +8,7 @@ export KX_ACCOUNT_SIGNING_KEY=HostTestSigningKey0022
 coproc SERVICE { exec python3 "$source/tools/test-account-server" --max-seconds 60; }
 trap 'kill "$SERVICE_PID" 2>/dev/null || true' EXIT
 read -r -t 10 port <&"${SERVICE[0]}"
-"$host" --level "" --frames 10 --writable "$work/" --account-service "http://127.0.0.1:$port"
+# The output ends in the host's exit status: a non-zero one (a sanitizer's
+# report) fails the test whatever was printed before it.
+bash "$source/tools/exit-status" "$host" --level "" --frames 10 --writable "$work/" \
+  --account-service "http://127.0.0.1:$port"

@@ -28,6 +28,32 @@ TEST_F(SupportJsonTest, ScalarsBecomeStringsAndNullsDisappear) {
     EXPECT_EQ(list->at<String>(1)->getText(), "x");
 }
 
+TEST_F(SupportJsonTest, StrictTextIsOnlyWhatJsonAllows) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {R"({"a": [0, -0, 12, -3.25, 1e5, 2E-3, 0.5e+2, "x\ty\u0001"]})", true},
+        {"{\"a\": \"tab\tinside\"}", false},
+        {"{\"a\": \"line\nbreak\"}", false},
+        {R"({"a": 012})", false},
+        {R"({"a": +1})", false},
+        {R"({"a": 2.})", false},
+        {R"({"a": .5})", false},
+        {R"({"a": 1e})", false},
+        {R"({"a": -})", false},
+        {R"({"a": 00})", false},
+        {R"({"a": "012 and +1 and 2. inside a string"})", true},
+        {R"({"a": "an escaped \" quote, then 2."})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Json::Value root;
+        std::string errors;
+        EXPECT_EQ(KX::KXJson::ParseStrictText(c.text, root, errors), c.accepted) << errors;
+    }
+}
+
 TEST_F(SupportJsonTest, NumbersConvertByTheirJsonKind) {
     struct Case {
         const char* json;
@@ -128,9 +154,9 @@ TEST_F(SupportJsonTest, AWriteThatCannotCompleteKeepsTheOldFile) {
         chmod(_writable.c_str(), 0755);
     } else {
         // root ignores permissions; a directory squatting on the temporary name blocks it instead.
-        mkdir(writable("save.json.tmp").c_str(), 0755);
+        mkdir(writable("save.json.kxpartial").c_str(), 0755);
         EXPECT_FALSE(writeDataToJSONFile("new", "save.json"));
-        rmdir(writable("save.json.tmp").c_str());
+        rmdir(writable("save.json.kxpartial").c_str());
     }
     EXPECT_EQ(kxtest::readFile(writable("save.json")), "old");
     EXPECT_FALSE(writeDataToJSONFile(nullptr, "x"));
@@ -166,11 +192,17 @@ TEST_F(SupportJsonTest, AWriteWhoseSyncCloseOrRenameFailsReportsItAndKeepsTheOld
         EXPECT_TRUE(logs->contains("ERROR: writeDataToJSONFile failed to write to \"save.json\".\nError number: " +
                                    std::to_string(c.error)));
         EXPECT_EQ(kxtest::readFile(writable("save.json")), "old");
-        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable("save.json.tmp")));
+        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(writable("save.json.kxpartial")));
     }
     calls->resetForTests();
     EXPECT_TRUE(writeDataToJSONFile("new", "save.json"));
     EXPECT_EQ(kxtest::readFile(writable("save.json")), "new");
+}
+
+TEST_F(SupportJsonTest, TextIsWrittenByItsLengthNulBytesIncluded) {
+    const std::string text("{\"a\": \"x\"}\0tail", 15);
+    ASSERT_TRUE(writeDataToJSONFile(text, "bytes.json"));
+    EXPECT_EQ(kxtest::readFile(writable("bytes.json")), text);
 }
 
 TEST_F(SupportJsonTest, AWriteSyncsItsFolderAfterTheRename) {
@@ -196,7 +228,7 @@ TEST_F(SupportJsonTest, AWriteSyncsItsFolderAfterTheRename) {
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     char real[4096] = {0};
     ASSERT_NE(realpath(folder.c_str(), real), nullptr);
-    EXPECT_EQ(steps, (std::vector<std::string>{"fsync " + std::string(real) + "/save.json.tmp", "rename",
+    EXPECT_EQ(steps, (std::vector<std::string>{"fsync " + std::string(real) + "/save.json.kxpartial", "rename",
                                                "fsync " + std::string(real)}));
 }
 

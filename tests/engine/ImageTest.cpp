@@ -64,6 +64,9 @@ TEST_F(ImageTest, OtherOrCorruptBytesFailWithALogLine) {
         {"nothing", {}, "Image: the data is not a PNG picture"},
         {"truncated", truncated, "Image: the PNG picture is corrupt"},
         {"damaged header", badCrc, "Image: the PNG picture is corrupt"},
+        // 68 bytes whose header asks for tens of gigabytes of pixels.
+        {"huge header", bytesOf("huge_header.png"),
+         "Image: the PNG picture declares 100000 x 100000 pixels, more than 4096 x 4096; it is refused"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -132,7 +132,7 @@ TEST_F(TeamDataManagerTest, AFailedSaveKeepsThePreviousFileAndSaysSo) {
     const std::string before = kxtest::readFile(writable("userTeamData.json"));
     ASSERT_FALSE(before.empty());
     // The temporary file cannot be created when a folder holds its name.
-    ASSERT_TRUE(eng::FileUtils::getInstance()->createDirectory(writable("userTeamData.json.tmp")));
+    ASSERT_TRUE(eng::FileUtils::getInstance()->createDirectory(writable("userTeamData.json.kxpartial")));
     manager.getUserTeamData()->getPlayersArray()->at<CPlayerData>(0)->setPlayerAttributeValue(ATTRIBUTE_TYPE_STYLE, 40);
     manager.saveUserTeam();
     EXPECT_TRUE(logs->hasLine("ERROR: CTeamDataManager::saveUserTeam failed to save the user team to the json file."));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <map>
@@ -17,114 +18,15 @@
 #include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/Ref.h"
-#include "http/HttpServerTest.h"
+#include "http/GameDataUpdaterTest.h"
 
 namespace {
 
-constexpr long kNow = 1767225600;  // the fixture's clock
-constexpr const char* kPackagedDate = "Mon, 01 Dec 2025 09:00:00 GMT";
-constexpr const char* kNewer = "Tue, 02 Dec 2025 10:00:00 GMT";
-
-const char* const kAdvertising =
-    R"({"entry_ad":{"show_ad":"1","delay_interval":"30"},"endless_post_game":{"show_ad":"1","delay_interval":"30"},)"
-    R"("challenge_post_game":{"show_ad":"0","delay_interval":"60"},)"
-    R"("endless_partnership":{"show_ad":"1","first_trigger":"3","loop_interval":"5"}})";
-
-struct Entry {
-    long stamp;
-    const char* delay;  // nullptr: member left out
-    const char* date;
-};
-
-class GameDataUpdaterTest : public kxtest::HttpServerTest {
-protected:
-    void TearDown() override {
-        if (listener) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
-        listener = nullptr;
-        delete updater;  // only when an update never completed
-        updater = nullptr;
-        HttpServerTest::TearDown();
-    }
-
-    // A body each document's model accepts: the packaged document where there
-    // is one.
-    static std::string body(game_data value) {
-        if (value == COPY_DATA) return R"([{"id":"title","text":"Cricket"}])";
-        if (value == ADVERTISING_DATA) return kAdvertising;
-        const std::string packaged = kxtest::readFile(kxtest::resourcesDir() + "/json/" + gamedata::localFileOf(value));
-        if (!packaged.empty()) return packaged;
-        return std::string(R"({"document":")") + gamedata::tagOf(value) + "\"}";
-    }
-    void serve(game_data value, const std::string& lastModified, const std::string& text = "") {
-        server.putDocument(gamedata::serverPathOf(value), text.empty() ? body(value) : text, lastModified);
-    }
-    void serveAll(const std::string& lastModified) {
-        for (game_data value : GameDataUtility::kStartUpOrder) serve(value, lastModified);
-    }
-    void writeStore(const std::map<std::string, Entry>& entries) {
-        std::string text = "{";
-        for (const auto& [tag, e] : entries) {
-            if (text.size() > 1) text += ",";
-            text += "\"" + tag + "\":{\"time_stamp\":\"" + std::to_string(e.stamp) + "\"";
-            if (e.delay) text += std::string(",\"delay\":\"") + e.delay + "\"";
-            text += std::string(",\"last_modified\":\"") + e.date + "\"}";
-        }
-        kxtest::writeFile(writable("timeStamps.json"), text + "}");
-    }
-    // A store in which every start-up document is fresh (not due) with the packaged date.
-    std::map<std::string, Entry> freshStore() {
-        std::map<std::string, Entry> entries;
-        for (game_data value : GameDataUtility::kStartUpOrder)
-            entries[gamedata::tagOf(value)] = {kNow, "24", kPackagedDate};
-        return entries;
-    }
-    eng::Dictionary* storedTimeStamps() { return parseJSONFileAsDict("timeStamps.json", "timeStamps.json"); }
-    std::string stored(const std::string& tag, const std::string& member) {
-        eng::Dictionary* document = storedTimeStamps();
-        auto* entry = document ? document->get<eng::Dictionary>(tag) : nullptr;
-        return entry ? entry->textForKey(member) : "<none>";
-    }
-    bool onWritable(const std::string& name) { return eng::FileUtils::getInstance()->isFileExist(writable(name)); }
-
-    // One app start as the shell controller runs it: create, initialise,
-    // listen, update; on the event write the time stamps when due and destroy.
-    void start(bool firstLaunch) {
-        events = 0;
-        dispatchedDuringUpdate = false;
-        timeStampsWritten = false;
-        updater = new GameDataUtility();
-        updater->initializeGameDataUtility();
-        auto* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-        listener =
-            dispatcher->addCustomEventListener("gameDataUpdateCompleted", [this, firstLaunch](eng::EventCustom*) {
-                ++events;
-                if (firstLaunch || updater->isTimeStampsDataUpdated())
-                    timeStampsWritten = updater->updateTimeStampsFile();
-                delete updater;
-                updater = nullptr;
-                eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
-                listener = nullptr;
-            });
-        updater->updateGameData();
-        dispatchedDuringUpdate = events > 0;
-        for (int round = 0; round < 12 && events == 0; ++round) settle();
-        ASSERT_EQ(events, 1) << "the update never completed";
-        stepFrames(2);
-        EXPECT_EQ(events, 1) << "dispatched once";
-    }
-
-    std::vector<std::string> requestedPaths() {
-        std::vector<std::string> paths;
-        for (const std::string& line : server.requestLines()) paths.push_back(line.substr(4, line.rfind(' ') - 4));
-        return paths;
-    }
-
-    GameDataUtility* updater = nullptr;
-    eng::EventListenerCustom* listener = nullptr;
-    int events = 0;
-    bool dispatchedDuringUpdate = false;
-    bool timeStampsWritten = false;
-};
+using kxtest::Entry;
+using kxtest::GameDataUpdaterTest;
+using kxtest::kNewer;
+using kxtest::kNow;
+using kxtest::kPackagedDate;
 
 TEST_F(GameDataUpdaterTest, FirstRunOfflineRequestsNothingAndCompletesAtOnce) {
     setOnline(false);
@@ -195,12 +97,13 @@ TEST_F(GameDataUpdaterTest, FirstRunOnlineRequestsEveryDocumentAndRecordsWhatItL
 
 TEST_F(GameDataUpdaterTest, OnlyDocumentsWhoseIntervalHasRunOutAreRequested) {
     auto entries = freshStore();
-    entries["copy_data"] = {kNow - 24 * 3600, "24", kPackagedDate};         // 24 h 0 min: due
-    entries["reward_data"] = {kNow - 24 * 3600 + 60, "24", kPackagedDate};  // 23 h 59 min: not due
-    entries["levels_data"] = {kNow + 3600, "24", kPackagedDate};            // clock set back: 0 h
-    entries["currency_data"] = {kNow + 3600, "0", kPackagedDate};           // interval 0: always due
-    entries["team_data_male"] = {kNow, nullptr, kPackagedDate};             // no interval: due
-    entries.erase("attributes_data");                                       // no entry: due
+    entries["copy_data"] = {kNow - 24 * 3600, "24", kPackagedDate};              // 24 h 0 min: due
+    entries["reward_data"] = {kNow - 24 * 3600 + 60, "24", kPackagedDate};       // 23 h 59 min: not due
+    entries["levels_data"] = {kNow + 3600, "24", kPackagedDate};                 // clock set back: 0 h
+    entries["advertising_data"] = {kNow + 24 * 3600 + 60, "24", kPackagedDate};  // more than a day ahead: due
+    entries["currency_data"] = {kNow + 3600, "0", kPackagedDate};                // interval 0: always due
+    entries["team_data_male"] = {kNow, nullptr, kPackagedDate};                  // no interval: due
+    entries.erase("attributes_data");                                            // no entry: due
     writeStore(entries);
     serveAll(kPackagedDate);
 
@@ -208,13 +111,15 @@ TEST_F(GameDataUpdaterTest, OnlyDocumentsWhoseIntervalHasRunOutAreRequested) {
     EXPECT_FALSE(dispatchedDuringUpdate) << "the skipped documents alone do not complete the update";
     EXPECT_EQ(requestedPaths(), (std::vector<std::string>{
                                     "/db/bramlowtq_dorvex/copyData.json", "/db/bramlowtq_dorvex/currencyData.json",
-                                    "/db/bramlowtq_dorvex/teamData.json", "/db/bramlowtq_dorvex/attributesData.json"}));
+                                    "/db/bramlowtq_dorvex/teamData.json", "/db/bramlowtq_dorvex/attributesData.json",
+                                    "/db/bramlowtq_dorvex/advertisingData.json"}));
     // Equal dates refresh the time stamps of the answered documents.
     EXPECT_TRUE(timeStampsWritten);
     EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow));
     EXPECT_EQ(stored("currency_data", "time_stamp"), std::to_string(kNow));
     EXPECT_EQ(stored("reward_data", "time_stamp"), std::to_string(kNow - 24 * 3600 + 60));
     EXPECT_EQ(stored("levels_data", "time_stamp"), std::to_string(kNow + 3600));
+    EXPECT_EQ(stored("advertising_data", "time_stamp"), std::to_string(kNow)) << "a stamp that cannot be is mended";
     EXPECT_EQ(stored("attributes_data", "time_stamp"), "<none>") << "no entry is created";
     EXPECT_FALSE(onWritable("new_copyData.json"));
 }
@@ -238,7 +143,7 @@ TEST_F(GameDataUpdaterTest, ADateNewerByAMinuteIsSavedAsANewCopyAndTheSecondsDoN
         if (c.saved) {
             EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), body(COPY_DATA));
             EXPECT_EQ(stored("copy_data", "last_modified"), std::string(c.serverDate) + "\r");
-            EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow - 48 * 3600)) << "asked again next start";
+            EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow)) << "not due again before a day";
         } else {
             EXPECT_EQ(stored("copy_data", "last_modified"), "Thu, 01 Jan 2026 06:43:10 GMT");
             EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow));
@@ -246,7 +151,7 @@ TEST_F(GameDataUpdaterTest, ADateNewerByAMinuteIsSavedAsANewCopyAndTheSecondsDoN
     }
 }
 
-TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartWhichThenRefreshesItsTimeStamp) {
+TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartAndNotAskedForAgainUntilItIsDue) {
     auto entries = freshStore();
     entries["copy_data"] = {kNow - 48 * 3600, "24", kPackagedDate};
     writeStore(entries);
@@ -264,8 +169,16 @@ TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartWhichThenRefreshes
     start(false);
     EXPECT_EQ(kxtest::readFile(writable("copyData.json")), body(COPY_DATA));
     EXPECT_FALSE(onWritable("new_copyData.json"));
-    EXPECT_EQ(server.requestLines().size(), 2u) << "requested once more, found equal";
-    EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow + 3600));
+    EXPECT_EQ(server.requestLines().size(), 1u) << "downloaded once";
+    EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow));
+
+    // A day after the download it is due: asked once more and found equal.
+    eng::clock::advance(24 * 3600);
+    start(false);
+    const std::vector<std::string> paths = requestedPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/db/bramlowtq_dorvex/copyData.json"), 2);
+    EXPECT_FALSE(onWritable("new_copyData.json"));
+    EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow + 25 * 3600));
 }
 
 TEST_F(GameDataUpdaterTest, ADownloadThatCannotBeMovedIntoPlaceLeavesTheCurrentCopyAndWaits) {
@@ -294,8 +207,9 @@ TEST_F(GameDataUpdaterTest, ACopyTextHoldingANulByteIsSavedWholeAndReadAtTheNext
     auto entries = freshStore();
     entries["copy_data"] = {kNow - 48 * 3600, "24", kPackagedDate};
     writeStore(entries);
+    // JSON carries the byte escaped; a raw one is a control character the strict reader refuses.
     const std::string text = std::string("Cri\0cket", 8);
-    const std::string copy = R"([{"id":"title","text":")" + text + R"("}])";
+    const std::string copy = R"([{"id":"title","text":"Cri\u0000cket"}])";
     serve(COPY_DATA, kNewer, copy);
     start(false);
     EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), copy);
@@ -314,154 +228,28 @@ TEST_F(GameDataUpdaterTest, ACopyTextHoldingANulByteIsSavedWholeAndReadAtTheNext
 
 TEST_F(GameDataUpdaterTest, AStartRemovesWhatAKilledWriteLeftBehind) {
     setOnline(false);
-    const char* const left[] = {"userData.json.tmp", "new_copyData.json.tmp", "timeStamps.json.tmp"};
+    const char* const left[] = {"userData.json.kxpartial", "new_copyData.json.kxpartial", "timeStamps.json.kxpartial",
+                                "engine_settings.json.kxpartial"};
     for (const char* name : left) kxtest::writeFile(writable(name), "{\"cut\": ");
     kxtest::writeFile(writable("userData.json"), "{}");
-    kxtest::writeFile(writable("notes.tmpl"), "kept");
+    // Temporary files of anyone else are not the game's to remove.
+    const char* const others[] = {"notes.tmpl", "notes.tmp", "download.part", "userData.json.tmp"};
+    for (const char* name : others) kxtest::writeFile(writable(name), "kept");
     KXShellController::getInstance()->updateGameData();
     for (const char* name : left) EXPECT_FALSE(onWritable(name)) << name;
     EXPECT_TRUE(onWritable("userData.json"));
-    EXPECT_TRUE(onWritable("notes.tmpl"));
-}
-
-TEST_F(GameDataUpdaterTest, BadAnswersLeaveTheGoodDocumentsInPlace) {
-    const std::string goodCopy = "[{\"id\":\"good\",\"text\":\"copy\"}]";
-    struct Case {
-        const char* name;
-        game_data value;
-        const char* behaviour;  // sidecar, or nullptr to remove the document (404)
-    } cases[] = {
-        {"404", COPY_DATA, nullptr},
-        {"500", COPY_DATA,
-         R"({"status": 500, "body": "[\"error page\"]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"not JSON", COPY_DATA, R"({"body": "<html>oops</html>", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"wrong root", COPY_DATA, R"({"body": "{\"id\":\"x\"}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"slow", COPY_DATA, R"({"delay": 4, "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"closed", COPY_DATA, R"({"close": true})"},
-        {"trailing garbage", COPY_DATA,
-         R"({"body": "[{\"id\":\"a\",\"text\":\"b\"}] <html>", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"comments", COPY_DATA,
-         R"({"body": "/* copy */ [{\"id\":\"a\",\"text\":\"b\"}]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"repeated member", COPY_DATA,
-         R"({"body": "[{\"id\":\"a\",\"id\":\"b\"}]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"empty copy list", COPY_DATA, R"({"body": "[]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"copy entry not an object", COPY_DATA,
-         R"({"body": "[\"title\"]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"rewards without their base rate", REWARD_DATA,
-         R"({"body": "{\"rewards\":[]}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"attribute costs without a list", ATTRIBUTES_DATA,
-         R"({"body": "{\"power\":[]}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"partnership rules without the regain cost", ENDLESS_RUNNER_DATA,
-         R"({"body": "{}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"levels without the looping list", LEVELS_DATA,
-         R"({"body": "{\"levels\":[]}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"teams without the list", TEAM_DATA_MALE,
-         R"({"body": "{\"teams\":[]}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"advertising of the wrong shape", ADVERTISING_DATA,
-         R"({"body": "{\"entry_ad\":{\"show_ad\":\"1\",\"delay_interval\":\"3\"},\"endless_post_game\":{\"show_ad\":\"1\",\"delay_interval\":\"3\"},\"challenge_post_game\":{\"show_ad\":\"1\",\"delay_interval\":\"3\",\"extra\":\"1\"},\"endless_partnership\":{\"show_ad\":\"1\",\"first_trigger\":\"3\",\"loop_interval\":\"5\"}}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string tag = gamedata::tagOf(c.value);
-        const std::string file = gamedata::localFileOf(c.value);
-        const std::string good = c.value == COPY_DATA ? goodCopy : body(c.value);
-        auto entries = freshStore();
-        entries[tag] = {kNow - 48 * 3600, "24", kPackagedDate};
-        writeStore(entries);
-        const std::string storeBefore = kxtest::readFile(writable("timeStamps.json"));
-        kxtest::writeFile(writable(file), good);
-        server.removeDocument(gamedata::serverPathOf(c.value));
-        if (c.behaviour) server.putBehaviour(gamedata::serverPathOf(c.value), c.behaviour);
-
-        start(false);
-        EXPECT_FALSE(onWritable("new_" + file));
-        EXPECT_FALSE(timeStampsWritten) << "nothing learnt, nothing written";
-        EXPECT_EQ(kxtest::readFile(writable("timeStamps.json")), storeBefore) << "due again at the next start";
-
-        start(false);  // the next start's swap finds nothing to move
-        EXPECT_EQ(kxtest::readFile(writable(file)), good);
-    }
-}
-
-TEST_F(GameDataUpdaterTest, TheDateHeaderIsFoundWhateverTheCaseOfItsName) {
-    for (const char* name : {"Last-Modified", "last-modified", "LAST-MODIFIED"}) {
-        SCOPED_TRACE(name);
-        auto entries = freshStore();
-        entries["copy_data"] = {kNow - 48 * 3600, "24", kPackagedDate};
-        writeStore(entries);
-        std::remove(writable("new_copyData.json").c_str());
-        serve(COPY_DATA, "");
-        server.putBehaviour(gamedata::serverPathOf(COPY_DATA),
-                            std::string(R"({"date_header": ")") + name + R"(", "last_modified": ")" + kNewer + "\"}");
-        start(false);
-        EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), body(COPY_DATA));
-        EXPECT_EQ(stored("copy_data", "last_modified"), std::string(kNewer) + "\r") << "the value's bytes as sent";
-    }
-}
-
-TEST_F(GameDataUpdaterTest, OnlyDatesThatReadAndAreNotPastTomorrowAreStoredOrCompared) {
-    struct Case {
-        const char* serverDate;
-        const char* storedDate;
-        bool saved;
-    } cases[] = {
-        {"not a date at all", kPackagedDate, false},
-        {"Tue, 02 Xyz 2025 10:00:00 GMT", kPackagedDate, false},
-        {"Tue, 31 Feb 2025 10:00:00 GMT", kPackagedDate, false},
-        {"Tue, 02 Dec 2025 25:00:00 GMT", kPackagedDate, false},
-        {"Sat, 03 Jan 2026 00:01:00 GMT", kPackagedDate, false},  // more than a day ahead
-        {"Fri, 01 Jan 2100 00:00:00 GMT", kPackagedDate, false},
-        {"Thu, 01 Jan 2026 12:00:00 GMT", kPackagedDate, true},  // half a day ahead: a clock skew
-        // Dates an earlier build stored: any usable date is newer.
-        {kNewer, "Fri, 01 Jan 2100 00:00:00 GMT", true},
-        {kNewer, "garbage", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.serverDate) + " against " + c.storedDate);
-        auto entries = freshStore();
-        entries["copy_data"] = {kNow - 48 * 3600, "24", c.storedDate};
-        writeStore(entries);
-        std::remove(writable("new_copyData.json").c_str());
-        serve(COPY_DATA, c.serverDate);
-        logs->clear();
-
-        start(false);
-        EXPECT_EQ(onWritable("new_copyData.json"), c.saved);
-        if (c.saved) {
-            EXPECT_EQ(stored("copy_data", "last_modified"), std::string(c.serverDate) + "\r");
-        } else {
-            EXPECT_TRUE(logs->contains("is not a date up to a day from now; the stored date is kept."));
-            EXPECT_EQ(stored("copy_data", "last_modified"), c.storedDate);
-            EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow - 48 * 3600)) << "due again";
-        }
-    }
+    for (const char* name : others) EXPECT_TRUE(onWritable(name)) << name;
 }
 
 TEST_F(GameDataUpdaterTest, StoredTimeStampsAtTheEndsOfTheRangeCannotOverflow) {
     auto entries = freshStore();
     entries["copy_data"] = {LONG_MIN, "24", kPackagedDate};    // as long ago as can be: due
-    entries["reward_data"] = {LONG_MAX, "24", kPackagedDate};  // a clock set far back: not due
+    entries["reward_data"] = {LONG_MAX, "24", kPackagedDate};  // far past any clock: due
     writeStore(entries);
     serveAll(kPackagedDate);
     start(false);
-    EXPECT_EQ(requestedPaths(), (std::vector<std::string>{"/db/bramlowtq_dorvex/copyData.json"}));
-}
-
-TEST_F(GameDataUpdaterTest, ThePackagedDocumentsAreAcceptedAsDownloads) {
-    auto entries = freshStore();
-    std::vector<std::string> packaged;
-    for (game_data value : GameDataUtility::kStartUpOrder) {
-        const std::string file = gamedata::localFileOf(value);
-        const std::string text = getDataFromJson(file);
-        if (text.empty()) continue;
-        packaged.push_back(file);
-        serve(value, kNewer, text);
-        entries[gamedata::tagOf(value)] = {0, "24", kPackagedDate};
-    }
-    ASSERT_FALSE(packaged.empty());
-    writeStore(entries);
-    start(false);
-    for (const std::string& file : packaged) EXPECT_TRUE(onWritable("new_" + file)) << file;
+    EXPECT_EQ(requestedPaths(),
+              (std::vector<std::string>{"/db/bramlowtq_dorvex/copyData.json", "/db/bramlowtq_dorvex/rewardData.json"}));
 }
 
 TEST_F(GameDataUpdaterTest, AFailedWriteDoesNotLoseTheUpdatesBeforeIt) {

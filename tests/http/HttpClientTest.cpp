@@ -270,6 +270,36 @@ TEST_F(HttpClientTest, CompletionsComeInAnswerOrderExactlyOnce) {
     EXPECT_EQ(server.requestLines().size(), 3u);
 }
 
+TEST_F(HttpClientTest, RequestsBesideOthersAreNotHeldByASlowOneAndTheOthersKeepTheirOrder) {
+    server.putDocument("/fast.json", "fast");
+    std::vector<std::string> order;
+    auto sendTagged = [&order, this](const std::string& path, const std::string& tag, bool beside) {
+        auto* request = new HttpRequest();
+        request->setUrl(server.url(path));
+        request->setRequestType(HttpRequest::Type::GET);
+        request->setTag(tag);
+        request->setRunsBesideOthers(beside);
+        request->setResponseCallback(
+            [&order](HttpClient*, HttpResponse* response) { order.push_back(response->getHttpRequest()->getTag()); });
+        HttpClient::getInstance()->send(request);
+        request->release();
+    };
+    sendTagged("/slow?seconds=0.8", "slow", false);
+    sendTagged("/echo", "after the slow one", false);
+    sendTagged("/fast.json", "beside", true);
+    sendTagged("/slow?seconds=0.2", "beside and slow", true);
+    finish();
+    EXPECT_EQ(order, (std::vector<std::string>{"beside", "beside and slow", "slow", "after the slow one"}));
+
+    // Destroying the client drops a transfer in progress beside the others too.
+    const long live = eng::Ref::liveObjectCount();
+    sendTagged("/slow?seconds=20", "dropped", true);
+    HttpClient::destroyInstance();
+    eng::Director::getInstance()->stepFrame();
+    EXPECT_EQ(order.size(), 4u);
+    EXPECT_EQ(eng::Ref::liveObjectCount(), live);
+}
+
 TEST_F(HttpClientTest, AnAnswerDroppedWithTheWorkQueueIsNeverHandedToAnotherRequest) {
     server.putDocument("/first.json", "first");
     server.putDocument("/second.json", "second");
@@ -326,16 +356,24 @@ TEST_F(HttpClientTest, DestroyingAbortsWhatIsPendingAndTheClientCanBeRecreated) 
     EXPECT_TRUE(answer.succeed);
 }
 
-TEST_F(HttpClientTest, NeitherBodiesNorSignaturesReachTheLog) {
+TEST_F(HttpClientTest, NeitherBodiesNorSignaturesNorQueriesReachTheLog) {
     for (const char* path : {"/status/500", "/close", "/echo"}) {
         Answer answer;
         send(HttpRequest::Type::POST, path, answer, {"X-Signature: 0123456789abcdef"}, "{\"password\":\"hunter2\"}");
         finish();
         EXPECT_EQ(answer.calls, 1);
     }
+    // A failed request is logged by its address without the query (a search for a typed e-mail).
+    Answer search;
+    send(HttpRequest::Type::GET, "/close?q=ann%40example.com#part", search);
+    finish();
+    EXPECT_FALSE(search.succeed);
+    EXPECT_TRUE(logs->contains("HttpClient: GET " + server.url("/close") + " failed: "));
     for (const std::string& line : logs->lines()) {
         EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
         EXPECT_EQ(line.find("0123456789abcdef"), std::string::npos) << line;
+        EXPECT_EQ(line.find("example.com"), std::string::npos) << line;
+        EXPECT_EQ(line.find("#part"), std::string::npos) << line;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,14 @@ TEST_F(HttpManagerWrapperTest, GameDataRequestsGoToTheConfiguredHostWithTheirTag
     EXPECT_EQ(eng::HttpClient::getInstance()->getTimeoutForRead(), 30);
     EXPECT_EQ(eng::HttpClient::getInstance()->getTimeoutForConnect(), 10);
     settle();
-    EXPECT_EQ(server.requestLines(), expected);
-    EXPECT_EQ(tags, (std::vector<std::string>{"copy_data", "currency_data", "rating_prompt", "more_games", "more_games",
-                                              "more_games"}));
+    // The documents are fetched side by side: they arrive and answer in any order.
+    std::vector<std::string> lines = server.requestLines();
+    std::sort(lines.begin(), lines.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(lines, expected);
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(tags, (std::vector<std::string>{"copy_data", "currency_data", "more_games", "more_games", "more_games",
+                                              "rating_prompt"}));
 }
 
 TEST_F(HttpManagerWrapperTest, AnUnknownDocumentOnlyLogs) {

@@ -67,7 +67,7 @@ bool NginxServer::run(const std::string& command) {
     return false;
 }
 
-bool NginxServer::start() {
+bool NginxServer::start(int upstreamPort) {
     const std::string nginx = program();
     if (nginx.empty()) {
         _error = "nginx is not installed";
@@ -103,7 +103,11 @@ bool NginxServer::start() {
          << "  scgi_temp_path " << _dir << "temp/scgi;\n  default_type application/json;\n"
          << "  server {\n    listen 127.0.0.1:" << _port << " ssl http2;\n"
          << "    ssl_certificate " << _dir << "server.pem;\n    ssl_certificate_key " << _dir << "server.key;\n"
-         << "    root " << _dir << "docs;\n  }\n}\n";
+         << "    root " << _dir << "docs;\n";
+    if (upstreamPort > 0)
+        conf << "    location / {\n      proxy_pass http://127.0.0.1:" << upstreamPort << ";\n"
+             << "      proxy_http_version 1.1;\n    }\n";
+    conf << "  }\n}\n";
     writeFile(_dir + "nginx.conf", conf.str());
 
     _pid = ::fork();

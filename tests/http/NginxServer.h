@@ -2,8 +2,9 @@
 // Debian's nginx on a free loopback port over HTTPS with HTTP/2, for one test:
 // a throwaway certificate authority and a server certificate for 127.0.0.1
 // are made with openssl in a folder of the test's own, the documents are
-// served from its "docs/" folder, and every request is logged with its
-// protocol. The server is stopped (and only it) when the test ends.
+// served from its "docs/" folder (or every request is passed on to a plain
+// HTTP server on another loopback port), and every request is logged with
+// its protocol. The server is stopped (and only it) when the test ends.
 #include <sys/types.h>
 
 #include <string>
@@ -17,7 +18,8 @@ public:
     static std::string program();
 
     // False (with the reason in error()) when the server did not come up.
-    bool start();
+    // With a port, every request goes on to http://127.0.0.1:port instead.
+    bool start(int upstreamPort = 0);
     void stop();
     ~NginxServer() { stop(); }
 

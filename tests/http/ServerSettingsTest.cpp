@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Managers/ServerSettings.h"
+#include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "support/EngineTest.h"
 
 class ServerSettingsTest : public kxtest::EngineTest {
@@ -42,4 +44,32 @@ TEST_F(ServerSettingsTest, OnlyHttpsOrALoopbackHostIsAccepted) {
     ServerSettings::getInstance()->setStaticDataBaseUrl("http://data.example.org");
     EXPECT_EQ(ServerSettings::getInstance()->getStaticDataBaseUrl(), "https://data.example.org");
     EXPECT_TRUE(logs->contains("the static data host must use https unless it is on this machine"));
+}
+
+TEST_F(ServerSettingsTest, OverridesGivenBeforeTheSearchPathsExistLeaveTheRestOfTheDocumentToBeRead) {
+    // The host program gives its data host before the launch installs the search paths.
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setSearchPaths({});
+    const std::string folder = kxtest::makeTempDir();
+    kxtest::writeFile(folder + ServerSettings::kFileName,
+                      R"({"static_data_base_url": "https://data.example.org", "ca_bundle": "/deploy/ca.pem"})");
+    struct Case {
+        const char* name;
+        bool hostGivesTheBundle;
+        const char* bundle;
+    } cases[] = {{"the data host alone", false, "/deploy/ca.pem"},
+                 {"the data host and a bundle", true, "/host/ca.pem"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerSettings* settings = ServerSettings::getInstance();
+        settings->reset();
+        files->setSearchPaths({});
+        settings->setStaticDataBaseUrl("https://override.example.org");
+        if (c.hostGivesTheBundle) settings->setCaBundlePath("/host/ca.pem");
+        files->setSearchPaths({folder});
+        EXPECT_EQ(settings->getStaticDataBaseUrl(), "https://override.example.org");
+        EXPECT_EQ(settings->getCaBundlePath(), c.bundle);
+        EXPECT_EQ(eng::HttpClient::getCaBundle(), c.bundle);
+    }
+    kxtest::removeTree(folder);
 }

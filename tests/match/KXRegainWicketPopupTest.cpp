@@ -32,7 +32,7 @@ protected:
         shape.freeRegains = free;
         GamePlay* scene = startScene(shape);
         if (!scene) return nullptr;
-        _user = CUserData::create(convertJsonStringToDictionary("{}"));
+        _user = CUserData::create(convertJsonStringToDictionary(R"({"levels": []})"));
         _user->retain();
         _user->setUserDollarAmount(dollars);
         _user->addLevelInfoObjectToUserData(CLevelInfo::create(convertJsonStringToDictionary(

@@ -58,6 +58,10 @@ TEST_F(TimelineAnimationTest, MalformedOrMissingDescriptionsGiveNullWithALogLine
         {"not json", "{ fps: 30"},
         {"top level array", "[1, 2]"},
         {"fps zero", R"({"fps": 0, "frames": 10})"},
+        // A frame too short to count against the time already played would step the loop for ever.
+        {"fps huge", R"({"fps": 1e30, "frames": 10, "sequences": [{"name": "a", "start": 1, "end": 3}]})"},
+        {"fps above the bound", R"({"fps": 241, "frames": 10})"},
+        {"fps below the bound", R"({"fps": 0.5, "frames": 10})"},
         {"frames missing", R"({"fps": 30})"},
         {"start not below end", R"({"fps": 30, "frames": 10, "sequences": [{"name": "a", "start": 4, "end": 4}]})"},
         {"end past the timeline", R"({"fps": 30, "frames": 10, "sequences": [{"name": "a", "start": 1, "end": 11}]})"},
@@ -74,6 +78,27 @@ TEST_F(TimelineAnimationTest, MalformedOrMissingDescriptionsGiveNullWithALogLine
     logs->clear();
     EXPECT_EQ(eng::TimelineAnimation::createWithFile("no_such_animation.gaf"), nullptr);
     EXPECT_TRUE(logs->contains("no_such_animation.gaf.json"));
+}
+
+TEST_F(TimelineAnimationTest, TheRateIsBoundedAndSoAreTheFramesOfOneUpdate) {
+    logs->clear();
+    EXPECT_EQ(eng::TimelineAsset::createFromText("fast.gaf", R"({"fps": 1e30, "frames": 10})"), nullptr);
+    EXPECT_TRUE(
+        logs->hasLine("Timeline: the description of fast.gaf is malformed: \"fps\" must be a number from 1 to 240"));
+
+    eng::TimelineAnimation* object = addObject();
+    object->setFps(1e30f);
+    EXPECT_TRUE(logs->hasLine("Timeline: frames per second must be from 1 to 240 (test.gaf)"));
+    EXPECT_FLOAT_EQ(object->getFps(), 30.0f);
+    object->setFps(240.0f);
+    ASSERT_TRUE(object->setSequence("loop", true));
+    object->start();
+    // An hour in one update moves a bounded number of frames and ends.
+    object->update(3600.0f);
+    EXPECT_EQ(reports.size(), 64u);
+    reports.clear();
+    stepFrames(1);
+    EXPECT_EQ(reports.size(), 4u) << "the dropped time is not carried into the next step";
 }
 
 TEST_F(TimelineAnimationTest, LoadsTheDescriptionBesideTheAnimationName) {

@@ -183,13 +183,13 @@ TEST_F(UserDataManagerTest, FailedWriteIsReportedAndKeepsTheOldFile) {
     const std::string before = savedFile();
 
     // A folder where the writer puts its temporary file makes every write fail.
-    ASSERT_EQ(mkdir(writable("userData.json.tmp").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(writable("userData.json.kxpartial").c_str(), 0755), 0);
     EXPECT_FALSE(manager->writeToUserDataJSON());
     EXPECT_TRUE(logs->contains("ERROR: CUserDataManager::writeToUserDataJSON failed to write to \"userData.json\"."));
     EXPECT_FALSE(manager->addCurrency(5));
     EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 70u);
     EXPECT_EQ(savedFile(), before);
-    rmdir(writable("userData.json.tmp").c_str());
+    rmdir(writable("userData.json.kxpartial").c_str());
 }
 
 TEST_F(UserDataManagerTest, WithTheDiskFullTheBalanceInMemoryIsTheOneOnDisk) {
@@ -206,13 +206,13 @@ TEST_F(UserDataManagerTest, WithTheDiskFullTheBalanceInMemoryIsTheOneOnDisk) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // The writer's temporary file lands on a device that is always full.
-        ASSERT_EQ(symlink("/dev/full", writable("userData.json.tmp").c_str()), 0);
+        ASSERT_EQ(symlink("/dev/full", writable("userData.json.kxpartial").c_str()), 0);
         logs->clear();
         EXPECT_FALSE((manager->*c.change)(c.amount));
         EXPECT_TRUE(logs->contains("Error number: " + std::to_string(ENOSPC)));
         EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 70u);
         EXPECT_EQ(savedTree()->textForKey("playerCurrencyAmount"), "70");
-        std::remove(writable("userData.json.tmp").c_str());
+        std::remove(writable("userData.json.kxpartial").c_str());
     }
     EXPECT_TRUE(currency.texts.empty()) << "no balance is announced that the save does not hold";
 }
@@ -275,6 +275,12 @@ TEST_F(UserDataManagerTest, ReplacingTheSaveWithTheServiceCopy) {
     EXPECT_FALSE(manager->recreateUserData(withoutItems));
     EXPECT_EQ(manager->getUserData(), before);
     EXPECT_FALSE(manager->recreateUserData(nullptr));
+    // Levels that are no list build no model: the one in use stays and is still written.
+    eng::Dictionary* levelsNoList = dict(R"({"playerCurrencyAmount": "99", "levels": "x", "items": []})");
+    EXPECT_FALSE(manager->recreateUserData(levelsNoList));
+    EXPECT_EQ(manager->getUserData(), before);
+    EXPECT_TRUE(logs->hasLine("ERROR: CUserDataManager::recreateUserData failed to initialize the UserData object."));
+    EXPECT_NE(before->toUserDataDictionary(), nullptr);
 
     // The shell rebuilds the catalogues just before.
     installCatalogues();

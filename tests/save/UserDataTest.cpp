@@ -214,20 +214,17 @@ TEST_F(UserDataTest, UnknownLevelIdIsKeptAndTheRestStillLoads) {
     EXPECT_EQ(saved->get<eng::Array>("items")->count(), 1u);
 }
 
-TEST_F(UserDataTest, WithoutLevelsThereAreNoItemRecordsAndNoSaveTree) {
-    // The save-data manager keeps such a save aside; the model on its own
-    // reads no items and gives nothing to write.
-    CUserData* model =
-        CUserData::create(dict(R"({"playerCurrencyAmount": "5", "items": [{"id": "com.glentworks.bramlow2.bat01"}]})"));
-    ASSERT_NE(model, nullptr);
-    EXPECT_TRUE(logs->contains("FATAL ERROR: Failed to initialize UserData object."));
-    EXPECT_EQ(model->getNumberOfItemsAvailable(), 0u);
-    EXPECT_EQ(model->getItemInfoObject(0), nullptr);
-    EXPECT_EQ(model->toUserDataDictionary(), nullptr);
-    EXPECT_FALSE(items()->getSkillItemObject("com.glentworks.bramlow2.bat01")->isSkillAvailable());
-
-    model->addItemInfoObjectToUserData(CItemInfo::create(dict(R"({"id": "com.glentworks.bramlow2.bat03"})")));
-    EXPECT_EQ(model->getNumberOfItemsAvailable(), 0u);
+TEST_F(UserDataTest, ASaveWhoseLevelsDoNotReadBuildsNoModel) {
+    // Such a model could never be written: whoever asked keeps what it has.
+    for (const char* save :
+         {R"({"playerCurrencyAmount": "5", "items": [{"id": "com.glentworks.bramlow2.bat01"}]})",
+          R"({"levels": "x", "items": [{"id": "com.glentworks.bramlow2.bat01"}]})", R"({"levels": {}, "items": []})"}) {
+        SCOPED_TRACE(save);
+        logs->clear();
+        EXPECT_EQ(CUserData::create(dict(save)), nullptr);
+        EXPECT_TRUE(logs->contains("FATAL ERROR: Failed to initialize UserData object."));
+        EXPECT_FALSE(items()->getSkillItemObject("com.glentworks.bramlow2.bat01")->isSkillAvailable());
+    }
 }
 
 TEST_F(UserDataTest, RepeatedIdsAnswerTheEarlierLevelAndTheLaterItem) {

@@ -12,6 +12,7 @@
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
@@ -70,7 +71,8 @@ TEST_F(AnalyticsTest, AFirstOccurrenceEventIsLetThroughOnceAndItsBitStays) {
         logs->hasLine("INFO: FLURRY->isEventAvailable(First_Tap_Settings) returned false ... IGNORING - "
                       "KXEventLogger::logFlurryEvent"));
 
-    // The bit outlives the process: a new gate reads the same settings.
+    // The bit outlives the process once its frame has ended: a new gate reads the same settings.
+    eng::Director::getInstance()->stepFrame();
     settings().reopen();
     KXFlurryWrapper::resetForTests();
     EXPECT_FALSE(gate().isEventAvailable("First_Tap_Settings"));

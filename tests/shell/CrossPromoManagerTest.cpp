@@ -199,6 +199,20 @@ TEST_F(CrossPromoManagerTest, CurrentPicturesAreCachedOnceAndFailuresLeaveThePic
     EXPECT_TRUE(manager->showPromoTile());
 }
 
+TEST_F(CrossPromoManagerTest, APictureWhoseHeaderDeclaresAHugeSizeIsAFailedDownload) {
+    server.putDocument("/pics/huge.png", kxtest::readFile(std::string(KX_SOURCE_DIR) +
+                                                          "/tests/engine/fixtures/pictures/huge_header.png"));
+    writeDocument(googleDocument({promo(pictureUrl("/pics/huge.png"), "huge", "2025-12-01", "2026-02-01")}));
+    build();
+    settle();
+    EXPECT_TRUE(
+        logs->hasLine("Image: the PNG picture declares 100000 x 100000 pixels, more than 4096 x 4096; it is refused"));
+    EXPECT_TRUE(logs->hasLine("ERROR: the picture \"huge.png\" could not be decoded and saved; it is not cached."));
+    EXPECT_FALSE(onWritable("huge.png"));
+    EXPECT_EQ(manager->getCachedPictureCount(), 0);
+    EXPECT_EQ(manager->getPictureTable()->count(), 0u);
+}
+
 TEST_F(CrossPromoManagerTest, OfflineAMissingPictureIsNeitherRequestedNorCounted) {
     setOnline(false);
     writeDocument(googleDocument({promo(pictureUrl("/pics/fresh.png"), "fresh", "2025-12-01", "2026-02-01")}));

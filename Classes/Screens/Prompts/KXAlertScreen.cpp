@@ -5,6 +5,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/KXScreensManager.h"
+#include "Classes/Screens/LayoutParents.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "engine/CallFunc.h"
 #include "engine/DataTree.h"
@@ -86,7 +87,14 @@ void KXAlertScreen::addChildFromDict(eng::Dictionary* element) {
         return;
     }
     eng::Dictionary* parentElement = layoutEntry ? layoutEntry->get<eng::Dictionary>(parentName) : nullptr;
-    if (!parentElement || parentElement == element) return;
+    if (!parentElement) return;
+    if (LayoutParents::formCycle(layoutEntry, element, alertElements)) {
+        eng::log(
+            "ERROR: KXAlertScreen::addChildFromDict: the element \"%s\" is among its own parents; it is not "
+            "built.",
+            element->textForKey("name").c_str());
+        return;
+    }
     addChildFromDict(parentElement);
     addElement(element, alertElements->get<eng::Node>(parentName));
 }

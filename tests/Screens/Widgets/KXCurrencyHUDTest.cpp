@@ -7,6 +7,7 @@
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "Screens/Widgets/WidgetTest.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -33,6 +34,7 @@ protected:
         if (!shell->getUserDataControllerObject()) shell->installUserDataController(new CUserDataManager());
         eng::Dictionary* save = eng::Dictionary::create();
         save->setObject(eng::String::create(std::to_string(dollars)), "playerCurrencyAmount");
+        save->setObject(eng::Array::create(), "levels");  // a save model needs its level list
         ASSERT_TRUE(shell->getUserDataControllerObject()->initializeUserDataManager(save));
     }
 
