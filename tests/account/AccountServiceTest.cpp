@@ -65,6 +65,10 @@ void AccountServiceTest::TearDown() {
     KXScreensManager::resetForTests();
     ScreenState::resetForTests();
     HostAppTest::TearDown();
+    // The shell controller made before the baseline, and what a test that
+    // allowed lingering objects left, go after the check.
+    resetGameSingletons();
+    eng::AutoreleasePool::drainAll();
 }
 
 void AccountServiceTest::setOnline(bool online) { host().registry().setBoolean("isInternetConnected", online); }

@@ -569,7 +569,7 @@ TEST_F(GameDataUpdaterTest, OnDemandDownloadsSaveNewerCopiesAndTellTheShell) {
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_TRUE(onWritable("new_promos.json"));
     EXPECT_TRUE(logs->contains("KXShellController: \"new_promos.json\" downloaded."));
-    // The shell made its promotion manager anew; it lives on with the shell.
+    // The shell made its promotion manager anew; it goes with the shell at the tear-down.
     EXPECT_NE(KXShellController::getInstance()->getCrossPromosControllerObject(), nullptr);
     allowLingeringObjects();
 

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
+#include "support/GameSingletons.h"
 
 namespace kxtest {
 
@@ -41,6 +42,9 @@ void HttpServerTest::TearDown() {
     KXScreensManager::resetForTests();
     ScreenState::resetForTests();
     HostAppTest::TearDown();
+    // The shell controller made before the baseline goes after the check.
+    resetGameSingletons();
+    eng::AutoreleasePool::drainAll();
 }
 
 void HttpServerTest::setOnline(bool online) { host().registry().setBoolean("isInternetConnected", online); }
