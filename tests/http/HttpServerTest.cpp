@@ -11,6 +11,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "support/GameSingletons.h"
+#include "support/TimeoutScale.h"
 
 namespace kxtest {
 
@@ -28,7 +29,7 @@ void HttpServerTest::SetUp() {
     docs = server.root();
     ServerSettings::getInstance()->setStaticDataBaseUrl(server.baseUrl());
     // An answer past the game's 30 s read time-out shows up within about a second.
-    eng::HttpClient::setTimeoutScaleForTests(40);
+    eng::HttpClient::setTimeoutScaleForTests(kTimeoutMsPerSecond);
     eng::Director::getInstance()->runWithScene(eng::Scene::create());
     stepFrames(1);
 }
