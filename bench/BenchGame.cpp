@@ -14,6 +14,7 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
+#include "Classes/Screens/Start/KXShellScene.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/Utilities/KXHelper.h"
@@ -26,6 +27,7 @@
 #include "engine/HttpClient.h"
 #include "engine/JniBridge.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "host-app/HostApp.h"
 #include "host/HostSession.h"
@@ -68,39 +70,7 @@ std::string& writableFolder() {
 
 }  // namespace
 
-const std::vector<std::string>& launchDocuments() {
-    static const std::vector<std::string> names = {
-        "EngineSounds_android.json",
-        "FlurryEventsConfig.json",
-        "HittingMatrix_orsel.json",
-        "HittingMatrix_tavin.json",
-        "ShellSounds_android.json",
-        "advertisingData.json",
-        "attributesData.json",
-        "bowlcodes.json",
-        "bowlingHands.json",
-        "copyData.json",
-        "endlessPartnershipData.json",
-        "endlessRunnerLevelData.json",
-        "helpData.json",
-        "itemsData.json",
-        "levelsData.json",
-        "rewardData.json",
-        "serverSettings.json",
-        "shotSounds.json",
-        "stylishShots.json",
-        "teamData.json",
-        "timeStamps.json",
-        "tutorialLevelData.json",
-        "userData.json",
-        "userTeamData.json",
-    };
-    return names;
-}
-
-std::string packagedText(const std::string& name) {
-    return readFile(std::string(KX_BENCH_RESOURCES) + "/json/" + name);
-}
+std::string packagedText(const std::string& path) { return readFile(std::string(KX_BENCH_RESOURCES) + "/" + path); }
 
 void prepareFreshInstall() {
     eng::setLogToStderr(std::getenv("KX_BENCH_VERBOSE") != nullptr);
@@ -180,7 +150,7 @@ bool playLevel(const std::string& levelId, const std::function<void()>& beforeFr
     }
     std::vector<autoplay::MatchDriver::Delivery> taps(1000, autoplay::MatchDriver::tapEarly(kTapEarlyFrames));
     autoplay::MatchDriver driver(taps);
-    driver.onFrame([&beforeFrame](GamePlay*) { beforeFrame(); });
+    driver.onStep(beforeFrame);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
     eng::Director::getInstance()->stepFrame();
     if (!autoplay::MatchDriver::scene()) {
@@ -193,6 +163,12 @@ bool playLevel(const std::string& levelId, const std::function<void()>& beforeFr
     }
     eng::log("bench: the match of level %s did not end", levelId.c_str());
     return false;
+}
+
+void returnToShell() {
+    if (!autoplay::MatchDriver::scene()) return;
+    if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
+    eng::Director::getInstance()->stepFrame();
 }
 
 }  // namespace bench

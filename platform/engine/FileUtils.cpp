@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/FileSystemCalls.h"
+#include "engine/internal/FileReadObserver.h"
 
 namespace eng {
 
@@ -150,6 +151,7 @@ std::string FileUtils::getStringFromFile(const std::string& fullPath) const {
     // Opened first and checked through the descriptor: one look-up of the path.
     const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return "";
+    notifyFileRead(fullPath);
     struct stat st {};
     std::string text;
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
