@@ -41,7 +41,8 @@ void Scheduler::schedule(const Callback& callback, const void* target, float int
     timer->delay = std::max(0.0f, delay);
     timer->repeat = repeat;
     timer->useDelay = delay > 0.0f;
-    knownTarget(target, paused).entries++;
+    timer->state = &knownTarget(target, paused);
+    timer->state->entries++;
     _timers.push_back(timer);
     _timerIndex.emplace(TimerKey(target, key), timer);
 }
@@ -72,7 +73,8 @@ void Scheduler::scheduleUpdate(const void* target, int priority, const Callback&
     update->target = target;
     update->priority = priority;
     update->callback = callback;
-    knownTarget(target, paused).entries++;
+    update->state = &knownTarget(target, paused);
+    update->state->entries++;
     auto position = std::upper_bound(_updates.begin(), _updates.end(), priority,
                                      [](int p, const std::shared_ptr<Update>& u) { return p < u->priority; });
     _updates.insert(position, update);
@@ -167,17 +169,27 @@ void Scheduler::tick(const std::shared_ptr<Timer>& timer, double dt) {
 
 void Scheduler::update(float dt) {
     // The snapshots keep every entry (and its callback) alive while it runs,
-    // even when the callback unschedules it or destroys its target.
-    const std::vector<std::shared_ptr<Update>> updates = _updates;
+    // even when the callback unschedules it or destroys its target. A pass
+    // started from inside a pass takes snapshots of its own.
+    std::vector<std::shared_ptr<Update>> ownUpdates;
+    std::vector<std::shared_ptr<Timer>> ownTimers;
+    const bool nested = _inPass;
+    std::vector<std::shared_ptr<Update>>& updates = nested ? ownUpdates : _updatesInPass;
+    std::vector<std::shared_ptr<Timer>>& timers = nested ? ownTimers : _timersInPass;
+    _inPass = true;
+    updates = _updates;
     for (const auto& update : updates) {
-        if (update->removed || isTargetPaused(update->target)) continue;
+        if (update->removed || update->state->paused) continue;
         update->callback(dt);
     }
-    const std::vector<std::shared_ptr<Timer>> timers = _timers;
+    updates.clear();
+    timers = _timers;
     for (const auto& timer : timers) {
-        if (timer->removed || isTargetPaused(timer->target)) continue;
+        if (timer->removed || timer->state->paused) continue;
         tick(timer, dt);
     }
+    timers.clear();
+    _inPass = nested;
 }
 
 }  // namespace eng

@@ -64,8 +64,15 @@ public:
     size_t updateCount() const { return _updates.size(); }
 
 private:
+    struct TargetState {
+        bool paused = false;
+        unsigned entries = 0;
+    };
+    // An entry points at its target's state, which lives at least as long as
+    // the entry does (the state counts its entries).
     struct Timer {
         const void* target = nullptr;
+        TargetState* state = nullptr;
         std::string key;
         Callback callback;
         double interval = 0.0;
@@ -78,13 +85,10 @@ private:
     };
     struct Update {
         const void* target = nullptr;
+        TargetState* state = nullptr;
         int priority = 0;
         Callback callback;
         bool removed = false;
-    };
-    struct TargetState {
-        bool paused = false;
-        unsigned entries = 0;
     };
     using TimerKey = std::pair<const void*, std::string>;
 
@@ -99,6 +103,11 @@ private:
     std::vector<std::shared_ptr<Update>> _updates;  // priority, then scheduling order
     std::unordered_map<const void*, std::shared_ptr<Update>> _updateIndex;
     std::unordered_map<const void*, TargetState> _targets;
+    // The pass's snapshots, kept so that a pass allocates nothing once they
+    // have grown to the number of entries; emptied after each pass.
+    std::vector<std::shared_ptr<Update>> _updatesInPass;
+    std::vector<std::shared_ptr<Timer>> _timersInPass;
+    bool _inPass = false;
 };
 
 }  // namespace eng
