@@ -94,20 +94,24 @@ float timelineEnd(const Json::Value& keys, const std::string& where) {
     return end;
 }
 
-// {owner: {timelineName: [keys]}}, as "slots" and "bones" are.
-float ownedTimelinesEnd(const Json::Value& owners, const std::string& where) {
-    if (owners.isNull()) return 0.0f;
-    require(owners.isObject(), where + " must be an object");
+// The timelines of one kind, however deep the kind nests them under its
+// owners: "slots" and "bones" as {owner: {timeline: [keys]}}, "ik" and
+// "transform" as {constraint: [keys]}, "path" and "physics" as {constraint:
+// {timeline: [keys]}}, "deform" and "attachments" as {skin: {slot:
+// {attachment: ...}}}, "drawOrder" as [keys]. An array is always a timeline.
+float nestedTimelinesEnd(const Json::Value& timelines, const std::string& where) {
+    if (timelines.isNull()) return 0.0f;
+    if (timelines.isArray()) return timelineEnd(timelines, where);
+    require(timelines.isObject(), where + " must be an object of timelines or an array of keys");
     float end = 0.0f;
-    for (const std::string& owner : owners.getMemberNames()) {
-        const Json::Value& timelines = owners[owner];
-        require(timelines.isObject(), where + " \"" + owner + "\" must be an object of timelines");
-        for (const std::string& timeline : timelines.getMemberNames()) {
-            end = std::max(end, timelineEnd(timelines[timeline], where + " \"" + owner + "\" \"" + timeline + "\""));
-        }
-    }
+    for (const std::string& name : timelines.getMemberNames())
+        end = std::max(end, nestedTimelinesEnd(timelines[name], where + " \"" + name + "\""));
     return end;
 }
+
+// Every kind of timeline an editor exports besides the event keys.
+const char* const kTimelineKinds[] = {"slots", "bones",     "drawOrder", "attachments", "deform",
+                                      "ik",    "transform", "path",      "physics"};
 
 void readEventValues(const Json::Value& object, SkeletonEvent& event, const std::string& where) {
     const Json::Value& intValue = member(object, "int");
@@ -208,10 +212,9 @@ bool SkeletonData::parse(const std::string& text, std::string& error) {
             require(body.isObject(), where + " must be an object");
             SkeletonAnimationData animation;
             animation.name = name;
-            float end = std::max(ownedTimelinesEnd(member(body, "slots"), where + " slot"),
-                                 ownedTimelinesEnd(member(body, "bones"), where + " bone"));
-            const Json::Value& drawOrder = member(body, "drawOrder");
-            if (!drawOrder.isNull()) end = std::max(end, timelineEnd(drawOrder, where + " \"drawOrder\""));
+            float end = 0.0f;
+            for (const char* kind : kTimelineKinds)
+                end = std::max(end, nestedTimelinesEnd(member(body, kind), where + " \"" + kind + "\""));
             const Json::Value& keys = member(body, "events");
             require(keys.isNull() || keys.isArray(), where + ": \"events\" must be an array of keys");
             for (const Json::Value& key : keys) {

@@ -7,10 +7,13 @@
 //                                                        is the setup attachment (none when absent)
 //   "skins":      {skin: {slot: {attachment: {...}}}}   or [{"name", "attachments"}]
 //   "events":     {name: {"int", "float", "string"}}    the values an event key starts from
-//   "animations": {name: {"slots", "bones", "drawOrder", "events"}}
-// An animation's duration is the largest "time" of any key in those four
-// timelines (a key without "time" sits at 0), 0 when it has none. Its event
-// keys, [{time, name, int, float, string}], must name a declared event.
+//   "animations": {name: {"slots", "bones", "drawOrder", "events", and the
+//                  other timelines an editor exports: "attachments" or
+//                  "deform", "ik", "transform", "path", "physics"}}
+// An animation's duration is the largest "time" of any key in any of its
+// timelines, whatever the kind (a key without "time" sits at 0), 0 when it
+// has none, so that an editor's export ends when its last key does. Its
+// event keys, [{time, name, int, float, string}], must name a declared event.
 #include <string>
 #include <utility>
 #include <vector>
