@@ -19,18 +19,24 @@ bool SkeletonSkinData::hasAttachment(const std::string& slot, const std::string&
     return false;
 }
 
-SkeletonData* SkeletonData::create(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
+bool SkeletonData::findFiles(const std::string& skeletonFile, const std::string& atlasFile, std::string& fullPath) {
     FileUtils* files = FileUtils::getInstance();
-    const std::string path = files->fullPathForFilename(skeletonFile);
-    if (path.empty()) {
+    fullPath = files->fullPathForFilename(skeletonFile);
+    if (fullPath.empty()) {
         log("Skeleton: cannot find the skeleton file %s", skeletonFile.c_str());
-        return nullptr;
+        return false;
     }
     if (files->fullPathForFilename(atlasFile).empty()) {
         log("Skeleton: cannot find the atlas file %s of the skeleton %s", atlasFile.c_str(), skeletonFile.c_str());
-        return nullptr;
+        return false;
     }
-    return createFromText(skeletonFile, files->getStringFromFile(path), scale);
+    return true;
+}
+
+SkeletonData* SkeletonData::create(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
+    std::string path;
+    if (!findFiles(skeletonFile, atlasFile, path)) return nullptr;
+    return createFromText(skeletonFile, FileUtils::getInstance()->getStringFromFile(path), scale);
 }
 
 SkeletonData* SkeletonData::createFromText(const std::string& skeletonFile, const std::string& text, float scale) {

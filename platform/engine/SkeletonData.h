@@ -1,6 +1,7 @@
 #pragma once
 // The parts of a skeleton JSON export that the game relies on, read once per
-// skeleton node. Unknown members are ignored.
+// file and scale (SkeletonDataCache) and shared by the nodes made from it,
+// which only read it. Unknown members are ignored.
 //   "bones":      [{name, parent}]                      only the names are kept
 //   "slots":      [{name, bone, color, attachment}]     "color" is RRGGBBAA hex (setup colour,
 //                                                        "FFFFFFFF" when absent); "attachment"
@@ -70,6 +71,9 @@ public:
     static SkeletonData* create(const std::string& skeletonFile, const std::string& atlasFile, float scale);
     // The same from skeleton text; no atlas is checked.
     static SkeletonData* createFromText(const std::string& skeletonFile, const std::string& text, float scale);
+    // The full path of the skeleton file, when both it and the atlas file
+    // are found; false with the log line of create otherwise.
+    static bool findFiles(const std::string& skeletonFile, const std::string& atlasFile, std::string& fullPath);
 
     const std::string& getFileName() const { return _fileName; }
     float getScale() const { return _scale; }

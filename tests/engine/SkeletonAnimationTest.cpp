@@ -118,7 +118,7 @@ TEST_F(SkeletonAnimationTest, MissingOrMalformedFilesGiveNullWithALogLine) {
 TEST_F(SkeletonAnimationTest, ReadsBonesSlotsSkinsEventsAndDurations) {
     eng::SkeletonAnimation* node = addNode();
     ASSERT_NE(node, nullptr);
-    eng::SkeletonData* data = node->getSkeletonData();
+    const eng::SkeletonData* data = node->getSkeletonData();
     EXPECT_EQ(data->getBoneNames(), (std::vector<std::string>{"root", "arm"}));
     ASSERT_EQ(data->getSlots().size(), 2u);
     EXPECT_EQ(node->getSlotColor("shirt"), eng::Color4F(1, 1, 1, 1));
