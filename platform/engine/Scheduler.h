@@ -94,9 +94,9 @@ private:
 
     TargetState& knownTarget(const void* target, bool pausedIfNew);
     void dropEntry(const void* target);
-    void removeTimer(const std::shared_ptr<Timer>& timer);
-    void removeUpdate(const std::shared_ptr<Update>& update);
-    void tick(const std::shared_ptr<Timer>& timer, double dt);
+    void removeTimer(Timer* timer);
+    void removeUpdate(Update* update);
+    void tick(Timer* timer, double dt);
 
     std::vector<std::shared_ptr<Timer>> _timers;  // first-scheduled order
     std::map<TimerKey, std::shared_ptr<Timer>> _timerIndex;
@@ -104,10 +104,13 @@ private:
     std::unordered_map<const void*, std::shared_ptr<Update>> _updateIndex;
     std::unordered_map<const void*, TargetState> _targets;
     // The pass's snapshots, kept so that a pass allocates nothing once they
-    // have grown to the number of entries; emptied after each pass.
-    std::vector<std::shared_ptr<Update>> _updatesInPass;
-    std::vector<std::shared_ptr<Timer>> _timersInPass;
-    bool _inPass = false;
+    // have grown to the number of entries.
+    std::vector<Update*> _updatesInPass;
+    std::vector<Timer*> _timersInPass;
+    // Entries removed during a pass, kept until it is over.
+    std::vector<std::shared_ptr<Timer>> _removedTimers;
+    std::vector<std::shared_ptr<Update>> _removedUpdates;
+    int _passDepth = 0;
 };
 
 }  // namespace eng
