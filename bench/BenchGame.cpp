@@ -14,7 +14,6 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
-#include "Classes/Screens/Start/KXShellScene.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/Utilities/KXHelper.h"
@@ -27,7 +26,6 @@
 #include "engine/HttpClient.h"
 #include "engine/JniBridge.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "host-app/HostApp.h"
 #include "host/HostSession.h"
@@ -163,12 +161,6 @@ bool playLevel(const std::string& levelId, const std::function<void()>& beforeFr
     }
     eng::log("bench: the match of level %s did not end", levelId.c_str());
     return false;
-}
-
-void returnToShell() {
-    if (!autoplay::MatchDriver::scene()) return;
-    if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
-    eng::Director::getInstance()->stepFrame();
 }
 
 }  // namespace bench

@@ -35,8 +35,5 @@ void finishLaunch();
 // to `end` when given.
 bool playLevel(const std::string& levelId, const std::function<void()>& beforeFrame,
                autoplay::EndNumbers* end = nullptr);
-// Takes the player back to a shell scene after a match, as the host program
-// does between two matches.
-void returnToShell();
 
 }  // namespace bench

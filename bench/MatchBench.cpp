@@ -11,6 +11,7 @@
 
 #include "bench/BenchGame.h"
 #include "engine/Ref.h"
+#include "host/HostSession.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ void BM_MemoryOverFiftyMatches(benchmark::State& state) {
         bool ended = true;
         for (int match = 1; match <= kSessionMatches && ended; ++match) {
             ended = bench::playLevel(kTwentyOverLevel, [] {});
-            bench::returnToShell();
+            host::returnToShell();
             eng::AutoreleasePool::drainAll();
             if (match == 1) {
                 heapAfterFirst = heapInUse();

@@ -13,8 +13,10 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/AccountServiceSettings.h"
+#include "Classes/Screens/PostGame/KXPostGameScreen.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
 #include "Classes/Screens/Start/KXShellScene.h"
+#include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/UserDataManager/CUserData.h"
@@ -198,16 +200,24 @@ bool playLevel(CLevelData* level, int tapEarly, const Deliveries& deliveries) {
     });
 }
 
-// The post-game screen's way back to the menu is not routed yet: between two
-// matches the host takes the player back to a shell scene, so the finished
-// match scene leaves the stage before the next match is set up.
+}  // namespace
+
 void returnToShell() {
     if (!autoplay::MatchDriver::scene()) return;
+    // As the screen's own way out would: a session of many matches keeps none of them.
+    UIOverlaysManager* overlays = KXShellController::getInstance()->getUIOverlaysManager();
+    if (eng::Array* stack = overlays ? overlays->getOverLayArray() : nullptr) {
+        const std::vector<eng::Ref*> entries = stack->items();
+        for (eng::Ref* entry : entries) {
+            auto* screen = dynamic_cast<KXPostGameScreen*>(entry);
+            if (!screen) continue;
+            screen->removeFromParent();
+            stack->removeObject(screen);
+        }
+    }
     if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
     eng::Director::getInstance()->stepFrame();
 }
-
-}  // namespace
 
 bool playChallenge(const Options& options) {
     KXShellController* shell = KXShellController::getInstance();

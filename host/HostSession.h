@@ -31,6 +31,10 @@ bool playChallenge(const Options& options);
 // opened for the run, not in the save), then the endless partnership, each
 // to its end; false when any of them did not end.
 bool playEveryLevelType(const Options& options);
+// The player's way back to the menu after a match, which the post-game
+// screens do not offer yet: their screen goes off the overlay stack and a
+// shell scene takes the finished match scene's place.
+void returnToShell();
 // Signs in to the account service by the device id, as the game does after
 // the tutorial, and waits (bounded) for the answer; reports the account.
 bool signInByDevice();
