@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/AccountServiceSettings.h"
+#include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/Screens/PostGame/KXPostGameScreen.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
 #include "Classes/Screens/Start/KXShellScene.h"
@@ -24,6 +26,7 @@
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "engine/ActionManager.h"
 #include "engine/Application.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
@@ -34,8 +37,10 @@
 #include "engine/GLView.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
 #include "host-app/HostApp.h"
 #include "host/MatchDriver.h"
@@ -99,7 +104,8 @@ bool launchGame(float frameWidth, float frameHeight) {
         return false;
     }
     KXShellController* shell = KXShellController::getInstance();
-    for (int round = 0; round < 300 && shell->getGameDataUtility(); ++round) {
+    const int rounds = answerWaitRounds();
+    for (int round = 0; round < rounds && shell->getGameDataUtility(); ++round) {
         eng::HttpClient::getInstance()->waitForIdle(100);
         director->stepFrame();
     }
@@ -280,7 +286,8 @@ bool signInByDevice() {
         "userDataUpdatedOnAuth", [&signedIn](eng::EventCustom*) { signedIn = true; }, 1);
     eng::UserDefault::getInstance()->setStringForKey("deviceId", KX::Helper::getDeviceId());
     const bool sent = shell->loginUserViaDeviceId();
-    for (int round = 0; sent && round < 100 && !signedIn; ++round) {
+    const int rounds = answerWaitRounds();
+    for (int round = 0; sent && round < rounds && !signedIn; ++round) {
         eng::HttpClient::getInstance()->waitForIdle(100);
         director->stepFrame();
     }
@@ -293,6 +300,23 @@ bool signInByDevice() {
     eng::log("host: signed in to the account service by device as user %u (\"%s\")", save->getUserId(),
              eng::UserDefault::getInstance()->getStringForKey("loginMethod").c_str());
     return true;
+}
+
+bool gameHasSettled() {
+    eng::Director* director = eng::Director::getInstance();
+    return !director->getNextScene() && eng::pendingMainThreadWork() == 0 &&
+           eng::HttpClient::getInstance()->pendingRequestCount() == 0 &&
+           hostapp::HostApp::getInstance()->waitForJavaThread(0) && director->getScheduler()->timerCount() == 0 &&
+           eng::ActionManager::getInstance()->getNumberOfEndingActions() == 0;
+}
+
+int answerWaitRounds() {
+    constexpr int kMarginSeconds = 5;
+    constexpr int kRoundsPerSecond = 10;
+    eng::HttpClient* http = eng::HttpClient::getInstance();
+    const int clientSeconds = http->getTimeoutForConnect() + http->getTimeoutForRead();
+    const int gameSeconds = static_cast<int>(HttpManagerWrapper::kReadTimeout);
+    return (std::max(clientSeconds, gameSeconds) + kMarginSeconds) * kRoundsPerSecond;
 }
 
 void finish() {

@@ -38,6 +38,16 @@ void returnToShell();
 // Signs in to the account service by the device id, as the game does after
 // the tutorial, and waits (bounded) for the answer; reports the account.
 bool signInByDevice();
+// Nothing is left that the game would still do by itself: no scene to
+// replace, no work queued for the main thread, no request in flight, no
+// native on its way from the Java side, no timer (a fade ends its own) and no
+// action that ends. Per-frame updates and animations that repeat forever do
+// not count.
+bool gameHasSettled();
+// How many rounds of a tenth of a second the host gives the HTTP client to
+// answer: at least its connect and read time-outs together, and never less
+// than the game's own read time-out, with a margin.
+int answerWaitRounds();
 // Writes the save and lets the application delegate go.
 void finish();
 
