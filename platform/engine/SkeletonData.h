@@ -71,6 +71,8 @@ public:
     static SkeletonData* create(const std::string& skeletonFile, const std::string& atlasFile, float scale);
     // The same from skeleton text; no atlas is checked.
     static SkeletonData* createFromText(const std::string& skeletonFile, const std::string& text, float scale);
+    // The same skeleton read at another scale, without reading it again.
+    static SkeletonData* createScaled(const SkeletonData& read, float scale);
     // The full path of the skeleton file, when both it and the atlas file
     // are found; false with the log line of create otherwise.
     static bool findFiles(const std::string& skeletonFile, const std::string& atlasFile, std::string& fullPath);
@@ -92,6 +94,10 @@ private:
     SkeletonData() = default;
     friend struct Construction;
     bool parse(const std::string& text, std::string& error);
+    // Fills the skeleton from a JSON value tree (the library's or a PlainJson);
+    // throws what is malformed.
+    template <typename Value>
+    void readRoot(const Value& root);
 
     std::string _fileName;
     float _scale = 1.0f;
