@@ -1,5 +1,7 @@
 #include "engine/SkeletonDataCache.h"
 
+#include <limits>
+
 #include "engine/FileUtils.h"
 #include "engine/SkeletonData.h"
 
@@ -16,8 +18,12 @@ SkeletonData* SkeletonDataCache::dataFor(const std::string& skeletonFile, const 
     const auto key = std::make_pair(path, scale);
     auto found = _skeletons.find(key);
     if (found != _skeletons.end()) return found->second;
+    // The file read at another scale is not read again.
+    auto read = _skeletons.lower_bound(std::make_pair(path, -std::numeric_limits<float>::infinity()));
     SkeletonData* data =
-        SkeletonData::createFromText(skeletonFile, FileUtils::getInstance()->getStringFromFile(path), scale);
+        read != _skeletons.end() && read->first.first == path
+            ? SkeletonData::createScaled(*read->second, scale)
+            : SkeletonData::createFromText(skeletonFile, FileUtils::getInstance()->getStringFromFile(path), scale);
     if (!data) return nullptr;
     data->retain();
     _skeletons.emplace(key, data);

@@ -1,7 +1,8 @@
 #pragma once
 // The read skeletons by the full path of their file and their scale, so a
 // skeleton node made again (a card of every over, a character of every
-// match) neither reads nor parses its file again. Each node still copies the
+// match) neither reads nor parses its file again; another scale of a file
+// read before copies that reading. Each node still copies the
 // slot definitions it tints. Emptied with the engine's other caches
 // (Director::purgeCachedData). Main thread only.
 #include <map>

@@ -86,12 +86,20 @@ TEST_F(EngineCachesTest, ASkeletonIsReadOncePerScaleAndThePurgeLetsGoOfIt) {
     EXPECT_EQ(first->getSlotColor("cap"), eng::Color4F(1, 1, 1, 1));
     EXPECT_EQ(cache->count(), 1u);
 
-    // Another scale is another entry; the atlas is still asked for; a skeleton
-    // that cannot be loaded is not kept.
-    EXPECT_EQ(eng::SkeletonAnimation::create("hero.json", "hero.atlas", 0.5f), nullptr);
+    // Another scale is another entry made from the same reading (the file is
+    // not read again); the atlas is still asked for; a skeleton that cannot be
+    // loaded is not kept.
+    eng::SkeletonAnimation* half = eng::SkeletonAnimation::create("hero.json", "hero.atlas", 0.5f);
+    ASSERT_NE(half, nullptr);
+    EXPECT_FLOAT_EQ(half->getSkeletonData()->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(first->getSkeletonData()->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(half->getSkeletonData()->findAnimation("wave")->duration, 0.5f);
+    EXPECT_EQ(eng::SkeletonAnimation::create("hero.json", "hero.atlas", 1.0f)->getSkeletonData(),
+              first->getSkeletonData());
+    EXPECT_EQ(cache->count(), 2u);
     EXPECT_EQ(eng::SkeletonAnimation::create("hero.json", "gone.atlas", 1.0f), nullptr);
     EXPECT_EQ(eng::SkeletonAnimation::create("missing.json", "hero.atlas", 1.0f), nullptr);
-    EXPECT_EQ(cache->count(), 1u);
+    EXPECT_EQ(cache->count(), 2u);
 
     eng::Director::getInstance()->purgeCachedData();
     EXPECT_EQ(cache->count(), 0u);
