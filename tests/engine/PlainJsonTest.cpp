@@ -59,7 +59,8 @@ TEST(PlainJson, ItAnswersAsTheLibraryForPlainDocumentsAndDeclinesTheRest) {
         const char* text;
         bool plain;
     } cases[] = {
-        {R"({"b": 1, "a": [true, false, null, -7, 0, 2.5, -0.25, 1e3, 1.0, 4294967296, 2147483647, -2147483648]})", true},
+        {R"({"b": 1, "a": [true, false, null, -7, 0, 2.5, -0.25, 1e3, 1.0, 4294967296, 2147483647, -2147483648]})",
+         true},
         {R"({"z": {"y": [], "x": {}}, "": "", "a b": "q\" \\ \/ \b\f\n\r\t"})", true},
         {R"({"k": 1, "k": 2, "K": 3})", true},
         {" \r\n\t[[[]], {}, \"\", 12345678901234567890, 1E-2]  ", true},
