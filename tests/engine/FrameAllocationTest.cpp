@@ -1,6 +1,8 @@
 // A frame with nothing to do allocates nothing: no empty work queue, timer
 // snapshot or pool buffer is made per frame. Allocations are counted by the
-// test binary's own operator new, on the counting thread only.
+// test binary's own operator new, on the counting thread only; the sanitizer
+// build keeps the sanitizer's allocator, which checks every new against its
+// delete, and leaves the count out.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,8 +15,23 @@
 #include "engine/Sprite.h"
 #include "support/EngineTest.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KX_COUNTS_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KX_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef KX_COUNTS_ALLOCATIONS
+#define KX_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 thread_local long* t_allocations = nullptr;
+}  // namespace
+
+#if KX_COUNTS_ALLOCATIONS
+namespace {
 
 void* allocate(std::size_t size) {
     if (t_allocations) ++*t_allocations;
@@ -31,12 +48,17 @@ void operator delete(void* memory) noexcept { release(memory); }
 void operator delete[](void* memory) noexcept { release(memory); }
 void operator delete(void* memory, std::size_t) noexcept { release(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { release(memory); }
+#endif
 
 namespace {
 
 class FrameAllocationTest : public kxtest::EngineTest {
 protected:
     // Allocations on this thread while the frames are stepped.
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!KX_COUNTS_ALLOCATIONS) GTEST_SKIP() << "the sanitizer's allocator counts nothing here";
+    }
     long allocationsOver(int frames) {
         long count = 0;
         t_allocations = &count;
