@@ -7,7 +7,9 @@
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/GameManager.h"
+#include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "engine/Format.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 
@@ -30,7 +32,7 @@ void KXShellController::dispatchGameAbandonedEvent() {
     Match* match = Match::getInstance();
     const unsigned wickets = match->getWicketsFallen();
     const unsigned balls = match->getBallsPlayed();
-    const std::string overs = eng::String::createWithFormat("%.1f", balls / 6 + (balls % 6) / 10.0)->getText();
+    const std::string overs = eng::format("%.1f", oversWithBallsAsTenths(balls));
     auto setLevelComplete = [&] {
         const unsigned unlocked = save ? save->getUnlockedChallengesCount() : 0;
         loggerParameters->setObject(eng::String::createWithFormat("%u", unlocked - 1), "level_complete");

@@ -107,6 +107,12 @@ bool KXCommonController::parseCopyDataJSON() {
     entries->retain();
     eng::safeRelease(copyData);
     copyData = entries;
+    // Every label of every screen asks for its text: the first entry of each id, looked up by id.
+    copyTexts.clear();
+    for (eng::Ref* element : *copyData) {
+        auto* entry = dynamic_cast<eng::Dictionary*>(element);
+        if (entry && entry->hasKey("id")) copyTexts.emplace(entry->textForKey("id"), entry->textForKey("text"));
+    }
     return true;
 }
 
@@ -139,14 +145,10 @@ std::string KXCommonController::getTextFromCopyData(const char* id) const {
         return "";
     }
     if (!copyData) return "";
-    for (eng::Ref* element : *copyData) {
-        if (!element) break;
-        auto* entry = dynamic_cast<eng::Dictionary*>(element);
-        if (!entry || !entry->hasKey("id") || entry->textForKey("id") != id) continue;
-        eng::log("Text against the key \"%s\" read successfully.\n", id);
-        return entry->textForKey("text");
-    }
-    return "";
+    auto found = copyTexts.find(id);
+    if (found == copyTexts.end()) return "";
+    eng::log("Text against the key \"%s\" read successfully.\n", id);
+    return found->second;
 }
 
 void KXCommonController::currencyUpdatedEvent(eng::EventCustom* event) { currency = unsignedOf(event); }

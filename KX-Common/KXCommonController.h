@@ -8,6 +8,7 @@
 // destroyed. Main thread only.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "KX-Common/InterstitialType.h"
 
@@ -105,6 +106,8 @@ private:
 
     KXEventLogger* eventLogger = nullptr;
     eng::Array* copyData = nullptr;
+    // The text of each id of the copy data, from its first entry.
+    std::unordered_map<std::string, std::string> copyTexts;
     eng::EventListenerCustom* currencyListener = nullptr;
     unsigned currency = 0;
     eng::EventListenerCustom* challengeListener = nullptr;

@@ -68,39 +68,7 @@ std::string& writableFolder() {
 
 }  // namespace
 
-const std::vector<std::string>& launchDocuments() {
-    static const std::vector<std::string> names = {
-        "EngineSounds_android.json",
-        "FlurryEventsConfig.json",
-        "HittingMatrix_orsel.json",
-        "HittingMatrix_tavin.json",
-        "ShellSounds_android.json",
-        "advertisingData.json",
-        "attributesData.json",
-        "bowlcodes.json",
-        "bowlingHands.json",
-        "copyData.json",
-        "endlessPartnershipData.json",
-        "endlessRunnerLevelData.json",
-        "helpData.json",
-        "itemsData.json",
-        "levelsData.json",
-        "rewardData.json",
-        "serverSettings.json",
-        "shotSounds.json",
-        "stylishShots.json",
-        "teamData.json",
-        "timeStamps.json",
-        "tutorialLevelData.json",
-        "userData.json",
-        "userTeamData.json",
-    };
-    return names;
-}
-
-std::string packagedText(const std::string& name) {
-    return readFile(std::string(KX_BENCH_RESOURCES) + "/json/" + name);
-}
+std::string packagedText(const std::string& path) { return readFile(std::string(KX_BENCH_RESOURCES) + "/" + path); }
 
 void prepareFreshInstall() {
     eng::setLogToStderr(std::getenv("KX_BENCH_VERBOSE") != nullptr);
@@ -180,7 +148,7 @@ bool playLevel(const std::string& levelId, const std::function<void()>& beforeFr
     }
     std::vector<autoplay::MatchDriver::Delivery> taps(1000, autoplay::MatchDriver::tapEarly(kTapEarlyFrames));
     autoplay::MatchDriver driver(taps);
-    driver.onFrame([&beforeFrame](GamePlay*) { beforeFrame(); });
+    driver.onStep(beforeFrame);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
     eng::Director::getInstance()->stepFrame();
     if (!autoplay::MatchDriver::scene()) {

@@ -14,9 +14,8 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
-// The documents a launch reads, by name, as they are packaged.
-const std::vector<std::string>& launchDocuments();
-std::string packagedText(const std::string& name);
+// A packaged file by its place under the resource root.
+std::string packagedText(const std::string& path);
 
 // Puts every process-wide object back and empties the writable folder, so
 // the next launch is a first start of a fresh install.
@@ -31,8 +30,9 @@ void settle();
 void finishLaunch();
 
 // Plays the level to its end, tapping a few frames early on every delivery;
-// the observer runs before each frame step. False when the match did not end;
-// otherwise the end record's numbers are copied to `end` when given.
+// the observer runs once a frame, just before the director steps it. False
+// when the match did not end; otherwise the end record's numbers are copied
+// to `end` when given.
 bool playLevel(const std::string& levelId, const std::function<void()>& beforeFrame,
                autoplay::EndNumbers* end = nullptr);
 

@@ -1,5 +1,6 @@
 // Start-up: the launch from its first call to the game data and the save
-// loaded, against jsoncpp alone parsing the same documents.
+// loaded, against jsoncpp alone parsing the documents the launch read when
+// the target was set.
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "bench/BenchGame.h"
+#include "bench/LaunchDocuments.h"
 
 namespace {
 
@@ -60,9 +62,17 @@ void BM_StartUpLaunch(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpLaunch)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The yardstick: jsoncpp alone parsing the documents the launch read when
+// the target was set (bench/LaunchDocuments.cpp).
 void BM_StartUpPlainParse(benchmark::State& state) {
     std::vector<std::string> texts;
-    for (const std::string& name : bench::launchDocuments()) texts.push_back(bench::packagedText(name));
+    for (const std::string& path : bench::launchDocuments()) {
+        texts.push_back(bench::packagedText(path));
+        if (texts.back().empty()) {
+            state.SkipWithError(("a document of the reference is missing: " + path).c_str());
+            return;
+        }
+    }
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     int64_t bytes = 0;
@@ -79,6 +89,8 @@ void BM_StartUpPlainParse(benchmark::State& state) {
         }
     }
     state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["documents"] = static_cast<double>(texts.size());
+    state.counters["kilobytes"] = static_cast<double>(bytes) / 1024.0;
 }
 BENCHMARK(BM_StartUpPlainParse)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -1,14 +1,20 @@
 // Runs the benchmarks, then sets the figures the targets are about side by
-// side and fails the run when one is missed:
-//   start-up at most twice the plain parse of the same documents;
-//   the 99.9th percentile match frame under 50 microseconds;
-//   a 20-over match simulated at 10,000 times real time or faster.
+// side, each with its measured ratio and whether it is met, and fails the run
+// when one is missed:
+//   start-up CPU at most 1.0 times, and wall time at most 1.5 times, jsoncpp
+//   alone parsing the documents of the start-up yardstick (named below);
+//   over a 20-over match, the 99.9th percentile frame under 50 microseconds
+//   and no frame over 1 millisecond;
+//   a 20-over match simulated at 10,000 times real time or faster;
+//   the heap after 50 matches in one process within 1 MB of the heap after the first.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "bench/LaunchDocuments.h"
 
 namespace {
 
@@ -50,8 +56,14 @@ private:
 };
 
 bool report(const char* what, const std::string& figure, bool met) {
-    std::printf("  %-44s %-40s %s\n", what, figure.c_str(), met ? "met" : "MISSED");
+    std::printf("  %-46s %-72s %s\n", what, figure.c_str(), met ? "met" : "MISSED");
     return met;
+}
+
+// A figure that did not come (its benchmark was filtered out or failed).
+bool missing(const char* what) {
+    std::printf("  %-46s %-72s %s\n", what, "not measured", "MISSED");
+    return false;
 }
 
 }  // namespace
@@ -65,34 +77,62 @@ int main(int argc, char** argv) {
 
     const auto& kept = reporter.kept;
     bool allMet = true;
-    char figure[160];
+    char figure[200];
+    std::printf("\nThe start-up yardstick: jsoncpp parsing these %zu documents (under Resources/)\n",
+                bench::launchDocuments().size());
+    for (const std::string& path : bench::launchDocuments()) std::printf("  %s\n", path.c_str());
     std::printf("\nTargets\n");
     if (kept.count("BM_StartUpLaunch") && kept.count("BM_StartUpPlainParse")) {
-        const double launch = kept.at("BM_StartUpLaunch").realMs;
-        const double parse = kept.at("BM_StartUpPlainParse").realMs;
-        std::snprintf(figure, sizeof figure, "%.3f ms vs %.3f ms: %.2fx (at most 2x)", launch, parse,
-                      parse > 0 ? launch / parse : 0.0);
-        allMet &= report("start-up against the plain parse, wall", figure, parse > 0 && launch <= 2.0 * parse);
-        // The wall time holds the waits for the disk; the CPU time is the work.
         const auto& launchCounters = kept.at("BM_StartUpLaunch").counters;
+        const auto& parse = kept.at("BM_StartUpPlainParse");
+        // The CPU time is the work, the wall time holds the waits for the disk too.
         const double launchCpu = launchCounters.at("span_cpu_ms");
-        const double parseCpu = kept.at("BM_StartUpPlainParse").cpuMs;
-        std::snprintf(figure, sizeof figure, "%.3f ms (user %.3f, system %.3f) vs %.3f ms: %.2fx (at most 2x)",
+        const double parseCpu = parse.cpuMs;
+        std::snprintf(figure, sizeof figure, "%.3f ms (user %.3f, system %.3f) vs %.3f ms: %.2fx (at most 1.0x)",
                       launchCpu, launchCounters.at("span_user_ms"), launchCounters.at("span_sys_ms"), parseCpu,
                       parseCpu > 0 ? launchCpu / parseCpu : 0.0);
-        allMet &= report("start-up against the plain parse, CPU", figure, parseCpu > 0 && launchCpu <= 2.0 * parseCpu);
+        allMet &= report("start-up CPU against the yardstick", figure, parseCpu > 0 && launchCpu <= 1.0 * parseCpu);
+        const double launchWall = kept.at("BM_StartUpLaunch").realMs;
+        const double parseWall = parse.realMs;
+        std::snprintf(figure, sizeof figure, "%.3f ms vs %.3f ms: %.2fx (at most 1.5x)", launchWall, parseWall,
+                      parseWall > 0 ? launchWall / parseWall : 0.0);
+        allMet &=
+            report("start-up wall time against the yardstick", figure, parseWall > 0 && launchWall <= 1.5 * parseWall);
+    } else {
+        allMet &= missing("start-up against the yardstick");
     }
     if (kept.count("BM_MatchFrame")) {
         const auto& counters = kept.at("BM_MatchFrame").counters;
-        std::snprintf(figure, sizeof figure, "median %.2f, p99 %.2f, p99.9 %.2f us (under 50)",
-                      counters.at("median_us"), counters.at("p99_us"), counters.at("p99.9_us"));
-        allMet &= report("match frame", figure, counters.at("p99.9_us") < 50.0);
+        std::snprintf(figure, sizeof figure,
+                      "%.0f frames: median %.2f, p99 %.2f, p99.9 %.2f us: %.2fx (under 1x of 50)",
+                      counters.at("frames"), counters.at("median_us"), counters.at("p99_us"), counters.at("p99.9_us"),
+                      counters.at("p99.9_us") / 50.0);
+        allMet &= report("20-over match, 99.9th percentile frame", figure, counters.at("p99.9_us") < 50.0);
+        std::snprintf(figure, sizeof figure, "longest %.1f us, %.0f frames over 1 ms: %.2fx (at most 1x of 1000)",
+                      counters.at("max_us"), counters.at("over_1ms"), counters.at("max_us") / 1000.0);
+        allMet &= report("20-over match, no frame over 1 ms", figure, counters.at("over_1ms") == 0.0);
+    } else {
+        allMet &= missing("20-over match frames");
     }
     if (kept.count("BM_TwentyOversSimulated")) {
         const auto& counters = kept.at("BM_TwentyOversSimulated").counters;
-        std::snprintf(figure, sizeof figure, "%.0f frames/s: %.0fx real time (10000x)", counters.at("fps"),
+        std::snprintf(figure, sizeof figure, "%.0f frames/s: %.0fx real time (at least 10000x)", counters.at("fps"),
                       counters.at("x_real_time"));
         allMet &= report("20 overs simulated frame by frame", figure, counters.at("x_real_time") >= 10000.0);
+    } else {
+        allMet &= missing("20 overs simulated frame by frame");
+    }
+    if (kept.count("BM_MemoryOverFiftyMatches")) {
+        const auto& counters = kept.at("BM_MemoryOverFiftyMatches").counters;
+        const double growth = counters.at("heap_growth_kb");
+        std::snprintf(figure, sizeof figure,
+                      "heap %.0f KB after the first, %+.0f KB after the 50th (resident %+.0f KB, %+.0f objects): "
+                      "%.2fx (at most 1x of 1024 KB)",
+                      counters.at("heap_first_kb"), growth, counters.at("rss_growth_kb"), counters.at("objects_growth"),
+                      growth / 1024.0);
+        allMet &= report("memory after 50 matches against the first", figure, growth <= 1024.0);
+    } else {
+        allMet &= missing("memory after 50 matches against the first");
     }
     return allMet ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/AccountServiceSettings.h"
+#include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/Narratives/KXLevelNarrativeManager.h"
 #include "Classes/Screens/Narratives/KXLevelNarrativeScreen.h"
@@ -30,6 +32,7 @@
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "engine/ActionManager.h"
 #include "engine/Application.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
@@ -41,8 +44,10 @@
 #include "engine/HttpClient.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
 #include "engine/internal/InputInjector.h"
 #include "host-app/HostApp.h"
@@ -118,7 +123,8 @@ bool launchGame(float frameWidth, float frameHeight) {
         return false;
     }
     KXShellController* shell = KXShellController::getInstance();
-    for (int round = 0; round < 300 && shell->getGameDataUtility(); ++round) {
+    const int rounds = answerWaitRounds();
+    for (int round = 0; round < rounds && shell->getGameDataUtility(); ++round) {
         eng::HttpClient::getInstance()->waitForIdle(100);
         director->stepFrame();
     }
@@ -261,6 +267,23 @@ bool playLevel(CLevelData* level, int tapEarly, const Deliveries& deliveries) {
 
 }  // namespace
 
+void returnToShell() {
+    if (!autoplay::MatchDriver::scene()) return;
+    // As the screen's own way out would: a session of many matches keeps none of them.
+    UIOverlaysManager* overlays = KXShellController::getInstance()->getUIOverlaysManager();
+    if (eng::Array* stack = overlays ? overlays->getOverLayArray() : nullptr) {
+        const std::vector<eng::Ref*> entries = stack->items();
+        for (eng::Ref* entry : entries) {
+            auto* screen = dynamic_cast<KXPostGameScreen*>(entry);
+            if (!screen) continue;
+            screen->removeFromParent();
+            stack->removeObject(screen);
+        }
+    }
+    if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
+    eng::Director::getInstance()->stepFrame();
+}
+
 bool isTutorialRunning() {
     // The start sequence may have chosen the tutorial without its frame having come yet.
     return autoplay::TutorialDriver::running() ||
@@ -380,7 +403,8 @@ bool signInByDevice() {
         "userDataUpdatedOnAuth", [&signedIn](eng::EventCustom*) { signedIn = true; }, 1);
     eng::UserDefault::getInstance()->setStringForKey("deviceId", KX::Helper::getDeviceId());
     const bool sent = shell->loginUserViaDeviceId();
-    for (int round = 0; sent && round < 100 && !signedIn; ++round) {
+    const int rounds = answerWaitRounds();
+    for (int round = 0; sent && round < rounds && !signedIn; ++round) {
         eng::HttpClient::getInstance()->waitForIdle(100);
         director->stepFrame();
     }
@@ -414,6 +438,23 @@ bool openOlderMainScene() {
     shell->showMainMenuWithDelay(0.0f);
     eng::log("host: the older main scene is open with its menu");
     return true;
+}
+
+bool gameHasSettled() {
+    eng::Director* director = eng::Director::getInstance();
+    return !director->getNextScene() && eng::pendingMainThreadWork() == 0 &&
+           eng::HttpClient::getInstance()->pendingRequestCount() == 0 &&
+           hostapp::HostApp::getInstance()->waitForJavaThread(0) && director->getScheduler()->timerCount() == 0 &&
+           eng::ActionManager::getInstance()->getNumberOfEndingActions() == 0;
+}
+
+int answerWaitRounds() {
+    constexpr int kMarginSeconds = 5;
+    constexpr int kRoundsPerSecond = 10;
+    eng::HttpClient* http = eng::HttpClient::getInstance();
+    const int clientSeconds = http->getTimeoutForConnect() + http->getTimeoutForRead();
+    const int gameSeconds = static_cast<int>(HttpManagerWrapper::kReadTimeout);
+    return (std::max(clientSeconds, gameSeconds) + kMarginSeconds) * kRoundsPerSecond;
 }
 
 void finish() {

@@ -41,6 +41,10 @@ bool playChallenge(const Options& options);
 // opened for the run, not in the save), then the endless partnership, each
 // to its end; false when any of them did not end.
 bool playEveryLevelType(const Options& options);
+// A quick way back to the menu after a match for the benchmarks, where a
+// player would go through the result screen: its screen goes off the overlay
+// stack and a shell scene takes the finished match scene's place.
+void returnToShell();
 // Signs in to the account service by the device id, as the game does after
 // the tutorial, and waits (bounded) for the answer; reports the account. A
 // player who is signed in already keeps his account, as in the game.
@@ -49,6 +53,16 @@ bool signInByDevice();
 // remembered by the shell, whose menu the shell then shows; false when it
 // cannot be made.
 bool openOlderMainScene();
+// Nothing is left that the game would still do by itself: no scene to
+// replace, no work queued for the main thread, no request in flight, no
+// native on its way from the Java side, no timer (a fade ends its own) and no
+// action that ends. Per-frame updates and animations that repeat forever do
+// not count.
+bool gameHasSettled();
+// How many rounds of a tenth of a second the host gives the HTTP client to
+// answer: at least its connect and read time-outs together, and never less
+// than the game's own read time-out, with a margin.
+int answerWaitRounds();
 // Writes the save and lets the application delegate go.
 void finish();
 

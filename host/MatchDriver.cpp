@@ -116,6 +116,7 @@ bool MatchDriver::playToEnd(int maxFrames) {
             ++actionsThisFrame;
             continue;
         }
+        if (_stepObserver) _stepObserver();
         eng::Director::getInstance()->stepFrame();
         actionsThisFrame = 0;
         ++frames;

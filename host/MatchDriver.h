@@ -74,8 +74,11 @@ public:
     // The target world domination plays to once its wheel has stopped; 0 (the
     // default) keeps the value the wheel drew.
     void setWheelTarget(unsigned target) { _wheelTarget = target; }
-    // Called before each frame step with the scene (tests may look at it).
+    // Called before each of the driver's looks at the scene (tests may look at it too):
+    // at least once a frame, and again after each action it takes.
     void onFrame(std::function<void(GamePlay*)> observer) { _observer = std::move(observer); }
+    // Called once a frame, just before the director steps it.
+    void onStep(std::function<void()> observer) { _stepObserver = std::move(observer); }
     // Called as each delivery closes ("ballCompletedEvent"), with the HUD as it then reads.
     void onBallCompleted(std::function<void(const HudReading&)> observer) { _ballObserver = std::move(observer); }
     // The HUD's reading at the last closed delivery.
@@ -113,6 +116,7 @@ private:
     std::function<void(const HudReading&)> _ballObserver;
     HudReading _lastHud;
     std::function<void(GamePlay*)> _observer;
+    std::function<void()> _stepObserver;
     unsigned _wheelTarget = 0;
 };
 

@@ -58,7 +58,8 @@ void usage() {
         "  --tap-early N   tap N frames before each delivery's sweet spot (default 0)\n"
         "  --offline       the device has no internet connection\n"
         "  --frame WxH   frame size in pixels (default 1080x1920)\n"
-        "  --frames N    frames to step unless the director ends first (default 600)\n"
+        "  --frames N    frames to step unless the director ends first, or after a match\n"
+        "                (without a script) the game has settled (default 600)\n"
         "  --script FILE   a player's script run after the launch (press NAME, tap X Y, back,\n"
         "                  type NAME TEXT, wait N, open SCREEN, await NAME [N]; one a line or\n"
         "                  separated by \";\"); it plays the tutorial of a fresh install itself.\n"
@@ -259,14 +260,23 @@ int main(int argc, char** argv) {
                  player.framesStepped(), scriptFailures);
     }
     view.refresh();
+    // After a match the host stops once it and the screens after it are done.
+    const bool stopWhenSettled = (!options.level.empty() || options.allLevels) && !hasScript;
     long stepped = 0;
+    bool settled = false;
     while (stepped < frames && !director->hasEnded()) {
+        if (stopWhenSettled && host::gameHasSettled()) {
+            settled = true;
+            break;
+        }
         director->stepFrame();
         ++stepped;
         view.refresh();
     }
     eng::log("host: %ld frames stepped (%.3f s of frame time)%s", stepped, director->getTotalTime(),
-             director->hasEnded() ? ", the director ended" : "");
+             director->hasEnded() ? ", the director ended"
+             : settled            ? ", the match and the screens after it are done"
+                                  : "");
     host::finish();
     return scriptFailures == 0 ? 0 : 3;
 }

@@ -3,9 +3,11 @@
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Json/KXDocumentReader.h"
+#include "KX-Common/Json/KXJsonOutline.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
@@ -34,7 +36,17 @@ void KXScreensManager::resetForTests() {
 
 KXScreensManager::~KXScreensManager() {
     eng::safeRelease(assetsProp);
+    dropEntries();
+}
+
+void KXScreensManager::dropEntries() {
+    for (Entry& entry : entries) eng::safeRelease(entry.tree);
+    entries.clear();
     eng::safeRelease(screens);
+    screens = nullptr;
+    hasScreensList = false;
+    document.clear();
+    builtEntries = 0;
 }
 
 bool KXScreensManager::init() {
@@ -56,28 +68,85 @@ eng::Ref* KXScreensManager::parseDocument(const std::string& text) {
 }
 
 std::string KXScreensManager::parseJson() {
-    eng::safeRelease(screens);
-    const std::string text = getDataFromJson(kLayoutFile);
+    dropEntries();
+    std::string text = getDataFromJson(kLayoutFile);
     if (text.empty()) return " ";
-    auto* document = dynamic_cast<eng::Dictionary*>(parseDocument(text));
-    if (!document) return " ";
-    screens = document->get<eng::Array>("screens");
-    eng::safeRetain(screens);
+    KX::KXJsonOutline outline;
+    if (outline.read(text, "screens", "screen")) {
+        hasScreensList = outline.hasArray();
+        for (const KX::KXJsonOutline::Element& element : outline.elements()) {
+            Entry entry;
+            entry.begin = element.begin;
+            entry.end = element.end;
+            entry.isObject = element.isObject;
+            entry.hasName = element.hasName;
+            entry.name = element.name;
+            entry.built = !element.isObject;
+            entries.push_back(std::move(entry));
+        }
+        if (hasScreensList) document = std::move(text);
+        return " ";
+    }
+    auto* whole = dynamic_cast<eng::Dictionary*>(parseDocument(text));
+    if (whole) keepWholeList(whole->get<eng::Array>("screens"));
     return " ";
+}
+
+void KXScreensManager::keepWholeList(eng::Array* list) {
+    dropEntries();
+    if (!list) return;
+    screens = list;
+    screens->retain();
+    hasScreensList = true;
+    for (eng::Ref* item : *screens) {
+        Entry entry;
+        entry.built = true;
+        if (auto* tree = dynamic_cast<eng::Dictionary*>(item)) {
+            entry.isObject = true;
+            entry.tree = tree;
+            tree->retain();
+            if (auto* name = tree->get<eng::String>("screen")) {
+                entry.hasName = true;
+                entry.name = name->getText();
+            }
+        }
+        entries.push_back(std::move(entry));
+    }
+}
+
+eng::Dictionary* KXScreensManager::entryTree(Entry& entry) {
+    if (entry.built) return entry.tree;
+    entry.built = true;
+    ++builtEntries;
+    // Outlined as standard JSON, the entry reads alone as it would in the whole document.
+    entry.tree = dynamic_cast<eng::Dictionary*>(KX::KXDocumentReader(KX::KXDocumentReader::Root::Object)
+                                                    .readText(document.substr(entry.begin, entry.end - entry.begin)));
+    if (entry.tree)
+        entry.tree->retain();
+    else
+        eng::log("KXScreensManager: the layout entry \"%s\" could not be read", entry.name.c_str());
+    return entry.tree;
+}
+
+eng::Array* KXScreensManager::getScreensList() {
+    if (!screens && hasScreensList && !document.empty()) {
+        auto* whole = dynamic_cast<eng::Dictionary*>(KX::KXDocumentReader().readText(document));
+        if (whole) keepWholeList(whole->get<eng::Array>("screens"));
+    }
+    return screens;
 }
 
 void KXScreensManager::setAssetsInfoDict(eng::String* screen) {
     currentScreen = screen;
-    if (!screens || screens->empty()) return;
-    eng::Dictionary* current = nullptr;
-    for (eng::Ref* item : *screens) {
-        auto* entry = dynamic_cast<eng::Dictionary*>(item);
-        if (!entry) continue;
-        current = entry;
-        auto* name = entry->get<eng::String>("screen");
-        if (name && screen && name->getText() == screen->getText()) break;
+    if (!hasScreensList || entries.empty()) return;
+    Entry* current = nullptr;
+    for (Entry& entry : entries) {
+        if (!entry.isObject) continue;
+        current = &entry;
+        if (entry.hasName && screen && entry.name == screen->getText()) break;
     }
-    extractData(current ? current->get<eng::Array>("assets") : nullptr);
+    eng::Dictionary* tree = current ? entryTree(*current) : nullptr;
+    extractData(tree ? tree->get<eng::Array>("assets") : nullptr);
 }
 
 void KXScreensManager::extractData(eng::Array* elements) {

@@ -3,7 +3,14 @@
 // request, refills one shared dictionary with one screen's elements, keyed by
 // element name. Screens keep a pointer to that dictionary, not a copy, so it
 // is valid for a screen only while that screen is being populated.
+//
+// A standard JSON document is outlined when it is read, and each screen's
+// entry is built into the data tree the first time that screen is shown, so a
+// launch builds only the screens it shows. Any other document (one with
+// comments, say) is read whole at once, as is a rejected one, which raises
+// the alert.
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 
@@ -44,7 +51,10 @@ public:
     // dictionary when the document is missing or empty. Autoreleased.
     eng::Dictionary* parseRatingJson();
 
-    eng::Array* getScreensList() const { return screens; }
+    // The whole "screens" list; a document read in outline is read whole for it.
+    eng::Array* getScreensList();
+    // How many screen entries have been built into the data tree so far.
+    size_t builtEntryCount() const { return builtEntries; }
 
     // Drops the instance so the next sharedManager reads the document again.
     static void resetForTests();
@@ -53,11 +63,33 @@ private:
     friend struct eng::Construction;
     KXScreensManager() = default;
 
+    // One element of the "screens" list (nulls left out).
+    struct Entry {
+        size_t begin = 0;  // its text in `document` until it is built
+        size_t end = 0;
+        bool isObject = false;
+        bool hasName = false;
+        std::string name;                 // its "screen"
+        eng::Dictionary* tree = nullptr;  // retained once built
+        bool built = false;
+    };
+
     // Parses the text; on a rejection raises the alert and gives null.
     eng::Ref* parseDocument(const std::string& text);
+    // Reads the whole document into the screens list and its entries.
+    void keepWholeList(eng::Array* list);
+    // The entry's elements as a tree, built on first use; null when it has none.
+    eng::Dictionary* entryTree(Entry& entry);
+    void dropEntries();
 
     eng::Dictionary* assetsProp = nullptr;
     // The name last looked up, as given (not retained); nothing reads it.
     eng::String* currentScreen = nullptr;
     eng::Array* screens = nullptr;
+    // Whether the document has a screens list, and its elements in order.
+    bool hasScreensList = false;
+    std::vector<Entry> entries;
+    // The text of an outlined document, for the entries still to be built.
+    std::string document;
+    size_t builtEntries = 0;
 };

@@ -67,13 +67,6 @@ CLevelData* selectedChallenge() {
     return levels ? levels->getSelectedChallengeModel() : nullptr;
 }
 
-// The id of the level catalogue's selected challenge, as the shell reports
-// the highest level unlocked.
-std::string highestLevelUnlocked() {
-    CLevelData* level = selectedChallenge();
-    return level ? level->getLevelId() : "";
-}
-
 }  // namespace
 
 KXEventLogger::KXEventLogger() {
@@ -166,7 +159,8 @@ void KXEventLogger::logUserProgressEvent(uint32_t minutesPlayed) {
         return;
     }
     if (isEventLogged(flag)) return;
-    logFlurryEvent("Interval", parameters({{interval, highestLevelUnlocked()}}), false);
+    logFlurryEvent("Interval", parameters({{interval, KXShellController::getInstance()->getHighestLevelUnlocked()}}),
+                   false);
     setEventFlag(flag);
 }
 

@@ -40,7 +40,9 @@ void static_hideBannerAd() { callActivity("hideMenuAds", "failed to find hideMen
 void static_removeMenuAd() { callActivity("removeMenuAds", "failed to find removeMenuAds method"); }
 
 // The activity keeps one interstitial whatever the placement.
-void static_loadInterstitial(uint8_t) { callActivity("loadInterstitial", "failed to find loadInterstitial method"); }
+void static_loadInterstitial(InterstitialType) {
+    callActivity("loadInterstitial", "failed to find loadInterstitial method");
+}
 
 void static_displayInterstitialAd() {
     callActivity("displayInterstitialAd", "failed to find displayInterstitialAd method");
@@ -90,7 +92,7 @@ void Ads::removeBannerAd() {
 // The activity places the banner itself on this platform.
 void Ads::repositionBannerAd(int) {}
 
-void Ads::loadInterstitialAd(uint8_t placement) {
+void Ads::loadInterstitialAd(InterstitialType placement) {
     if (shouldShowAds()) static_loadInterstitial(placement);
 }
 

@@ -5,13 +5,14 @@
 // the two banner reports arrive on a Java thread and are handed over.
 #include <cstdint>
 
+#include "KX-Common/InterstitialType.h"
 #include "engine/Ref.h"
 
 // Static calls on the activity; a missing method logs its line and does nothing.
 void static_showMenuAd();
 void static_hideBannerAd();
 void static_removeMenuAd();
-void static_loadInterstitial(uint8_t placement);
+void static_loadInterstitial(InterstitialType placement);
 void static_displayInterstitialAd();
 bool static_isInterstitialLoaded();
 void static_showInGameAd();
@@ -30,7 +31,7 @@ public:
     void hideBannerAd();
     void removeBannerAd();
     void repositionBannerAd(int angle);
-    void loadInterstitialAd(uint8_t placement);
+    void loadInterstitialAd(InterstitialType placement);
     bool isInterstitialAdLoaded();
     void showInterstitialAd();
 

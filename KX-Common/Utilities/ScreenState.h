@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "KX-Common/InterstitialType.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
@@ -105,12 +106,12 @@ public:
     // ---- Advertising placement rules (ScreenStateAds.cpp) ----
     bool showBannerAd();
     bool hideBannerAd();
-    bool canShowInterstitial(uint8_t placement);
-    bool shouldLoadInterstitial(uint8_t placement);
-    void loadInterstitialAd(uint8_t placement);
-    bool showInterstitial(uint8_t placement);
+    bool canShowInterstitial(InterstitialType placement);
+    bool shouldLoadInterstitial(InterstitialType placement);
+    void loadInterstitialAd(InterstitialType placement);
+    bool showInterstitial(InterstitialType placement);
     void loadScheduleInterstitialAd(float dt);
-    void updateLastShownTimestamp(uint8_t placement);
+    void updateLastShownTimestamp(InterstitialType placement);
     void setAppEnteringBackgroundTimeStamp();
     void updateLastAdShownTimestampOnEnteringForeground();
     void adViewDidLoad();

@@ -83,7 +83,7 @@ void ScreenState::adViewDidFailToLoad() {
 
 // ---- Interstitials ----
 
-bool ScreenState::shouldLoadInterstitial(uint8_t placement) {
+bool ScreenState::shouldLoadInterstitial(InterstitialType placement) {
     // Without the rules document there are no placements to allow.
     AdvertisingData* rules = KXCommonController::getInstance()->getAdvertisingData();
     if (!rules) return false;
@@ -103,17 +103,17 @@ bool ScreenState::shouldLoadInterstitial(uint8_t placement) {
     }
 }
 
-bool ScreenState::canShowInterstitial(uint8_t placement) {
+bool ScreenState::canShowInterstitial(InterstitialType placement) {
     if (!shouldLoadInterstitial(placement)) return false;
     return adsEnabledInSave() && KX::Helper::isInternetConnected();
 }
 
-void ScreenState::loadInterstitialAd(uint8_t placement) {
+void ScreenState::loadInterstitialAd(InterstitialType placement) {
     if (!KXCommonController::getInstance()->getAdvertisingData()) return;
     KX::Ads::getInstance()->loadInterstitialAd(placement);
 }
 
-bool ScreenState::showInterstitial(uint8_t placement) {
+bool ScreenState::showInterstitial(InterstitialType placement) {
     if (!KXCommonController::getInstance()->getAdvertisingData()) return false;
     KX::Ads* ads = KX::Ads::getInstance();
     if (!ads->isInterstitialAdLoaded()) return false;
@@ -124,7 +124,7 @@ bool ScreenState::showInterstitial(uint8_t placement) {
 
 void ScreenState::loadScheduleInterstitialAd(float) {}
 
-void ScreenState::updateLastShownTimestamp(uint8_t placement) {
+void ScreenState::updateLastShownTimestamp(InterstitialType placement) {
     if (placement == INTERSTITIAL_CHALLENGE_POST_GAME)
         lastChallengePostGameAdTime = currentTime();
     else if (placement == INTERSTITIAL_ENDLESS_POST_GAME)

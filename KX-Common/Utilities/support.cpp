@@ -153,6 +153,10 @@ eng::String* getFormattedTime(float seconds) {
     return eng::String::createWithFormat("%d:%02d:%02d", hours, minutes, secs);
 }
 
+double oversWithBallsAsTenths(unsigned balls) {
+    return static_cast<double>(balls / 6) + static_cast<double>(balls % 6) / 10.0;
+}
+
 void split(const std::string& text, char delimiter, std::vector<std::string>& pieces) {
     std::stringstream stream(text);
     std::string piece;

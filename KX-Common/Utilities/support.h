@@ -81,6 +81,9 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 eng::String* formatNumberByAddingCommas(int number);
 std::string starsThresholdUnitToString(StarThresholdUnit unit);
 eng::String* getFormattedTime(float seconds);
+// Whole overs with the balls of the unfinished over as tenths, as the
+// analytics report overs: 14 balls give 2.2, 15 give 2.3.
+double oversWithBallsAsTenths(unsigned balls);
 void split(const std::string& text, char delimiter, std::vector<std::string>& pieces);
 std::string toupper(const std::string& text);
 std::string tolower(const std::string& text);

@@ -24,6 +24,8 @@ public:
     // pass fractions outside [0, 1].
     virtual void update(float fraction);
     virtual bool isDone() const = 0;
+    // An action that never ends by itself (a repeat forever).
+    virtual bool isForever() const { return false; }
 
     Node* getTarget() const { return _target; }
     void setTag(int tag) { _tag = tag; }

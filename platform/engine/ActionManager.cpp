@@ -94,6 +94,14 @@ size_t ActionManager::getNumberOfRunningActions() const {
     return std::count_if(_records.begin(), _records.end(), [](const Record& r) { return !r.removed; });
 }
 
+size_t ActionManager::getNumberOfEndingActions() const {
+    return std::count_if(_records.begin(), _records.end(), [this](const Record& r) {
+        if (r.removed || r.action->isForever()) return false;
+        auto paused = _paused.find(r.target);
+        return paused == _paused.end() || !paused->second;
+    });
+}
+
 void ActionManager::stepActions(float dt) {
     ++_stepping;
     const size_t count = _records.size();

@@ -30,6 +30,9 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     size_t getNumberOfRunningActions() const;
+    // The running actions that will end by themselves: not forever, and not
+    // held by a paused target.
+    size_t getNumberOfEndingActions() const;
 
     void stepActions(float dt) override;
     void pauseActionsForTarget(Node* target) override;

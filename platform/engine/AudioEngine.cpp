@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/RecordLimit.h"
 
 namespace eng {
 
@@ -51,7 +52,7 @@ AudioRecord& AudioEngine::record(AudioCall call, const std::string& file) {
     entry.musicVolume = _musicVolume;
     entry.effectsVolume = _effectsVolume;
     entry.frame = Director::getInstance()->getTotalFrames();
-    _records.push_back(entry);
+    appendRecord(_records, entry);
     return _records.back();
 }
 

@@ -64,7 +64,7 @@ public:
     // Looping effects still playing (a one-shot effect is over at once).
     const std::set<unsigned>& getLoopingEffects() const { return _looping; }
 
-    // ---- The record ----
+    // ---- The record ---- (the latest calls, eng::kRecordLimit at most)
     const std::vector<AudioRecord>& getRecords() const { return _records; }
     std::vector<AudioRecord> recordsOf(AudioCall call) const;
     size_t countOf(AudioCall call) const;

@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/SkeletonDataCache.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/TimelineAssetCache.h"
@@ -123,6 +124,7 @@ void Director::purgeCachedData() {
     SpriteFrameCache::getInstance()->removeAllSpriteFrames();
     _textureCache->removeAllTextures();
     TimelineAssetCache::getInstance()->purge();
+    SkeletonDataCache::getInstance()->purge();
 }
 
 void Director::resetForTests() {

@@ -82,8 +82,8 @@ public:
     // dropped, the view goes, the application object and settings return to
     // their defaults, counters are zeroed and the pool is drained.
 
-    // Empties the engine's caches (pictures, sprite frames and timeline
-    // descriptions): the one call for a memory warning.
+    // Empties the engine's caches (pictures, sprite frames, timeline
+    // descriptions and skeletons): the one call for a memory warning.
     void purgeCachedData();
 
     void resetForTests();

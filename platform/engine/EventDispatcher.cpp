@@ -146,7 +146,7 @@ void collectSubtree(Node* node, std::vector<Node*>& out) {
 }
 }  // namespace
 
-void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused) {
     if (!node) return;
     std::vector<Node*> nodes;
     if (recursive)
@@ -155,23 +155,17 @@ void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
         nodes.push_back(node);
     for (auto& entry : _listeners) {
         for (EventListener* l : entry.second) {
-            if (l->_node && std::find(nodes.begin(), nodes.end(), l->_node) != nodes.end()) l->_paused = true;
+            if (l->_node && std::find(nodes.begin(), nodes.end(), l->_node) != nodes.end()) l->_paused = paused;
         }
     }
 }
 
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+    setPausedForTarget(node, recursive, true);
+}
+
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
-    if (!node) return;
-    std::vector<Node*> nodes;
-    if (recursive)
-        collectSubtree(node, nodes);
-    else
-        nodes.push_back(node);
-    for (auto& entry : _listeners) {
-        for (EventListener* l : entry.second) {
-            if (l->_node && std::find(nodes.begin(), nodes.end(), l->_node) != nodes.end()) l->_paused = false;
-        }
-    }
+    setPausedForTarget(node, recursive, false);
 }
 
 namespace {
@@ -180,51 +174,60 @@ void numberInDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& orde
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order);
-    order[node] = order.size();
+    order.emplace(node, order.size());
     for (; i < children.size(); ++i) numberInDrawOrder(children[i], order);
 }
+
+// The dispatch groups: negative fixed priorities, scene-graph listeners, positive fixed priorities.
+struct Placed {
+    EventListener* listener;
+    int group;
+    // Ascending within the group: the fixed priority, or the draw place negated (topmost first).
+    long long rank;
+    uint64_t order;
+};
 }  // namespace
+
+const std::unordered_map<const Node*, size_t>& EventDispatcher::sceneOrder() {
+    const Scene* running = Director::getInstance()->getRunningScene();
+    const uint64_t version = Node::sceneGraphVersion();
+    if (running != _sceneOrderScene || version != _sceneOrderVersion || _sceneOrderBuilds == 0) {
+        _sceneOrder.clear();
+        if (running) numberInDrawOrder(const_cast<Scene*>(running), _sceneOrder);
+        _sceneOrderScene = running;
+        _sceneOrderVersion = version;
+        ++_sceneOrderBuilds;
+    }
+    return _sceneOrder;
+}
 
 std::vector<EventListener*> EventDispatcher::listenersInDispatchOrder(const std::string& listenerID) {
     std::vector<EventListener*> result;
     auto entry = _listeners.find(listenerID);
     if (entry == _listeners.end()) return result;
 
-    std::vector<EventListener*> negative, sceneGraph, positive;
+    std::vector<Placed> placed;
+    placed.reserve(entry->second.size());
+    const std::unordered_map<const Node*, size_t>* drawOrder = nullptr;
     for (EventListener* l : entry->second) {
         if (!l->_registered || !l->_enabled || l->_paused) continue;
-        if (l->_node) {
-            sceneGraph.push_back(l);
-        } else if (l->_fixedPriority < 0) {
-            negative.push_back(l);
-        } else {
-            positive.push_back(l);
+        if (!l->_node) {
+            placed.push_back({l, l->_fixedPriority < 0 ? 0 : 2, l->_fixedPriority, l->_order});
+            continue;
         }
-    }
-    auto byPriority = [](const EventListener* a, const EventListener* b) {
-        if (a->_fixedPriority != b->_fixedPriority) return a->_fixedPriority < b->_fixedPriority;
-        return a->_order < b->_order;
-    };
-    std::sort(negative.begin(), negative.end(), byPriority);
-    std::sort(positive.begin(), positive.end(), byPriority);
-
-    std::unordered_map<const Node*, size_t> drawIndex;
-    if (!sceneGraph.empty()) {
-        if (Scene* running = Director::getInstance()->getRunningScene()) numberInDrawOrder(running, drawIndex);
+        if (!drawOrder) drawOrder = &sceneOrder();
         // Only nodes of the running scene hear anything.
-        sceneGraph.erase(std::remove_if(sceneGraph.begin(), sceneGraph.end(),
-                                        [&](const EventListener* l) { return !drawIndex.count(l->_node); }),
-                         sceneGraph.end());
-        std::sort(sceneGraph.begin(), sceneGraph.end(), [&](const EventListener* a, const EventListener* b) {
-            const size_t ia = drawIndex[a->_node], ib = drawIndex[b->_node];
-            if (ia != ib) return ia > ib;  // topmost (drawn last) first
-            return a->_order < b->_order;
-        });
+        auto place = drawOrder->find(l->_node);
+        if (place == drawOrder->end()) continue;
+        placed.push_back({l, 1, -static_cast<long long>(place->second), l->_order});
     }
-    result.reserve(negative.size() + sceneGraph.size() + positive.size());
-    result.insert(result.end(), negative.begin(), negative.end());
-    result.insert(result.end(), sceneGraph.begin(), sceneGraph.end());
-    result.insert(result.end(), positive.begin(), positive.end());
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.order < b.order;
+    });
+    result.reserve(placed.size());
+    for (const Placed& p : placed) result.push_back(p.listener);
     return result;
 }
 

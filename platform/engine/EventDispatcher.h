@@ -82,6 +82,9 @@ public:
     size_t totalListenerCount() const;
     // Whether the dispatcher holds this very listener.
     bool hasListener(const EventListener* listener) const;
+    // How often the draw order of the running scene has been worked out: it
+    // is kept from one dispatch to the next until the scene graph changes.
+    size_t sceneOrderBuildCount() const { return _sceneOrderBuilds; }
 
 private:
     // Began visits listeners in order until one claims and swallows; the
@@ -90,6 +93,9 @@ private:
     // Every active keyboard listener once.
     void dispatchKeyboardEvent(EventKeyboard* event);
     static bool isActive(const EventListener* listener);
+    void setPausedForTarget(Node* node, bool recursive, bool paused);
+    // Each node of the running scene by its place in draw order.
+    const std::unordered_map<const Node*, size_t>& sceneOrder();
 
     bool registerListener(EventListener* listener);
     void unregister(EventListener* listener);
@@ -100,6 +106,10 @@ private:
     std::vector<EventListener*> _releaseAfterDispatch;
     int _dispatchDepth = 0;
     uint64_t _nextOrder = 0;
+    std::unordered_map<const Node*, size_t> _sceneOrder;
+    const Node* _sceneOrderScene = nullptr;
+    uint64_t _sceneOrderVersion = 0;
+    size_t _sceneOrderBuilds = 0;
 };
 
 }  // namespace eng

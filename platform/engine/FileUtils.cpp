@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/FileSystemCalls.h"
+#include "engine/internal/FileReadObserver.h"
 
 namespace eng {
 
@@ -73,6 +74,7 @@ std::shared_ptr<const FileUtils::Listing> FileUtils::listingOf(const std::string
 void FileUtils::forgetListings() const {
     std::lock_guard<std::mutex> lock(_cacheMutex);
     _listings.clear();
+    _missing.clear();
 }
 
 std::string FileUtils::candidateIn(const std::string& directory, const std::string& folderPart,
@@ -101,6 +103,11 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         if (found != _fullPaths.end()) cached = found->second;
     }
     if (!cached.empty() && probeRegularFile(cached)) return cached;
+    {
+        // A name the listings did not hold stays missing until they are dropped.
+        std::lock_guard<std::mutex> lock(_cacheMutex);
+        if (cached.empty() && _missing.count(name)) return "";
+    }
 
     const size_t slash = name.rfind('/');
     const std::string folderPart = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
@@ -114,10 +121,13 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     }
     if (path.empty() && _searchPaths.empty() && probeRegularFile(_root + name)) path = _root + name;
     std::lock_guard<std::mutex> lock(_cacheMutex);
-    if (path.empty())
-        _fullPaths.erase(name);
-    else
+    if (!path.empty()) {
         _fullPaths[name] = path;
+        return path;
+    }
+    _fullPaths.erase(name);
+    // Only the listings decided it; without search paths the root was probed.
+    if (!_searchPaths.empty()) _missing.insert(name);
     return path;
 }
 
@@ -125,6 +135,7 @@ void FileUtils::purgeCachedEntries() {
     std::lock_guard<std::mutex> lock(_cacheMutex);
     _fullPaths.clear();
     _listings.clear();
+    _missing.clear();
 }
 
 size_t FileUtils::cachedFullPathCount() const {
@@ -150,6 +161,7 @@ std::string FileUtils::getStringFromFile(const std::string& fullPath) const {
     // Opened first and checked through the descriptor: one look-up of the path.
     const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return "";
+    notifyFileRead(fullPath);
     struct stat st {};
     std::string text;
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -27,8 +28,9 @@ public:
     // A name once found is remembered until the search paths or the root
     // change (a remembered file that has gone is looked up again). Each
     // searched folder is listed once, so a folder without the name costs no
-    // stat; a file put there by other means than these utilities is seen once
-    // the search paths change or the caches are purged.
+    // stat, and a name none of them held is not searched for again until the
+    // listings are dropped; a file put there by other means than these
+    // utilities is seen once the search paths change or the caches are purged.
     std::string fullPathForFilename(const std::string& name) const;
     // Forgets every remembered full path and folder listing.
     void purgeCachedEntries();
@@ -81,6 +83,8 @@ private:
     mutable std::mutex _cacheMutex;
     mutable std::map<std::string, std::string> _fullPaths;
     mutable std::unordered_map<std::string, std::shared_ptr<const Listing>> _listings;
+    // Names no listing held, forgotten with the listings.
+    mutable std::unordered_set<std::string> _missing;
     mutable std::atomic<unsigned long long> _probes{0};
     mutable std::atomic<unsigned long long> _listed{0};
 };

@@ -39,6 +39,17 @@ void ignoreWarning(png_structp, png_const_charp) {}
 // Our own log line says what failed; libpng's text would only reach stderr.
 [[noreturn]] void jumpBack(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
+// A read struct with its info struct; false, with nothing left to destroy,
+// when libpng cannot make them. The caller sets its own jump point.
+bool createReader(png_structp* png, png_infop* info) {
+    *png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
+    if (!*png) return false;
+    *info = png_create_info_struct(*png);
+    if (*info) return true;
+    png_destroy_read_struct(png, nullptr, nullptr);
+    return false;
+}
+
 struct Decoded {
     int width = 0;
     int height = 0;
@@ -48,13 +59,9 @@ struct Decoded {
 };
 
 bool decodePng(MemoryReader* reader, Decoded* out) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return false;
-    }
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    if (!createReader(&png, &info)) return false;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
@@ -134,13 +141,9 @@ struct HeaderRead {
 };
 
 bool readHeader(HeaderRead* job) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return false;
-    }
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    if (!createReader(&png, &info)) return false;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;

@@ -19,9 +19,10 @@ void MainThreadQueue::push(std::function<void()> work) {
 }
 
 size_t MainThreadQueue::runPending() {
-    std::deque<std::function<void()>> batch;
+    std::vector<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(_mutex);
+        if (_items.empty()) return 0;
         batch.swap(_items);
     }
     for (auto& work : batch) work();
@@ -40,7 +41,7 @@ bool MainThreadQueue::waitForPending(size_t atLeast, int timeoutMs) {
 }
 
 void MainThreadQueue::clear() {
-    std::deque<std::function<void()>> dropped;
+    std::vector<std::function<void()>> dropped;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         dropped.swap(_items);

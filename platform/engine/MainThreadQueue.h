@@ -4,9 +4,9 @@
 // items pushed while the queue runs wait for the step after.
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace eng {
 
@@ -26,7 +26,9 @@ private:
     MainThreadQueue() = default;
     mutable std::mutex _mutex;
     std::condition_variable _arrived;
-    std::deque<std::function<void()>> _items;
+    // A vector rather than a deque: an empty one holds no memory, so a frame
+    // with nothing queued allocates nothing.
+    std::vector<std::function<void()>> _items;
 };
 
 // Thread-safe shortcuts.

@@ -14,11 +14,14 @@
 
 namespace eng {
 
+uint64_t Node::s_sceneGraphVersion = 0;
+
 Node* Node::create() { return eng::create<Node>(); }
 
 bool Node::init() { return true; }
 
 Node::~Node() {
+    ++s_sceneGraphVersion;
     Director* director = Director::getInstance();
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);
@@ -73,6 +76,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int localZOrder) {
+    ++s_sceneGraphVersion;
     child->_localZOrder = localZOrder;
     auto position = std::upper_bound(_children.begin(), _children.end(), localZOrder,
                                      [](int z, const Node* n) { return z < n->_localZOrder; });
@@ -139,6 +143,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it == _children.end()) return;  // a hook removed it already
     _children.erase(it);
+    ++s_sceneGraphVersion;
     child->_parent = nullptr;
     child->autorelease();
 }
@@ -163,6 +168,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
     children.swap(_children);
+    ++s_sceneGraphVersion;
     for (Node* child : children) {
         if (_running && child->_running) child->onExit();
         if (cleanup) child->cleanup();

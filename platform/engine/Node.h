@@ -41,6 +41,10 @@ public:
     const std::vector<Node*>& getChildren() const { return _children; }
     size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
+    // Changes whenever a child is added, removed or reordered anywhere, or a
+    // node is destroyed: what is worked out from the tree's shape (the draw
+    // order of the running scene) may be kept until it changes.
+    static uint64_t sceneGraphVersion() { return s_sceneGraphVersion; }
     // The first child with that tag or name; null when none.
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
@@ -193,6 +197,7 @@ private:
 
     std::vector<Node*> _children;
     Node* _parent = nullptr;
+    static uint64_t s_sceneGraphVersion;
     int _tag = kInvalidTag;
     std::string _name;
     int _localZOrder = 0;

@@ -41,6 +41,12 @@ std::vector<Ref*>& pending() {
     static std::vector<Ref*> objects;
     return objects;
 }
+// An emptied buffer of an earlier drain: the pending list takes it over, so
+// that frames after the first allocate nothing for the pool.
+std::vector<Ref*>& spare() {
+    static std::vector<Ref*> objects;
+    return objects;
+}
 }  // namespace
 
 void AutoreleasePool::add(Ref* object) {
@@ -48,9 +54,14 @@ void AutoreleasePool::add(Ref* object) {
 }
 
 void AutoreleasePool::drain() {
+    if (pending().empty()) return;
     std::vector<Ref*> batch;
+    batch.swap(spare());
     batch.swap(pending());
+    // Releases may autorelease others: they go to the next drain.
     for (Ref* object : batch) object->release();
+    batch.clear();
+    if (batch.capacity() > spare().capacity()) spare().swap(batch);
 }
 
 void AutoreleasePool::drainAll() {

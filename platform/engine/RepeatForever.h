@@ -17,6 +17,7 @@ public:
     void step(float dt) override;
     void stop() override;
     bool isDone() const override { return false; }
+    bool isForever() const override { return true; }
 
     ActionInterval* getInnerAction() const { return _inner; }
 

@@ -41,7 +41,8 @@ void Scheduler::schedule(const Callback& callback, const void* target, float int
     timer->delay = std::max(0.0f, delay);
     timer->repeat = repeat;
     timer->useDelay = delay > 0.0f;
-    knownTarget(target, paused).entries++;
+    timer->state = &knownTarget(target, paused);
+    timer->state->entries++;
     _timers.push_back(timer);
     _timerIndex.emplace(TimerKey(target, key), timer);
 }
@@ -66,55 +67,61 @@ void Scheduler::scheduleUpdate(const void* target, int priority, const Callback&
             found->second->callback = callback;
             return;
         }
-        removeUpdate(found->second);
+        removeUpdate(found->second.get());
     }
     auto update = std::make_shared<Update>();
     update->target = target;
     update->priority = priority;
     update->callback = callback;
-    knownTarget(target, paused).entries++;
+    update->state = &knownTarget(target, paused);
+    update->state->entries++;
     auto position = std::upper_bound(_updates.begin(), _updates.end(), priority,
                                      [](int p, const std::shared_ptr<Update>& u) { return p < u->priority; });
     _updates.insert(position, update);
     _updateIndex.emplace(target, update);
 }
 
-void Scheduler::removeTimer(const std::shared_ptr<Timer>& timer) {
+void Scheduler::removeTimer(Timer* timer) {
     if (timer->removed) return;
     timer->removed = true;
-    _timerIndex.erase(TimerKey(timer->target, timer->key));
-    _timers.erase(std::find(_timers.begin(), _timers.end(), timer));
-    dropEntry(timer->target);
+    const void* target = timer->target;
+    auto held = std::find_if(_timers.begin(), _timers.end(), [timer](const auto& t) { return t.get() == timer; });
+    // During a pass the entry outlives its removal: the pass may be running its callback.
+    if (_passDepth > 0) _removedTimers.push_back(*held);
+    _timers.erase(held);
+    _timerIndex.erase(TimerKey(target, timer->key));
+    dropEntry(target);
 }
 
-void Scheduler::removeUpdate(const std::shared_ptr<Update>& update) {
+void Scheduler::removeUpdate(Update* update) {
     if (update->removed) return;
     update->removed = true;
-    _updateIndex.erase(update->target);
-    _updates.erase(std::find(_updates.begin(), _updates.end(), update));
-    dropEntry(update->target);
+    const void* target = update->target;
+    auto held = std::find_if(_updates.begin(), _updates.end(), [update](const auto& u) { return u.get() == update; });
+    if (_passDepth > 0) _removedUpdates.push_back(*held);
+    _updates.erase(held);
+    _updateIndex.erase(target);
+    dropEntry(target);
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
     auto found = _timerIndex.find(TimerKey(target, key));
     if (found == _timerIndex.end()) return;
-    std::shared_ptr<Timer> timer = found->second;
-    removeTimer(timer);
+    removeTimer(found->second.get());
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
     auto found = _updateIndex.find(target);
     if (found == _updateIndex.end()) return;
-    std::shared_ptr<Update> update = found->second;
-    removeUpdate(update);
+    removeUpdate(found->second.get());
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-    std::vector<std::shared_ptr<Timer>> mine;
+    std::vector<Timer*> mine;
     for (const auto& timer : _timers) {
-        if (timer->target == target) mine.push_back(timer);
+        if (timer->target == target) mine.push_back(timer.get());
     }
-    for (const auto& timer : mine) removeTimer(timer);
+    for (Timer* timer : mine) removeTimer(timer);
     unscheduleUpdate(target);
     _targets.erase(target);
 }
@@ -122,6 +129,10 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 void Scheduler::unscheduleAll() {
     for (const auto& timer : _timers) timer->removed = true;
     for (const auto& update : _updates) update->removed = true;
+    if (_passDepth > 0) {
+        _removedTimers.insert(_removedTimers.end(), _timers.begin(), _timers.end());
+        _removedUpdates.insert(_removedUpdates.end(), _updates.begin(), _updates.end());
+    }
     _timers.clear();
     _timerIndex.clear();
     _updates.clear();
@@ -151,7 +162,7 @@ bool Scheduler::isTargetPaused(const void* target) const {
     return found != _targets.end() && found->second.paused;
 }
 
-void Scheduler::tick(const std::shared_ptr<Timer>& timer, double dt) {
+void Scheduler::tick(Timer* timer, double dt) {
     timer->elapsed += dt;
     const double due = timer->useDelay ? timer->delay : timer->interval;
     if (timer->elapsed + kTolerance < due) return;
@@ -166,18 +177,36 @@ void Scheduler::tick(const std::shared_ptr<Timer>& timer, double dt) {
 }
 
 void Scheduler::update(float dt) {
-    // The snapshots keep every entry (and its callback) alive while it runs,
-    // even when the callback unschedules it or destroys its target.
-    const std::vector<std::shared_ptr<Update>> updates = _updates;
-    for (const auto& update : updates) {
-        if (update->removed || isTargetPaused(update->target)) continue;
+    // The snapshots keep the pass to the entries it started with; an entry
+    // removed meanwhile (even with its target destroyed) stays alive until the
+    // pass is over, so a callback that unschedules itself goes on running. A
+    // pass started from inside a pass takes snapshots of its own.
+    std::vector<Update*> ownUpdates;
+    std::vector<Timer*> ownTimers;
+    const bool nested = _passDepth > 0;
+    std::vector<Update*>& updates = nested ? ownUpdates : _updatesInPass;
+    std::vector<Timer*>& timers = nested ? ownTimers : _timersInPass;
+    ++_passDepth;
+    updates.clear();
+    for (const auto& update : _updates) updates.push_back(update.get());
+    for (Update* update : updates) {
+        if (update->removed || update->state->paused) continue;
         update->callback(dt);
     }
-    const std::vector<std::shared_ptr<Timer>> timers = _timers;
-    for (const auto& timer : timers) {
-        if (timer->removed || isTargetPaused(timer->target)) continue;
+    timers.clear();
+    for (const auto& timer : _timers) timers.push_back(timer.get());
+    for (Timer* timer : timers) {
+        if (timer->removed || timer->state->paused) continue;
         tick(timer, dt);
     }
+    if (--_passDepth > 0) return;
+    updates.clear();
+    timers.clear();
+    // Released after the lists are consistent: a callback's captures may reach the scheduler.
+    std::vector<std::shared_ptr<Timer>> removedTimers;
+    std::vector<std::shared_ptr<Update>> removedUpdates;
+    removedTimers.swap(_removedTimers);
+    removedUpdates.swap(_removedUpdates);
 }
 
 }  // namespace eng

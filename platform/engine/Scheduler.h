@@ -64,8 +64,15 @@ public:
     size_t updateCount() const { return _updates.size(); }
 
 private:
+    struct TargetState {
+        bool paused = false;
+        unsigned entries = 0;
+    };
+    // An entry points at its target's state, which lives at least as long as
+    // the entry does (the state counts its entries).
     struct Timer {
         const void* target = nullptr;
+        TargetState* state = nullptr;
         std::string key;
         Callback callback;
         double interval = 0.0;
@@ -78,27 +85,32 @@ private:
     };
     struct Update {
         const void* target = nullptr;
+        TargetState* state = nullptr;
         int priority = 0;
         Callback callback;
         bool removed = false;
-    };
-    struct TargetState {
-        bool paused = false;
-        unsigned entries = 0;
     };
     using TimerKey = std::pair<const void*, std::string>;
 
     TargetState& knownTarget(const void* target, bool pausedIfNew);
     void dropEntry(const void* target);
-    void removeTimer(const std::shared_ptr<Timer>& timer);
-    void removeUpdate(const std::shared_ptr<Update>& update);
-    void tick(const std::shared_ptr<Timer>& timer, double dt);
+    void removeTimer(Timer* timer);
+    void removeUpdate(Update* update);
+    void tick(Timer* timer, double dt);
 
     std::vector<std::shared_ptr<Timer>> _timers;  // first-scheduled order
     std::map<TimerKey, std::shared_ptr<Timer>> _timerIndex;
     std::vector<std::shared_ptr<Update>> _updates;  // priority, then scheduling order
     std::unordered_map<const void*, std::shared_ptr<Update>> _updateIndex;
     std::unordered_map<const void*, TargetState> _targets;
+    // The pass's snapshots, kept so that a pass allocates nothing once they
+    // have grown to the number of entries.
+    std::vector<Update*> _updatesInPass;
+    std::vector<Timer*> _timersInPass;
+    // Entries removed during a pass, kept until it is over.
+    std::vector<std::shared_ptr<Timer>> _removedTimers;
+    std::vector<std::shared_ptr<Update>> _removedUpdates;
+    int _passDepth = 0;
 };
 
 }  // namespace eng

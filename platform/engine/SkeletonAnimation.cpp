@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/SkeletonDataCache.h"
 
 namespace eng {
 
@@ -14,7 +15,7 @@ constexpr double kTolerance = 1e-6;
 
 bool SkeletonAnimation::initWithFiles(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
     if (!Node::init()) return false;
-    _data = SkeletonData::create(skeletonFile, atlasFile, scale);
+    _data = SkeletonDataCache::getInstance()->dataFor(skeletonFile, atlasFile, scale);
     if (!_data) return false;
     _data->retain();
     _slots = _data->getSlots();

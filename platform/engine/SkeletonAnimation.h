@@ -54,7 +54,7 @@ public:
     }
     ~SkeletonAnimation() override;
 
-    SkeletonData* getSkeletonData() const { return _data; }
+    const SkeletonData* getSkeletonData() const { return _data; }
 
     // --- Skin and slots ---
     // An unknown skin gives false and a log line; the skin stays. The skin

@@ -8,6 +8,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/PlainJson.h"
 
 namespace eng {
 
@@ -19,18 +20,24 @@ bool SkeletonSkinData::hasAttachment(const std::string& slot, const std::string&
     return false;
 }
 
-SkeletonData* SkeletonData::create(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
+bool SkeletonData::findFiles(const std::string& skeletonFile, const std::string& atlasFile, std::string& fullPath) {
     FileUtils* files = FileUtils::getInstance();
-    const std::string path = files->fullPathForFilename(skeletonFile);
-    if (path.empty()) {
+    fullPath = files->fullPathForFilename(skeletonFile);
+    if (fullPath.empty()) {
         log("Skeleton: cannot find the skeleton file %s", skeletonFile.c_str());
-        return nullptr;
+        return false;
     }
     if (files->fullPathForFilename(atlasFile).empty()) {
         log("Skeleton: cannot find the atlas file %s of the skeleton %s", atlasFile.c_str(), skeletonFile.c_str());
-        return nullptr;
+        return false;
     }
-    return createFromText(skeletonFile, files->getStringFromFile(path), scale);
+    return true;
+}
+
+SkeletonData* SkeletonData::create(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
+    std::string path;
+    if (!findFiles(skeletonFile, atlasFile, path)) return nullptr;
+    return createFromText(skeletonFile, FileUtils::getInstance()->getStringFromFile(path), scale);
 }
 
 SkeletonData* SkeletonData::createFromText(const std::string& skeletonFile, const std::string& text, float scale) {
@@ -44,6 +51,19 @@ SkeletonData* SkeletonData::createFromText(const std::string& skeletonFile, cons
     return data;
 }
 
+SkeletonData* SkeletonData::createScaled(const SkeletonData& read, float scale) {
+    return eng::create<SkeletonData>([&](SkeletonData* d) {
+        d->_fileName = read._fileName;
+        d->_scale = scale;
+        d->_bones = read._bones;
+        d->_slots = read._slots;
+        d->_skins = read._skins;
+        d->_events = read._events;
+        d->_animations = read._animations;
+        return true;
+    });
+}
+
 namespace {
 
 // Thrown inside the parser only; turned into the error text of the log line.
@@ -55,13 +75,15 @@ void require(bool condition, const std::string& what) {
     if (!condition) throw Malformed{what};
 }
 
-const Json::Value& member(const Json::Value& object, const char* name) {
-    static const Json::Value null;
+template <typename Value>
+const Value& member(const Value& object, const char* name) {
+    static const Value null;
     return object.isObject() && object.isMember(name) ? object[name] : null;
 }
 
-std::string textMember(const Json::Value& object, const char* name, const std::string& where) {
-    const Json::Value& value = member(object, name);
+template <typename Value>
+std::string textMember(const Value& object, const char* name, const std::string& where) {
+    const Value& value = member(object, name);
     require(value.isString(), where + " needs a text \"" + name + "\"");
     return value.asString();
 }
@@ -70,7 +92,8 @@ float parseHexChannel(const std::string& hex, size_t at) {
     return float(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f;
 }
 
-Color4F parseColor(const Json::Value& value, const std::string& where) {
+template <typename Value>
+Color4F parseColor(const Value& value, const std::string& where) {
     require(value.isString(), where + ": \"color\" must be a text");
     const std::string hex = value.asString();
     require(hex.size() == 8 && std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); }),
@@ -78,41 +101,72 @@ Color4F parseColor(const Json::Value& value, const std::string& where) {
     return Color4F(parseHexChannel(hex, 0), parseHexChannel(hex, 2), parseHexChannel(hex, 4), parseHexChannel(hex, 6));
 }
 
-float keyTime(const Json::Value& key, const std::string& where) {
-    require(key.isObject(), where + ": a key must be an object");
-    const Json::Value& time = member(key, "time");
+// Where a timeline sits in the file, spelled out only for an error's text:
+// the animation's own words, then each name on the way down, quoted.
+struct Place {
+    const std::string* animation = nullptr;
+    const Place* outer = nullptr;
+    const char* name = nullptr;
+    const std::string* ownName = nullptr;
+
+    std::string text() const {
+        std::string spelled = outer ? outer->text() : *animation;
+        return spelled + " \"" + (ownName ? *ownName : std::string(name)) + "\"";
+    }
+};
+
+// Spelled out as it is.
+struct Words {
+    const std::string& words;
+    const std::string& text() const { return words; }
+};
+
+template <typename Value, typename Where>
+float keyTime(const Value& key, const Where& where) {
+    if (!key.isObject()) require(false, where.text() + ": a key must be an object");
+    const Value& time = member(key, "time");
     if (time.isNull()) return 0.0f;
-    require(time.isNumeric() && time.asDouble() >= 0.0, where + ": \"time\" must be a number of at least 0");
+    if (!time.isNumeric() || time.asDouble() < 0.0)
+        require(false, where.text() + ": \"time\" must be a number of at least 0");
     return time.asFloat();
 }
 
 // The largest key time of a keyed timeline: an array of keys.
-float timelineEnd(const Json::Value& keys, const std::string& where) {
-    require(keys.isArray(), where + " must be an array of keys");
+template <typename Value>
+float timelineEnd(const Value& keys, const Place& place) {
+    if (!keys.isArray()) require(false, place.text() + " must be an array of keys");
     float end = 0.0f;
-    for (const Json::Value& key : keys) end = std::max(end, keyTime(key, where));
+    for (const Value& key : keys) end = std::max(end, keyTime(key, place));
     return end;
 }
 
-// {owner: {timelineName: [keys]}}, as "slots" and "bones" are.
-float ownedTimelinesEnd(const Json::Value& owners, const std::string& where) {
-    if (owners.isNull()) return 0.0f;
-    require(owners.isObject(), where + " must be an object");
+// The timelines of one kind, however deep the kind nests them under its
+// owners: "slots" and "bones" as {owner: {timeline: [keys]}}, "ik" and
+// "transform" as {constraint: [keys]}, "path" and "physics" as {constraint:
+// {timeline: [keys]}}, "deform" and "attachments" as {skin: {slot:
+// {attachment: ...}}}, "drawOrder" as [keys]. An array is always a timeline.
+template <typename Value>
+float nestedTimelinesEnd(const Value& timelines, const Place& place) {
+    if (timelines.isNull()) return 0.0f;
+    if (timelines.isArray()) return timelineEnd(timelines, place);
+    if (!timelines.isObject()) require(false, place.text() + " must be an object of timelines or an array of keys");
     float end = 0.0f;
-    for (const std::string& owner : owners.getMemberNames()) {
-        const Json::Value& timelines = owners[owner];
-        require(timelines.isObject(), where + " \"" + owner + "\" must be an object of timelines");
-        for (const std::string& timeline : timelines.getMemberNames()) {
-            end = std::max(end, timelineEnd(timelines[timeline], where + " \"" + owner + "\" \"" + timeline + "\""));
-        }
+    for (const std::string& name : timelines.getMemberNames()) {
+        const Place inner{nullptr, &place, nullptr, &name};
+        end = std::max(end, nestedTimelinesEnd(timelines[name], inner));
     }
     return end;
 }
 
-void readEventValues(const Json::Value& object, SkeletonEvent& event, const std::string& where) {
-    const Json::Value& intValue = member(object, "int");
-    const Json::Value& floatValue = member(object, "float");
-    const Json::Value& stringValue = member(object, "string");
+// Every kind of timeline an editor exports besides the event keys.
+const char* const kTimelineKinds[] = {"slots", "bones",     "drawOrder", "attachments", "deform",
+                                      "ik",    "transform", "path",      "physics"};
+
+template <typename Value>
+void readEventValues(const Value& object, SkeletonEvent& event, const std::string& where) {
+    const Value& intValue = member(object, "int");
+    const Value& floatValue = member(object, "float");
+    const Value& stringValue = member(object, "string");
     if (!intValue.isNull()) {
         require(intValue.isInt(), where + ": \"int\" must be a whole number");
         event.intValue = intValue.asInt();
@@ -128,12 +182,13 @@ void readEventValues(const Json::Value& object, SkeletonEvent& event, const std:
 }
 
 // {slot: {attachment: {...}}}
-void readSkinAttachments(const Json::Value& slots, SkeletonSkinData& skin) {
+template <typename Value>
+void readSkinAttachments(const Value& slots, SkeletonSkinData& skin) {
     const std::string where = "the skin \"" + skin.name + "\"";
     if (slots.isNull()) return;
     require(slots.isObject(), where + " must map slots to attachments");
     for (const std::string& slot : slots.getMemberNames()) {
-        const Json::Value& attachments = slots[slot];
+        const Value& attachments = slots[slot];
         require(attachments.isObject(), where + ": the slot \"" + slot + "\" must map attachment names to objects");
         skin.slots.emplace_back(slot, attachments.getMemberNames());
     }
@@ -141,95 +196,108 @@ void readSkinAttachments(const Json::Value& slots, SkeletonSkinData& skin) {
 
 }  // namespace
 
+template <typename Value>
+void SkeletonData::readRoot(const Value& root) {
+    require(root.isObject(), "the top level is not an object");
+
+    const Value& bones = member(root, "bones");
+    require(bones.isNull() || bones.isArray(), "\"bones\" must be an array");
+    for (const Value& bone : bones) _bones.push_back(textMember(bone, "name", "a bone"));
+
+    const Value& slots = member(root, "slots");
+    require(slots.isNull() || slots.isArray(), "\"slots\" must be an array");
+    for (const Value& entry : slots) {
+        SkeletonSlotData slot;
+        slot.name = textMember(entry, "name", "a slot");
+        const std::string where = "the slot \"" + slot.name + "\"";
+        slot.bone = textMember(entry, "bone", where);
+        require(std::find(_bones.begin(), _bones.end(), slot.bone) != _bones.end(),
+                where + " names the unknown bone \"" + slot.bone + "\"");
+        if (!member(entry, "color").isNull()) slot.setupColor = parseColor(entry["color"], where);
+        const Value& attachment = member(entry, "attachment");
+        if (!attachment.isNull()) {
+            require(attachment.isString(), where + ": \"attachment\" must be a text");
+            slot.setupAttachment = attachment.asString();
+        }
+        _slots.push_back(slot);
+    }
+
+    const Value& skins = member(root, "skins");
+    if (skins.isObject()) {
+        for (const std::string& name : skins.getMemberNames()) {
+            SkeletonSkinData skin;
+            skin.name = name;
+            readSkinAttachments(skins[name], skin);
+            _skins.push_back(skin);
+        }
+    } else if (skins.isArray()) {
+        for (const Value& entry : skins) {
+            SkeletonSkinData skin;
+            skin.name = textMember(entry, "name", "a skin");
+            readSkinAttachments(member(entry, "attachments"), skin);
+            _skins.push_back(skin);
+        }
+    } else {
+        require(skins.isNull(), "\"skins\" must be an object or an array");
+    }
+
+    const Value& events = member(root, "events");
+    require(events.isNull() || events.isObject(), "\"events\" must be an object");
+    for (const std::string& name : events.getMemberNames()) {
+        SkeletonEvent event;
+        event.name = name;
+        require(events[name].isObject(), "the event \"" + name + "\" must be an object");
+        readEventValues(events[name], event, "the event \"" + name + "\"");
+        _events.push_back(event);
+    }
+
+    const Value& animations = member(root, "animations");
+    require(animations.isNull() || animations.isObject(), "\"animations\" must be an object");
+    for (const std::string& name : animations.getMemberNames()) {
+        const Value& body = animations[name];
+        const std::string where = "the animation \"" + name + "\"";
+        if (!body.isObject()) require(false, where + " must be an object");
+        SkeletonAnimationData animation;
+        animation.name = name;
+        float end = 0.0f;
+        for (const char* kind : kTimelineKinds) {
+            const Place place{&where, nullptr, kind, nullptr};
+            end = std::max(end, nestedTimelinesEnd(member(body, kind), place));
+        }
+        const Value& keys = member(body, "events");
+        if (!keys.isNull() && !keys.isArray()) require(false, where + ": \"events\" must be an array of keys");
+        const std::string eventWhere = where + " event";
+        for (const Value& key : keys) {
+            const float time = keyTime(key, Words{eventWhere});
+            const std::string eventName = textMember(key, "name", where + ": an event key");
+            const SkeletonEvent* declared = findEvent(eventName);
+            require(declared, where + " keys the undeclared event \"" + eventName + "\"");
+            SkeletonEvent event = *declared;
+            event.time = time;
+            readEventValues(key, event, where + " event \"" + eventName + "\"");
+            animation.events.push_back(event);
+            end = std::max(end, time);
+        }
+        std::stable_sort(animation.events.begin(), animation.events.end(),
+                         [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
+        animation.duration = end;
+        _animations.push_back(animation);
+    }
+}
+
 bool SkeletonData::parse(const std::string& text, std::string& error) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
     try {
+        // A plain export is read in one pass; anything else, and every syntax error, goes to the JSON library.
+        PlainJson plain;
+        if (PlainJson::parse(text, plain)) {
+            readRoot(plain);
+            return true;
+        }
+        Json::CharReaderBuilder builder;
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        Json::Value root;
         if (!reader->parse(text.data(), text.data() + text.size(), &root, &error)) return false;
-        require(root.isObject(), "the top level is not an object");
-
-        const Json::Value& bones = member(root, "bones");
-        require(bones.isNull() || bones.isArray(), "\"bones\" must be an array");
-        for (const Json::Value& bone : bones) _bones.push_back(textMember(bone, "name", "a bone"));
-
-        const Json::Value& slots = member(root, "slots");
-        require(slots.isNull() || slots.isArray(), "\"slots\" must be an array");
-        for (const Json::Value& entry : slots) {
-            SkeletonSlotData slot;
-            slot.name = textMember(entry, "name", "a slot");
-            const std::string where = "the slot \"" + slot.name + "\"";
-            slot.bone = textMember(entry, "bone", where);
-            require(std::find(_bones.begin(), _bones.end(), slot.bone) != _bones.end(),
-                    where + " names the unknown bone \"" + slot.bone + "\"");
-            if (!member(entry, "color").isNull()) slot.setupColor = parseColor(entry["color"], where);
-            const Json::Value& attachment = member(entry, "attachment");
-            if (!attachment.isNull()) {
-                require(attachment.isString(), where + ": \"attachment\" must be a text");
-                slot.setupAttachment = attachment.asString();
-            }
-            _slots.push_back(slot);
-        }
-
-        const Json::Value& skins = member(root, "skins");
-        if (skins.isObject()) {
-            for (const std::string& name : skins.getMemberNames()) {
-                SkeletonSkinData skin;
-                skin.name = name;
-                readSkinAttachments(skins[name], skin);
-                _skins.push_back(skin);
-            }
-        } else if (skins.isArray()) {
-            for (const Json::Value& entry : skins) {
-                SkeletonSkinData skin;
-                skin.name = textMember(entry, "name", "a skin");
-                readSkinAttachments(member(entry, "attachments"), skin);
-                _skins.push_back(skin);
-            }
-        } else {
-            require(skins.isNull(), "\"skins\" must be an object or an array");
-        }
-
-        const Json::Value& events = member(root, "events");
-        require(events.isNull() || events.isObject(), "\"events\" must be an object");
-        for (const std::string& name : events.getMemberNames()) {
-            SkeletonEvent event;
-            event.name = name;
-            require(events[name].isObject(), "the event \"" + name + "\" must be an object");
-            readEventValues(events[name], event, "the event \"" + name + "\"");
-            _events.push_back(event);
-        }
-
-        const Json::Value& animations = member(root, "animations");
-        require(animations.isNull() || animations.isObject(), "\"animations\" must be an object");
-        for (const std::string& name : animations.getMemberNames()) {
-            const Json::Value& body = animations[name];
-            const std::string where = "the animation \"" + name + "\"";
-            require(body.isObject(), where + " must be an object");
-            SkeletonAnimationData animation;
-            animation.name = name;
-            float end = std::max(ownedTimelinesEnd(member(body, "slots"), where + " slot"),
-                                 ownedTimelinesEnd(member(body, "bones"), where + " bone"));
-            const Json::Value& drawOrder = member(body, "drawOrder");
-            if (!drawOrder.isNull()) end = std::max(end, timelineEnd(drawOrder, where + " \"drawOrder\""));
-            const Json::Value& keys = member(body, "events");
-            require(keys.isNull() || keys.isArray(), where + ": \"events\" must be an array of keys");
-            for (const Json::Value& key : keys) {
-                const float time = keyTime(key, where + " event");
-                const std::string eventName = textMember(key, "name", where + ": an event key");
-                const SkeletonEvent* declared = findEvent(eventName);
-                require(declared, where + " keys the undeclared event \"" + eventName + "\"");
-                SkeletonEvent event = *declared;
-                event.time = time;
-                readEventValues(key, event, where + " event \"" + eventName + "\"");
-                animation.events.push_back(event);
-                end = std::max(end, time);
-            }
-            std::stable_sort(animation.events.begin(), animation.events.end(),
-                             [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
-            animation.duration = end;
-            _animations.push_back(animation);
-        }
+        readRoot(root);
     } catch (const Malformed& e) {
         error = e.what;
         return false;

@@ -1,16 +1,20 @@
 #pragma once
 // The parts of a skeleton JSON export that the game relies on, read once per
-// skeleton node. Unknown members are ignored.
+// file and scale (SkeletonDataCache) and shared by the nodes made from it,
+// which only read it. Unknown members are ignored.
 //   "bones":      [{name, parent}]                      only the names are kept
 //   "slots":      [{name, bone, color, attachment}]     "color" is RRGGBBAA hex (setup colour,
 //                                                        "FFFFFFFF" when absent); "attachment"
 //                                                        is the setup attachment (none when absent)
 //   "skins":      {skin: {slot: {attachment: {...}}}}   or [{"name", "attachments"}]
 //   "events":     {name: {"int", "float", "string"}}    the values an event key starts from
-//   "animations": {name: {"slots", "bones", "drawOrder", "events"}}
-// An animation's duration is the largest "time" of any key in those four
-// timelines (a key without "time" sits at 0), 0 when it has none. Its event
-// keys, [{time, name, int, float, string}], must name a declared event.
+//   "animations": {name: {"slots", "bones", "drawOrder", "events", and the
+//                  other timelines an editor exports: "attachments" or
+//                  "deform", "ik", "transform", "path", "physics"}}
+// An animation's duration is the largest "time" of any key in any of its
+// timelines, whatever the kind (a key without "time" sits at 0), 0 when it
+// has none, so that an editor's export ends when its last key does. Its
+// event keys, [{time, name, int, float, string}], must name a declared event.
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +71,11 @@ public:
     static SkeletonData* create(const std::string& skeletonFile, const std::string& atlasFile, float scale);
     // The same from skeleton text; no atlas is checked.
     static SkeletonData* createFromText(const std::string& skeletonFile, const std::string& text, float scale);
+    // The same skeleton read at another scale, without reading it again.
+    static SkeletonData* createScaled(const SkeletonData& read, float scale);
+    // The full path of the skeleton file, when both it and the atlas file
+    // are found; false with the log line of create otherwise.
+    static bool findFiles(const std::string& skeletonFile, const std::string& atlasFile, std::string& fullPath);
 
     const std::string& getFileName() const { return _fileName; }
     float getScale() const { return _scale; }
@@ -85,6 +94,10 @@ private:
     SkeletonData() = default;
     friend struct Construction;
     bool parse(const std::string& text, std::string& error);
+    // Fills the skeleton from a JSON value tree (the library's or a PlainJson);
+    // throws what is malformed.
+    template <typename Value>
+    void readRoot(const Value& root);
 
     std::string _fileName;
     float _scale = 1.0f;

@@ -6,6 +6,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/PlainJson.h"
 #include "engine/TimelineAnimation.h"
 
 namespace eng {
@@ -32,15 +33,61 @@ TimelineAsset* TimelineAsset::createFromText(const std::string& animationFile, c
 }
 
 namespace {
-bool readInt(const Json::Value& object, const char* key, int& out) {
-    const Json::Value& value = object[key];
+template <typename Value>
+bool readInt(const Value& object, const char* key, int& out) {
+    const Value& value = object[key];
     if (!value.isInt()) return false;
     out = value.asInt();
     return true;
 }
 }  // namespace
 
+template <typename Value>
+bool TimelineAsset::readRoot(const Value& root, std::string& error) {
+    if (!root.isObject()) {
+        error = "the top level is not an object";
+        return false;
+    }
+    const Value& fps = root["fps"];
+    if (!fps.isNumeric() || !(fps.asDouble() >= kMinFps && fps.asDouble() <= kMaxFps)) {
+        error = "\"fps\" must be a number from 1 to 240";
+        return false;
+    }
+    _fps = fps.asFloat();
+    if (!readInt(root, "frames", _frameCount) || _frameCount < 1) {
+        error = "\"frames\" must be a whole number of at least 1";
+        return false;
+    }
+    const Value& sequences = root["sequences"];
+    if (!sequences.isNull() && !sequences.isArray()) {
+        error = "\"sequences\" must be an array";
+        return false;
+    }
+    for (const Value& entry : sequences) {
+        TimelineSequence sequence;
+        if (!entry.isObject() || !entry["name"].isString() || !readInt(entry, "start", sequence.start) ||
+            !readInt(entry, "end", sequence.end)) {
+            error = "a sequence needs a text \"name\" and whole-number \"start\" and \"end\"";
+            return false;
+        }
+        sequence.name = entry["name"].asString();
+        if (sequence.start < 1 || sequence.start >= sequence.end || sequence.end > _frameCount) {
+            error = "the sequence \"" + sequence.name + "\" must satisfy 1 <= start < end <= frames";
+            return false;
+        }
+        if (findSequence(sequence.name)) {
+            error = "the sequence \"" + sequence.name + "\" is named twice";
+            return false;
+        }
+        _sequences.push_back(sequence);
+    }
+    return true;
+}
+
 bool TimelineAsset::parse(const std::string& description, std::string& error) {
+    // A plain description is read in one pass; anything else goes to the JSON library.
+    PlainJson plain;
+    if (PlainJson::parse(description, plain)) return readRoot(plain, error);
     Json::CharReaderBuilder builder;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
@@ -48,48 +95,11 @@ bool TimelineAsset::parse(const std::string& description, std::string& error) {
         if (!reader->parse(description.data(), description.data() + description.size(), &root, &error)) {
             return false;
         }
-        if (!root.isObject()) {
-            error = "the top level is not an object";
-            return false;
-        }
-        const Json::Value& fps = root["fps"];
-        if (!fps.isNumeric() || !(fps.asDouble() >= kMinFps && fps.asDouble() <= kMaxFps)) {
-            error = "\"fps\" must be a number from 1 to 240";
-            return false;
-        }
-        _fps = fps.asFloat();
-        if (!readInt(root, "frames", _frameCount) || _frameCount < 1) {
-            error = "\"frames\" must be a whole number of at least 1";
-            return false;
-        }
-        const Json::Value& sequences = root["sequences"];
-        if (!sequences.isNull() && !sequences.isArray()) {
-            error = "\"sequences\" must be an array";
-            return false;
-        }
-        for (const Json::Value& entry : sequences) {
-            TimelineSequence sequence;
-            if (!entry.isObject() || !entry["name"].isString() || !readInt(entry, "start", sequence.start) ||
-                !readInt(entry, "end", sequence.end)) {
-                error = "a sequence needs a text \"name\" and whole-number \"start\" and \"end\"";
-                return false;
-            }
-            sequence.name = entry["name"].asString();
-            if (sequence.start < 1 || sequence.start >= sequence.end || sequence.end > _frameCount) {
-                error = "the sequence \"" + sequence.name + "\" must satisfy 1 <= start < end <= frames";
-                return false;
-            }
-            if (findSequence(sequence.name)) {
-                error = "the sequence \"" + sequence.name + "\" is named twice";
-                return false;
-            }
-            _sequences.push_back(sequence);
-        }
+        return readRoot(root, error);
     } catch (const std::exception& e) {
         error = e.what();
         return false;
     }
-    return true;
 }
 
 const TimelineSequence* TimelineAsset::findSequence(const std::string& name) const {

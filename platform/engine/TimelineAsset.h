@@ -47,6 +47,9 @@ private:
     friend struct Construction;
     TimelineAsset() = default;
     bool parse(const std::string& description, std::string& error);
+    // Reads the description from a JSON value tree (the library's or a PlainJson).
+    template <typename Value>
+    bool readRoot(const Value& root, std::string& error);
 
     std::string _fileName;
     float _fps = 30.0f;

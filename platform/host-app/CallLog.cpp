@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/RecordLimit.h"
+
 namespace hostapp {
 
 void CallLog::record(const CallRecord& call) {
     std::lock_guard<std::mutex> lock(_mutex);
-    _calls.push_back(call);
+    eng::appendRecord(_calls, call);
 }
 
 void CallLog::clear() {

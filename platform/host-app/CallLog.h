@@ -1,5 +1,6 @@
 #pragma once
-// The ordered list of static calls the Java side has received.
+// The ordered list of static calls the Java side has received: the latest
+// ones, eng::kRecordLimit at most.
 #include <mutex>
 #include <string>
 #include <vector>

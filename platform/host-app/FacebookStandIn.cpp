@@ -4,6 +4,7 @@
 
 #include "engine/FacebookListener.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/RecordLimit.h"
 
 namespace hostapp {
 
@@ -48,7 +49,7 @@ void FacebookStandIn::logout() {
 
 void FacebookStandIn::api(const std::string& path, eng::GraphMethod method,
                           const std::map<std::string, std::string>& params, const std::string& tag) {
-    _requests.push_back({path, methodName(method), params, tag});
+    eng::appendRecord(_requests, GraphRequestRecord{path, methodName(method), params, tag});
     auto it = _answers.find(path);
     const std::string response =
         it != _answers.end() ? it->second : "{\"error\":{\"message\":\"no answer for " + path + "\"}}";

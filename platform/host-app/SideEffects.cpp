@@ -3,6 +3,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "engine/RecordLimit.h"
 #include "engine/String.h"
 
 namespace hostapp {
@@ -84,13 +85,35 @@ void SideEffects::onCall(const CallRecord& call) {
     if (call.method == "showLocalNotification") {
         LocalNotificationRecord record{call.argument(0), call.argument(1), call.argument(2),
                                        eng::String::parseInteger64(call.argument(3))};
-        _effects.notifications.push_back(record);
+        eng::appendRecord(_effects.notifications, record);
         _pending[record.tag] = record;
         return;
     }
     if (call.method == "cancelLocalNotification") _pending.erase(call.argument(0));
     auto it = filers.find(call.method);
-    if (it != filers.end()) it->second(_effects, call);
+    if (it == filers.end()) return;
+    makeRoom(_effects);
+    it->second(_effects, call);
+}
+
+void SideEffects::makeRoom(SideEffectsSnapshot& e) {
+    eng::makeRoomForRecord(e.cancelledNotifications);
+    eng::makeRoomForRecord(e.analytics);
+    eng::makeRoomForRecord(e.crashReports);
+    eng::makeRoomForRecord(e.openedUrls);
+    eng::makeRoomForRecord(e.openedApps);
+    eng::makeRoomForRecord(e.playedVideos);
+    eng::makeRoomForRecord(e.openedSocialPages);
+    eng::makeRoomForRecord(e.permissionRequests);
+    eng::makeRoomForRecord(e.signInRequests);
+    eng::makeRoomForRecord(e.achievements);
+    eng::makeRoomForRecord(e.leaderboardScores);
+    eng::makeRoomForRecord(e.leaderboardLoads);
+    eng::makeRoomForRecord(e.toasts);
+    eng::makeRoomForRecord(e.orientationNotices);
+    eng::makeRoomForRecord(e.matchStateNotices);
+    eng::makeRoomForRecord(e.messageBoxes);
+    eng::makeRoomForRecord(e.facebookPosts);
 }
 
 SideEffectsSnapshot SideEffects::snapshot() const {

@@ -92,6 +92,9 @@ public:
     void clear();
 
 private:
+    // Each list keeps its latest records, eng::kRecordLimit at most.
+    static void makeRoom(SideEffectsSnapshot& effects);
+
     mutable std::mutex _mutex;
     SideEffectsSnapshot _effects;
     std::map<std::string, LocalNotificationRecord> _pending;

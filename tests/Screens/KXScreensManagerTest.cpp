@@ -13,11 +13,15 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "support/EngineTest.h"
+#include "support/GameLaunchTest.h"
 #include "support/GameSingletons.h"
 
 namespace {
 
 // Three screens; "beta" names two elements alike and "empty" has no elements.
+// With its comment the document is read whole; without it, it is outlined and
+// each entry is built on its first look-up: both read alike.
+constexpr const char* kComment = "  // comments are allowed\n";
 constexpr const char* kDocument = R"({
   // comments are allowed
   "screens": [
@@ -61,12 +65,84 @@ protected:
 
 using Names = std::vector<std::string>;
 
+// The document with and without its comment.
+std::vector<std::string> bothForms() {
+    std::string plain = kDocument;
+    plain.erase(plain.find(kComment), std::string(kComment).size());
+    return {kDocument, plain};
+}
+
 TEST_F(KXScreensManagerTest, LooksUpScreensByExactNameAndFallsBackToTheLastEntry) {
-    package(KXScreensManager::kLayoutFile, kDocument);
-    EXPECT_EQ(lookUp("alpha"), (Names{"BG", "BTN_Back"}));
-    EXPECT_EQ(lookUp("Alpha"), (Names{"LAST"}));
+    for (const std::string& document : bothForms()) {
+        KXScreensManager::resetForTests();
+        package(KXScreensManager::kLayoutFile, document);
+        EXPECT_EQ(lookUp("alpha"), (Names{"BG", "BTN_Back"}));
+        EXPECT_EQ(lookUp("Alpha"), (Names{"LAST"}));
+        EXPECT_EQ(lookUp("nowhere"), (Names{"LAST"}));
+        EXPECT_EQ(lookUp("empty"), Names{});
+    }
+}
+
+TEST_F(KXScreensManagerTest, AnOutlinedDocumentBuildsEachEntryOnItsFirstLookUpOnly) {
+    package(KXScreensManager::kLayoutFile, bothForms()[1]);
+    KXScreensManager* manager = KXScreensManager::sharedManager();
+    EXPECT_EQ(manager->builtEntryCount(), 0u);
+    EXPECT_EQ(lookUp("beta"), (Names{"B", "A"}));
+    EXPECT_EQ(lookUp("beta"), (Names{"B", "A"}));
+    EXPECT_EQ(manager->builtEntryCount(), 1u);
     EXPECT_EQ(lookUp("nowhere"), (Names{"LAST"}));
-    EXPECT_EQ(lookUp("empty"), Names{});
+    EXPECT_EQ(manager->builtEntryCount(), 2u);
+    // The whole list is there when asked for, the element that is no entry included.
+    ASSERT_NE(manager->getScreensList(), nullptr);
+    EXPECT_EQ(manager->getScreensList()->count(), 6u);
+    EXPECT_EQ(lookUp("alpha"), (Names{"BG", "BTN_Back"}));
+
+    // The commented form is read whole at once.
+    KXScreensManager::resetForTests();
+    package(KXScreensManager::kLayoutFile, kDocument);
+    EXPECT_EQ(KXScreensManager::sharedManager()->builtEntryCount(), 0u);
+    EXPECT_EQ(KXScreensManager::sharedManager()->getScreensList()->count(), 6u);
+}
+
+TEST_F(KXScreensManagerTest, NamesTheOutlineCannotVouchForAreReadTheLongWay) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* lookedUp;
+        Names expected;
+    };
+    const Case cases[] = {
+        {"an escaped name",
+         R"({"screens": [{"screen": "alph\u0061", "assets": [{"name": "X", "type": "sprite"}]},
+                                           {"screen": "z", "assets": []}]})",
+         "alpha",
+         {"X"}},
+        {"a number for a name",
+         R"({"screens": [{"screen": 7, "assets": [{"name": "X", "type": "sprite"}]},
+                                               {"screen": "z", "assets": []}]})",
+         "7",
+         {"X"}},
+        {"the list given twice",
+         R"({"screens": [{"screen": "a", "assets": []}],
+                                    "screens": [{"screen": "b", "assets": [{"name": "Y", "type": "label"}]}]})",
+         "b",
+         {"Y"}},
+        {"a null among the entries",
+         R"({"screens": [null, {"screen": "a", "assets": [{"name": "N", "type": "label"}]},
+                                                    null]})",
+         "none",
+         {"N"}},
+        {"text after the document",
+         R"({"screens": [{"screen": "a", "assets": [{"name": "T", "type": "label"}]}]} x)",
+         "a",
+         {"T"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KXScreensManager::resetForTests();
+        package(KXScreensManager::kLayoutFile, c.text);
+        EXPECT_EQ(lookUp(c.lookedUp), c.expected);
+    }
 }
 
 TEST_F(KXScreensManagerTest, EveryLookupRefillsTheOneSharedDictionary) {
@@ -106,6 +182,7 @@ TEST_F(KXScreensManagerTest, WithoutAScreensListLookupsKeepTheDictionary) {
         {"no screens key", R"({"other": []})"},
         {"screens not a list", R"({"screens": {"screen": "alpha"}})"},
         {"root a list", R"([{"screen": "alpha"}])"},
+        {"screens null", R"({"screens": null})"},
         {"rejected", R"({"screens": [)"},
     };
     for (const Case& c : cases) {
@@ -167,6 +244,28 @@ TEST_F(KXScreensManagerTest, RatingVersionsComeFromTheSecondEntryPreferringTheWr
     EXPECT_EQ(manager->parseRatingJson()->textKeys(), (Names{"3"}));
     kxtest::writeFile(writable(KXScreensManager::kRatingFile), R"([{"versions": {"1": "a"}}])");
     EXPECT_EQ(manager->parseRatingJson()->count(), 0u);
+}
+
+// The packaged document is outlined, so a launch builds the layout of the
+// screens it shows, not of the sixty and more the document holds.
+class KXScreensManagerLaunchTest : public kxtest::GameLaunchTest {
+protected:
+    void expectFewEntriesBuilt() {
+        ASSERT_TRUE(launchGame());
+        eng::Director::getInstance()->stepFrames(5);
+        KXScreensManager* manager = KXScreensManager::sharedManager();
+        EXPECT_GE(manager->builtEntryCount(), 1u);
+        EXPECT_LE(manager->builtEntryCount(), 3u);
+        ASSERT_NE(manager->getScreensList(), nullptr);
+        EXPECT_GT(manager->getScreensList()->count(), 50u);
+    }
+};
+
+TEST_F(KXScreensManagerLaunchTest, AFirstLaunchBuildsOnlyTheLayoutOfWhatItShows) { expectFewEntriesBuilt(); }
+
+TEST_F(KXScreensManagerLaunchTest, ALaterLaunchBuildsOnlyTheLayoutOfWhatItShows) {
+    useReturningPlayer();
+    expectFewEntriesBuilt();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/HttpResponse.h"
 #include "engine/Scene.h"
 #include "support/GameSingletons.h"
+#include "support/TimeoutScale.h"
 
 namespace kxtest {
 
@@ -44,7 +45,7 @@ void AccountServiceTest::SetUp() {
     ASSERT_TRUE(settings->setSigningKey(kSigningKey));
     eng::CredentialStore::getInstance()->useMemoryOnly();
     // A 30 s time-out lasts about a second.
-    eng::HttpClient::setTimeoutScaleForTests(40);
+    eng::HttpClient::setTimeoutScaleForTests(kTimeoutMsPerSecond);
     eng::Director::getInstance()->runWithScene(eng::Scene::create());
     stepFrames(1);
 }
@@ -65,6 +66,10 @@ void AccountServiceTest::TearDown() {
     KXScreensManager::resetForTests();
     ScreenState::resetForTests();
     HostAppTest::TearDown();
+    // The shell controller made before the baseline, and what a test that
+    // allowed lingering objects left, go after the check.
+    resetGameSingletons();
+    eng::AutoreleasePool::drainAll();
 }
 
 void AccountServiceTest::setOnline(bool online) { host().registry().setBoolean("isInternetConnected", online); }

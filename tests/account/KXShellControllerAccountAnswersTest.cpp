@@ -11,8 +11,10 @@
 #include "KX-Common/Utilities/support.h"
 #include "account/AccountServiceTest.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "support/TimeoutScale.h"
 
 namespace {
 
@@ -58,7 +60,11 @@ TEST_F(KXShellControllerAccountAnswersTest, AFailedExchangeShowsTheStatusAndRemo
 TEST_F(KXShellControllerAccountAnswersTest, AServiceThatAnswersTooLateOrNotAtAllEndsLikeAFailedExchange) {
     installSave(100);
     eng::UserDefault::getInstance()->setStringForKey("deviceId", "dev-42");
-    for (const char* behaviour : {R"({"delay": 5, "times": 1})", R"({"close": true, "times": 1})"}) {
+    // An answer past the client's read time-out (the requests before took the
+    // default one), on the suite's scale, and none at all.
+    const int readTimeout = eng::HttpClient::getInstance()->getTimeoutForRead();
+    const std::string late = "{\"delay\": " + std::to_string(kxtest::delayPastTimeout(readTimeout)) + ", \"times\": 1}";
+    for (const std::string& behaviour : {late, std::string(R"({"close": true, "times": 1})")}) {
         SCOPED_TRACE(behaviour);
         server.behave("/api/pellock2/user/auth", behaviour);
         shell()->addLoaderScreen();

@@ -80,7 +80,7 @@ TEST_F(KXShellControllerAccountOpponentsTest, RestartAnswersThatCannotBeUsedShow
 }
 
 TEST_F(KXShellControllerAccountOpponentsTest, TheStartPathStoresTheOpponentsAndStartsTheMatch) {
-    // The match start's analytics make the common controller, which then lives for the run.
+    // The match start's analytics make the common controller; the fixture resets it after its check.
     allowLingeringObjects();
     listen("startMatchNotification");
     server.control("/control/opponents", R"({"opponents": [{"name": "Ria", "ballByBall": "4,4"}]})");

@@ -9,6 +9,7 @@
 #include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Json/KXJson.h"
 #include "support/EngineTest.h"
+#include "support/TreeDifference.h"
 
 namespace {
 
@@ -22,33 +23,7 @@ eng::Ref* longWay(const std::string& text) {
     return KX::KXJson::ParseText(text, root, errors) ? KX::KXJson::ParseJsonObject(root) : nullptr;
 }
 
-// "" when both trees hold the same kinds, texts and key order; else where they part.
-std::string difference(eng::Ref* a, eng::Ref* b, const std::string& at = "root") {
-    if (eng::kindOf(a) != eng::kindOf(b)) return at + ": kinds differ";
-    if (auto* s = dynamic_cast<eng::String*>(a)) {
-        const auto* t = static_cast<eng::String*>(b);
-        return s->getText() == t->getText() ? "" : at + ": \"" + s->getText() + "\" vs \"" + t->getText() + "\"";
-    }
-    if (auto* x = dynamic_cast<eng::Array*>(a)) {
-        auto* y = static_cast<eng::Array*>(b);
-        if (x->count() != y->count()) return at + ": lengths differ";
-        for (size_t i = 0; i < x->count(); ++i) {
-            std::string d =
-                difference(x->getObjectAtIndex(i), y->getObjectAtIndex(i), at + "[" + std::to_string(i) + "]");
-            if (!d.empty()) return d;
-        }
-        return "";
-    }
-    if (auto* x = dynamic_cast<eng::Dictionary*>(a)) {
-        auto* y = static_cast<eng::Dictionary*>(b);
-        if (x->textKeys() != y->textKeys()) return at + ": keys or their order differ";
-        for (const std::string& key : x->textKeys()) {
-            std::string d = difference(x->objectForKey(key), y->objectForKey(key), at + "." + key);
-            if (!d.empty()) return d;
-        }
-    }
-    return "";
-}
+using kxtest::treeDifference;
 
 using KXJsonTreeBuilderTest = kxtest::EngineTest;
 
@@ -95,12 +70,12 @@ TEST_F(KXJsonTreeBuilderTest, ItBuildsPlainDocumentsAsTheLongWayAndLeavesTheRest
         EXPECT_EQ(built != nullptr, c.built) << c.text;
         eng::Ref* expected = longWay(c.text);
         if (built) {
-            EXPECT_EQ(difference(built, expected), "") << c.text;
+            EXPECT_EQ(treeDifference(built, expected), "") << c.text;
         }
         eng::Ref* read = Reader(Reader::Root::Any).readText(c.text);
         EXPECT_EQ(read != nullptr, expected != nullptr) << c.text;
         if (read && expected) {
-            EXPECT_EQ(difference(read, expected), "") << c.text;
+            EXPECT_EQ(treeDifference(read, expected), "") << c.text;
         }
         eng::AutoreleasePool::drain();
     }
@@ -119,7 +94,7 @@ TEST_F(KXJsonTreeBuilderTest, EveryPackagedDocumentIsBuiltWithoutTheLongWay) {
         text << in.rdbuf();
         eng::Ref* built = Builder::build(text.str());
         ASSERT_NE(built, nullptr) << name;
-        EXPECT_EQ(difference(built, longWay(text.str())), "") << name;
+        EXPECT_EQ(treeDifference(built, longWay(text.str())), "") << name;
         eng::AutoreleasePool::drain();
         ++documents;
     }

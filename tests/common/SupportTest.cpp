@@ -74,6 +74,12 @@ TEST_F(SupportTest, NumberAndTextFormatting) {
     EXPECT_EQ(getFormattedTime(59.9f)->getText(), "0:00:59");
     EXPECT_EQ(getFormattedTime(36000)->getText(), "10:00:00");
 
+    struct {
+        unsigned balls;
+        double overs;
+    } overs[] = {{0, 0.0}, {5, 0.5}, {6, 1.0}, {14, 2.2}, {15, 2.3}, {120, 20.0}};
+    for (const auto& o : overs) EXPECT_DOUBLE_EQ(oversWithBallsAsTenths(o.balls), o.overs) << o.balls;
+
     EXPECT_EQ(ReplaceAll("aaa", "a", "aa"), "aaaaaa");
     EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
 

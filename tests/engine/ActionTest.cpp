@@ -43,6 +43,23 @@ TEST_F(ActionTest, IntervalActionStepsByWholeFramesAndEndsExactlyOnItsLastStep) 
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTest, OnlyActionsThatEndByThemselvesCountAsEnding) {
+    Node* node = runningNode();
+    ActionManager* actions = ActionManager::getInstance();
+    node->runAction(RepeatForever::create(RotateBy::create(0.5f, 360.0f)));
+    EXPECT_EQ(actions->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(actions->getNumberOfEndingActions(), 0u);
+    node->runAction(MoveTo::create(0.1f, Vec2(10, 10)));
+    EXPECT_EQ(actions->getNumberOfEndingActions(), 1u);
+    // A paused node's move waits: it does not end by itself.
+    node->pause();
+    EXPECT_EQ(actions->getNumberOfEndingActions(), 0u);
+    node->resume();
+    director()->stepFrames(6);
+    EXPECT_EQ(actions->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(actions->getNumberOfEndingActions(), 0u);
+}
+
 TEST_F(ActionTest, EachActionEndsOnItsExactTargetValue) {
     struct Case {
         const char* name;

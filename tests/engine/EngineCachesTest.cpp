@@ -1,5 +1,5 @@
-// The engine's caches: timeline descriptions by animation name, and full
-// paths by file name, with the one purge entry point.
+// The engine's caches: timeline descriptions by animation name, skeletons by
+// file and scale, and full paths by file name, with the one purge entry point.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +8,9 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonDataCache.h"
 #include "engine/TextureCache.h"
 #include "engine/TimelineAnimation.h"
 #include "engine/TimelineAsset.h"
@@ -61,6 +64,48 @@ TEST_F(EngineCachesTest, ADescriptionIsReadOnceAndThePurgeLetsGoOfIt) {
     EXPECT_EQ(textures->getTextureCount(), 0u);
     EXPECT_EQ(first->getAsset()->getFrameCount(), 10) << "a playing object keeps its asset";
     EXPECT_EQ(eng::TimelineAnimation::createWithFile("flight.gaf"), nullptr) << "read again after the purge";
+}
+
+TEST_F(EngineCachesTest, ASkeletonIsReadOncePerScaleAndThePurgeLetsGoOfIt) {
+    kxtest::writeFile(folder + "hero.json", R"({"bones": [{"name": "root"}], "slots": [{"name": "cap", "bone": "root"}],
+        "animations": {"wave": {"bones": {"root": {"rotate": [{"time": 0.5}]}}}}})");
+    kxtest::writeFile(folder + "hero.atlas", "hero.png\n");
+    auto* cache = eng::SkeletonDataCache::getInstance();
+    EXPECT_EQ(cache->count(), 0u);
+
+    eng::SkeletonAnimation* first = eng::SkeletonAnimation::create("hero.json", "hero.atlas", 1.0f);
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    // Changed on disk: the cached skeleton still plays; each node keeps its own slots.
+    kxtest::writeFile(folder + "hero.json", "not json");
+    eng::SkeletonAnimation* second = eng::SkeletonAnimation::create("hero.json", "hero.atlas", 1.0f);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getSkeletonData(), second->getSkeletonData());
+    second->findSlotData("cap")->setSetupColor(1.0f, 0.0f, 0.0f);
+    second->setToSetupPose();
+    EXPECT_EQ(first->getSlotColor("cap"), eng::Color4F(1, 1, 1, 1));
+    EXPECT_EQ(cache->count(), 1u);
+
+    // Another scale is another entry made from the same reading (the file is
+    // not read again); the atlas is still asked for; a skeleton that cannot be
+    // loaded is not kept.
+    eng::SkeletonAnimation* half = eng::SkeletonAnimation::create("hero.json", "hero.atlas", 0.5f);
+    ASSERT_NE(half, nullptr);
+    EXPECT_FLOAT_EQ(half->getSkeletonData()->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(first->getSkeletonData()->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(half->getSkeletonData()->findAnimation("wave")->duration, 0.5f);
+    EXPECT_EQ(eng::SkeletonAnimation::create("hero.json", "hero.atlas", 1.0f)->getSkeletonData(),
+              first->getSkeletonData());
+    EXPECT_EQ(cache->count(), 2u);
+    EXPECT_EQ(eng::SkeletonAnimation::create("hero.json", "gone.atlas", 1.0f), nullptr);
+    EXPECT_EQ(eng::SkeletonAnimation::create("missing.json", "hero.atlas", 1.0f), nullptr);
+    EXPECT_EQ(cache->count(), 2u);
+
+    eng::Director::getInstance()->purgeCachedData();
+    EXPECT_EQ(cache->count(), 0u);
+    EXPECT_FLOAT_EQ(first->getSkeletonData()->findAnimation("wave")->duration, 0.5f) << "a node keeps its skeleton";
+    EXPECT_EQ(eng::SkeletonAnimation::create("hero.json", "hero.atlas", 1.0f), nullptr) << "read again after the purge";
+    first->release();
 }
 
 TEST_F(EngineCachesTest, AFoundPathIsRememberedUntilTheSearchPathsChange) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,75 @@ TEST_F(EventDispatcherTest, ReorderingASiblingChangesSceneGraphOrder) {
     scene->reorderChild(a, 5);  // a now counts as added last: drawn on top
     dispatcher()->dispatchCustomEvent("ev");
     EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "a", "b"}));
+}
+
+TEST_F(EventDispatcherTest, TheSceneOrderIsKeptUntilTheSceneGraphChanges) {
+    Scene* scene = runScene();
+    Node* a = Node::create();
+    Node* b = Node::create();
+    scene->addChild(a, 1);
+    scene->addChild(b, 2);
+    std::vector<std::string> order;
+    dispatcher()->addCustomEventListenerWithSceneGraphPriority("ev", note(order, "a"), a);
+    dispatcher()->addCustomEventListenerWithSceneGraphPriority("ev", note(order, "b"), b);
+    auto heard = [&] {
+        order.clear();
+        dispatcher()->dispatchCustomEvent("ev");
+        return order;
+    };
+    using Heard = std::vector<std::string>;
+    EXPECT_EQ(heard(), (Heard{"b", "a"}));
+    const size_t builds = dispatcher()->sceneOrderBuildCount();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(heard(), (Heard{"b", "a"}));
+    EXPECT_EQ(dispatcher()->sceneOrderBuildCount(), builds) << "nothing changed: the order is not worked out again";
+
+    // Every kind of change is seen at the next dispatch.
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        Heard expected;
+    };
+    Node* c = Node::create();
+    const Change changes[] = {
+        {"a raised above b", [&] { a->setLocalZOrder(3); }, {"a", "b"}},
+        {"b moved under a",
+         [&] {
+             scene->removeChild(b, false);
+             a->addChild(b, -1);
+         },
+         {"a", "b"}},
+        {"b drawn over its parent", [&] { b->setLocalZOrder(1); }, {"b", "a"}},
+        {"a taken off the scene",
+         [&] {
+             a->retain();
+             scene->removeChild(a, false);
+         },
+         {}},
+        {"a back, under a new sibling",
+         [&] {
+             scene->addChild(c, 9);
+             scene->addChild(a, 0);
+             a->release();
+         },
+         {"b", "a"}},
+    };
+    dispatcher()->addCustomEventListenerWithSceneGraphPriority("ev", note(order, "c"), c);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        Heard expected = change.expected;
+        if (c->getParent()) expected.insert(expected.begin(), "c");
+        EXPECT_EQ(heard(), expected);
+    }
+
+    // A new running scene is numbered afresh.
+    Scene* next = Scene::create();
+    Node* d = Node::create();
+    next->addChild(d);
+    dispatcher()->addCustomEventListenerWithSceneGraphPriority("ev", note(order, "d"), d);
+    Director::getInstance()->replaceScene(next);
+    Director::getInstance()->stepFrame();
+    EXPECT_EQ(heard(), (Heard{"d"}));
 }
 
 TEST_F(EventDispatcherTest, FixedPriorityZeroIsRefusedWithAnAssertionLine) {

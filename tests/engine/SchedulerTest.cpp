@@ -142,6 +142,24 @@ TEST_F(SchedulerTest, PassOrderIsUpdatesByPriorityThenTimersInFirstScheduledOrde
     director()->stepFrame();
     EXPECT_EQ(order,
               (std::vector<std::string>{"update-c-3", "update-a0", "update-b5", "update-d5", "timer-a", "timer-c"}));
+
+    // An update scheduled again with another priority moves to that place,
+    // also from inside the pass; with the same priority it only changes callback.
+    order.clear();
+    scheduler()->scheduleUpdate(&a, 9, note("update-a9"));
+    scheduler()->scheduleUpdate(&b, 5, note("update-b5-again"));
+    scheduler()->unscheduleAllForTarget(&c);
+    scheduler()->unscheduleAllForTarget(&d);
+    director()->stepFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"update-b5-again", "update-a9", "timer-a"}));
+    order.clear();
+    scheduler()->scheduleUpdate(&b, 5, [&](float) {
+        order.push_back("b moves a");
+        scheduler()->scheduleUpdate(&a, 1, note("update-a1"));
+    });
+    director()->stepFrame();
+    director()->stepFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"b moves a", "timer-a", "update-a1", "b moves a", "timer-a"}));
 }
 
 TEST_F(SchedulerTest, CallbacksMayUnscheduleThemselvesOthersAndDestroyTheirTarget) {

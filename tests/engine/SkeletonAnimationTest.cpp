@@ -118,7 +118,7 @@ TEST_F(SkeletonAnimationTest, MissingOrMalformedFilesGiveNullWithALogLine) {
 TEST_F(SkeletonAnimationTest, ReadsBonesSlotsSkinsEventsAndDurations) {
     eng::SkeletonAnimation* node = addNode();
     ASSERT_NE(node, nullptr);
-    eng::SkeletonData* data = node->getSkeletonData();
+    const eng::SkeletonData* data = node->getSkeletonData();
     EXPECT_EQ(data->getBoneNames(), (std::vector<std::string>{"root", "arm"}));
     ASSERT_EQ(data->getSlots().size(), 2u);
     EXPECT_EQ(node->getSlotColor("shirt"), eng::Color4F(1, 1, 1, 1));
@@ -153,6 +153,59 @@ TEST_F(SkeletonAnimationTest, ReadsBonesSlotsSkinsEventsAndDurations) {
     EXPECT_TRUE(arrayForm->setAttachment("s", "b"));
     EXPECT_TRUE(arrayForm->setAttachment("s", "a"));  // "default" applies under "Red"
     EXPECT_EQ(arrayForm->getContentSize(), eng::Size(0, 0));
+}
+
+TEST_F(SkeletonAnimationTest, TheDurationCoversTheLastKeyOfEveryKindOfTimeline) {
+    // Each animation's last key, at 1.5 s, sits in one kind of timeline; a
+    // bone key at 0.5 s comes before it, unless the kind stands alone.
+    struct Case {
+        const char* kind;
+        const char* timelines;
+        bool alone;
+    } cases[] = {
+        {"attachments",
+         R"("attachments": {"default": {"shirt": {"shirt_plain": {"deform": [{"time": 0.2}, {"time": 1.5, "offset": 2}],
+                                                                 "sequence": [{"time": 1.0, "index": 1}]}}}})",
+         false},
+        {"deform", R"("deform": {"default": {"shirt": {"shirt_plain": [{"time": 1.5, "vertices": [0, 1]}]}}})", false},
+        {"ik", R"("ik": {"reach": [{"mix": 1}, {"time": 1.5, "mix": 0, "curve": [0.25, 0, 0.75, 1]}]})", false},
+        {"transform", R"("transform": {"follow": [{"time": 1.5, "mixRotate": 0.5}]})", false},
+        {"path", R"("path": {"track": {"position": [{"time": 1.5, "value": 0.3}], "mix": [{"time": 0.1}]}})", false},
+        {"physics", R"("physics": {"sway": {"inertia": [{"time": 1.5, "value": 0.5}]}, "": {"reset": [{"time": 1}]}})",
+         false},
+        {"drawOrder", R"("drawOrder": [{"time": 1.5, "offsets": [{"slot": "cap", "offset": -1}]}])", false},
+        {"ik alone", R"("ik": {"reach": [{"time": 1.5, "mix": 0}]})", true},
+        {"physics alone", R"("physics": {"sway": {"wind": [{"time": 1.5, "value": 2}]}})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string file = writable(std::string("kind_") + std::to_string(&c - cases) + ".json");
+        kxtest::writeFile(file, std::string(R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
+            "slots": [{"name": "shirt", "bone": "root", "attachment": "shirt_plain"}, {"name": "cap", "bone": "arm"}],
+            "skins": {"default": {"shirt": {"shirt_plain": {}}}},
+            "animations": {"act": {)") +
+                                    (c.alone ? "" : R"("bones": {"arm": {"rotate": [{"time": 0.5}]}}, )") +
+                                    c.timelines + "}}}");
+        auto* node = eng::SkeletonAnimation::create(file, writable("hero.atlas"), 1.0f);
+        ASSERT_NE(node, nullptr);
+        EXPECT_FLOAT_EQ(node->getSkeletonData()->findAnimation("act")->duration, 1.5f);
+
+        // The notices come when the last key does.
+        scene->addChild(node);
+        std::vector<int> completed;
+        node->setCompleteListener([&](int, eng::SkeletonTrackEntry*) { completed.push_back(frame); });
+        node->setAnimation(0, "act", false);
+        stepFrames(89);
+        EXPECT_TRUE(completed.empty());
+        stepFrames(1);
+        EXPECT_EQ(completed, std::vector<int>{frame});
+        EXPECT_EQ(node->getCurrent(0), nullptr);
+        node->removeFromParentAndCleanup(true);
+    }
+    // A timeline of a known kind that is neither an object nor keys is malformed.
+    kxtest::writeFile(writable("bad.json"), R"({"animations": {"act": {"ik": {"reach": 3}}}})");
+    EXPECT_EQ(eng::SkeletonAnimation::create(writable("bad.json"), writable("hero.atlas"), 1.0f), nullptr);
+    EXPECT_TRUE(logs->contains("\"ik\" \"reach\" must be an object of timelines or an array of keys"));
 }
 
 TEST_F(SkeletonAnimationTest, AnEventHalfWayFiresInItsFrameAndTheEndComesAfterTheDuration) {

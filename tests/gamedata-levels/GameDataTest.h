@@ -1,8 +1,9 @@
 #pragma once
 // Fixture of the game-data tests: the engine fixture, plus the process-wide
-// singletons made before the live-object baseline is taken (they live for the
-// whole run), and the shell controller's managers removed after every test so
-// that the engine fixture's leak check sees only what the test itself left.
+// singletons made before the live-object baseline is taken, and the shell
+// controller's managers removed after every test so that the engine fixture's
+// leak check sees only what the test itself left; after the check the shell
+// controller and the services are reset, so no test inherits them.
 #include <string>
 
 #include "Classes/KXShellController.h"
@@ -12,6 +13,7 @@
 #include "engine/DataTree.h"
 #include "engine/FileUtils.h"
 #include "support/EngineTest.h"
+#include "support/GameSingletons.h"
 
 namespace kxtest {
 
@@ -33,6 +35,10 @@ protected:
         shell->installLevelDataController(nullptr);
         shell->installTeamDataController(nullptr);
         EngineTest::TearDown();
+        // The shell controller made before the baseline goes too, so the next
+        // test's count starts from what the run itself keeps.
+        resetGameSingletons();
+        eng::AutoreleasePool::drainAll();
     }
 
     // An autoreleased dictionary of inline JSON.

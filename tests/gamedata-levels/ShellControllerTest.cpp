@@ -35,14 +35,20 @@ TEST_F(ShellControllerTest, OneControllerWhoseManagersAreInstalledAndReplaced) {
     EXPECT_EQ(shell->getLevelDataControllerObject(), nullptr);
 }
 
-TEST_F(ShellControllerTest, MatchSingletonKeepsTheTutorialFlag) {
+// A match start resets the match data first and only then asks whether the
+// tutorial is on (it then builds no scene of its own): the tutorial's flag
+// outlives both resets of the match state.
+TEST_F(ShellControllerTest, TheTutorialFlagOutlivesTheMatchStatesResets) {
     Match* match = Match::getInstance();
     EXPECT_EQ(Match::getInstance(), match);
     EXPECT_FALSE(match->getIsTutorialMode());
-    match->setIsTutorialMode(true);
-    EXPECT_TRUE(Match::getInstance()->getIsTutorialMode());
-    match->setIsTutorialMode(false);
-    EXPECT_FALSE(match->getIsTutorialMode());
+    for (bool tutorial : {true, false}) {
+        match->setIsTutorialMode(tutorial);
+        match->resetMatchData();
+        EXPECT_EQ(match->getIsTutorialMode(), tutorial);
+        match->clearMatchState();
+        EXPECT_EQ(match->getIsTutorialMode(), tutorial);
+    }
 }
 
 }  // namespace

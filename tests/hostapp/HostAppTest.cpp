@@ -14,6 +14,7 @@
 #include "engine/JniMessageBox.h"
 #include "engine/JniSignature.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/RecordLimit.h"
 #include "engine/String.h"
 #include "hostapp/HostAppFixture.h"
 
@@ -235,6 +236,28 @@ TEST_F(HostAppStandInTest, SideEffectsAreFiledByKind) {
     ASSERT_EQ(e.messageBoxes.size(), 1u);
     EXPECT_EQ(e.messageBoxes[0].message, "Your post was shared successfully");
     EXPECT_EQ(e.messageBoxes[0].title, "Shared!");
+}
+
+TEST_F(HostAppStandInTest, ALongSessionKeepsTheLatestRecordsOnlySoItsMemoryStaysFlat) {
+    const size_t made = eng::kRecordLimit * 3 + 7;
+    for (size_t i = 0; i < made; ++i) {
+        callJava(A, "logFlurryEventWithParams", kTwoTexts,
+                 {JniData::string("event " + std::to_string(i)), JniData::string("{}")});
+        callJava(SDK, "showToast", kText, {JniData::string("toast " + std::to_string(i))});
+    }
+    const std::vector<hostapp::CallRecord> calls = host().calls().all();
+    const hostapp::SideEffectsSnapshot e = host().effects().snapshot();
+    for (size_t kept : {calls.size(), e.analytics.size(), e.toasts.size()}) {
+        EXPECT_LE(kept, eng::kRecordLimit);
+        EXPECT_GE(kept, eng::kRecordLimit / 2);
+    }
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().argument(0), "toast " + std::to_string(made - 1));
+    EXPECT_EQ(e.analytics.back().name, "event " + std::to_string(made - 1));
+    EXPECT_EQ(e.toasts.back(), "toast " + std::to_string(made - 1));
+    // What is kept is the latest, in order.
+    for (size_t i = 1; i < e.toasts.size(); ++i)
+        EXPECT_EQ(e.toasts[i], "toast " + std::to_string(made - e.toasts.size() + i));
 }
 
 TEST_F(HostAppStandInTest, AScriptedReactionFiresNativesOnTheJavaThreadAndTheirEffectsWaitForTheNextFrame) {

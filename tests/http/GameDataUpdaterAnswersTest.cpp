@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "Classes/GameDataUtility/GameDataUtility.h"
+#include "Classes/Managers/HttpManagerWrapper.h"
 #include "http/GameDataUpdaterTest.h"
+#include "support/TimeoutScale.h"
 
 namespace {
 
@@ -26,13 +28,18 @@ TEST_F(GameDataUpdaterTest, BadAnswersLeaveTheGoodDocumentsInPlace) {
         const char* name;
         game_data value;
         const char* behaviour;  // sidecar, or nullptr to remove the document (404)
-    } cases[] = {
+    };
+    // An answer that comes past the read time-out of the downloads, on the suite's scale.
+    const std::string slow =
+        "{\"delay\": " + std::to_string(kxtest::delayPastTimeout(HttpManagerWrapper::kReadTimeout)) +
+        ", \"last_modified\": \"Tue, 02 Dec 2025 10:00:00 GMT\"}";
+    const Case cases[] = {
         {"404", COPY_DATA, nullptr},
         {"500", COPY_DATA,
          R"({"status": 500, "body": "[\"error page\"]", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
         {"not JSON", COPY_DATA, R"({"body": "<html>oops</html>", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
         {"wrong root", COPY_DATA, R"({"body": "{\"id\":\"x\"}", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
-        {"slow", COPY_DATA, R"({"delay": 4, "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},
+        {"slow", COPY_DATA, slow.c_str()},
         {"closed", COPY_DATA, R"({"close": true})"},
         {"trailing garbage", COPY_DATA,
          R"({"body": "[{\"id\":\"a\",\"text\":\"b\"}] <html>", "last_modified": "Tue, 02 Dec 2025 10:00:00 GMT"})"},

@@ -10,6 +10,7 @@
 
 #include "Classes/GameDataUtility/GameDataUtility.h"
 #include "Classes/KXShellController.h"
+#include "Classes/Managers/HttpManagerWrapper.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Clock.h"
@@ -357,7 +358,7 @@ TEST_F(GameDataUpdaterTest, OnDemandDownloadsSaveNewerCopiesAndTellTheShell) {
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_TRUE(onWritable("new_promos.json"));
     EXPECT_TRUE(logs->contains("KXShellController: \"new_promos.json\" downloaded."));
-    // The shell made its promotion manager anew; it lives on with the shell.
+    // The shell made its promotion manager anew; it goes with the shell at the tear-down.
     EXPECT_NE(KXShellController::getInstance()->getCrossPromosControllerObject(), nullptr);
     allowLingeringObjects();
 

@@ -10,6 +10,8 @@
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
+#include "support/GameSingletons.h"
+#include "support/TimeoutScale.h"
 
 namespace kxtest {
 
@@ -27,7 +29,7 @@ void HttpServerTest::SetUp() {
     docs = server.root();
     ServerSettings::getInstance()->setStaticDataBaseUrl(server.baseUrl());
     // An answer past the game's 30 s read time-out shows up within about a second.
-    eng::HttpClient::setTimeoutScaleForTests(40);
+    eng::HttpClient::setTimeoutScaleForTests(kTimeoutMsPerSecond);
     eng::Director::getInstance()->runWithScene(eng::Scene::create());
     stepFrames(1);
 }
@@ -41,6 +43,9 @@ void HttpServerTest::TearDown() {
     KXScreensManager::resetForTests();
     ScreenState::resetForTests();
     HostAppTest::TearDown();
+    // The shell controller made before the baseline goes after the check.
+    resetGameSingletons();
+    eng::AutoreleasePool::drainAll();
 }
 
 void HttpServerTest::setOnline(bool online) { host().registry().setBoolean("isInternetConnected", online); }

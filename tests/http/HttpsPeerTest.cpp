@@ -20,6 +20,7 @@
 #include "engine/Scene.h"
 #include "hostapp/HostAppFixture.h"
 #include "http/NginxServer.h"
+#include "support/GameSingletons.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ protected:
         ServerSettings::getInstance()->reset();
         nginx.stop();
         HostAppTest::TearDown();
+        // The shell controller made before the baseline goes after the check.
+        kxtest::resetGameSingletons();
+        eng::AutoreleasePool::drainAll();
     }
 
     // What is served for each start-up document: the packaged copy, or a

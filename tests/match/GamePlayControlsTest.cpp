@@ -13,6 +13,7 @@
 #include "KX-Engine/Classes/KX-Engine/InGameElements/MenuCustom.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/Director.h"
+#include "engine/GLView.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
@@ -151,7 +152,7 @@ TEST_P(GamePlayLayoutTest, TapButtonsSitWhereTheControlsTypePutsThem) {
     EXPECT_EQ(ScreenState::getInstance()->getControlsType(), c.stored) << "the stored setting stays";
 
     const eng::Vec2 o = ScreenState::getInstance()->getVisibleOrigin();
-    const float W = ScreenState::getInstance()->getVisibleSize(false).width;
+    const float W = eng::Director::getInstance()->getVisibleSize().width;
     auto expectAt = [&](eng::MenuItemSprite* item, const eng::Vec2& anchor, float a, float b, float c2,
                         const char* which) {
         ASSERT_TRUE(item) << which;
@@ -229,5 +230,57 @@ TEST_F(MatchFixture, TapSideCodesFollowTheMirroredStadium) {
     // The driver taps the button on the hitting side of the screen; the ball hears the row's side.
     for (const Seen& s : seen) EXPECT_EQ(s.button, s.rowLeftHits ? TAP_BUTTON_LEFT : TAP_BUTTON_RIGHT);
 }
+
+// ---------------------------------------------------------------------------
+// A whole match in either orientation
+
+struct FrameCase {
+    const char* name;
+    float width, height;
+};
+
+class BothOrientationsTest : public MatchFixture, public ::testing::WithParamInterface<FrameCase> {
+protected:
+    void SetUp() override {
+        MatchFixture::SetUp();
+        // As the launch sets the view up.
+        eng::GLView::setDefaultFrameSize(GetParam().width, GetParam().height);
+        eng::GLView* view = eng::GLView::createWithName("My Game");
+        eng::Director::getInstance()->setOpenGLView(view);
+        view->setDesignResolutionSize(1536.0f, 2048.0f, eng::ResolutionPolicy::NO_BORDER);
+    }
+};
+
+// The first challenge tapped at every sweet spot is six sixes, in portrait
+// and in landscape alike: each button the finger lands on is the one it aims
+// at, inside the visible area, and the two never overlap.
+TEST_P(BothOrientationsTest, OnTimeTapsPlayTheFirstChallengeAsSixSixes) {
+    ASSERT_TRUE(startMatch(packagedLevel("1"), false));
+    ASSERT_TRUE(stepUntil([] { return MatchDriver::scene() && MatchDriver::scene()->tapMenu; }));
+    GamePlay* scene = MatchDriver::scene();
+    const eng::Rect visible(eng::Director::getInstance()->getVisibleOrigin(),
+                            eng::Director::getInstance()->getVisibleSize());
+    const eng::Rect left = scene->leftTapButton->getBoundingBox();
+    const eng::Rect right = scene->rightTapButton->getBoundingBox();
+    EXPECT_FALSE(left.intersectsRect(right));
+    for (const eng::Rect& button : {left, right}) {
+        EXPECT_TRUE(visible.containsPoint(button.origin));
+        EXPECT_TRUE(visible.containsPoint(eng::Vec2(button.getMaxX(), button.getMaxY())));
+    }
+
+    MatchDriver driver(std::vector<MatchDriver::Delivery>(6, MatchDriver::tapEarly(0)));
+    ASSERT_TRUE(driver.playToEnd());
+    EXPECT_EQ(driver.end().balls, 6u);
+    EXPECT_EQ(driver.end().wickets, 0u);
+    EXPECT_EQ(driver.end().sixes, 6u);
+    EXPECT_EQ(driver.end().score, 36u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, BothOrientationsTest,
+                         ::testing::Values(FrameCase{"Portrait", 1080.0f, 1920.0f},
+                                           FrameCase{"Landscape", 1920.0f, 1080.0f},
+                                           FrameCase{"LandscapeTablet", 2048.0f, 1536.0f},
+                                           FrameCase{"PortraitTablet", 1536.0f, 2048.0f}),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

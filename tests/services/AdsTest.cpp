@@ -129,7 +129,8 @@ TEST_F(AdsBridgeTest, EachRequestIsOneStaticCallOnTheActivityAndAMissingMethodOn
         {"showMenuAds", [ads] { ads->showBannerAd(); }, "failed to find showMenuAds method"},
         {"hideMenuAds", [ads] { ads->hideBannerAd(); }, "failed to find hideMenuAds method"},
         {"removeMenuAds", [ads] { ads->removeBannerAd(); }, "failed to find removeMenuAds method"},
-        {"loadInterstitial", [ads] { ads->loadInterstitialAd(3); }, "failed to find loadInterstitial method"},
+        {"loadInterstitial", [ads] { ads->loadInterstitialAd(INTERSTITIAL_NONE); },
+         "failed to find loadInterstitial method"},
         {"displayInterstitialAd", [ads] { ads->showInterstitialAd(); }, "failed to find displayInterstitialAd method"},
         {"isInterstitialLoaded", [ads] { ads->isInterstitialAdLoaded(); },
          "failed to find isInterstitialLoaded method"},
@@ -152,7 +153,7 @@ TEST_F(AdsBridgeTest, EachRequestIsOneStaticCallOnTheActivityAndAMissingMethodOn
 
 TEST_F(AdsBridgeTest, EveryPlacementLoadsTheOneInterstitialAndTheLoadedQueryIsTheActivitysAnswer) {
     KX::Ads* ads = KX::Ads::getInstance();
-    for (uint8_t placement : {0, 1, 2, 4, 200}) ads->loadInterstitialAd(placement);
+    for (int placement : {0, 1, 2, 4, 200}) ads->loadInterstitialAd(static_cast<InterstitialType>(placement));
     for (const auto& call : host().calls().find("loadInterstitial")) EXPECT_TRUE(call.arguments.empty());
     EXPECT_EQ(host().calls().count("loadInterstitial"), 5u);
 
@@ -250,7 +251,7 @@ protected:
 
 TEST_F(PlacementRulesTest, APostGamePlacementWaitsForItsDelayIntervalSinceTheLastOneShown) {
     useRules(advertisingJson(true, true, 120, true, 120, true));
-    for (uint8_t placement : {1, 2}) {
+    for (InterstitialType placement : {INTERSTITIAL_CHALLENGE_POST_GAME, INTERSTITIAL_ENDLESS_POST_GAME}) {
         eng::clock::setTime(kNoon);
         EXPECT_TRUE(screen->shouldLoadInterstitial(placement)) << "no stamp yet: " << int(placement);
         screen->updateLastShownTimestamp(placement);
@@ -263,7 +264,7 @@ TEST_F(PlacementRulesTest, APostGamePlacementWaitsForItsDelayIntervalSinceTheLas
 
 TEST_F(PlacementRulesTest, TimeInTheBackgroundDoesNotCountTowardsTheDelay) {
     useRules(advertisingJson(true, true, 120, true, 120, true));
-    screen->updateLastShownTimestamp(1);
+    screen->updateLastShownTimestamp(INTERSTITIAL_CHALLENGE_POST_GAME);
     eng::clock::setTime(kNoon + 10);
     screen->setAppEnteringBackgroundTimeStamp();
     eng::clock::setTime(kNoon + 310);
@@ -271,9 +272,9 @@ TEST_F(PlacementRulesTest, TimeInTheBackgroundDoesNotCountTowardsTheDelay) {
 
     // The stamp moved on by the 300 s away.
     eng::clock::setTime(kNoon + 300 + 119);
-    EXPECT_FALSE(screen->shouldLoadInterstitial(1));
+    EXPECT_FALSE(screen->shouldLoadInterstitial(INTERSTITIAL_CHALLENGE_POST_GAME));
     eng::clock::setTime(kNoon + 300 + 120);
-    EXPECT_TRUE(screen->shouldLoadInterstitial(1));
+    EXPECT_TRUE(screen->shouldLoadInterstitial(INTERSTITIAL_CHALLENGE_POST_GAME));
 }
 
 TEST_F(PlacementRulesTest, EachPlacementFollowsItsOwnFlagAndTheOthersNeverLoad) {
@@ -284,13 +285,13 @@ TEST_F(PlacementRulesTest, EachPlacementFollowsItsOwnFlagAndTheOthersNeverLoad) 
     for (const Case& f : flags) {
         KXCommonController::resetForTests();
         useRules(advertisingJson(f.entry, f.endless, 0, f.challenge, 0, f.partnership));
-        EXPECT_EQ(screen->shouldLoadInterstitial(0), f.entry);
-        EXPECT_EQ(screen->shouldLoadInterstitial(1), f.challenge);
-        EXPECT_EQ(screen->shouldLoadInterstitial(2), f.endless);
-        EXPECT_EQ(screen->shouldLoadInterstitial(4), f.partnership);
-        for (int placement : {3, 5, 17, 255}) {
-            EXPECT_FALSE(screen->shouldLoadInterstitial(static_cast<uint8_t>(placement))) << placement;
-            EXPECT_FALSE(screen->canShowInterstitial(static_cast<uint8_t>(placement))) << placement;
+        EXPECT_EQ(screen->shouldLoadInterstitial(INTERSTITIAL_ENTRY), f.entry);
+        EXPECT_EQ(screen->shouldLoadInterstitial(INTERSTITIAL_CHALLENGE_POST_GAME), f.challenge);
+        EXPECT_EQ(screen->shouldLoadInterstitial(INTERSTITIAL_ENDLESS_POST_GAME), f.endless);
+        EXPECT_EQ(screen->shouldLoadInterstitial(INTERSTITIAL_ENDLESS_PARTNERSHIP), f.partnership);
+        for (int placement : {3, 5, 17, 255, -1}) {
+            EXPECT_FALSE(screen->shouldLoadInterstitial(static_cast<InterstitialType>(placement))) << placement;
+            EXPECT_FALSE(screen->canShowInterstitial(static_cast<InterstitialType>(placement))) << placement;
         }
     }
 }
@@ -300,7 +301,8 @@ TEST_F(PlacementRulesTest, WithoutTheRulesDocumentNoInterstitialIsLoadedOrShown)
     EXPECT_TRUE(logs->contains("FATAL ERROR: KXCommonController failed to parse advertisingData.json"));
     ASSERT_EQ(KXCommonController::getInstance()->getAdvertisingData(), nullptr);
     host().registry().setBoolean("isInterstitialLoaded", true);
-    for (uint8_t placement : {0, 1, 2, 4}) {
+    for (InterstitialType placement : {INTERSTITIAL_ENTRY, INTERSTITIAL_CHALLENGE_POST_GAME,
+                                       INTERSTITIAL_ENDLESS_POST_GAME, INTERSTITIAL_ENDLESS_PARTNERSHIP}) {
         EXPECT_FALSE(screen->shouldLoadInterstitial(placement));
         EXPECT_FALSE(screen->canShowInterstitial(placement));
         screen->loadInterstitialAd(placement);
@@ -312,14 +314,14 @@ TEST_F(PlacementRulesTest, WithoutTheRulesDocumentNoInterstitialIsLoadedOrShown)
 
 TEST_F(PlacementRulesTest, ShowingAnInterstitialStartsItsPlacementsDelay) {
     useRules(advertisingJson(true, true, 120, true, 120, true));
-    EXPECT_FALSE(screen->showInterstitial(1));
-    EXPECT_TRUE(screen->shouldLoadInterstitial(1));
+    EXPECT_FALSE(screen->showInterstitial(INTERSTITIAL_CHALLENGE_POST_GAME));
+    EXPECT_TRUE(screen->shouldLoadInterstitial(INTERSTITIAL_CHALLENGE_POST_GAME));
 
     host().registry().setBoolean("isInterstitialLoaded", true);
-    EXPECT_TRUE(screen->showInterstitial(1));
+    EXPECT_TRUE(screen->showInterstitial(INTERSTITIAL_CHALLENGE_POST_GAME));
     EXPECT_EQ(host().calls().count("displayInterstitialAd"), 1u);
-    EXPECT_FALSE(screen->shouldLoadInterstitial(1));
-    EXPECT_TRUE(screen->shouldLoadInterstitial(2));
+    EXPECT_FALSE(screen->shouldLoadInterstitial(INTERSTITIAL_CHALLENGE_POST_GAME));
+    EXPECT_TRUE(screen->shouldLoadInterstitial(INTERSTITIAL_ENDLESS_POST_GAME));
 }
 
 TEST_F(PlacementRulesTest, AnInterstitialIsShownOnlyToAPlayerWithAdsOnWhileOnline) {
@@ -333,19 +335,21 @@ TEST_F(PlacementRulesTest, AnInterstitialIsShownOnlyToAPlayerWithAdsOnWhileOnlin
         installSave(saveJson({}, c.showAds));
         host().registry().setBoolean("isInternetConnected", c.online);
         useRules(advertisingJson(true, true, 120, true, 120, true));
-        for (uint8_t placement : {0, 1, 2, 4}) EXPECT_EQ(screen->canShowInterstitial(placement), c.expected) << c.what;
+        for (InterstitialType placement : {INTERSTITIAL_ENTRY, INTERSTITIAL_CHALLENGE_POST_GAME,
+                                           INTERSTITIAL_ENDLESS_POST_GAME, INTERSTITIAL_ENDLESS_PARTNERSHIP})
+            EXPECT_EQ(screen->canShowInterstitial(placement), c.expected) << c.what;
     }
 }
 
 TEST_F(PlacementRulesTest, AChallengePostGameInterstitialIsRefusedUntilItsDelayHasPassed) {
     installSave(saveJson({}));
     useRules(advertisingJson(true, true, 120, true, 120, true));
-    screen->updateLastShownTimestamp(1);
+    screen->updateLastShownTimestamp(INTERSTITIAL_CHALLENGE_POST_GAME);
     eng::clock::setTime(kNoon + 119);
-    EXPECT_FALSE(screen->canShowInterstitial(1));
+    EXPECT_FALSE(screen->canShowInterstitial(INTERSTITIAL_CHALLENGE_POST_GAME));
     eng::clock::setTime(kNoon + 120);
-    EXPECT_TRUE(screen->canShowInterstitial(1));
-    EXPECT_FALSE(screen->canShowInterstitial(3));
+    EXPECT_TRUE(screen->canShowInterstitial(INTERSTITIAL_CHALLENGE_POST_GAME));
+    EXPECT_FALSE(screen->canShowInterstitial(INTERSTITIAL_NONE));
 }
 
 TEST_F(PlacementRulesTest, TheBannerIsAskedForOnlyPastSixStarsWithAdsOnAndNoTutorial) {

@@ -8,6 +8,7 @@
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/RecordLimit.h"
 #include "support/EngineTest.h"
 
 using eng::AudioCall;
@@ -31,6 +32,18 @@ protected:
 
     std::vector<std::string> notices;
 };
+
+TEST_F(AudioEngineTest, TheRecordKeepsTheLatestCallsOnly) {
+    const unsigned made = static_cast<unsigned>(eng::kRecordLimit) * 2 + 3;
+    unsigned last = 0;
+    for (unsigned i = 0; i < made; ++i) last = audio().playEffect("counter.wav", false);
+    const std::vector<eng::AudioRecord>& records = audio().getRecords();
+    EXPECT_LE(records.size(), eng::kRecordLimit);
+    EXPECT_GE(records.size(), eng::kRecordLimit / 2);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().id, last);
+    EXPECT_EQ(records.front().id, last - records.size() + 1);
+}
 
 TEST_F(AudioEngineTest, EffectsGetRisingIdsAndTheRecordKeepsVolumesAndFrame) {
     audio().setEffectsVolume(0.25f);

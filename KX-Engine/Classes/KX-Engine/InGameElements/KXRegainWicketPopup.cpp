@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
+#include "engine/Format.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
@@ -219,9 +220,7 @@ void KXRegainWicketPopup::firebaseRegainWicketEvent(const std::string& action) {
     Match* match = Match::getInstance();
     const unsigned wickets = match->getWicketsFallen();
     const unsigned balls = match->getBallsPlayed();
-    const std::string overs =
-        eng::String::createWithFormat("%.1f", static_cast<double>(balls / 6) + static_cast<double>(balls % 6) / 10.0)
-            ->getText();
+    const std::string overs = eng::format("%.1f", oversWithBallsAsTenths(balls));
     MatchStartData* start = startData();
     KXCommonController* common = KXCommonController::getInstance();
     if (start && start->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP) {

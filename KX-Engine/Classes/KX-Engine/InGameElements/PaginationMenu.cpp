@@ -5,6 +5,7 @@
 #include "Classes/Screens/Widgets/ScrollLayer.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/BowlerIntro.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/BowlingScorecard.h"
@@ -193,8 +194,7 @@ void PaginationMenu::goBtnPressedCallback(eng::Ref*) {
     const level_type levelType = runningLevelType();
     const unsigned wickets = match->getWicketsFallen();
     const unsigned balls = match->getBallsPlayed();
-    // Whole overs with the balls of the current over as tenths.
-    const std::string overs = eng::format("%f", static_cast<double>(balls / 6) + static_cast<double>(balls % 6) / 10.0);
+    const std::string overs = eng::format("%f", oversWithBallsAsTenths(balls));
     KXCommonController* common = KXCommonController::getInstance();
     if (levelType != LEVEL_TYPE_INFINITE_PARTNERSHIP) {
         if (ended)

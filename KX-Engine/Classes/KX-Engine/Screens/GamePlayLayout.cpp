@@ -49,11 +49,12 @@ struct TapLayout {
 };
 
 // Positions need each item's own size, so the layout is worked out per item.
-TapLayout tapLayoutFor(controlsType type, const eng::Size& leftSize, const eng::Size& rightSize,
+// W is the scene's whole visible width: the buttons sit at the screen's edges,
+// not at those of the safe area's 9:16 column (in landscape that column is
+// narrower than the two buttons, which then overlapped).
+TapLayout tapLayoutFor(controlsType type, float W, const eng::Size& leftSize, const eng::Size& rightSize,
                        const eng::Size& defendSize) {
     const eng::Vec2 o = ScreenState::getInstance()->getVisibleOrigin();
-    const eng::Size visible = ScreenState::getInstance()->getVisibleSize(false);
-    const float W = visible.width;
     const eng::Vec2 bottomLeft(0.0f, 0.0f), bottomRight(1.0f, 0.0f);
     TapLayout layout;
     switch (type) {
@@ -174,7 +175,7 @@ void GamePlay::setupControls() {
     const std::string art = "IngameTapButtons/" + (matchStartData ? matchStartData->getButtonForLevel() : "");
     const controlsType type = layoutControlsType();
     // The art depends on the layout, and the layout on the art's size: pictures first.
-    const TapLayout firstPass = tapLayoutFor(type, {}, {}, {});
+    const TapLayout firstPass = tapLayoutFor(type, visibleSize.width, {}, {}, {});
     auto onTap = [this](eng::Ref* sender) { tapButtonPressed(sender); };
     leftTapButton = eng::MenuItemSprite::create();
     // Named, so that a player's script finds them on the screen.
@@ -191,7 +192,8 @@ void GamePlay::setupControls() {
         defendButton->setName("DefendButton");
         giveArt(defendButton, art + "_Defend", false);
     }
-    const TapLayout layout = tapLayoutFor(type, sizeOf(leftTapButton), sizeOf(rightTapButton), sizeOf(defendButton));
+    const TapLayout layout =
+        tapLayoutFor(type, visibleSize.width, sizeOf(leftTapButton), sizeOf(rightTapButton), sizeOf(defendButton));
     leftTapButton->setAnchorPoint(layout.left.anchor);
     leftTapButton->setPosition(layout.left.position);
     rightTapButton->setAnchorPoint(layout.right.anchor);
@@ -215,10 +217,11 @@ void GamePlay::repositionTapButtons() {
                             static_cast<eng::Node*>(defendButton)}) {
         if (item) item->stopActionByTag(kTapMoveActionTag);
     }
-    const TapLayout art0 = tapLayoutFor(type, {}, {}, {});
+    const TapLayout art0 = tapLayoutFor(type, visibleSize.width, {}, {}, {});
     giveArt(leftTapButton, art + art0.leftArt, art0.mirrored);
     giveArt(rightTapButton, art + art0.rightArt, art0.mirrored);
-    const TapLayout layout = tapLayoutFor(type, sizeOf(leftTapButton), sizeOf(rightTapButton), sizeOf(defendButton));
+    const TapLayout layout =
+        tapLayoutFor(type, visibleSize.width, sizeOf(leftTapButton), sizeOf(rightTapButton), sizeOf(defendButton));
     const std::pair<eng::Node*, TapPlace> moves[] = {
         {leftTapButton, layout.left}, {rightTapButton, layout.right}, {defendButton, layout.defend}};
     for (const auto& move : moves) {

@@ -413,8 +413,9 @@ void TManager::regainWicket() {
         BattingStats* figures = striker->getBattingStats();
         figures->setStateString(kNotOut);
         figures->setBatsmanState(BATSMAN_STATE_ON_STRIKE);
-        // The new batsman at the striker's end may not have faced a ball yet.
-        if (figures->getBallsFaced() > 0) figures->setBallsFaced(figures->getBallsFaced() - 1);
+        // Whoever is on strike now gives the ball back, also a batsman who came
+        // in on the wicket and has faced none (he then stands at -1 until he faces).
+        figures->setBallsFaced(figures->getBallsFaced() - 1);
     }
     if (nonStriker) {
         nonStriker->getBattingStats()->setStateString(kNotOut);
