@@ -339,7 +339,11 @@ TEST_P(TManagerRegainTest, RegainUndoesTheBowlersWicketBall) {
     EXPECT_EQ(striker->getBattingStats()->getBatsmanState(), BATSMAN_STATE_ON_STRIKE);
     EXPECT_EQ(striker->getBattingStats()->getStateString(), "not out");
     EXPECT_EQ(striker, incoming);
-    EXPECT_EQ(striker->getBattingStats()->getBallsFaced(), faced - 1);
+    EXPECT_EQ(striker->getBattingStats()->getBallsFaced(), 0) << "a count of balls never goes below 0";
+    // A striker who has faced balls gives one back.
+    striker->getBattingStats()->setBallsFaced(3);
+    TManager::getInstance()->regainWicket();
+    EXPECT_EQ(striker->getBattingStats()->getBallsFaced(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wickets, TManagerRegainTest,

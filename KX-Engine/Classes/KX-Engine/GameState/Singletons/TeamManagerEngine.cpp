@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/TeamManager/CStadium.h"
 #include "KX-Common/DataModels/MatchStartData.h"
@@ -413,9 +415,10 @@ void TManager::regainWicket() {
         BattingStats* figures = striker->getBattingStats();
         figures->setStateString(kNotOut);
         figures->setBatsmanState(BATSMAN_STATE_ON_STRIKE);
-        // Whoever is on strike now gives the ball back, also a batsman who came
-        // in on the wicket and has faced none (he then stands at -1 until he faces).
-        figures->setBallsFaced(figures->getBallsFaced() - 1);
+        // Whoever is on strike now gives the ball back; a batsman who came in
+        // on the wicket has faced none, and a count of balls never goes below
+        // 0 (his strike rate would be read off it).
+        figures->setBallsFaced(std::max(0, figures->getBallsFaced() - 1));
     }
     if (nonStriker) {
         nonStriker->getBattingStats()->setStateString(kNotOut);
