@@ -31,7 +31,9 @@ private:
     friend struct eng::Construction;
     FuzzScreen() = default;
     bool initialize(const std::string& layoutName) {
-        if (!KXBaseLayer::init([](UIOverlay*, ScreenName, void*) {}, [](bool, bool, ScreenName, bool) {})) return false;
+        if (!KXBaseLayer::init([](UIOverlay*, ScreenName, const NavigationData&) {},
+                               [](bool, bool, ScreenName, bool) {}))
+            return false;
         populateBaseScreen(eng::String::create(layoutName));
         startTransitionWithOrientation(false);
         return true;
