@@ -415,7 +415,7 @@ protected:
 
 TEST_F(HittingMatrixStrikerTest, LookupsFollowTheBatsmanOnStrike) {
     HittingMatrix matrix;
-    startTeams({{"O.Quarne", "stylish_orsel_ramp"}, {"T.Mentry", "stylish_tavin_pull"}});
+    startTeams({{"O.Quarne", "bouncer_ramp"}, {"T.Mentry", "straight_pull"}});
     TManager* teams = TManager::getInstance();
     ASSERT_EQ(teams->getOnStrikeBatsman()->getPlayerData()->getPlayerName(), "O.Quarne");
     matrix.setUnlockedShots();
@@ -424,8 +424,8 @@ TEST_F(HittingMatrixStrikerTest, LookupsFollowTheBatsmanOnStrike) {
             if (static_cast<BallData*>(element.object)->getLoftedStylishShot() == shot) return int(element.intKey);
         return -1;
     };
-    const int orselCode = firstCodeWith(matrix.getOrselHittingMatrix(), "stylish_orsel_ramp");
-    const int tavinCode = firstCodeWith(matrix.getTavinHittingMatrix(), "stylish_tavin_pull");
+    const int orselCode = firstCodeWith(matrix.getOrselHittingMatrix(), "bouncer_ramp");
+    const int tavinCode = firstCodeWith(matrix.getTavinHittingMatrix(), "straight_pull");
     ASSERT_GT(orselCode, 0);
     ASSERT_GT(tavinCode, 0);
 
@@ -433,7 +433,7 @@ TEST_F(HittingMatrixStrikerTest, LookupsFollowTheBatsmanOnStrike) {
     EXPECT_EQ(matrix.getBallDataObjectForBowlCode(1101), matrix.getOrselHittingMatrix()->get<BallData>(1101));
     ASSERT_NE(matrix.getLoftedStylishShotsForBallCode(orselCode, BATSMAN_STEPPED_LEFT), nullptr);
     EXPECT_EQ(matrix.getLoftedStylishShotsForBallCode(orselCode, BATSMAN_STEPPED_RIGHT)->at<eng::String>(0)->getText(),
-              "stylish_orsel_ramp");
+              "bouncer_ramp");
 
     teams->rotateStrike();
     ASSERT_EQ(teams->getOnStrikeBatsman()->getPlayerData()->getPlayerName(), "T.Mentry");
@@ -441,7 +441,7 @@ TEST_F(HittingMatrixStrikerTest, LookupsFollowTheBatsmanOnStrike) {
     EXPECT_EQ(matrix.getBallDataObjectForBowlCode(1101), matrix.getTavinHittingMatrix()->get<BallData>(1101));
     ASSERT_NE(matrix.getLoftedStylishShotsForBallCode(tavinCode, BATSMAN_STEPPED_BRACED), nullptr);
     EXPECT_EQ(matrix.getLoftedStylishShotsForBallCode(tavinCode, BATSMAN_STEPPED_BRACED)->at<eng::String>(0)->getText(),
-              "stylish_tavin_pull");
+              "straight_pull");
 
     // Rebuilding with T.Mentry on strike still gives each batsman his own lists.
     matrix.setUnlockedShots();
