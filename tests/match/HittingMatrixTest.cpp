@@ -17,9 +17,12 @@
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/ShotResolution.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/DocumentCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Random.h"
 #include "engine/TimelineAsset.h"
+#include "engine/internal/FileReadObserver.h"
 #include "match/BallAnimationPaths.h"
 #include "support/EngineTest.h"
 
@@ -317,6 +320,35 @@ TEST_F(HittingMatrixTest, TablesKeepTheLaterOfTwoRowsWithOneCodeAndReportBadEntr
         << "the tavin table was whole";
     EXPECT_EQ(matrix.getBowlCodes()->count(), 1u);
     EXPECT_EQ(matrix.getBowlingStyleForOppositeHand("Slow")->getText(), "Slower");
+}
+
+TEST_F(HittingMatrixTest, PackagedBowlCodesAreReadOnceUntilTheCachesArePurged) {
+    int reads = 0;
+    eng::setFileReadObserver([&reads](const std::string& path) {
+        if (path.find("bowlcodes.json") != std::string::npos) ++reads;
+    });
+    struct ObserverReset {
+        ~ObserverReset() { eng::setFileReadObserver(nullptr); }
+    } reset;
+    // Not a list: nothing is kept, and each call reads again.
+    useDocuments({{"bowlcodes.json", R"({"id": "Slow"})"}});
+    EXPECT_EQ(packagedBowlCodes(), nullptr);
+    EXPECT_EQ(packagedBowlCodes(), nullptr);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(eng::DocumentCache::getInstance()->count(), 0u);
+
+    useDocuments({{"bowlcodes.json", R"([{"id": "Slow", "name": "slow", "codes": ["1101"]}])"}});
+    eng::Dictionary* codes = packagedBowlCodes();
+    ASSERT_NE(codes, nullptr);
+    EXPECT_EQ(codes->get<eng::Dictionary>("Slow")->textForKey("name"), "slow");
+    EXPECT_EQ(packagedBowlCodes(), codes);
+    EXPECT_EQ(reads, 3);
+
+    eng::Director::getInstance()->purgeCachedData();
+    useDocuments({{"bowlcodes.json", R"([{"id": "Fast", "codes": ["1102"]}])"}});
+    ASSERT_NE(packagedBowlCodes(), nullptr);
+    EXPECT_NE(packagedBowlCodes()->get<eng::Dictionary>("Fast"), nullptr);
+    EXPECT_EQ(reads, 4);
 }
 
 TEST_F(HittingMatrixTest, MissingDocumentsAreLoggedAndLeaveEmptyTables) {

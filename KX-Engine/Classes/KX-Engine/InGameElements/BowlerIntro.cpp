@@ -59,11 +59,10 @@ void BowlerIntro::loadScreenAssets(const std::string& description) {
     if (const char* logo = eventLogoFor(type)) {
         if (panel) panel->setTexture(logo);
     } else {
-        eng::Array* list = parseJSONFileAsArray("bowlcodes.json", "");
-        if (list) {
+        if (eng::Dictionary* codes = packagedBowlCodes()) {
+            codes->retain();
             eng::safeRelease(bowlCodes);
-            bowlCodes = convertBowlCodesListToDict(list);
-            if (bowlCodes) bowlCodes->retain();
+            bowlCodes = codes;
         }
         showBowlerData(bowlCodes);
     }
