@@ -224,6 +224,21 @@ TEST_F(PlayerDataTest, UnlockingAShotCreatesTheDictionaryAndMarksTheCelebrationP
     p->release();
 }
 
+TEST_F(PlayerDataTest, ShotsSavedUnderTheEarlierStylishIdsAreOwnedUnderTheCurrentOnes) {
+    CPlayerData* p = player(playerJson(
+        "T.Mentry",
+        R"("unlocked_shots": {"stylish_tavin_pull": "false", "pirouette": "false", "custom_shot": "true"})"));
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->getUnlockedShots(), nullptr);
+    EXPECT_EQ(p->getUnlockedShots()->textKeys(),
+              (std::vector<std::string>{"custom_shot", "pirouette", "straight_pull"}));
+    EXPECT_EQ(p->getUnlockedShots()->textForKey("custom_shot"), "true");
+    // Written back under the current ids, so the next save holds those.
+    eng::Dictionary* back = p->toDictionary();
+    EXPECT_EQ(back->get<eng::Dictionary>("unlocked_shots")->textKeys(),
+              (std::vector<std::string>{"custom_shot", "pirouette", "straight_pull"}));
+}
+
 TEST_F(PlayerDataTest, MatchFiguresAddToTheCareer) {
     CPlayerData* p = player(playerJson(
         "X.Career", R"("player_runsScored":10,"player_ballsFaced":8,"player_sixesHit":1,"player_foursHit":2)"));
