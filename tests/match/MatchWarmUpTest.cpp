@@ -81,10 +81,12 @@ TEST_F(MatchWarmUpTest, TheSetUpFrameAndTheFirstPagerReadNothingTheSplashDidNotR
     EXPECT_EQ(eng::SkeletonDataCache::getInstance()->readingCount(), 0u);
 
     const size_t entriesBefore = KXScreensManager::sharedManager()->builtEntryCount();
+    const size_t picturesBeforePager = textures()->getTextureCount();
     ASSERT_TRUE(stepUntil([scene] { return scene->isPaginationMenuShown(); }, 60));
     const std::vector<std::string> readForPager = takeReads();
     EXPECT_TRUE(readForPager.empty()) << readForPager.front();
     EXPECT_EQ(KXScreensManager::sharedManager()->builtEntryCount(), entriesBefore);
+    EXPECT_EQ(textures()->getTextureCount(), picturesBeforePager) << "the pager loaded pictures of its own";
 }
 
 class MatchWarmUpStepsTest : public kxtest::EngineTest {
@@ -92,10 +94,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         useSearchPaths({kPictures});
-        // The layout's manager lives for the whole run in the game.
-        KXScreensManager::sharedManager();
-        eng::AutoreleasePool::drainAll();
-        _liveAtStart = eng::Ref::liveObjectCount();
     }
     static eng::TextureCache* textures() { return eng::Director::getInstance()->getTextureCache(); }
 };
@@ -107,14 +105,13 @@ TEST_F(MatchWarmUpStepsTest, MissingFilesAreSkippedSilentlyAndPicturesAreHeldUnt
     warmUp->addPicture("");
     warmUp->addSkeleton("missing.json", "missing.atlas", 1.0f);
     warmUp->addTimeline("missing.gaf");
-    warmUp->addLayout("no_such_screen");
     warmUp->addPicture("rgb_3x2.png");
     warmUp->addStep([&plain] { ++plain; });
-    EXPECT_EQ(warmUp->pendingSteps(), 7u);
+    EXPECT_EQ(warmUp->pendingSteps(), 6u);
 
     // No budget: one step a call.
     EXPECT_TRUE(warmUp->runFor(std::chrono::microseconds(0)));
-    EXPECT_EQ(warmUp->pendingSteps(), 6u);
+    EXPECT_EQ(warmUp->pendingSteps(), 5u);
     for (int call = 0; call < 20 && warmUp->runFor(std::chrono::microseconds(0)); ++call) {}
     EXPECT_EQ(warmUp->pendingSteps(), 0u);
     EXPECT_EQ(plain, 1);

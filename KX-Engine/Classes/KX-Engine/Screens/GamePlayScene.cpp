@@ -41,9 +41,9 @@ GamePlay* s_newestScene = nullptr;
 const int kSplashTag = 1000;
 const char* const kWarmUpKey = "warmUpMatchAssets";
 // A small share of a frame: the splash animates meanwhile.
-constexpr std::chrono::microseconds kWarmUpBudget(250);
-// Well before the set-up at one second: the warm-up takes some ten frames.
-constexpr float kWarmUpDelaySeconds = 0.25f;
+constexpr std::chrono::microseconds kWarmUpBudget(150);
+// Well before the set-up at one second: the warm-up takes some twenty frames.
+constexpr float kWarmUpDelaySeconds = 0.1f;
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 

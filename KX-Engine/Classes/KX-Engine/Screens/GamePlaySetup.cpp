@@ -1,6 +1,8 @@
 // GamePlay: the set-up one second after entering the stage, and the stadium
 // with its pictures and characters.
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/Widgets/ScrollLayer.h"
+#include "Classes/TeamManager/CPlayerData.h"
 #include "Classes/TeamManager/CStadium.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
@@ -8,10 +10,12 @@
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Bowler.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Fielder.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/ScoreResultAnimator.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Umpire.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/BowlerIntro.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/BowlingScorecard.h"
@@ -231,5 +235,29 @@ std::unique_ptr<MatchWarmUp> GamePlay::makeAssetWarmUp() const {
     for (const char* layout : {PaginationMenu::kLayoutName, PartnershipBattingScorecard::kLayoutName,
                                BowlerIntro::kLayoutName, BowlingScorecard::kLayoutName})
         warmUp->addLayout(layout);
+    // The first over's cards: the bowler's pictures (he is chosen when the match starts), the
+    // highlight of his row, the page dots.
+    MatchWarmUp* steps = warmUp.get();
+    const std::string ballColour = stadium().getBallColorString();
+    const bool ratesBowlers = matchStartData && matchStartData->isBowlerRatingEnabled();
+    warmUp->addStep([steps, ballColour, ratesBowlers] {
+        Player* bowler = TManager::getInstance()->getHudCurrentBolwer();
+        CPlayerData* data = bowler ? bowler->getPlayerData() : nullptr;
+        eng::Dictionary* codes = packagedBowlCodes();
+        auto* entry = data && codes ? codes->get<eng::Dictionary>(data->getBowlStyle(false)) : nullptr;
+        if (!entry) return;
+        const BowlerIntro::BowlerPictures pictures =
+            BowlerIntro::picturesFor(entry, data->getBowlHand() == "left", ballColour);
+        for (const std::string& file : pictures.hold) steps->addPicture(file);
+        steps->addPicture(pictures.movement);
+        steps->addPicture(pictures.pace);
+        if (ratesBowlers && data->getBowlRating() != 0)
+            steps->addPicture(std::string(BowlerIntro::kPictureFolder) + BowlerIntro::kRatingBadge);
+    });
+    if (matchStartData)
+        if (const char* highlight = BowlingScorecard::highlightPictureFor(matchStartData->getScorecardType()))
+            warmUp->addPicture(highlight);
+    warmUp->addPicture(ScrollLayer::kPopupDotSelected);
+    warmUp->addPicture(ScrollLayer::kPopupDotUnselected);
     return warmUp;
 }

@@ -49,6 +49,6 @@ private:
 
     std::deque<Step> _steps;
     bool _waitQueued = false;
-    static constexpr std::chrono::microseconds kReadingPatience{200};
+    static constexpr std::chrono::microseconds kReadingPatience{100};
     std::vector<eng::Texture2D*> _held;
 };
