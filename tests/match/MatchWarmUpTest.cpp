@@ -109,10 +109,14 @@ TEST_F(MatchWarmUpStepsTest, MissingFilesAreSkippedSilentlyAndPicturesAreHeldUnt
     warmUp->addStep([&plain] { ++plain; });
     EXPECT_EQ(warmUp->pendingSteps(), 6u);
 
-    // No budget: one step a call.
-    EXPECT_TRUE(warmUp->runFor(std::chrono::microseconds(0)));
+    // No budget and frames to spare: one step a frame. Two frames left: half of
+    // what is left, rounded up (the skeleton's step queues the readings' wait
+    // behind the rest). The last frame: all of it.
+    EXPECT_TRUE(warmUp->runFrame(std::chrono::microseconds(0), 100));
     EXPECT_EQ(warmUp->pendingSteps(), 5u);
-    for (int call = 0; call < 20 && warmUp->runFor(std::chrono::microseconds(0)); ++call) {}
+    EXPECT_TRUE(warmUp->runFrame(std::chrono::microseconds(0), 2));
+    EXPECT_EQ(warmUp->pendingSteps(), 3u);
+    EXPECT_FALSE(warmUp->runFrame(std::chrono::microseconds(0), 1));
     EXPECT_EQ(warmUp->pendingSteps(), 0u);
     EXPECT_EQ(plain, 1);
     EXPECT_TRUE(logs->lines().empty()) << logs->lines().front();
@@ -129,7 +133,7 @@ TEST_F(MatchWarmUpStepsTest, MissingFilesAreSkippedSilentlyAndPicturesAreHeldUnt
     EXPECT_EQ(textures()->getTextureCount(), 0u);
 }
 
-TEST_F(MatchWarmUpStepsTest, ASkeletonStepWaitsAFrameAtATimeUntilTheReadingIsKept) {
+TEST_F(MatchWarmUpStepsTest, SkeletonReadingsAreWaitedForLastAndWhollyInTheFrameBeforeTheSetUp) {
     const std::string folder = kxtest::makeTempDir();
     kxtest::writeFile(folder + "hero.json", R"({"bones": [{"name": "root"}], "slots": [], "animations": {}})");
     kxtest::writeFile(folder + "hero.atlas", "hero.png\n");
@@ -140,10 +144,13 @@ TEST_F(MatchWarmUpStepsTest, ASkeletonStepWaitsAFrameAtATimeUntilTheReadingIsKep
     bool after = false;
     warmUp.addStep([&after] { after = true; });
 
-    int frames = 0;
-    while (warmUp.runFor(std::chrono::microseconds(100)) && frames < 10000) ++frames;
-    EXPECT_EQ(warmUp.pendingSteps(), 0u);
+    // The readings do not hold up the step behind them; the last frame waits for them.
+    EXPECT_TRUE(warmUp.runFrame(std::chrono::microseconds(0), 100));
+    EXPECT_TRUE(warmUp.runFrame(std::chrono::microseconds(0), 100));
+    EXPECT_TRUE(warmUp.runFrame(std::chrono::microseconds(0), 100));
     EXPECT_TRUE(after);
+    EXPECT_FALSE(warmUp.runFrame(std::chrono::microseconds(0), 1));
+    EXPECT_EQ(warmUp.pendingSteps(), 0u);
     EXPECT_EQ(eng::SkeletonDataCache::getInstance()->readingCount(), 0u);
     EXPECT_EQ(eng::SkeletonDataCache::getInstance()->count(), 2u);
     kxtest::removeTree(folder);

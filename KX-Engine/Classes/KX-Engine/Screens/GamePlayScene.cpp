@@ -44,6 +44,7 @@ const char* const kWarmUpKey = "warmUpMatchAssets";
 constexpr std::chrono::microseconds kWarmUpBudget(150);
 // Well before the set-up at one second: the warm-up takes some twenty frames.
 constexpr float kWarmUpDelaySeconds = 0.1f;
+constexpr float kFallbackFrameSeconds = 1.0f / 60.0f;
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
@@ -197,9 +198,15 @@ void GamePlay::onEnter() {
     // scene's first frames are left to the launch or the scene change that
     // brought it.
     _warmUp = makeAssetWarmUp();
+    _warmUpSeconds = kWarmUpDelaySeconds;
     schedule(
-        [this](float) {
-            if (_warmUp && _warmUp->runFor(kWarmUpBudget)) return;
+        [this](float dt) {
+            const float frame = dt > 0.0f ? dt : kFallbackFrameSeconds;
+            // A frame to spare: the set-up's timer may come a frame early.
+            const float framesToSetUp = (kSetUpDelaySeconds - _warmUpSeconds) / frame - 1.0f;
+            _warmUpSeconds += frame;
+            const size_t framesLeft = framesToSetUp > 1.0f ? static_cast<size_t>(framesToSetUp) : 1;
+            if (_warmUp && _warmUp->runFrame(kWarmUpBudget, framesLeft)) return;
             unschedule(kWarmUpKey);
         },
         0.0f, eng::Scheduler::kRepeatForever, kWarmUpDelaySeconds, kWarmUpKey);

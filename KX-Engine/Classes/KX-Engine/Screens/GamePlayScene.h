@@ -112,8 +112,10 @@ public:
     std::vector<std::string> stadiumPictureFiles() const;
     // The files the set-up and the first over read, queued to be read while the splash is up.
     std::unique_ptr<MatchWarmUp> makeAssetWarmUp() const;
-    // The warm-up under way, or null once it is done or the scene has left the stage.
+    // The warm-up of this time on the stage, or null once the scene has left it.
     const MatchWarmUp* assetWarmUp() const { return _warmUp.get(); }
+    // The set-up comes this long after the scene enters the stage, under the pre-game splash.
+    static constexpr float kSetUpDelaySeconds = 1.0f;
 
     // ---- One delivery ----
     void bowlerThrownBall(eng::EventCustom* event);
@@ -334,5 +336,6 @@ private:
 
     std::vector<eng::EventListenerCustom*> _listeners;
     std::unique_ptr<MatchWarmUp> _warmUp;
+    float _warmUpSeconds = 0.0f;  // since the scene entered, as the warm-up counts its frames
     bool _tapMenuEnabled = false;
 };

@@ -34,11 +34,7 @@ void MatchWarmUp::addSkeleton(const std::string& skeletonFile, const std::string
         eng::SkeletonDataCache::getInstance()->preload(skeletonFile, atlasFile, scale);
         if (!_waitQueued) {
             _waitQueued = true;
-            add([this] {
-                if (eng::SkeletonDataCache::getInstance()->collectReadings(kReadingPatience)) return false;
-                _waitQueued = false;
-                return true;
-            });
+            add([this] { return collectReadings(); });
         }
         return true;
     });
@@ -71,17 +67,30 @@ void MatchWarmUp::addStep(std::function<void()> step) {
 
 void MatchWarmUp::add(Step step) { _steps.push_back(std::move(step)); }
 
-bool MatchWarmUp::runFor(std::chrono::microseconds budget) {
+bool MatchWarmUp::collectReadings() {
+    eng::SkeletonDataCache* cache = eng::SkeletonDataCache::getInstance();
+    // Nothing else to do: wait a little; the last frame before the set-up: wait for all.
+    const std::chrono::microseconds patience =
+        _framesLeft <= 1 ? std::chrono::hours(1) : (_steps.empty() ? kReadingPatience : std::chrono::microseconds(0));
+    if (cache->collectReadings(patience)) return false;
+    _waitQueued = false;
+    return true;
+}
+
+bool MatchWarmUp::runFrame(std::chrono::microseconds budget, size_t framesLeft) {
+    _framesLeft = framesLeft > 0 ? framesLeft : 1;
+    const size_t atLeast = (_steps.size() + _framesLeft - 1) / _framesLeft;
     const auto start = std::chrono::steady_clock::now();
-    while (!_steps.empty()) {
+    for (size_t ran = 0; !_steps.empty(); ++ran) {
+        if (ran >= atLeast && std::chrono::steady_clock::now() - start >= budget) break;
         // Taken off first: a step may add more.
         Step step = std::move(_steps.front());
         _steps.pop_front();
         if (!step()) {
-            _steps.push_front(std::move(step));
-            break;
+            const bool alone = _steps.empty();
+            _steps.push_back(std::move(step));
+            if (alone) break;
         }
-        if (std::chrono::steady_clock::now() - start >= budget) break;
     }
     return !_steps.empty();
 }

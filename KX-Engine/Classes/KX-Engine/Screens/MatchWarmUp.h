@@ -25,9 +25,9 @@ public:
 
     // A file that is not there is skipped without a log line: the set-up
     // that uses it says what is missing. A skeleton is read on a worker
-    // thread: its step starts the reading, and a last step waits for every
-    // reading to be kept, a little each frame (frames back to back, as in a
-    // simulation, would otherwise reach the set-up before the worker is done).
+    // thread: its step starts the reading, and a last step sees every reading
+    // kept, waiting a little each frame once nothing else is left, and
+    // wholly in the last frame before the set-up.
     void addPicture(const std::string& file);
     void addSkeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale);
     void addTimeline(const std::string& animationFile);
@@ -35,20 +35,26 @@ public:
     void addLayout(const std::string& screen);
     void addStep(std::function<void()> step);
 
-    // Runs steps in the order they were added, at least one, and more while
-    // the time taken stays under the budget; a step that waits ends the
-    // frame's share. True while some are left.
-    bool runFor(std::chrono::microseconds budget);
+    // One frame's share, `framesLeft` frames (this one included) before the
+    // set-up: steps in the order they were added while the time taken stays
+    // under the budget, and at least as many as finish the rest in the frames
+    // left, so a slow machine spreads the same work instead of leaving it to
+    // the set-up. True while some are left.
+    bool runFrame(std::chrono::microseconds budget, size_t framesLeft);
     size_t pendingSteps() const { return _steps.size(); }
     size_t heldPictureCount() const { return _held.size(); }
 
 private:
-    // A step says whether it is done; one that is not is asked again next frame.
+    // A step says whether it is done; one that is not goes behind the others
+    // (or, when it is alone, is asked again next frame).
     using Step = std::function<bool()>;
     void add(Step step);
+    // The step that sees the skeleton readings kept.
+    bool collectReadings();
 
     std::deque<Step> _steps;
     bool _waitQueued = false;
+    size_t _framesLeft = 1;
     static constexpr std::chrono::microseconds kReadingPatience{100};
     std::vector<eng::Texture2D*> _held;
 };
