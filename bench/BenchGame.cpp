@@ -70,7 +70,7 @@ std::string& writableFolder() {
 
 std::string packagedText(const std::string& path) { return readFile(std::string(KX_BENCH_RESOURCES) + "/" + path); }
 
-void prepareFreshInstall() {
+void prepareFreshInstall(Install install) {
     eng::setLogToStderr(std::getenv("KX_BENCH_VERBOSE") != nullptr);
     // The singletons kept for the whole run read their documents when first made.
     eng::FileUtils* files = eng::FileUtils::getInstance();
@@ -96,6 +96,7 @@ void prepareFreshInstall() {
     options.resources = KX_BENCH_RESOURCES;
     options.writable = folder;
     options.offline = true;
+    options.returningPlayer = install == Install::ReturningPlayer;
     host::startPlatform(options);
 }
 
@@ -133,6 +134,11 @@ void finishLaunch() {
 }
 
 bool playLevel(const std::string& levelId, const std::function<void()>& beforeFrame, autoplay::EndNumbers* end) {
+    // The tutorial's match makes no scene of a new start record: the level would not be played.
+    if (Match::getInstance()->getIsTutorialMode()) {
+        eng::log("bench: the tutorial's match is under way; level %s cannot start", levelId.c_str());
+        return false;
+    }
     KXShellController* shell = KXShellController::getInstance();
     CLevelData* level = shell->getLevelDataControllerObject()->getLevelDataInfo(levelId);
     if (!level) {

@@ -18,8 +18,11 @@ using Clock = std::chrono::steady_clock;
 std::string packagedText(const std::string& path);
 
 // Puts every process-wide object back and empties the writable folder, so
-// the next launch is a first start of a fresh install.
-void prepareFreshInstall();
+// the next launch is a first start of a fresh install; a returning player's
+// install has played the tutorial, so its launch goes to the shell (a fresh
+// one goes to the tutorial's match, under which no other match can start).
+enum class Install { Fresh, ReturningPlayer };
+void prepareFreshInstall(Install install = Install::Fresh);
 // From the first call of the launch until the game data and the save are
 // loaded; false when the game did not come up.
 bool launch();

@@ -18,6 +18,8 @@ namespace {
 // The 20-over chase of the packaged challenges.
 const char* const kTwentyOverLevel = "41";
 constexpr int kSessionMatches = 50;
+// More than a 20-over match takes at 60 frames a second.
+constexpr size_t kFramesReservedPerMatch = 100000;
 
 double percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0.0;
@@ -30,9 +32,11 @@ double percentile(std::vector<double> values, double fraction) {
 // driver's taps and presses, then the step itself.
 void BM_MatchFrame(benchmark::State& state) {
     std::vector<double> frames;  // microseconds
+    // Room for every frame beforehand: a vector growing mid-match would put its copy in a frame's time.
+    frames.reserve(static_cast<size_t>(state.max_iterations) * kFramesReservedPerMatch);
     for (auto _ : state) {
         state.PauseTiming();
-        bench::prepareFreshInstall();
+        bench::prepareFreshInstall(bench::Install::ReturningPlayer);
         const bool up = bench::launch();
         bench::settle();
         state.ResumeTiming();
@@ -69,7 +73,7 @@ void BM_TwentyOversSimulated(benchmark::State& state) {
     double balls = 0.0;
     double runs = 0.0;
     for (auto _ : state) {
-        bench::prepareFreshInstall();
+        bench::prepareFreshInstall(bench::Install::ReturningPlayer);
         if (!bench::launch()) {
             state.SkipWithError("the game did not come up");
             break;
@@ -118,7 +122,7 @@ double residentBytes() {
 // against what it held after the first.
 void BM_MemoryOverFiftyMatches(benchmark::State& state) {
     for (auto _ : state) {
-        bench::prepareFreshInstall();
+        bench::prepareFreshInstall(bench::Install::ReturningPlayer);
         if (!bench::launch()) {
             state.SkipWithError("the game did not come up");
             break;

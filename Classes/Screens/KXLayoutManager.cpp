@@ -350,3 +350,17 @@ eng::Vec2 KXLayoutManager::getPosition(float fx, float fy) {
     const eng::Size visible = layoutVisibleSize();
     return eng::Vec2(visible.width * fx, visible.height * fy);
 }
+
+std::vector<std::string> KXLayoutManager::pictureFilesOf(eng::Array* elements) {
+    std::vector<std::string> files;
+    if (!elements) return files;
+    for (eng::Ref* item : *elements) {
+        auto* element = dynamic_cast<eng::Dictionary*>(item);
+        if (!element) continue;
+        const std::string type = element->textForKey("type");
+        if (type != "sprite" && type != "button") continue;
+        files.push_back(pictureOf(element));
+        if (element->hasKey("disabled_image")) files.push_back(element->textForKey("disabled_image") + ".png");
+    }
+    return files;
+}

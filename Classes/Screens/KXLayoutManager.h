@@ -7,6 +7,7 @@
 // transitions find their data.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "KX-Common/Utilities/support.h"
 #include "engine/Ref.h"
@@ -14,6 +15,7 @@
 
 namespace eng {
 class ActionInterval;
+class Array;
 class Dictionary;
 class LayerColor;
 class Label;
@@ -52,6 +54,10 @@ public:
     eng::Node* createPlaceHolderNode(eng::Dictionary* element);
     // The pressed picture shows the normal one shrunk to 0.9 about its centre.
     void applyScaleOnPressedImg(eng::Node* normal, eng::Node* pressed, eng::MenuItem* item);
+
+    // The pictures the sprites and buttons among the elements show, by the
+    // names the factories above look them up by.
+    static std::vector<std::string> pictureFilesOf(eng::Array* elements);
 
     // ---- Placement and motion; a reference width of 0 means none ----
     void setInitialPosition(eng::Node* node, eng::Dictionary* element, const eng::Size& reference);

@@ -149,6 +149,16 @@ void KXScreensManager::setAssetsInfoDict(eng::String* screen) {
     extractData(tree ? tree->get<eng::Array>("assets") : nullptr);
 }
 
+eng::Array* KXScreensManager::elementsOf(const std::string& screen) {
+    if (!hasScreensList) return nullptr;
+    for (Entry& entry : entries) {
+        if (!entry.isObject || !entry.hasName || entry.name != screen) continue;
+        eng::Dictionary* tree = entryTree(entry);
+        return tree ? tree->get<eng::Array>("assets") : nullptr;
+    }
+    return nullptr;
+}
+
 void KXScreensManager::extractData(eng::Array* elements) {
     assetsProp->removeAllObjects();
     if (!elements) return;

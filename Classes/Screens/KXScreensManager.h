@@ -42,6 +42,10 @@ public:
     // Selects the entry of the screen (the last entry when none carries the
     // name) and refills the shared dictionary from its elements.
     void setAssetsInfoDict(eng::String* screen);
+    // The elements of that screen's layout entry, the entry built now if it was
+    // not; null, without a log line, when the document names no such screen.
+    // The assets of the screen being built stay as they are.
+    eng::Array* elementsOf(const std::string& screen);
     // Empties the shared dictionary and stores every element under its name,
     // a later element replacing an earlier one of the same name.
     void extractData(eng::Array* elements);

@@ -2,11 +2,26 @@
 
 #include <cmath>
 
+#include "Classes/TeamManager/StylishShotsData.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
 #include "engine/Log.h"
 
 namespace {
+
+// The owned shots as the current stylish-shot lists name them: the stored
+// dictionary itself, or a copy under the current ids when it holds earlier ones.
+eng::Dictionary* withCurrentShotIds(eng::Dictionary* shots) {
+    if (!shots) return nullptr;
+    bool renamed = false;
+    for (const eng::DictElement& element : *shots)
+        renamed = renamed || StylishShotsData::currentShotId(element.textKey) != element.textKey;
+    if (!renamed) return shots;
+    eng::Dictionary* current = eng::Dictionary::create();
+    for (const eng::DictElement& element : *shots)
+        current->setObject(element.object, StylishShotsData::currentShotId(element.textKey));
+    return current;
+}
 
 std::string readText(eng::Dictionary* entry, const char* key) { return entry->textForKey(key); }
 
@@ -70,7 +85,7 @@ bool CPlayerData::initializePlayerData(eng::Dictionary* entry) {
     _upgradedLast = readBool(entry, "is_last_upgraded");
     _playerType = stringToUserPlayerType(_name);
 
-    eng::Dictionary* shots = entry->get<eng::Dictionary>("unlocked_shots");
+    eng::Dictionary* shots = withCurrentShotIds(entry->get<eng::Dictionary>("unlocked_shots"));
     eng::safeRetain(shots);
     eng::safeRelease(_unlockedShots);
     _unlockedShots = shots;

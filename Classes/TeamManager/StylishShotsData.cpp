@@ -61,3 +61,15 @@ std::string StylishShotsData::getStylishShotAtLevel(unsigned level, UserPlayerTy
     eng::String* name = list->at<eng::String>(level - 1);
     return name ? name->getText() : "";
 }
+
+std::string StylishShotsData::currentShotId(const std::string& storedId) {
+    static const std::pair<const char*, const char*> kEarlierIds[] = {
+        {"stylish_orsel_ramp", "bouncer_ramp"},         {"stylish_orsel_upper_cut", "the_hitman"},
+        {"stylish_orsel_switch_hit", "switch_hit"},     {"stylish_orsel_scoop", "scoop"},
+        {"stylish_tavin_lofted_drive", "helicopter"},   {"stylish_tavin_pull", "straight_pull"},
+        {"stylish_tavin_reverse_sweep", "paddle_hook"}, {"stylish_tavin_slog_sweep", "pirouette"},
+    };
+    for (const auto& entry : kEarlierIds)
+        if (storedId == entry.first) return entry.second;
+    return storedId;
+}

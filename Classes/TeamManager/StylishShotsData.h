@@ -16,6 +16,10 @@ public:
     eng::Array* getPlayerStylishShotsArray(UserPlayerType type) const;
     // The shot unlocked at shot level 1, 2, ...; "" when there is none.
     std::string getStylishShotAtLevel(unsigned level, UserPlayerType type) const;
+    // The id a shot stored under an earlier id of the packaged lists goes by
+    // now (saves made before the lists took the named ids keep those); any
+    // other id as it is.
+    static std::string currentShotId(const std::string& storedId);
 
 private:
     friend struct eng::Construction;

@@ -5,6 +5,7 @@
 #include "engine/ActionHooks.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/DocumentCache.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
@@ -125,6 +126,7 @@ void Director::purgeCachedData() {
     _textureCache->removeAllTextures();
     TimelineAssetCache::getInstance()->purge();
     SkeletonDataCache::getInstance()->purge();
+    DocumentCache::getInstance()->purge();
 }
 
 void Director::resetForTests() {

@@ -83,7 +83,7 @@ public:
     // their defaults, counters are zeroed and the pool is drained.
 
     // Empties the engine's caches (pictures, sprite frames, timeline
-    // descriptions and skeletons): the one call for a memory warning.
+    // descriptions, skeletons and read documents): the one call for a memory warning.
     void purgeCachedData();
 
     void resetForTests();

@@ -132,6 +132,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 }
 
 void FileUtils::purgeCachedEntries() {
+    ++_generation;
     std::lock_guard<std::mutex> lock(_cacheMutex);
     _fullPaths.clear();
     _listings.clear();

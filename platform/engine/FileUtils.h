@@ -34,6 +34,10 @@ public:
     std::string fullPathForFilename(const std::string& name) const;
     // Forgets every remembered full path and folder listing.
     void purgeCachedEntries();
+    // Moves on each time the remembered names are forgotten (a change of
+    // root or search paths, purgeCachedEntries): a name may stand for another
+    // file from then on, so what a cache kept by name must be looked up again.
+    unsigned long long lookupGeneration() const { return _generation; }
     size_t cachedFullPathCount() const;
     // The files look-ups have probed one by one and the folders they have
     // listed, since the utilities were made.
@@ -87,6 +91,7 @@ private:
     mutable std::unordered_set<std::string> _missing;
     mutable std::atomic<unsigned long long> _probes{0};
     mutable std::atomic<unsigned long long> _listed{0};
+    std::atomic<unsigned long long> _generation{0};
 };
 
 }  // namespace eng

@@ -93,6 +93,8 @@ public:
 private:
     SkeletonData() = default;
     friend struct Construction;
+    // Reads into a data object of its own off the main thread (preload).
+    friend class SkeletonDataCache;
     bool parse(const std::string& text, std::string& error);
     // Fills the skeleton from a JSON value tree (the library's or a PlainJson);
     // throws what is malformed.

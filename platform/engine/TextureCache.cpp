@@ -12,21 +12,33 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         log("TextureCache: no picture name given");
         return nullptr;
     }
-    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(name);
+    FileUtils* files = FileUtils::getInstance();
+    if (_namesGeneration != files->lookupGeneration()) {
+        _fullPathByName.clear();
+        _namesGeneration = files->lookupGeneration();
+    }
+    auto named = _fullPathByName.find(name);
+    if (named != _fullPathByName.end()) {
+        auto kept = _textures.find(named->second);
+        if (kept != _textures.end()) return kept->second;
+    }
+    const std::string fullPath = files->fullPathForFilename(name);
     if (fullPath.empty()) {
         log("TextureCache: picture not found: \"%s\"", name.c_str());
         return nullptr;
     }
     auto found = _textures.find(fullPath);
-    if (found != _textures.end()) return found->second;
-    Texture2D* texture = Texture2D::createFromFile(fullPath);
-    if (!texture) {
-        log("TextureCache: not a readable PNG picture: \"%s\"", fullPath.c_str());
-        return nullptr;
+    if (found == _textures.end()) {
+        Texture2D* texture = Texture2D::createFromFile(fullPath);
+        if (!texture) {
+            log("TextureCache: not a readable PNG picture: \"%s\"", fullPath.c_str());
+            return nullptr;
+        }
+        texture->retain();
+        found = _textures.emplace(fullPath, texture).first;
     }
-    texture->retain();
-    _textures[fullPath] = texture;
-    return texture;
+    _fullPathByName[name] = fullPath;
+    return found->second;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
@@ -58,6 +70,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
+    _fullPathByName.clear();
     std::map<std::string, Texture2D*> textures;
     textures.swap(_textures);
     for (auto& entry : textures) entry.second->release();

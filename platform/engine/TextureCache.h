@@ -1,8 +1,12 @@
 #pragma once
 // The director's picture cache: one texture per full path. A texture is in
 // use while anything besides the cache holds it (a sprite, a sprite frame).
+// The full path a name was loaded from is remembered, so asking again for a
+// cached picture by the same name touches no file (until the search paths
+// change); a picture removed from the disk after it was loaded stays cached.
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Texture2D.h"
 
@@ -31,6 +35,9 @@ public:
 
 private:
     std::map<std::string, Texture2D*> _textures;
+    // The full path of each name loaded, for the file utilities' lookup generation below.
+    std::unordered_map<std::string, std::string> _fullPathByName;
+    unsigned long long _namesGeneration = 0;
 };
 
 }  // namespace eng

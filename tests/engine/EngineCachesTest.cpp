@@ -1,12 +1,18 @@
 // The engine's caches: timeline descriptions by animation name, skeletons by
-// file and scale, and full paths by file name, with the one purge entry point.
+// file and scale (read ahead on a worker thread when asked), read documents,
+// pictures by name and full paths by file name, with the one purge entry point.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <string>
 
+#include "engine/DataTree.h"
 #include "engine/Director.h"
+#include "engine/DocumentCache.h"
 #include "engine/FileUtils.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
@@ -15,11 +21,22 @@
 #include "engine/TimelineAnimation.h"
 #include "engine/TimelineAsset.h"
 #include "engine/TimelineAssetCache.h"
+#include "engine/internal/FileReadObserver.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 const char* kDescription = R"({ "fps": 30, "frames": 10, "sequences": [ { "name": "1101", "start": 1, "end": 9 } ] })";
+const char* kSkeleton = R"({"bones": [{"name": "root"}], "slots": [{"name": "cap", "bone": "root"}],
+    "animations": {"wave": {"bones": {"root": {"rotate": [{"time": 0.5}]}}}}})";
+const std::string kPictures = std::string(KX_SOURCE_DIR) + "/tests/engine/fixtures/pictures/";
+
+// Waits, a bounded while, for the skeleton readings under way to be kept.
+bool collectAllReadings() {
+    for (int round = 0; round < 200; ++round)
+        if (!eng::SkeletonDataCache::getInstance()->collectReadings(std::chrono::milliseconds(10))) return true;
+    return false;
+}
 
 class EngineCachesTest : public kxtest::EngineTest {
 protected:
@@ -29,10 +46,18 @@ protected:
         eng::FileUtils::getInstance()->setSearchPaths({folder});
     }
     void TearDown() override {
+        eng::setFileReadObserver(nullptr);
         EngineTest::TearDown();
         kxtest::removeTree(folder);
     }
+    // Counts the reads of files whose path ends with the name, on any thread.
+    void countReadsOf(const std::string& name) {
+        eng::setFileReadObserver([this, name](const std::string& path) {
+            if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0) ++reads;
+        });
+    }
     std::string folder;
+    std::atomic<int> reads{0};
 };
 
 TEST_F(EngineCachesTest, ADescriptionIsReadOnceAndThePurgeLetsGoOfIt) {
@@ -169,3 +194,111 @@ TEST_F(EngineCachesTest, EachSearchedFolderIsListedOnceSoAMissingNameCostsNoStat
 }
 
 }  // namespace
+
+TEST_F(EngineCachesTest, APreloadedSkeletonIsReadOnceOnAWorkerAndTakenFromThere) {
+    kxtest::writeFile(folder + "hero.json", kSkeleton);
+    kxtest::writeFile(folder + "hero.atlas", "hero.png\n");
+    countReadsOf("hero.json");
+    auto* cache = eng::SkeletonDataCache::getInstance();
+
+    cache->preload("hero.json", "hero.atlas", 1.0f);
+    cache->preload("hero.json", "hero.atlas", 1.0f);  // under way already
+    // Missing files start nothing and say nothing: the node that wants them will.
+    cache->preload("missing.json", "hero.atlas", 1.0f);
+    cache->preload("hero.json", "gone.atlas", 1.0f);
+    EXPECT_EQ(cache->readingCount(), 1u);
+    EXPECT_FALSE(logs->contains("Skeleton:"));
+
+    ASSERT_TRUE(collectAllReadings());
+    EXPECT_EQ(cache->readingCount(), 0u);
+    EXPECT_EQ(cache->count(), 1u);
+    eng::SkeletonAnimation* node = eng::SkeletonAnimation::create("hero.json", "hero.atlas", 1.0f);
+    ASSERT_NE(node, nullptr);
+    EXPECT_FLOAT_EQ(node->getSkeletonData()->findAnimation("wave")->duration, 0.5f);
+    // Another scale of a kept file is copied at once.
+    cache->preload("hero.json", "hero.atlas", 0.5f);
+    EXPECT_EQ(cache->readingCount(), 0u);
+    EXPECT_EQ(cache->count(), 2u);
+    EXPECT_EQ(reads.load(), 1);
+
+    // A node wanted while its skeleton is still being read waits for that reading.
+    eng::Director::getInstance()->purgeCachedData();
+    cache->preload("hero.json", "hero.atlas", 1.0f);
+    eng::SkeletonAnimation* waited = eng::SkeletonAnimation::create("hero.json", "hero.atlas", 1.0f);
+    ASSERT_NE(waited, nullptr);
+    EXPECT_EQ(cache->readingCount(), 0u);
+    EXPECT_EQ(reads.load(), 2);
+}
+
+TEST_F(EngineCachesTest, AMalformedPreloadIsLoggedOnceAndAPurgeWaitsForReadingsUnderWay) {
+    kxtest::writeFile(folder + "bad.json", "not json");
+    kxtest::writeFile(folder + "bad.atlas", "bad.png\n");
+    kxtest::writeFile(folder + "hero.json", kSkeleton);
+    kxtest::writeFile(folder + "hero.atlas", "hero.png\n");
+    auto* cache = eng::SkeletonDataCache::getInstance();
+
+    cache->preload("bad.json", "bad.atlas", 1.0f);
+    ASSERT_TRUE(collectAllReadings());
+    EXPECT_EQ(logs->count("Skeleton: the skeleton file bad.json is malformed"), 1);
+    EXPECT_EQ(cache->count(), 0u);
+    // Not kept, so asked for again it is read again, and fails as a plain read does.
+    EXPECT_EQ(eng::SkeletonAnimation::create("bad.json", "bad.atlas", 1.0f), nullptr);
+    EXPECT_EQ(logs->count("Skeleton: the skeleton file bad.json is malformed"), 2);
+
+    cache->preload("hero.json", "hero.atlas", 1.0f);
+    eng::Director::getInstance()->purgeCachedData();
+    EXPECT_EQ(cache->readingCount(), 0u);
+    EXPECT_EQ(cache->count(), 0u);
+}
+
+TEST_F(EngineCachesTest, AKeptDocumentIsSharedUntilReplacedOrPurged) {
+    auto* cache = eng::DocumentCache::getInstance();
+    const long live = eng::Ref::liveObjectCount();
+    eng::Dictionary* first = eng::Dictionary::create();
+    cache->keep(folder + "doc.json", first);
+    cache->keep("", first);
+    cache->keep(folder + "none.json", nullptr);
+    EXPECT_EQ(cache->count(), 1u);
+    EXPECT_EQ(cache->find(folder + "doc.json"), first);
+    EXPECT_EQ(cache->find(folder + "none.json"), nullptr);
+
+    eng::Dictionary* second = eng::Dictionary::create();
+    cache->keep(folder + "doc.json", second);
+    EXPECT_EQ(cache->find(folder + "doc.json"), second);
+    eng::AutoreleasePool::drainAll();
+    EXPECT_EQ(eng::Ref::liveObjectCount(), live + 1) << "the replaced value is let go of";
+
+    eng::Director::getInstance()->purgeCachedData();
+    EXPECT_EQ(cache->count(), 0u);
+    EXPECT_EQ(eng::Ref::liveObjectCount(), live);
+}
+
+TEST_F(EngineCachesTest, APictureAskedForAgainByNameIsNotLookedUpUntilTheSearchPathsChange) {
+    const std::string second = kxtest::makeTempDir();
+    kxtest::writeFile(folder + "pic.png", kxtest::readFile(kPictures + "rgb_3x2.png"));
+    kxtest::writeFile(second + "pic.png", kxtest::readFile(kPictures + "gray_2x2.png"));
+    auto* files = eng::FileUtils::getInstance();
+    files->setSearchPaths({folder, second});
+    eng::TextureCache* textures = eng::Director::getInstance()->getTextureCache();
+
+    eng::Texture2D* first = textures->addImage("pic.png");
+    ASSERT_NE(first, nullptr);
+    const auto probes = files->lookupProbeCount();
+    const auto listed = files->folderListingCount();
+    EXPECT_EQ(textures->addImage("pic.png"), first);
+    EXPECT_EQ(files->lookupProbeCount(), probes);
+    EXPECT_EQ(files->folderListingCount(), listed);
+
+    // Other search paths: the name may stand for another file.
+    files->setSearchPaths({second, folder});
+    eng::Texture2D* other = textures->addImage("pic.png");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->getPixelsWide(), 2);
+    EXPECT_EQ(first->getPixelsWide(), 3);
+    // An unused picture removed from the cache is loaded again when asked for.
+    eng::AutoreleasePool::drainAll();
+    textures->removeUnusedTextures();
+    EXPECT_EQ(textures->getTextureCount(), 0u);
+    EXPECT_EQ(textures->addImage("pic.png")->getPixelsWide(), 2);
+    kxtest::removeTree(second);
+}

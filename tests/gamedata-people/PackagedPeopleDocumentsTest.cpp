@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "Classes/Screens/Attributes/KXAttributeLockedShotPopup.h"
 #include "Classes/TeamManager/AttributesCostsData.h"
 #include "Classes/TeamManager/CPlayerData.h"
 #include "Classes/TeamManager/CTeamData.h"
@@ -107,7 +108,7 @@ TEST_F(PackagedPeopleDocumentsTest, OpposingTeamsAreFullElevensWithEveryBowlingS
     EXPECT_EQ(stylesAndHands.size(), kRunUpStyles.size() * 2);
 }
 
-TEST_F(PackagedPeopleDocumentsTest, PricesRiseAndEveryFeaturedBatsmanHasFourStylishShots) {
+TEST_F(PackagedPeopleDocumentsTest, PricesRiseAndEveryFeaturedBatsmanHasFourNamedStylishShots) {
     KXAttributesController* controller = KXAttributesController::create();
     ASSERT_NE(controller, nullptr);
     EXPECT_FALSE(logs->contains("FATAL ERROR"));
@@ -120,15 +121,14 @@ TEST_F(PackagedPeopleDocumentsTest, PricesRiseAndEveryFeaturedBatsmanHasFourStyl
             previous = cost;
         }
     }
-    const std::pair<UserPlayerType, const char*> batsmen[] = {{USER_PLAYER_TYPE_ORSEL, "stylish_orsel_"},
-                                                              {USER_PLAYER_TYPE_TAVIN, "stylish_tavin_"}};
     std::set<std::string> names;
-    for (const auto& [type, prefix] : batsmen) {
+    for (const UserPlayerType type : {USER_PLAYER_TYPE_ORSEL, USER_PLAYER_TYPE_TAVIN}) {
         EXPECT_EQ(controller->getStylishShotsData()->getPlayerStylishShotsArray(type)->count(), 4u);
         for (unsigned level = 1; level <= 4; ++level) {
             const std::string name = controller->getUnlockedShot(type, level);
-            EXPECT_EQ(name.rfind(prefix, 0), 0u) << name;
             EXPECT_TRUE(names.insert(name).second) << name;
+            // The locked-shot popup and the unlock celebration name the shot by this id.
+            EXPECT_NE(convertShotIDtoName(name), "") << name << " has no display name";
             // Result animations append "_four" and "_six" and the nets replace those words:
             // a shot name must not hold them itself.
             for (const char* word : {"one", "two", "three", "four", "six", "out", "net"})

@@ -21,7 +21,7 @@ TEST_F(PlayerDataTest, AFullEntryReadsAndWritesBackEveryKey) {
     CPlayerData* p = player(R"({
         "flair": true, "hair": "2B1B0E", "skin": "E0AC69", "name": "O.Quarne", "firstname": "Orsel",
         "lastname": "Quarne", "batHand": "right", "batOrder": "1", "confidence": 60, "is_last_upgraded": true,
-        "unlocked_shots": {"stylish_orsel_ramp": "true"}, "bat": 3, "gloves": 7, "shoes": 9,
+        "unlocked_shots": {"bouncer_ramp": "true"}, "bat": 3, "gloves": 7, "shoes": 9,
         "power": 20, "speed": 16, "timing": 12, "style": 8,
         "player_runsScored": 120, "player_ballsFaced": 90, "player_sixesHit": 4, "player_foursHit": 11,
         "fours_submitted": 10, "sixes_submitted": 3, "runs_submitted": 100,
@@ -208,9 +208,9 @@ TEST_F(PlayerDataTest, StrikeRateRoundsDownToTwoDecimals) {
 TEST_F(PlayerDataTest, UnlockingAShotCreatesTheDictionaryAndMarksTheCelebrationPending) {
     CPlayerData* p = player(playerJson("T.Mentry"));
     ASSERT_EQ(p->getUnlockedShots(), nullptr);
-    p->unlockStylishShot("stylish_tavin_pull");
+    p->unlockStylishShot("straight_pull");
     ASSERT_NE(p->getUnlockedShots(), nullptr);
-    EXPECT_EQ(p->getUnlockedShots()->textForKey("stylish_tavin_pull"), "false");
+    EXPECT_EQ(p->getUnlockedShots()->textForKey("straight_pull"), "false");
     EXPECT_TRUE(p->getIsAchievementUnlockPending());
     eng::Dictionary* back = p->toDictionary();
     EXPECT_EQ(back->objectForKey("unlocked_shots"), p->getUnlockedShots());
@@ -219,9 +219,24 @@ TEST_F(PlayerDataTest, UnlockingAShotCreatesTheDictionaryAndMarksTheCelebrationP
     // The shots survive the frame: the player holds its own reference.
     p->retain();
     eng::AutoreleasePool::drainAll();
-    p->unlockStylishShot("stylish_tavin_slog_sweep");
+    p->unlockStylishShot("pirouette");
     EXPECT_EQ(p->getUnlockedShots()->count(), 2u);
     p->release();
+}
+
+TEST_F(PlayerDataTest, ShotsSavedUnderTheEarlierStylishIdsAreOwnedUnderTheCurrentOnes) {
+    CPlayerData* p = player(playerJson(
+        "T.Mentry",
+        R"("unlocked_shots": {"stylish_tavin_pull": "false", "pirouette": "false", "custom_shot": "true"})"));
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->getUnlockedShots(), nullptr);
+    EXPECT_EQ(p->getUnlockedShots()->textKeys(),
+              (std::vector<std::string>{"custom_shot", "pirouette", "straight_pull"}));
+    EXPECT_EQ(p->getUnlockedShots()->textForKey("custom_shot"), "true");
+    // Written back under the current ids, so the next save holds those.
+    eng::Dictionary* back = p->toDictionary();
+    EXPECT_EQ(back->get<eng::Dictionary>("unlocked_shots")->textKeys(),
+              (std::vector<std::string>{"custom_shot", "pirouette", "straight_pull"}));
 }
 
 TEST_F(PlayerDataTest, MatchFiguresAddToTheCareer) {

@@ -77,11 +77,10 @@ TEST_F(TeamDataTest, PlayerListsAreNewArraysOwnedByTheCaller) {
 }
 
 TEST_F(TeamDataTest, TheTeamOwnsACopyOfItsEntry) {
-    eng::Dictionary* entry =
-        dict(teamJson("t", playerJson("O.Quarne", R"("unlocked_shots":{"stylish_orsel_ramp":"true"})")));
+    eng::Dictionary* entry = dict(teamJson("t", playerJson("O.Quarne", R"("unlocked_shots":{"bouncer_ramp":"true"})")));
     CTeamData* team = CTeamData::create(entry);
     auto* source = entry->get<eng::Array>("players")->at<eng::Dictionary>(0)->get<eng::Dictionary>("unlocked_shots");
-    source->setObject(eng::String::create("true"), "stylish_orsel_scoop");
+    source->setObject(eng::String::create("true"), "scoop");
     eng::Dictionary* shots = team->getPlayersArray()->at<CPlayerData>(0)->getUnlockedShots();
     ASSERT_NE(shots, nullptr);
     EXPECT_NE(shots, source);

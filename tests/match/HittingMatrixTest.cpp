@@ -17,9 +17,12 @@
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/ShotResolution.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/DocumentCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Random.h"
 #include "engine/TimelineAsset.h"
+#include "engine/internal/FileReadObserver.h"
 #include "match/BallAnimationPaths.h"
 #include "support/EngineTest.h"
 
@@ -319,6 +322,35 @@ TEST_F(HittingMatrixTest, TablesKeepTheLaterOfTwoRowsWithOneCodeAndReportBadEntr
     EXPECT_EQ(matrix.getBowlingStyleForOppositeHand("Slow")->getText(), "Slower");
 }
 
+TEST_F(HittingMatrixTest, PackagedBowlCodesAreReadOnceUntilTheCachesArePurged) {
+    int reads = 0;
+    eng::setFileReadObserver([&reads](const std::string& path) {
+        if (path.find("bowlcodes.json") != std::string::npos) ++reads;
+    });
+    struct ObserverReset {
+        ~ObserverReset() { eng::setFileReadObserver(nullptr); }
+    } reset;
+    // Not a list: nothing is kept, and each call reads again.
+    useDocuments({{"bowlcodes.json", R"({"id": "Slow"})"}});
+    EXPECT_EQ(packagedBowlCodes(), nullptr);
+    EXPECT_EQ(packagedBowlCodes(), nullptr);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(eng::DocumentCache::getInstance()->count(), 0u);
+
+    useDocuments({{"bowlcodes.json", R"([{"id": "Slow", "name": "slow", "codes": ["1101"]}])"}});
+    eng::Dictionary* codes = packagedBowlCodes();
+    ASSERT_NE(codes, nullptr);
+    EXPECT_EQ(codes->get<eng::Dictionary>("Slow")->textForKey("name"), "slow");
+    EXPECT_EQ(packagedBowlCodes(), codes);
+    EXPECT_EQ(reads, 3);
+
+    eng::Director::getInstance()->purgeCachedData();
+    useDocuments({{"bowlcodes.json", R"([{"id": "Fast", "codes": ["1102"]}])"}});
+    ASSERT_NE(packagedBowlCodes(), nullptr);
+    EXPECT_NE(packagedBowlCodes()->get<eng::Dictionary>("Fast"), nullptr);
+    EXPECT_EQ(reads, 4);
+}
+
 TEST_F(HittingMatrixTest, MissingDocumentsAreLoggedAndLeaveEmptyTables) {
     useDocuments({});
     HittingMatrix matrix;
@@ -415,7 +447,7 @@ protected:
 
 TEST_F(HittingMatrixStrikerTest, LookupsFollowTheBatsmanOnStrike) {
     HittingMatrix matrix;
-    startTeams({{"O.Quarne", "stylish_orsel_ramp"}, {"T.Mentry", "stylish_tavin_pull"}});
+    startTeams({{"O.Quarne", "bouncer_ramp"}, {"T.Mentry", "straight_pull"}});
     TManager* teams = TManager::getInstance();
     ASSERT_EQ(teams->getOnStrikeBatsman()->getPlayerData()->getPlayerName(), "O.Quarne");
     matrix.setUnlockedShots();
@@ -424,8 +456,8 @@ TEST_F(HittingMatrixStrikerTest, LookupsFollowTheBatsmanOnStrike) {
             if (static_cast<BallData*>(element.object)->getLoftedStylishShot() == shot) return int(element.intKey);
         return -1;
     };
-    const int orselCode = firstCodeWith(matrix.getOrselHittingMatrix(), "stylish_orsel_ramp");
-    const int tavinCode = firstCodeWith(matrix.getTavinHittingMatrix(), "stylish_tavin_pull");
+    const int orselCode = firstCodeWith(matrix.getOrselHittingMatrix(), "bouncer_ramp");
+    const int tavinCode = firstCodeWith(matrix.getTavinHittingMatrix(), "straight_pull");
     ASSERT_GT(orselCode, 0);
     ASSERT_GT(tavinCode, 0);
 
@@ -433,7 +465,7 @@ TEST_F(HittingMatrixStrikerTest, LookupsFollowTheBatsmanOnStrike) {
     EXPECT_EQ(matrix.getBallDataObjectForBowlCode(1101), matrix.getOrselHittingMatrix()->get<BallData>(1101));
     ASSERT_NE(matrix.getLoftedStylishShotsForBallCode(orselCode, BATSMAN_STEPPED_LEFT), nullptr);
     EXPECT_EQ(matrix.getLoftedStylishShotsForBallCode(orselCode, BATSMAN_STEPPED_RIGHT)->at<eng::String>(0)->getText(),
-              "stylish_orsel_ramp");
+              "bouncer_ramp");
 
     teams->rotateStrike();
     ASSERT_EQ(teams->getOnStrikeBatsman()->getPlayerData()->getPlayerName(), "T.Mentry");
@@ -441,7 +473,7 @@ TEST_F(HittingMatrixStrikerTest, LookupsFollowTheBatsmanOnStrike) {
     EXPECT_EQ(matrix.getBallDataObjectForBowlCode(1101), matrix.getTavinHittingMatrix()->get<BallData>(1101));
     ASSERT_NE(matrix.getLoftedStylishShotsForBallCode(tavinCode, BATSMAN_STEPPED_BRACED), nullptr);
     EXPECT_EQ(matrix.getLoftedStylishShotsForBallCode(tavinCode, BATSMAN_STEPPED_BRACED)->at<eng::String>(0)->getText(),
-              "stylish_tavin_pull");
+              "straight_pull");
 
     // Rebuilding with T.Mentry on strike still gives each batsman his own lists.
     matrix.setUnlockedShots();

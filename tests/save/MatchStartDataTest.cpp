@@ -89,7 +89,7 @@ TEST_F(MatchStartDataTest, CopiesTheLevelAndTheEquippedKit) {
     EXPECT_EQ(record->getSelectedHeadWearId(), 2u);
 
     ASSERT_NE(record->getUnlockedShots(), nullptr);
-    EXPECT_EQ(record->getUnlockedShots()->textForKey("stylish_tavin_lofted_drive"), "true");
+    EXPECT_EQ(record->getUnlockedShots()->textForKey("helicopter"), "true");
     EXPECT_EQ(record->getLastManStandingOpponentScores(), nullptr);
     EXPECT_EQ(record->getPartialInningsData(), nullptr);
 }
@@ -198,12 +198,12 @@ TEST_F(MatchStartDataTest, OwnedShotsAndOpponentsAreReplacedByCopies) {
     EXPECT_EQ(record->getLastManStandingOpponentScores()->textKeys(), (std::vector<std::string>{"Cy"}));
 
     EXPECT_EQ(record->getUnlockedShots(), nullptr);
-    eng::Dictionary* shots = dict(R"({"stylish_tavin_pull": "false"})");
+    eng::Dictionary* shots = dict(R"({"straight_pull": "false"})");
     record->updateUnlockedShots(shots);
     record->updateUnlockedShots(nullptr);
     ASSERT_NE(record->getUnlockedShots(), nullptr);
     EXPECT_NE(record->getUnlockedShots(), shots);
-    EXPECT_EQ(record->getUnlockedShots()->textForKey("stylish_tavin_pull"), "false");
+    EXPECT_EQ(record->getUnlockedShots()->textForKey("straight_pull"), "false");
 }
 
 TEST_F(MatchStartDataTest, ShellFieldsAsTheTutorialAndTheShellSetThem) {

@@ -386,9 +386,9 @@ TEST_F(UserDataManagerTest, ItemQuestionsAndOwnedShots) {
         {"id": "com.glentworks.bramlow2.shot06", "unused": "true"}]})");
     eng::Dictionary* shots = manager->getUnlockedShots();
     ASSERT_NE(shots, nullptr);
-    EXPECT_EQ(shots->textKeys(), (std::vector<std::string>{"stylish_orsel_ramp", "stylish_tavin_pull"}));
-    EXPECT_EQ(shots->textForKey("stylish_orsel_ramp"), "false");
-    EXPECT_EQ(shots->textForKey("stylish_tavin_pull"), "true");
+    EXPECT_EQ(shots->textKeys(), (std::vector<std::string>{"bouncer_ramp", "straight_pull"}));
+    EXPECT_EQ(shots->textForKey("bouncer_ramp"), "false");
+    EXPECT_EQ(shots->textForKey("straight_pull"), "true");
 }
 
 TEST_F(UserDataManagerTest, SkillValuesComeFromTheEquippedKit) {

@@ -242,8 +242,7 @@ void ScrollLayer::updatePageIndicator() {
     const int current = getCurrentPageNo();
     for (int i = 0; i < _pageCount; ++i) {
         const bool selected = i + 1 == current;
-        const char* picture = _isPopupIndicatorStyle ? (selected ? "Indicators/PageDot_Selected_Popup.png"
-                                                                 : "Indicators/PageDot_Unselected_Popup.png")
+        const char* picture = _isPopupIndicatorStyle ? (selected ? kPopupDotSelected : kPopupDotUnselected)
                                                      : (selected ? "PageDot_Selected.png" : "PageDot_Unselected.png");
         eng::Sprite* dot = eng::Sprite::create(picture);
         if (!dot) continue;

@@ -27,6 +27,9 @@ public:
     static constexpr float kPageMoveDuration = 0.2f;
     static constexpr int kIndicatorZOrder = 0x7ffffffe;
     static constexpr int kIndicatorDotTagBase = 35;
+    // The page dots of the popup style (the pager's): the current page's and the others'.
+    static constexpr const char* kPopupDotSelected = "Indicators/PageDot_Selected_Popup.png";
+    static constexpr const char* kPopupDotUnselected = "Indicators/PageDot_Unselected_Popup.png";
 
     static ScrollLayer* create() { return eng::create<ScrollLayer>(); }
     ~ScrollLayer() override;

@@ -57,8 +57,8 @@ TEST_F(AttributeLockedShotPopupTest, ThePopupShowsHowFarTheBatsmanIsFromTheShot)
         {"straight_pull", 27, 40, "STRAIGHT PULL", "27/40", "ICON_Shot_straight_pull.png", 0.675f},
         {"switch_hit", 20, 20, "SWITCH HIT", "20/20", "ICON_Shot_switch_hit.png", 1.0f},
         {"scoop", 0, 20, "SCOOP", "0/20", "ICON_Shot_scoop.png", 0.0f},
-        // A packaged id outside the table of names: its icon, but no name.
-        {"stylish_orsel_ramp", 5, 20, "", "5/20", "ICON_Shot_stylish_orsel_ramp.png", 0.25f},
+        // An id outside the table of names, with no icon of its own: neither name nor picture.
+        {"upper_cut", 5, 20, "", "5/20", "ICON_Shot_switch_hit.png", 0.25f},
         // Not a plain name: nothing of it reaches a file name.
         {"../../../userData", 5, 20, "", "5/20", "ICON_Shot_switch_hit.png", 0.25f},
     };

@@ -41,7 +41,7 @@ TEST_F(KXResourceNamesTest, APlainNameIsLettersDigitsUnderscoresDotsAndDashesOnl
         bool plain;
     } cases[] = {
         {"switch_hit", true},
-        {"stylish_orsel_ramp", true},
+        {"bouncer_ramp", true},
         {"BTN_Skill-Level.2", true},
         {"..", true},
         {"", false},

@@ -57,7 +57,7 @@ Ball::~Ball() {
 
 bool Ball::initWithColor(const std::string& ballColor) {
     if (!eng::Layer::init()) return false;
-    _ballColor = ballColor == "red" ? BALL_COLOR_RED : BALL_COLOR_WHITE;
+    _ballColor = ballColorNamed(ballColor);
     for (int kind = 0; kind < OBJECT_KIND_COUNT; ++kind) {
         eng::TimelineAnimation* object = loadObject(static_cast<ObjectKind>(kind));
         memberFor(static_cast<ObjectKind>(kind)) = object;

@@ -113,6 +113,10 @@ public:
         OBJECT_KIND_COUNT
     };
     static std::string animationFileFor(ObjectKind kind, e_BallColor color);
+    // The colour of the stadium's ball colour name: red for "red", white otherwise.
+    static e_BallColor ballColorNamed(const std::string& ballColor) {
+        return ballColor == "red" ? BALL_COLOR_RED : BALL_COLOR_WHITE;
+    }
 
 protected:
     friend struct eng::Construction;

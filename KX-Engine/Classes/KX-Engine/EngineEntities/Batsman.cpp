@@ -66,7 +66,7 @@ bool Batsman::build(e_BatsmanType type, const std::string& skinName, bool withMi
     if (!eng::Layer::init()) return false;
     _type = type;
     const bool striker = type == BATSMAN_TYPE_STRIKER;
-    if (!addSkeleton(striker ? "batsman" : "menuBatsman", 1.0f)) return false;
+    if (!addSkeleton(striker ? kStrikerSkeletonName : kNonStrikerSkeletonName, 1.0f)) return false;
     _skinName = skinName.empty() ? createBatsmanSkinName() : skinName;
     _skeleton->setSkin(_skinName);
     if (striker) {

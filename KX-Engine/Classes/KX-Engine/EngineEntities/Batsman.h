@@ -24,6 +24,9 @@ enum e_BatsmanType {
 
 class Batsman : public SkeletonCharacter {
 public:
+    // The skeleton files' names before ".json" and ".atlas": the striker's and the non-striker's.
+    static constexpr const char* kStrikerSkeletonName = "batsman";
+    static constexpr const char* kNonStrikerSkeletonName = "menuBatsman";
     static Batsman* create(e_BatsmanType type) {
         return eng::create<Batsman>([type](Batsman* b) { return b->init(type); });
     }

@@ -45,7 +45,7 @@ std::string Bowler::runUpAnimationForStyle(const std::string& bowlStyle) {
 
 bool Bowler::init() {
     if (!eng::Layer::init()) return false;
-    if (!addSkeleton("bowler", 1.0f)) return false;
+    if (!addSkeleton(kSkeletonName, 1.0f)) return false;
     _skeleton->setSkin("Bowler_Male");
     startWaitingAnimation();
     _skeleton->setEndListener([](int, eng::SkeletonTrackEntry*) {});

@@ -12,6 +12,8 @@
 
 class Bowler : public SkeletonCharacter {
 public:
+    // The skeleton files' name before ".json" and ".atlas".
+    static constexpr const char* kSkeletonName = "bowler";
     static Bowler* create() { return eng::create<Bowler>(); }
     ~Bowler() override;
 

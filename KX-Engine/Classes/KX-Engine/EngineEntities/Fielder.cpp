@@ -15,7 +15,7 @@ Fielder::~Fielder() { eng::log("DESTRUCTOR FINISH: Fielder"); }
 
 bool Fielder::init(float scale) {
     if (!eng::Layer::init()) return false;
-    if (!addSkeleton("fielder", scale)) return false;
+    if (!addSkeleton(kSkeletonName, scale)) return false;
     _skeleton->setSkin("Fielder_Male");
     _skeleton->setToSetupPose();
     _skeleton->setCompleteListener([this](int, eng::SkeletonTrackEntry*) {

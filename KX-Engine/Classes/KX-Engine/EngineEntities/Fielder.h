@@ -17,6 +17,8 @@ enum FielderPosition {
 
 class Fielder : public SkeletonCharacter {
 public:
+    // The skeleton files' name before ".json" and ".atlas".
+    static constexpr const char* kSkeletonName = "fielder";
     static Fielder* create(float scale) {
         return eng::create<Fielder>([scale](Fielder* f) { return f->init(scale); });
     }

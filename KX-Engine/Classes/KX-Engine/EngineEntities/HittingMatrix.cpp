@@ -5,11 +5,14 @@
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
+#include "engine/DocumentCache.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace {
 
 const char* const kOrselName = "O.Quarne";
+const char* const kBowlCodesFile = "bowlcodes.json";
 
 eng::Dictionary* newRetainedDictionary() {
     eng::Dictionary* dictionary = eng::Dictionary::create();
@@ -168,4 +171,14 @@ eng::Dictionary* convertBowlCodesListToDict(eng::Array* bowlCodesList) {
         byType->setObject(entry, id);
     }
     return byType;
+}
+
+eng::Dictionary* packagedBowlCodes() {
+    eng::DocumentCache* cache = eng::DocumentCache::getInstance();
+    const std::string path = eng::FileUtils::getInstance()->fullPathForFilename(kBowlCodesFile);
+    if (auto* kept = dynamic_cast<eng::Dictionary*>(cache->find(path))) return kept;
+    eng::Array* list = parseJSONFileAsArray(kBowlCodesFile, "");
+    eng::Dictionary* codes = list ? convertBowlCodesListToDict(list) : nullptr;
+    cache->keep(path, codes);
+    return codes;
 }

@@ -63,3 +63,11 @@ private:
 // A new autoreleased dictionary from each entry's "id" to the entry itself
 // (shared, not copied); null with a log line without an array.
 eng::Dictionary* convertBowlCodesListToDict(eng::Array* bowlCodesList);
+
+// The packaged bowl codes by bowling style, as convertBowlCodesListToDict
+// makes them of "bowlcodes.json": read on first use and then kept by the
+// document's full path in the engine's document cache, so the bowler card of
+// every over does not parse the document again. Shared: read it only. Null,
+// with the reader's log lines, when the document is missing or is not a list
+// (nothing is kept then, so the next call reads it again).
+eng::Dictionary* packagedBowlCodes();

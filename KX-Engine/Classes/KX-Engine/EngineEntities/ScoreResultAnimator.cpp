@@ -44,7 +44,7 @@ ScoreResultAnimator::~ScoreResultAnimator() {
 
 bool ScoreResultAnimator::init() {
     if (!eng::Layer::init()) return false;
-    if (!addSkeleton("shotScore_ani", 1.0f)) return false;
+    if (!addSkeleton(kSkeletonName, 1.0f)) return false;
     const eng::Size& size = getContentSize();
     _skeleton->setPosition(size.width / 2.0f, size.height * 0.5375f);
     _skeleton->setAnchorPoint(eng::Vec2(0.0f, 0.0f));

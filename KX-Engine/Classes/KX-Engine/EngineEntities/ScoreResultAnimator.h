@@ -14,6 +14,8 @@
 
 class ScoreResultAnimator : public SkeletonCharacter {
 public:
+    // The skeleton files' name before ".json" and ".atlas".
+    static constexpr const char* kSkeletonName = "shotScore_ani";
     static ScoreResultAnimator* create() { return eng::create<ScoreResultAnimator>(); }
     ~ScoreResultAnimator() override;
 

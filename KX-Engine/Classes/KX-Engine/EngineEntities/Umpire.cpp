@@ -7,7 +7,7 @@ Umpire::~Umpire() { eng::log("DESTRUCTOR FINISH: Umpire"); }
 
 bool Umpire::init(const std::string& ballColor) {
     if (!eng::Layer::init()) return false;
-    if (!addSkeleton("umpire", 1.0f)) return false;
+    if (!addSkeleton(kSkeletonName, 1.0f)) return false;
     _skeleton->setSkin(ballColor == "red" ? "Umpire_red" : "Umpire_white");
     _skeleton->setToSetupPose();
     _skeleton->setCompleteListener([this](int, eng::SkeletonTrackEntry*) {

@@ -8,6 +8,8 @@
 
 class Umpire : public SkeletonCharacter {
 public:
+    // The skeleton files' name before ".json" and ".atlas".
+    static constexpr const char* kSkeletonName = "umpire";
     static Umpire* create(const std::string& ballColor) {
         return eng::create<Umpire>([&ballColor](Umpire* u) { return u->init(ballColor); });
     }

@@ -14,7 +14,8 @@ GamePlay* GameType::sceneOf(eng::Node* scene) { return dynamic_cast<GamePlay*>(s
 void GameType::onEnter(eng::Node* scene) {
     GamePlay* gamePlay = sceneOf(scene);
     if (!gamePlay) return;
-    gamePlay->scheduleOnce([gamePlay](float dt) { gamePlay->setupGameplayScene(dt); }, 1.0f, "setupGameplayScene");
+    gamePlay->scheduleOnce([gamePlay](float dt) { gamePlay->setupGameplayScene(dt); }, GamePlay::kSetUpDelaySeconds,
+                           "setupGameplayScene");
 }
 
 void GameType::tapButtonPressed(eng::Node* scene) {

@@ -59,11 +59,10 @@ void BowlerIntro::loadScreenAssets(const std::string& description) {
     if (const char* logo = eventLogoFor(type)) {
         if (panel) panel->setTexture(logo);
     } else {
-        eng::Array* list = parseJSONFileAsArray("bowlcodes.json", "");
-        if (list) {
+        if (eng::Dictionary* codes = packagedBowlCodes()) {
+            codes->retain();
             eng::safeRelease(bowlCodes);
-            bowlCodes = convertBowlCodesListToDict(list);
-            if (bowlCodes) bowlCodes->retain();
+            bowlCodes = codes;
         }
         showBowlerData(bowlCodes);
     }
@@ -92,23 +91,19 @@ void BowlerIntro::showBowlerData(eng::Dictionary* table) {
     const float direction = leftArm ? -1.0f : 1.0f;
 
     std::string ballColour = matchStartData ? matchStartData->getStadiumVisualDetails().getBallColorString() : "";
-    if (ballColour.empty()) ballColour = "white";
-    const std::string stem = std::string(kPictureFolder) + entry->textForKey("hold_asset");
+    const BowlerPictures pictures = picturesFor(entry, leftArm, ballColour);
     // Skin, ball, then the hand drawn over both; mirrored for a left-arm bowler.
-    const std::string holdPictures[] = {stem + "_skin.png", stem + "_ball_" + ballColour + ".png",
-                                        stem + "_render.png"};
     for (size_t i = 0; i < 3; ++i) {
-        eng::Sprite* picture = addPanelPicture(holdPictures[i], kHoldPosition);
+        eng::Sprite* picture = addPanelPicture(pictures.hold[i], kHoldPosition);
         if (!picture) continue;
         picture->setAnchorPoint(eng::Vec2(0.5f, 0.0f));
         picture->setScaleX(direction);
         if (i == 0) picture->setColor(convertToColorFromHEX(data->getPlayerSkin()));
     }
 
-    const char* movementKey = leftArm ? "movement_asset_left" : "movement_asset_right";
-    addPanelPicture(std::string(kPictureFolder) + entry->textForKey(movementKey) + ".png", kMovementPosition);
+    addPanelPicture(pictures.movement, kMovementPosition);
     setLabelText(kMovementLabelName, toupper(entry->textForKey("movement_label")));
-    addPanelPicture(std::string(kPictureFolder) + entry->textForKey("pace_asset") + ".png", kPacePosition);
+    addPanelPicture(pictures.pace, kPacePosition);
     setLabelText(kPaceLabelName, toupper(entry->textForKey("pace_label")));
 
     if (matchStartData && matchStartData->isBowlerRatingEnabled() && data->getBowlRating() != 0) {
@@ -119,6 +114,20 @@ void BowlerIntro::showBowlerData(eng::Dictionary* table) {
             panel->addChild(badge);
         }
     }
+}
+
+BowlerIntro::BowlerPictures BowlerIntro::picturesFor(eng::Dictionary* entry, bool leftArm,
+                                                     const std::string& ballColour) {
+    BowlerPictures pictures;
+    if (!entry) return pictures;
+    const std::string stem = std::string(kPictureFolder) + entry->textForKey("hold_asset");
+    pictures.hold[0] = stem + "_skin.png";
+    pictures.hold[1] = stem + "_ball_" + (ballColour.empty() ? std::string("white") : ballColour) + ".png";
+    pictures.hold[2] = stem + "_render.png";
+    const char* movementKey = leftArm ? "movement_asset_left" : "movement_asset_right";
+    pictures.movement = std::string(kPictureFolder) + entry->textForKey(movementKey) + ".png";
+    pictures.pace = std::string(kPictureFolder) + entry->textForKey("pace_asset") + ".png";
+    return pictures;
 }
 
 eng::Sprite* BowlerIntro::addPanelPicture(const std::string& file, const eng::Vec2& position) {

@@ -35,6 +35,13 @@ public:
     void loadScreenAssets(const std::string& description);
     // The bowler of the current over, drawn from his entry of the table.
     void showBowlerData(eng::Dictionary* table);
+    // The pictures the card shows of a bowler of that bowl-code entry: how he
+    // holds the ball (skin, ball of the colour, hand), then his movement and pace.
+    struct BowlerPictures {
+        std::string hold[3];
+        std::string movement, pace;
+    };
+    static BowlerPictures picturesFor(eng::Dictionary* entry, bool leftArm, const std::string& ballColour);
 
     // Keyed by bowl style; null in the arcade events or when the document is missing.
     eng::Dictionary* getBowlCodes() const { return bowlCodes; }

@@ -37,18 +37,6 @@ eng::Label* addText(eng::Node* card, const std::string& text, const eng::Color3B
     return label;
 }
 
-// Scorecard type 0 has no highlight picture.
-const char* highlightPictureFor(ScorecardType type) {
-    switch (type) {
-        case SCORECARD_T1_STANDARD:
-            return "Scorecard/SCORECARD_T1_highlight_red.png";
-        case SCORECARD_T2_STANDARD:
-            return "Scorecard/SCORECARD_T2_highlight_red.png";
-        default:
-            return nullptr;
-    }
-}
-
 int runsOf(Player* batsman) {
     BattingStats* stats = batsman ? batsman->getBattingStats() : nullptr;
     return stats ? stats->getScore() : 0;
@@ -171,5 +159,17 @@ bool BowlingScorecard::isLevelWon() {
             return strikerRuns >= target || nonStrikerRuns >= target;
         default:
             return static_cast<int64_t>(match->getMatchScore()) > target;
+    }
+}
+
+// Scorecard type 0 has no highlight picture.
+const char* BowlingScorecard::highlightPictureFor(ScorecardType type) {
+    switch (type) {
+        case SCORECARD_T1_STANDARD:
+            return "Scorecard/SCORECARD_T1_highlight_red.png";
+        case SCORECARD_T2_STANDARD:
+            return "Scorecard/SCORECARD_T2_highlight_red.png";
+        default:
+            return nullptr;
     }
 }

@@ -4,6 +4,7 @@
 // and a footer with the score and overs or, once the match is over, whether
 // the level was won. It reads the match once, when it is made.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Common/DataModels/LevelEnums.h"
 
 class BowlingScorecard : public KXBaseLayer {
 public:
@@ -12,6 +13,8 @@ public:
     static constexpr const char* kTeamNameLabelName = "team_name_label";
 
     static BowlingScorecard* create() { return eng::create<BowlingScorecard>(); }
+    // The picture behind the current bowler's row for the scorecard type; null when it has none.
+    static const char* highlightPictureFor(ScorecardType type);
     ~BowlingScorecard() override;
 
     using KXBaseLayer::init;

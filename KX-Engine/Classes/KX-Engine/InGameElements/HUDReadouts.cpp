@@ -109,22 +109,28 @@ std::string requiredRateText(long long needed, long long remainingBalls) {
 std::string bowlStyleName(const Player* bowler) {
     CPlayerData* record = bowler ? bowler->getPlayerData() : nullptr;
     if (!record) return std::string();
-    eng::Dictionary* codes = convertBowlCodesListToDict(parseJSONFileAsArray("bowlcodes.json", ""));
+    eng::Dictionary* codes = packagedBowlCodes();
     auto* entry = codes ? codes->get<eng::Dictionary>(record->getBowlStyle(false)) : nullptr;
     return entry ? touppercc(entry->textForKey("name")) : std::string();
 }
 
+std::vector<std::string> bowlerRatingPictureFiles() {
+    std::vector<std::string> files = {"HUD/HUD_Bowler_Rating.png"};
+    for (int frame = 1; frame <= 6; ++frame) files.push_back(eng::format("HUD/HUD_Bowler_Rating_f0%d.png", frame));
+    return files;
+}
+
 eng::Sprite* makeBowlerRatingBadge() {
-    eng::Sprite* badge = eng::Sprite::create("HUD/HUD_Bowler_Rating.png");
+    const std::vector<std::string> pictures = bowlerRatingPictureFiles();
+    eng::Sprite* badge = eng::Sprite::create(pictures.front());
     if (!badge) {
         ENG_ASSERT(false, "Fatal Error: Failed to create bowlerRating");
         return nullptr;
     }
     place(badge, eng::Vec2(0, 0), 0, 0);
     std::vector<eng::SpriteFrame*> frames;
-    for (int frame = 1; frame <= 6; ++frame)
-        frames.push_back(
-            eng::SpriteFrame::create(eng::format("HUD/HUD_Bowler_Rating_f0%d.png", frame), eng::Rect(0, 0, 588, 314)));
+    for (size_t frame = 1; frame < pictures.size(); ++frame)
+        frames.push_back(eng::SpriteFrame::create(pictures[frame], eng::Rect(0, 0, 588, 314)));
     if (auto* glow = eng::AnimateFrames::create(eng::FrameAnimation::create(frames, 0.08f)))
         badge->runAction(eng::RepeatForever::create(glow));
     return badge;

@@ -4,6 +4,7 @@
 // picture and the counter pulse.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "KX-Common/Utilities/support.h"
 #include "engine/Types.h"
@@ -51,6 +52,8 @@ std::string requiredRateText(long long needed, long long remainingBalls);
 // "" when the style has no entry.
 std::string bowlStyleName(const Player* bowler);
 
+// The badge's picture, then those of its glow's frames.
+std::vector<std::string> bowlerRatingPictureFiles();
 // The animated glow of a rated bowler at the corner of the bowling panel;
 // null (with the assertion line) when its picture cannot be read.
 eng::Sprite* makeBowlerRatingBadge();

@@ -42,11 +42,31 @@ struct TapPlace {
     eng::Vec2 position;
 };
 
-struct TapLayout {
-    std::string leftArt, rightArt;  // suffix before ".png"
+// The tap items' pictures of one controls layout: suffixes before ".png".
+struct TapArt {
+    std::string leftArt, rightArt;
     bool mirrored = false;
+};
+
+TapArt tapArtFor(controlsType type) {
+    switch (type) {
+        case CONTROLS_LEFT:
+            return {"_Thumb_R", "_Thumb_L", true};
+        case CONTROLS_RIGHT:
+            return {"_Thumb_L", "_Thumb_R", false};
+        default:
+            return {"_Classic_L", "_Classic_R", false};
+    }
+}
+
+struct TapLayout : TapArt {
     TapPlace left, right, defend;
 };
+
+const char* const kDefendArt = "_Defend";
+const char* const kPressedSuffix = "_Pressed";
+const char* const kTimingPanelPicture = "HUD/HUD_T1_standard_batting_TIMING.png";
+const char* const kTimingIndicatorPicture = "HUD/Timing_Indicator.png";
 
 // Positions need each item's own size, so the layout is worked out per item.
 // W is the scene's whole visible width: the buttons sit at the screen's edges,
@@ -57,25 +77,19 @@ TapLayout tapLayoutFor(controlsType type, float W, const eng::Size& leftSize, co
     const eng::Vec2 o = ScreenState::getInstance()->getVisibleOrigin();
     const eng::Vec2 bottomLeft(0.0f, 0.0f), bottomRight(1.0f, 0.0f);
     TapLayout layout;
+    static_cast<TapArt&>(layout) = tapArtFor(type);
     switch (type) {
         case CONTROLS_LEFT:
-            layout.leftArt = "_Thumb_R";
-            layout.rightArt = "_Thumb_L";
-            layout.mirrored = true;
             layout.left = {bottomLeft, {o.x + leftSize.width, o.y + leftSize.height}};
             layout.right = {bottomLeft, {o.x + 2.0f * rightSize.width, o.y + 0.4f * rightSize.height}};
             layout.defend = {bottomLeft, {o.x, o.y + 1.4f * defendSize.height}};
             break;
         case CONTROLS_RIGHT:
-            layout.leftArt = "_Thumb_L";
-            layout.rightArt = "_Thumb_R";
             layout.left = {bottomRight, {o.x + W - 2.0f * leftSize.width, o.y + 0.4f * leftSize.height}};
             layout.right = {bottomRight, {o.x + W - rightSize.width, o.y + rightSize.height}};
             layout.defend = {bottomRight, {o.x + W, o.y + 1.4f * defendSize.height}};
             break;
         default:
-            layout.leftArt = "_Classic_L";
-            layout.rightArt = "_Classic_R";
             layout.left = {bottomLeft, {o.x, o.y}};
             layout.right = {bottomRight, {o.x + W, o.y}};
             layout.defend = {bottomRight, {o.x + W, o.y + leftSize.height}};
@@ -96,7 +110,7 @@ eng::Sprite* picture(const std::string& file, bool mirrored) {
 
 void giveArt(eng::MenuItemSprite* item, const std::string& base, bool mirrored) {
     item->setNormalImage(picture(base + ".png", mirrored));
-    item->setSelectedImage(picture(base + "_Pressed.png", mirrored));
+    item->setSelectedImage(picture(base + kPressedSuffix + ".png", mirrored));
 }
 
 eng::Size sizeOf(const eng::Node* node) { return node ? node->getContentSize() : eng::Size(); }
@@ -171,8 +185,39 @@ controlsType GamePlay::layoutControlsType() {
     return stored == CONTROLS_LEFT || stored == CONTROLS_RIGHT ? stored : CONTROLS_CLASSIC;
 }
 
+std::string GamePlay::tapArtBase() const {
+    return "IngameTapButtons/" + (matchStartData ? matchStartData->getButtonForLevel() : "");
+}
+
+bool GamePlay::isTimingBarShown() const {
+    if (!matchStartData) return false;
+    return matchStartData->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP
+               ? matchStartData->getIsTimingBarEnabledForInfiniteMode()
+               : matchStartData->getLevelData() && matchStartData->getLevelData()->isTimingBarEnabled();
+}
+
+std::vector<std::string> GamePlay::controlPictureFiles() const {
+    std::vector<std::string> files;
+    const std::string art = tapArtBase();
+    const TapArt tapArt = tapArtFor(layoutControlsType());
+    std::vector<std::string> items = {tapArt.leftArt, tapArt.rightArt};
+    if (matchStartData && matchStartData->isBatsmanConfidenceEnabled()) items.push_back(kDefendArt);
+    for (const std::string& item : items) {
+        files.push_back(art + item + ".png");
+        files.push_back(art + item + kPressedSuffix + ".png");
+    }
+    if (isTimingBarShown()) {
+        files.push_back(kTimingPanelPicture);
+        files.push_back(kTimingIndicatorPicture);
+    }
+    const hud_type hud = matchStartData ? matchStartData->getLevelHudType() : HUD_TYPE_NONE;
+    for (const char* file : {pausePictureLeft(hud), pausePictureRight(hud)})
+        if (file) files.push_back(file);
+    return files;
+}
+
 void GamePlay::setupControls() {
-    const std::string art = "IngameTapButtons/" + (matchStartData ? matchStartData->getButtonForLevel() : "");
+    const std::string art = tapArtBase();
     const controlsType type = layoutControlsType();
     // The art depends on the layout, and the layout on the art's size: pictures first.
     const TapLayout firstPass = tapLayoutFor(type, visibleSize.width, {}, {}, {});
@@ -190,7 +235,7 @@ void GamePlay::setupControls() {
         defendButton = eng::MenuItemSprite::create();
         defendButton->setCallback(onTap);
         defendButton->setName("DefendButton");
-        giveArt(defendButton, art + "_Defend", false);
+        giveArt(defendButton, art + kDefendArt, false);
     }
     const TapLayout layout =
         tapLayoutFor(type, visibleSize.width, sizeOf(leftTapButton), sizeOf(rightTapButton), sizeOf(defendButton));
@@ -211,7 +256,7 @@ void GamePlay::setupControls() {
 
 void GamePlay::repositionTapButtons() {
     if (!leftTapButton || !rightTapButton) return;
-    const std::string art = "IngameTapButtons/" + (matchStartData ? matchStartData->getButtonForLevel() : "");
+    const std::string art = tapArtBase();
     const controlsType type = layoutControlsType();
     for (eng::Node* item : {static_cast<eng::Node*>(leftTapButton), static_cast<eng::Node*>(rightTapButton),
                             static_cast<eng::Node*>(defendButton)}) {
@@ -255,19 +300,15 @@ void GamePlay::showHideFlairIndicator(bool show) {
 // Timing bar
 
 void GamePlay::setupTimingBar() {
-    if (!matchStartData) return;
-    const bool enabled = matchStartData->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP
-                             ? matchStartData->getIsTimingBarEnabledForInfiniteMode()
-                             : matchStartData->getLevelData() && matchStartData->getLevelData()->isTimingBarEnabled();
-    if (!enabled) return;
-    eng::Sprite* panel = picture("HUD/HUD_T1_standard_batting_TIMING.png", false);
+    if (!isTimingBarShown()) return;
+    eng::Sprite* panel = picture(kTimingPanelPicture, false);
     if (!panel) return;
     const eng::Vec2 origin = ScreenState::getInstance()->getVisibleOrigin();
     panel->setAnchorPoint(eng::Vec2(0.0f, 1.0f));
     panel->setPosition(origin.x, ScreenState::getInstance()->getVisibleSize(false).height);
     panel->setTag(kTimingPanelTag);
     addChild(panel, kTimingPanelZOrder);
-    if (eng::Sprite* indicator = picture("HUD/Timing_Indicator.png", false)) {
+    if (eng::Sprite* indicator = picture(kTimingIndicatorPicture, false)) {
         const eng::Size size = panel->getContentSize();
         indicator->setPosition(0.5f * size.width, 0.13f * size.height);
         indicator->setTag(kTimingIndicatorTag);

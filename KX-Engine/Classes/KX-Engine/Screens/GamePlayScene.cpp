@@ -1,5 +1,7 @@
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 
+#include <chrono>
+
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/TeamManager/CPlayerData.h"
 #include "Classes/TeamManager/CStadium.h"
@@ -22,12 +24,14 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXPreGameSplashScreen.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/MatchWarmUp.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/WDSpinWheelLayer.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 
 namespace {
 
@@ -35,6 +39,12 @@ namespace {
 GamePlay* s_newestScene = nullptr;
 
 const int kSplashTag = 1000;
+const char* const kWarmUpKey = "warmUpMatchAssets";
+// A small share of a frame: the splash animates meanwhile.
+constexpr std::chrono::microseconds kWarmUpBudget(150);
+// Well before the set-up at one second: the warm-up takes some twenty frames.
+constexpr float kWarmUpDelaySeconds = 0.1f;
+constexpr float kFallbackFrameSeconds = 1.0f / 60.0f;
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
@@ -183,6 +193,23 @@ void GamePlay::onEnter() {
         eng::log("GamePlay: the pre-game splash could not be built");
         isSplashShowing = false;
     }
+    // The splash is up for the second before the set-up: the files the set-up
+    // and the first over need are read meanwhile, a little each frame. The
+    // scene's first frames are left to the launch or the scene change that
+    // brought it.
+    _warmUp = makeAssetWarmUp();
+    _warmUpSeconds = kWarmUpDelaySeconds;
+    schedule(
+        [this](float dt) {
+            const float frame = dt > 0.0f ? dt : kFallbackFrameSeconds;
+            // A frame to spare: the set-up's timer may come a frame early.
+            const float framesToSetUp = (kSetUpDelaySeconds - _warmUpSeconds) / frame - 1.0f;
+            _warmUpSeconds += frame;
+            const size_t framesLeft = framesToSetUp > 1.0f ? static_cast<size_t>(framesToSetUp) : 1;
+            if (_warmUp && _warmUp->runFrame(kWarmUpBudget, framesLeft)) return;
+            unschedule(kWarmUpKey);
+        },
+        0.0f, eng::Scheduler::kRepeatForever, kWarmUpDelaySeconds, kWarmUpKey);
     if (gameType) gameType->onEnter(this);
 }
 
@@ -221,6 +248,7 @@ void GamePlay::onExit() {
     forgetNodes();
     eng::safeRelease(gameLayer);
     eng::safeRelease(delayUtility);
+    _warmUp.reset();
     // The game type must not outlive the scene's time on the stage.
     delete gameType;
     gameType = nullptr;

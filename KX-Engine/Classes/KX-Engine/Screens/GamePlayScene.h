@@ -8,6 +8,7 @@
 // GamePlayDelivery.cpp (one delivery), GamePlaySetup.cpp (set-up, stadium,
 // characters), GamePlayLayout.cpp (controls, timing bar, pause buttons) and
 // GamePlayEnd.cpp (pause, restart, regain and match end).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class WDSpinWheelLayer;
 class GameState;
 class GameType;
 class MatchStartData;
+class MatchWarmUp;
 class Player;
 class UIOverlay;
 struct BallOutput;
@@ -100,6 +102,20 @@ public:
     void setStumps(bool force);
     // The controls layout the scene uses for the stored setting ("auto" is laid out as classic).
     static controlsType layoutControlsType();
+    // The tap items' picture names before their layout suffix, for the level's button art.
+    std::string tapArtBase() const;
+    // Whether the level shows the timing bar.
+    bool isTimingBarShown() const;
+    // Every picture the controls, the timing bar and the pause items of this match use.
+    std::vector<std::string> controlPictureFiles() const;
+    // The stadium's pictures, as the set-up loads them.
+    std::vector<std::string> stadiumPictureFiles() const;
+    // The files the set-up and the first over read, queued to be read while the splash is up.
+    std::unique_ptr<MatchWarmUp> makeAssetWarmUp() const;
+    // The warm-up of this time on the stage, or null once the scene has left it.
+    const MatchWarmUp* assetWarmUp() const { return _warmUp.get(); }
+    // The set-up comes this long after the scene enters the stage, under the pre-game splash.
+    static constexpr float kSetUpDelaySeconds = 1.0f;
 
     // ---- One delivery ----
     void bowlerThrownBall(eng::EventCustom* event);
@@ -319,5 +335,7 @@ private:
     void clearPlayFlags();
 
     std::vector<eng::EventListenerCustom*> _listeners;
+    std::unique_ptr<MatchWarmUp> _warmUp;
+    float _warmUpSeconds = 0.0f;  // since the scene entered, as the warm-up counts its frames
     bool _tapMenuEnabled = false;
 };

@@ -1,18 +1,29 @@
 // GamePlay: the set-up one second after entering the stage, and the stadium
 // with its pictures and characters.
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/Widgets/ScrollLayer.h"
+#include "Classes/TeamManager/CPlayerData.h"
 #include "Classes/TeamManager/CStadium.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Batsman.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Bowler.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Fielder.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/ScoreResultAnimator.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Umpire.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/BowlerIntro.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/BowlingScorecard.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/HUDReadouts.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PaginationMenu.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PartnershipBattingScorecard.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/MatchWarmUp.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -40,9 +51,15 @@ const FielderPlace kFielderPlaces[] = {
     {0.8f, FIELDER_POSITION_COVER, 845.0f, -15.0f},
 };
 
+const char* const kStadiumFolder = "Stadium/";
+const char* const kFootworkPicture = "GRAPHIC_Footwork_Indicator.png";
+const char* const kBowlingStumpsPrefix = "Bowling_";
+const char* const kBattingStumpsPrefix = "Batting_";
+const char* const kBrokenStumpsPrefix = "Batting_Broken_";
+
 // A stadium picture centred at its offset from the stadium layer's centre; null (logged) when it is missing.
 eng::Sprite* addPicture(eng::Node* stadiumLayer, const std::string& file, float dy, int zOrder) {
-    eng::Sprite* picture = eng::Sprite::create("Stadium/" + file);
+    eng::Sprite* picture = eng::Sprite::create(kStadiumFolder + file);
     if (!picture) {
         eng::log("GamePlay::setupStadium: no picture \"Stadium/%s\"", file.c_str());
         return nullptr;
@@ -86,15 +103,15 @@ void GamePlay::setupStadium() {
     addPicture(stadiumLayer, venue.getSightScreenBGImageFile(), 203.0f, 0);
     fenceBackground = addPicture(stadiumLayer, venue.getFenceBGImageFile(), 79.0f, 0);
     addPicture(stadiumLayer, venue.getPitchBGImageFile(), 146.0f, 0);
-    footworkIndicator = addPicture(stadiumLayer, "GRAPHIC_Footwork_Indicator.png", -390.0f, 0);
+    footworkIndicator = addPicture(stadiumLayer, kFootworkPicture, -390.0f, 0);
     if (footworkIndicator) footworkIndicator->setOpacity(0);
 
     umpire = Umpire::create(venue.getBallColorString());
     if (umpire) stadiumLayer->addChild(umpire, kUmpireZOrder);
 
-    bowlingStumps = addPicture(stadiumLayer, "Bowling_" + venue.getStumpsBGImageFile(), 11.0f, 2);
+    bowlingStumps = addPicture(stadiumLayer, kBowlingStumpsPrefix + venue.getStumpsBGImageFile(), 11.0f, 2);
     // The bowled effect shows this picture mid-delivery: have it loaded beforehand.
-    const std::string brokenStumps = "Stadium/Batting_Broken_" + venue.getStumpsBGImageFile();
+    const std::string brokenStumps = kStadiumFolder + (kBrokenStumpsPrefix + venue.getStumpsBGImageFile());
     eng::TextureCache* textures = eng::Director::getInstance()->getTextureCache();
     textures->addImage(brokenStumps);
     setupAllFielders(stadiumLayer);
@@ -124,7 +141,7 @@ void GamePlay::setupStadium() {
     }
     if (gameState) gameState->setStrikerFigure(batsman);
 
-    battingStumps = addPicture(stadiumLayer, "Batting_" + venue.getStumpsBGImageFile(), -318.0f, 5);
+    battingStumps = addPicture(stadiumLayer, kBattingStumpsPrefix + venue.getStumpsBGImageFile(), -318.0f, 5);
     textures->addImage(brokenStumps);
 
     createScoreResultAnimator();
@@ -180,4 +197,67 @@ void GamePlay::resetCharacterAnimations(bool strikerToDefaultPose) {
         if (strikerToDefaultPose) batsman->setBatsmanToDefaultPose();
     }
     if (umpire) umpire->resetUmpireAnimation();
+}
+
+std::vector<std::string> GamePlay::stadiumPictureFiles() const {
+    const CStadium venue = stadium();
+    const std::string stumps = venue.getStumpsBGImageFile();
+    std::vector<std::string> files;
+    for (const std::string& file :
+         {venue.getSkyBGImageFile(), venue.getStadiumBGImageFile(), venue.getFieldBGImageFile(),
+          venue.getSightScreenBGImageFile(), venue.getFenceBGImageFile(), venue.getPitchBGImageFile(),
+          std::string(kFootworkPicture), kBowlingStumpsPrefix + stumps, kBrokenStumpsPrefix + stumps,
+          kBattingStumpsPrefix + stumps})
+        files.push_back(kStadiumFolder + file);
+    return files;
+}
+
+std::unique_ptr<MatchWarmUp> GamePlay::makeAssetWarmUp() const {
+    auto warmUp = std::make_unique<MatchWarmUp>();
+    for (const std::string& file : stadiumPictureFiles()) warmUp->addPicture(file);
+    const auto skeleton = [&warmUp](const std::string& name, float scale) {
+        warmUp->addSkeleton(name + ".json", name + ".atlas", scale);
+    };
+    skeleton(Umpire::kSkeletonName, 1.0f);
+    for (const FielderPlace& place : kFielderPlaces) skeleton(Fielder::kSkeletonName, place.scale);
+    skeleton(Bowler::kSkeletonName, 1.0f);
+    skeleton(Batsman::kNonStrikerSkeletonName, 1.0f);
+    skeleton(Batsman::kStrikerSkeletonName, 1.0f);
+    skeleton(ScoreResultAnimator::kSkeletonName, 1.0f);
+    const e_BallColor ballColor = Ball::ballColorNamed(stadium().getBallColorString());
+    for (int kind = 0; kind < Ball::OBJECT_KIND_COUNT; ++kind)
+        warmUp->addTimeline(Ball::animationFileFor(static_cast<Ball::ObjectKind>(kind), ballColor));
+    for (const std::string& file : controlPictureFiles()) warmUp->addPicture(file);
+    // The HUD on the pause items and the first over's pager.
+    warmUp->addStep([] { packagedBowlCodes(); });
+    for (const std::string& file : hudreadouts::bowlerRatingPictureFiles()) warmUp->addPicture(file);
+    warmUp->addSkeleton(PartnershipBattingScorecard::kAvatarSkeleton, PartnershipBattingScorecard::kAvatarAtlas, 1.0f);
+    for (const char* layout : {PaginationMenu::kLayoutName, PartnershipBattingScorecard::kLayoutName,
+                               BowlerIntro::kLayoutName, BowlingScorecard::kLayoutName})
+        warmUp->addLayout(layout);
+    // The first over's cards: the bowler's pictures (he is chosen when the match starts), the
+    // highlight of his row, the page dots.
+    MatchWarmUp* steps = warmUp.get();
+    const std::string ballColour = stadium().getBallColorString();
+    const bool ratesBowlers = matchStartData && matchStartData->isBowlerRatingEnabled();
+    warmUp->addStep([steps, ballColour, ratesBowlers] {
+        Player* bowler = TManager::getInstance()->getHudCurrentBolwer();
+        CPlayerData* data = bowler ? bowler->getPlayerData() : nullptr;
+        eng::Dictionary* codes = packagedBowlCodes();
+        auto* entry = data && codes ? codes->get<eng::Dictionary>(data->getBowlStyle(false)) : nullptr;
+        if (!entry) return;
+        const BowlerIntro::BowlerPictures pictures =
+            BowlerIntro::picturesFor(entry, data->getBowlHand() == "left", ballColour);
+        for (const std::string& file : pictures.hold) steps->addPicture(file);
+        steps->addPicture(pictures.movement);
+        steps->addPicture(pictures.pace);
+        if (ratesBowlers && data->getBowlRating() != 0)
+            steps->addPicture(std::string(BowlerIntro::kPictureFolder) + BowlerIntro::kRatingBadge);
+    });
+    if (matchStartData)
+        if (const char* highlight = BowlingScorecard::highlightPictureFor(matchStartData->getScorecardType()))
+            warmUp->addPicture(highlight);
+    warmUp->addPicture(ScrollLayer::kPopupDotSelected);
+    warmUp->addPicture(ScrollLayer::kPopupDotUnselected);
+    return warmUp;
 }

@@ -1,0 +1,159 @@
+// The match's files read ahead while the pre-game splash is up: the frame
+// that builds the stadium and the characters, and the first over's pager,
+// then find every skeleton, ball flight, document, layout entry and set-up
+// picture in the engine's caches. The warm-up itself skips what is missing
+// without a word and holds its pictures until it goes.
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/KXScreensManager.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/MatchWarmUp.h"
+#include "engine/Director.h"
+#include "engine/Ref.h"
+#include "engine/SkeletonDataCache.h"
+#include "engine/TextureCache.h"
+#include "engine/TimelineAssetCache.h"
+#include "engine/internal/FileReadObserver.h"
+#include "match/InMatchFixture.h"
+
+namespace {
+
+using matchtest::InMatchFixture;
+using matchtest::LevelShape;
+
+const std::string kPictures = std::string(KX_SOURCE_DIR) + "/tests/engine/fixtures/pictures/";
+
+class MatchWarmUpTest : public InMatchFixture {
+protected:
+    void SetUp() override {
+        InMatchFixture::SetUp();
+        // Made at the launch in the game: its sound tables are not the match's to read.
+        KXSoundManager::sharedManager();
+        eng::setFileReadObserver([this](const std::string& path) {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _read.push_back(path);
+        });
+    }
+    void TearDown() override {
+        eng::setFileReadObserver(nullptr);
+        InMatchFixture::TearDown();
+    }
+    std::vector<std::string> takeReads() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        std::vector<std::string> read;
+        read.swap(_read);
+        return read;
+    }
+    static eng::TextureCache* textures() { return eng::Director::getInstance()->getTextureCache(); }
+
+    std::mutex _mutex;
+    std::vector<std::string> _read;
+};
+
+TEST_F(MatchWarmUpTest, TheSetUpFrameAndTheFirstPagerReadNothingTheSplashDidNotRead) {
+    // As on the first match after a launch: nothing of the match is cached.
+    eng::Director::getInstance()->purgeCachedData();
+    GamePlay* scene = startScene(LevelShape());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->assetWarmUp(), nullptr);
+
+    // Frame by frame until the set-up has built the stadium.
+    size_t picturesBefore = 0;
+    size_t stepsBefore = 0;
+    std::vector<std::string> readInSetUp;
+    for (int frame = 0; frame < 120 && !scene->gameLayer; ++frame) {
+        takeReads();
+        picturesBefore = textures()->getTextureCount();
+        stepsBefore = scene->assetWarmUp()->pendingSteps();
+        eng::Director::getInstance()->stepFrame();
+        readInSetUp = takeReads();
+    }
+    ASSERT_NE(scene->gameLayer, nullptr);
+    ASSERT_NE(scene->batsman, nullptr);
+    EXPECT_EQ(stepsBefore, 0u) << "the warm-up was not over before the set-up";
+    EXPECT_TRUE(readInSetUp.empty()) << readInSetUp.front();
+    EXPECT_EQ(textures()->getTextureCount(), picturesBefore) << "the set-up loaded pictures of its own";
+    EXPECT_EQ(eng::SkeletonDataCache::getInstance()->readingCount(), 0u);
+
+    const size_t entriesBefore = KXScreensManager::sharedManager()->builtEntryCount();
+    const size_t picturesBeforePager = textures()->getTextureCount();
+    ASSERT_TRUE(stepUntil([scene] { return scene->isPaginationMenuShown(); }, 60));
+    const std::vector<std::string> readForPager = takeReads();
+    EXPECT_TRUE(readForPager.empty()) << readForPager.front();
+    EXPECT_EQ(KXScreensManager::sharedManager()->builtEntryCount(), entriesBefore);
+    EXPECT_EQ(textures()->getTextureCount(), picturesBeforePager) << "the pager loaded pictures of its own";
+}
+
+class MatchWarmUpStepsTest : public kxtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        useSearchPaths({kPictures});
+    }
+    static eng::TextureCache* textures() { return eng::Director::getInstance()->getTextureCache(); }
+};
+
+TEST_F(MatchWarmUpStepsTest, MissingFilesAreSkippedSilentlyAndPicturesAreHeldUntilItGoes) {
+    auto warmUp = std::make_unique<MatchWarmUp>();
+    int plain = 0;
+    warmUp->addPicture("missing.png");
+    warmUp->addPicture("");
+    warmUp->addSkeleton("missing.json", "missing.atlas", 1.0f);
+    warmUp->addTimeline("missing.gaf");
+    warmUp->addPicture("rgb_3x2.png");
+    warmUp->addStep([&plain] { ++plain; });
+    EXPECT_EQ(warmUp->pendingSteps(), 6u);
+
+    // No budget and frames to spare: one step a frame. Two frames left: half of
+    // what is left, rounded up (the skeleton's step queues the readings' wait
+    // behind the rest). The last frame: all of it.
+    EXPECT_TRUE(warmUp->runFrame(std::chrono::microseconds(0), 100));
+    EXPECT_EQ(warmUp->pendingSteps(), 5u);
+    EXPECT_TRUE(warmUp->runFrame(std::chrono::microseconds(0), 2));
+    EXPECT_EQ(warmUp->pendingSteps(), 3u);
+    EXPECT_FALSE(warmUp->runFrame(std::chrono::microseconds(0), 1));
+    EXPECT_EQ(warmUp->pendingSteps(), 0u);
+    EXPECT_EQ(plain, 1);
+    EXPECT_TRUE(logs->lines().empty()) << logs->lines().front();
+    EXPECT_EQ(eng::SkeletonDataCache::getInstance()->count(), 0u);
+    EXPECT_EQ(eng::TimelineAssetCache::getInstance()->count(), 0u);
+    EXPECT_EQ(warmUp->heldPictureCount(), 1u);
+
+    // Unused by any node, the picture stays while the warm-up holds it.
+    eng::AutoreleasePool::drainAll();
+    textures()->removeUnusedTextures();
+    EXPECT_EQ(textures()->getTextureCount(), 1u);
+    warmUp.reset();
+    textures()->removeUnusedTextures();
+    EXPECT_EQ(textures()->getTextureCount(), 0u);
+}
+
+TEST_F(MatchWarmUpStepsTest, SkeletonReadingsAreWaitedForLastAndWhollyInTheFrameBeforeTheSetUp) {
+    const std::string folder = kxtest::makeTempDir();
+    kxtest::writeFile(folder + "hero.json", R"({"bones": [{"name": "root"}], "slots": [], "animations": {}})");
+    kxtest::writeFile(folder + "hero.atlas", "hero.png\n");
+    useSearchPaths({folder});
+    MatchWarmUp warmUp;
+    warmUp.addSkeleton("hero.json", "hero.atlas", 1.0f);
+    warmUp.addSkeleton("hero.json", "hero.atlas", 0.5f);
+    bool after = false;
+    warmUp.addStep([&after] { after = true; });
+
+    // The readings do not hold up the step behind them; the last frame waits for them.
+    EXPECT_TRUE(warmUp.runFrame(std::chrono::microseconds(0), 100));
+    EXPECT_TRUE(warmUp.runFrame(std::chrono::microseconds(0), 100));
+    EXPECT_TRUE(warmUp.runFrame(std::chrono::microseconds(0), 100));
+    EXPECT_TRUE(after);
+    EXPECT_FALSE(warmUp.runFrame(std::chrono::microseconds(0), 1));
+    EXPECT_EQ(warmUp.pendingSteps(), 0u);
+    EXPECT_EQ(eng::SkeletonDataCache::getInstance()->readingCount(), 0u);
+    EXPECT_EQ(eng::SkeletonDataCache::getInstance()->count(), 2u);
+    kxtest::removeTree(folder);
+}
+
+}  // namespace
