@@ -11,13 +11,16 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/internal/InputInjector.h"
+#include "host/HostSession.h"
+#include "host/MatchPlay.h"
+#include "host/PostGameDriver.h"
+#include "host/SaveReport.h"
 #include "host/ScreenView.h"
 
 namespace host {
 
 namespace {
 
-constexpr int kNetworkWaitMs = 100;
 // A minute of frames: enough for any card, popup or ball to come.
 constexpr long kAwaitFrames = 3600;
 
@@ -93,6 +96,37 @@ bool parseCommand(const std::string& text, int line, ScriptCommand& command, std
             if (!end || *end != '\0' || command.frames < 0) return fail("await needs a frame count");
         }
         command.kind = ScriptCommand::Kind::Await;
+    } else if (verb == "play") {
+        command.kind = ScriptCommand::Kind::Play;
+        std::istringstream parts(rest);
+        std::string option;
+        while (parts >> option) {
+            std::string value;
+            parts >> value;
+            char* end = nullptr;
+            const long number = std::strtol(value.c_str(), &end, 10);
+            const bool whole = !value.empty() && end && *end == '\0';
+            if (option == "early" && whole && number >= -30 && number <= 30) {
+                command.tapEarly = static_cast<int>(number);
+            } else if (option == "miss" && whole && number >= 1) {
+                command.missFrom = static_cast<int>(number);
+            } else if (option == "balls" && whole && number >= 1) {
+                command.balls = number;
+            } else if (option == "regain" && (value == "video" || value == "skip")) {
+                command.regainByVideo = value == "video";
+            } else {
+                return fail("play takes early N (-30 to 30), miss N, balls N and regain video|skip");
+            }
+        }
+    } else if (verb == "prompts" || verb == "older-scenes" || verb == "summary") {
+        if (!rest.empty()) return fail(verb + " takes nothing");
+        command.kind = verb == "prompts"        ? ScriptCommand::Kind::Prompts
+                       : verb == "older-scenes" ? ScriptCommand::Kind::OlderScenes
+                                                : ScriptCommand::Kind::Summary;
+    } else if (verb == "chapter") {
+        if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return fail("chapter needs one name");
+        command.kind = ScriptCommand::Kind::Chapter;
+        command.name = rest;
     } else {
         return fail("unknown command \"" + verb + "\"");
     }
@@ -122,6 +156,21 @@ std::string describe(const ScriptCommand& c) {
             return "open " + c.name;
         case ScriptCommand::Kind::Await:
             return "await " + c.name + " " + std::to_string(c.frames);
+        case ScriptCommand::Kind::Play: {
+            std::string text = "play early " + std::to_string(c.tapEarly);
+            if (c.missFrom > 0) text += " miss " + std::to_string(c.missFrom);
+            if (c.regainByVideo) text += " regain video";
+            if (c.balls > 0) text += " balls " + std::to_string(c.balls);
+            return text;
+        }
+        case ScriptCommand::Kind::Prompts:
+            return "prompts";
+        case ScriptCommand::Kind::OlderScenes:
+            return "older-scenes";
+        case ScriptCommand::Kind::Chapter:
+            return "chapter " + c.name;
+        case ScriptCommand::Kind::Summary:
+            return "summary";
     }
     return "";
 }
@@ -203,11 +252,7 @@ bool PlayerScript::execute(const ScriptCommand& c) {
         case ScriptCommand::Kind::Wait: {
             eng::Director* director = eng::Director::getInstance();
             for (long i = 0; i < c.frames && !director->hasEnded(); ++i) {
-                // Frames take no time here: a frame waits (bounded) for the
-                // requests in flight, as a player would wait for the answer.
-                eng::HttpClient* http = eng::HttpClient::getInstance();
-                if (http->pendingRequestCount() > 0) http->waitForIdle(kNetworkWaitMs);
-                director->stepFrame();
+                stepFrame();
                 ++_frames;
                 refresh();
             }
@@ -217,7 +262,7 @@ bool PlayerScript::execute(const ScriptCommand& c) {
             eng::Director* director = eng::Director::getInstance();
             for (long i = 0; i < c.frames && !director->hasEnded(); ++i) {
                 if (ScreenView::findButton(c.name)) return true;
-                director->stepFrame();
+                stepFrame();
                 ++_frames;
                 refresh();
             }
@@ -225,14 +270,42 @@ bool PlayerScript::execute(const ScriptCommand& c) {
             eng::log("script: line %d: no button \"%s\" showed within %ld frames", c.line, c.name.c_str(), c.frames);
             return false;
         }
+        case ScriptCommand::Kind::Play: {
+            PlayChoices choices;
+            choices.tapEarly = c.tapEarly;
+            choices.missFrom = c.missFrom;
+            choices.regainByVideo = c.regainByVideo;
+            choices.deliveries = c.balls;
+            return playRunningMatch(choices, _view);
+        }
+        case ScriptCommand::Kind::Prompts:
+            answerPrompts(_view);
+            return true;
+        case ScriptCommand::Kind::OlderScenes:
+            return openOlderMainScene();
+        case ScriptCommand::Kind::Chapter:
+            printChapter(c.name);
+            return true;
+        case ScriptCommand::Kind::Summary:
+            printSummary();
+            return true;
     }
     return false;
 }
 
-int PlayerScript::run(const std::vector<ScriptCommand>& commands) {
+bool PlayerScript::hasChapter(const std::vector<ScriptCommand>& commands, const std::string& name) {
+    for (const ScriptCommand& command : commands)
+        if (command.kind == ScriptCommand::Kind::Chapter && command.name == name) return true;
+    return false;
+}
+
+int PlayerScript::run(const std::vector<ScriptCommand>& commands, const std::string& fromChapter) {
     int failures = 0;
     refresh();
+    bool reached = fromChapter.empty();
     for (const ScriptCommand& command : commands) {
+        if (!reached) reached = command.kind == ScriptCommand::Kind::Chapter && command.name == fromChapter;
+        if (!reached) continue;
         if (eng::Director::getInstance()->hasEnded()) break;
         if (_view) _view->note(describe(command));
         if (!execute(command)) ++failures;
