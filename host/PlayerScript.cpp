@@ -253,7 +253,6 @@ bool PlayerScript::execute(const ScriptCommand& c) {
             eng::Director* director = eng::Director::getInstance();
             for (long i = 0; i < c.frames && !director->hasEnded(); ++i) {
                 stepFrame();
-                ++_frames;
                 refresh();
             }
             return true;
@@ -263,7 +262,6 @@ bool PlayerScript::execute(const ScriptCommand& c) {
             for (long i = 0; i < c.frames && !director->hasEnded(); ++i) {
                 if (ScreenView::findButton(c.name)) return true;
                 stepFrame();
-                ++_frames;
                 refresh();
             }
             if (ScreenView::findButton(c.name)) return true;
@@ -301,6 +299,9 @@ bool PlayerScript::hasChapter(const std::vector<ScriptCommand>& commands, const 
 
 int PlayerScript::run(const std::vector<ScriptCommand>& commands, const std::string& fromChapter) {
     int failures = 0;
+    // Every frame stepped while the script runs, by a wait or by a match
+    // played, a prompt answered or a scene opened.
+    const uint64_t firstFrame = eng::Director::getInstance()->getTotalFrames();
     refresh();
     bool reached = fromChapter.empty();
     for (const ScriptCommand& command : commands) {
@@ -311,6 +312,7 @@ int PlayerScript::run(const std::vector<ScriptCommand>& commands, const std::str
         if (!execute(command)) ++failures;
         refresh();
     }
+    _frames = static_cast<long>(eng::Director::getInstance()->getTotalFrames() - firstFrame);
     return failures;
 }
 

@@ -73,6 +73,7 @@ public:
     int run(const std::vector<ScriptCommand>& commands, const std::string& fromChapter = "");
     // Whether the commands hold that chapter.
     static bool hasChapter(const std::vector<ScriptCommand>& commands, const std::string& name);
+    // The frames the last run stepped, by any command.
     long framesStepped() const { return _frames; }
 
 private:

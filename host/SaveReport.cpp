@@ -52,6 +52,17 @@ std::string attributesOf(const std::string& teamText) {
     return out.empty() ? "no featured batsmen" : out;
 }
 
+// The endless partnership's standing of the team file: its high scores live
+// there, not in the level record (which books no record for it).
+std::string partnershipOf(const std::string& teamText) {
+    Json::Value root;
+    if (!readJson(teamText, root) || !root["team_stats"].isObject()) return "no team stats";
+    const Json::Value& stats = root["team_stats"];
+    return "high score " + text(stats, "infinite_high_score_all_time") + " (this week " +
+           text(stats, "infinite_high_score_weekly") + "), latest " + text(stats, "latest_score") + ", longest run " +
+           text(stats, "longest_run") + " balls";
+}
+
 }  // namespace
 
 std::string saveFileDigest(const std::string& saveText) {
@@ -110,6 +121,7 @@ void printSummary() {
              save->getPartnershipsPlayed(), save->getUserId());
     const std::string digest = saveFileDigest(fileText(kSaveFileName));
     eng::log("host: summary: save file: %s", digest.empty() ? "none" : digest.c_str());
+    eng::log("host: summary: endless partnership: %s", partnershipOf(fileText(kTeamFileName)).c_str());
     eng::log("host: summary: attributes (timing/power/speed/style): %s", attributesOf(fileText(kTeamFileName)).c_str());
 }
 

@@ -297,7 +297,10 @@ int main(int argc, char** argv) {
         ++stepped;
         view.refresh();
     }
-    eng::log("host: %ld frames stepped (%.3f s of frame time)%s", stepped, director->getTotalTime(),
+    // The count is the whole run's (launch, tutorial, matches, script and the
+    // frames after them), the frame time too.
+    eng::log("host: %llu frames stepped, %ld of them by --frames (%.3f s of frame time)%s",
+             static_cast<unsigned long long>(director->getTotalFrames()), stepped, director->getTotalTime(),
              director->hasEnded() ? ", the director ended"
              : settled            ? ", the match and the screens after it are done"
                                   : "");
