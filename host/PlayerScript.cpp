@@ -11,6 +11,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/internal/InputInjector.h"
+#include "host-app/HostApp.h"
 #include "host/HostSession.h"
 #include "host/MatchPlay.h"
 #include "host/PostGameDriver.h"
@@ -123,6 +124,12 @@ bool parseCommand(const std::string& text, int line, ScriptCommand& command, std
         command.kind = verb == "prompts"        ? ScriptCommand::Kind::Prompts
                        : verb == "older-scenes" ? ScriptCommand::Kind::OlderScenes
                                                 : ScriptCommand::Kind::Summary;
+    } else if (verb == "java") {
+        std::istringstream parts(rest);
+        std::string extra;
+        parts >> command.name >> command.text >> extra;
+        if (command.text.empty() || !extra.empty()) return fail("java needs a method and one answer");
+        command.kind = ScriptCommand::Kind::Java;
     } else if (verb == "chapter") {
         if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return fail("chapter needs one name");
         command.kind = ScriptCommand::Kind::Chapter;
@@ -131,6 +138,19 @@ bool parseCommand(const std::string& text, int line, ScriptCommand& command, std
         return fail("unknown command \"" + verb + "\"");
     }
     return true;
+}
+
+// What the Java side's stand-in answers from now on; false (logged) for a
+// method it does not have or an answer that does not fit it.
+bool setJavaAnswer(const ScriptCommand& c) {
+    hostapp::StaticMethodRegistry& registry = hostapp::HostApp::getInstance()->registry();
+    const bool set = c.text == "default"                     ? registry.clearAnswer(c.name)
+                     : c.text == "true" || c.text == "false" ? registry.setBoolean(c.name, c.text == "true")
+                                                             : registry.setText(c.name, c.text);
+    if (!set)
+        eng::log("script: line %d: the Java side has no method \"%s\" that answers \"%s\"", c.line, c.name.c_str(),
+                 c.text.c_str());
+    return set;
 }
 
 std::string describe(const ScriptCommand& c) {
@@ -171,6 +191,8 @@ std::string describe(const ScriptCommand& c) {
             return "chapter " + c.name;
         case ScriptCommand::Kind::Summary:
             return "summary";
+        case ScriptCommand::Kind::Java:
+            return "java " + c.name + " " + c.text;
     }
     return "";
 }
@@ -287,6 +309,8 @@ bool PlayerScript::execute(const ScriptCommand& c) {
         case ScriptCommand::Kind::Summary:
             printSummary();
             return true;
+        case ScriptCommand::Kind::Java:
+            return setJavaAnswer(c);
     }
     return false;
 }

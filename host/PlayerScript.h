@@ -29,6 +29,11 @@
 //                     script from there
 //   summary           prints the balance, the stars, the unlocked count and a
 //                     summary of the save file
+//   java METHOD VALUE the Java side's stand-in answers its static METHOD with
+//                     VALUE from now on: true or false for a yes-no method, a
+//                     text otherwise; "default" gives back its usual answer
+//                     (java shouldShowPermissionRationale true: a permission
+//                     denied before; java loadLeaderboardsData login_required)
 // Every frame a script steps waits (bounded) for the Java side's thread and
 // the requests in flight first, so the same script, seed and clock play
 // the same way every time.
@@ -43,7 +48,7 @@ namespace host {
 class ScreenView;
 
 struct ScriptCommand {
-    enum class Kind { Press, Tap, Back, Type, Wait, Open, Await, Play, Prompts, OlderScenes, Chapter, Summary };
+    enum class Kind { Press, Tap, Back, Type, Wait, Open, Await, Play, Prompts, OlderScenes, Chapter, Summary, Java };
     Kind kind = Kind::Wait;
     std::string name;
     std::string text;
