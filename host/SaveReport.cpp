@@ -21,6 +21,7 @@ constexpr const char* kTeamFileName = "userTeamData.json";
 
 std::mutex s_mutex;
 std::string s_lastDigest;
+std::string s_lastTeamDigest;
 
 bool readJson(const std::string& text, Json::Value& root) {
     Json::CharReaderBuilder builder;
@@ -80,19 +81,36 @@ std::string saveFileDigest(const std::string& saveText) {
            " unlocked; booked " + (booked.empty() ? "none" : booked);
 }
 
+std::string teamFileDigest(const std::string& teamText) {
+    Json::Value root;
+    if (!readJson(teamText, root)) return "";
+    return "attributes " + attributesOf(teamText) + "; partnership " + partnershipOf(teamText);
+}
+
 void watchSaveFile() {
     {
         std::lock_guard<std::mutex> lock(s_mutex);
         s_lastDigest = saveFileDigest(fileText(kSaveFileName));
+        s_lastTeamDigest = teamFileDigest(fileText(kTeamFileName));
     }
     eng::setFileWriteObserver([](const std::string&, const std::string& name, const char* bytes, size_t length) {
-        if (name != kSaveFileName) return;
-        const std::string digest = saveFileDigest(std::string(bytes, length));
+        const bool save = name == kSaveFileName;
+        if (!save && name != kTeamFileName) return;
+        const std::string text(bytes, length);
+        const std::string digest = save ? saveFileDigest(text) : teamFileDigest(text);
         std::lock_guard<std::mutex> lock(s_mutex);
-        if (digest == s_lastDigest) return;
-        s_lastDigest = digest;
-        eng::log("host: save file: %s", digest.c_str());
+        std::string& last = save ? s_lastDigest : s_lastTeamDigest;
+        if (digest == last) return;
+        last = digest;
+        eng::log("host: %s file: %s", save ? "save" : "team", digest.c_str());
     });
+}
+
+void printFilesAtTheStart() {
+    const std::string save = saveFileDigest(fileText(kSaveFileName));
+    const std::string team = teamFileDigest(fileText(kTeamFileName));
+    eng::log("host: save file at the start: %s", save.empty() ? "none" : save.c_str());
+    eng::log("host: team file at the start: %s", team.empty() ? "none" : team.c_str());
 }
 
 void stopWatchingSaveFile() { eng::setFileWriteObserver(nullptr); }

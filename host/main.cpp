@@ -14,7 +14,6 @@
 #include "Classes/Managers/ServerSettings.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -241,12 +240,7 @@ int main(int argc, char** argv) {
     if (!caBundle.empty()) ServerSettings::getInstance()->setCaBundlePath(caBundle);
 
     // What a restart finds on disk, then every save put in place.
-    {
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        const std::string digest =
-            host::saveFileDigest(files->getStringFromFile(files->getWritablePath() + "userData.json"));
-        eng::log("host: save file at the start: %s", digest.empty() ? "none" : digest.c_str());
-    }
+    host::printFilesAtTheStart();
     host::watchSaveFile();
     if (!host::launchGame(frameWidth, frameHeight)) return 1;
     host::ScreenView view(detail, showScreen ? stdout : nullptr);
