@@ -6,7 +6,8 @@
 //   over a 20-over match, the 99.9th percentile frame under 50 microseconds
 //   and no frame over 1 millisecond;
 //   a 20-over match simulated at 10,000 times real time or faster;
-//   the heap after 50 matches in one process within 1 MB of the heap after the first.
+//   the heap after 50 matches in one process within 1 MB of the heap after the first;
+//   the whole playthrough played by the host program in under 32 MB of peak memory.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -133,6 +134,16 @@ int main(int argc, char** argv) {
         allMet &= report("memory after 50 matches against the first", figure, growth <= 1024.0);
     } else {
         allMet &= missing("memory after 50 matches against the first");
+    }
+    if (kept.count("BM_Playthrough")) {
+        const auto& counters = kept.at("BM_Playthrough").counters;
+        std::snprintf(figure, sizeof figure,
+                      "%.1f MB peak, %.2f s of CPU (user %.2f, system %.2f): %.2fx (< 32 MB peak)",
+                      counters.at("peak_mb"), counters.at("cpu_s"), counters.at("user_s"), counters.at("system_s"),
+                      counters.at("peak_mb") / 32.0);
+        allMet &= report("the whole playthrough, peak memory", figure, counters.at("peak_mb") < 32.0);
+    } else {
+        allMet &= missing("the whole playthrough, peak memory");
     }
     return allMet ? 0 : 1;
 }

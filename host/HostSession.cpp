@@ -52,6 +52,7 @@
 #include "engine/internal/InputInjector.h"
 #include "host-app/HostApp.h"
 #include "host/MatchDriver.h"
+#include "host/MatchPlay.h"
 #include "host/PostGameDriver.h"
 #include "host/ScreenView.h"
 #include "host/TutorialDriver.h"
@@ -117,7 +118,7 @@ bool launchGame(float frameWidth, float frameHeight) {
 
     // The splash ends by itself once its waits are over.
     const int splashFrames = static_cast<int>(KXAndroidLoadingScreen::kLongestAdWaitSeconds * 60.0f) + 2;
-    for (int frame = 0; frame < splashFrames && !s_app->hasStarted(); ++frame) director->stepFrame();
+    for (int frame = 0; frame < splashFrames && !s_app->hasStarted(); ++frame) stepFrame();
     if (!s_app->hasStarted()) {
         eng::log("host: the splash did not end");
         return false;
@@ -125,8 +126,7 @@ bool launchGame(float frameWidth, float frameHeight) {
     KXShellController* shell = KXShellController::getInstance();
     const int rounds = answerWaitRounds();
     for (int round = 0; round < rounds && shell->getGameDataUtility(); ++round) {
-        eng::HttpClient::getInstance()->waitForIdle(100);
-        director->stepFrame();
+        stepFrame();
     }
     if (shell->getGameDataUtility()) eng::log("host: the game-data update is still running; going on without it");
     // The entry advertisement stands in front of the home screen until it closes.
@@ -136,8 +136,7 @@ bool launchGame(float frameWidth, float frameHeight) {
         return top && top->getScreenName() == SCREEN_ADS;
     };
     for (int frame = 0; frame < 600 && showsAd(); ++frame) {
-        hostapp::HostApp::getInstance()->waitForJavaThread();
-        director->stepFrame();
+        stepFrame();
     }
     if (showsAd()) eng::log("host: the entry advertisement is still showing");
 
@@ -180,58 +179,15 @@ Deliveries tapThenTire(int tapEarly) {
     return deliveries;
 }
 
-// Half a second: what a player takes to read a card.
-constexpr int kLookFrames = 30;
-
-// The narratives a challenge shows before its match, each read and tapped
-// away; false when they were still there after a minute.
-bool dismissNarratives() {
-    KXShellController* shell = KXShellController::getInstance();
-    eng::Director* director = eng::Director::getInstance();
-    for (int frame = 0; frame < 3600 && shell->getLevelNarrativeManager(); ++frame) {
-        eng::Scene* running = director->getRunningScene();
-        KXLevelNarrativeScreen* popup = nullptr;
-        for (eng::Node* child : running ? running->getChildren() : std::vector<eng::Node*>())
-            if (auto* found = dynamic_cast<KXLevelNarrativeScreen*>(child)) popup = found;
-        eng::Node* button = popup ? popup->getElement(KXNarrativeCard::kButtonName) : nullptr;
-        eng::Node* item = button ? button->getChildByName(KXLayoutManager::kMenuItemName) : nullptr;
-        if (item && frame % kLookFrames == kLookFrames - 1) {
-            eng::Label* text = popup->getBodyLabel();
-            eng::log("host: before the match: \"%s\"; the player taps %s", text ? text->getString().c_str() : "",
-                     KXNarrativeCard::kButtonName);
-            eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(item));
-        }
-        director->stepFrame();
-    }
-    if (!shell->getLevelNarrativeManager()) return true;
-    eng::log("host: the narratives before the match were not dismissed");
-    return false;
-}
-
 // Plays the match `launch` starts with those answers to its deliveries, and
 // reports every ball and the end record.
 bool playLaunchedMatch(const std::string& id, const Deliveries& deliveries, const std::function<void()>& launch) {
     autoplay::MatchDriver driver(deliveries);
-    int reported = 0;
-    driver.onFrame([&reported, &driver](GamePlay*) {
-        if (driver.deliveriesPlayed() == reported) return;
-        reported = driver.deliveriesPlayed();
-        Match* match = Match::getInstance();
-        eng::log("host: ball %d: %u/%u after %u balls", reported, match->getMatchScore(), match->getWicketsFallen(),
-                 match->getBallsPlayed());
-    });
-    // What the player reads on the HUD once each ball is closed.
-    driver.onBallCompleted([](const autoplay::HudReading& hud) {
-        if (!hud.present) return;
-        std::string over;
-        for (const std::string& ball : hud.currentOver) over += "[" + ball + "]";
-        eng::log("host: HUD: %s | %s | %s %s | %s", hud.score.c_str(), hud.overs.c_str(), hud.rateCaption.c_str(),
-                 hud.rateValue.c_str(), over.c_str());
-    });
+    reportBallByBall(driver);
     GamePlay* earlier = autoplay::MatchDriver::scene();
     launch();
     if (!dismissNarratives()) return false;
-    eng::Director::getInstance()->stepFrame();  // the match scene replaces the running one
+    stepFrame();  // the match scene replaces the running one
     GamePlay* scene = autoplay::MatchDriver::scene();
     if (!scene || scene == earlier) {
         eng::log("host: the match of level \"%s\" could not start (its level type is not playable yet)", id.c_str());
@@ -241,14 +197,7 @@ bool playLaunchedMatch(const std::string& id, const Deliveries& deliveries, cons
         eng::log("host: the match did not end");
         return false;
     }
-    const autoplay::EndNumbers& end = driver.end();
-    eng::log("host: match over: %u runs for %u wickets from %u balls (%u fours, %u sixes, %u dot balls)", end.score,
-             end.wickets, end.balls, end.fours, end.sixes, end.dots);
-    eng::log(
-        "host: end record: level type %d; %u singles, %u twos, %u threes, %u boundaries; %u consecutive sixes, %u "
-        "consecutive boundaries, %u perfect overs; %zu batsmen, %zu ball-by-ball entries",
-        end.levelType, end.singles, end.twos, end.threes, end.boundaries, end.consecutiveSixes,
-        end.consecutiveBoundaries, end.perfectOvers, end.batsmen, end.slogEntries);
+    reportMatchEnd(driver.end());
     return true;
 }
 
@@ -281,7 +230,7 @@ void returnToShell() {
         }
     }
     if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
-    eng::Director::getInstance()->stepFrame();
+    stepFrame();
 }
 
 bool isTutorialRunning() {
@@ -300,7 +249,7 @@ bool playTutorial(ScreenView* view) {
         if (view) view->refresh();
     });
     eng::log("host: a fresh install: the tutorial plays");
-    if (!autoplay::TutorialDriver::running()) eng::Director::getInstance()->stepFrame();
+    if (!autoplay::TutorialDriver::running()) stepFrame();
     if (!driver.playToEnd()) {
         eng::log("host: the tutorial did not end");
         return false;
@@ -405,8 +354,7 @@ bool signInByDevice() {
     const bool sent = shell->loginUserViaDeviceId();
     const int rounds = answerWaitRounds();
     for (int round = 0; sent && round < rounds && !signedIn; ++round) {
-        eng::HttpClient::getInstance()->waitForIdle(100);
-        director->stepFrame();
+        stepFrame();
     }
     director->getEventDispatcher()->removeEventListener(listener);
     CUserData* save = shell->getUserDataControllerObject()->getUserData();
@@ -430,11 +378,11 @@ bool openOlderMainScene() {
         return false;
     }
     director->replaceScene(scene);
-    director->stepFrame();
+    stepFrame();
     KXShellController* shell = KXShellController::getInstance();
     shell->rememberMainScene(main);
     shell->updateLoadingStatus();
-    director->stepFrame();
+    stepFrame();
     shell->showMainMenuWithDelay(0.0f);
     eng::log("host: the older main scene is open with its menu");
     return true;
@@ -455,6 +403,19 @@ int answerWaitRounds() {
     const int clientSeconds = http->getTimeoutForConnect() + http->getTimeoutForRead();
     const int gameSeconds = static_cast<int>(HttpManagerWrapper::kReadTimeout);
     return (std::max(clientSeconds, gameSeconds) + kMarginSeconds) * kRoundsPerSecond;
+}
+
+void waitForThreads() {
+    constexpr int kJavaThreadWaitMs = 5000;
+    constexpr int kMillisecondsPerRound = 100;
+    hostapp::HostApp::getInstance()->waitForJavaThread(kJavaThreadWaitMs);
+    eng::HttpClient* http = eng::HttpClient::getInstance();
+    if (http->pendingRequestCount() > 0) http->waitForIdle(answerWaitRounds() * kMillisecondsPerRound);
+}
+
+void stepFrame() {
+    waitForThreads();
+    eng::Director::getInstance()->stepFrame();
 }
 
 void finish() {

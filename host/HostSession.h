@@ -63,6 +63,14 @@ bool gameHasSettled();
 // answer: at least its connect and read time-outs together, and never less
 // than the game's own read time-out, with a margin.
 int answerWaitRounds();
+// Waits (bounded) until the Java side's stand-in has run everything queued
+// for its thread and every request in flight has been answered, so that what
+// the next frame sees never depends on how fast another thread ran.
+void waitForThreads();
+// One frame of the host: the waits above, then the frame. Every frame the
+// host steps goes through it, so a script with --seed and --clock plays the
+// same way every time.
+void stepFrame();
 // Writes the save and lets the application delegate go.
 void finish();
 

@@ -106,10 +106,29 @@ GamePlay* MatchDriver::scene() {
     return running ? dynamic_cast<GamePlay*>(running->getChildByName("gamePlay")) : nullptr;
 }
 
-bool MatchDriver::playToEnd(int maxFrames) {
+bool MatchDriver::playToEnd(int maxFrames) { return play(maxFrames, nullptr); }
+
+bool MatchDriver::playDeliveries(int count, int maxFrames) {
+    const int target = _next + count;
+    // Stopped once the last one is booked, before the next run-up is noted.
+    return play(maxFrames, [this, target] { return _next >= target && _phase == Phase::AwaitRunUp; }) ||
+           _next >= target;
+}
+
+MatchDriver::Delivery MatchDriver::deliveryFor(int index) const {
+    if (_chooser) return _chooser(index);
+    return index < static_cast<int>(_deliveries.size()) ? _deliveries[static_cast<size_t>(index)] : leave();
+}
+
+bool MatchDriver::play(int maxFrames, const std::function<bool()>& until) {
     int frames = 0;
     int actionsThisFrame = 0;
     while (_endEvents == 0 && frames < maxFrames) {
+        if (until && until()) {
+            // The observers hear of the last delivery closed before the stop.
+            if (_observer) _observer(scene());
+            return false;
+        }
         GamePlay* gamePlay = scene();
         if (_observer) _observer(gamePlay);
         if (gamePlay && actionsThisFrame < 8 && act(gamePlay)) {
@@ -153,8 +172,10 @@ bool MatchDriver::pressGo(PaginationMenu* pager) {
 bool MatchDriver::answerRegainOffer(GamePlay* gamePlay) {
     auto* popup = dynamic_cast<KXBaseLayer*>(gamePlay->getChildByTag(GamePlay::kRegainPopupTag));
     if (!popup) return false;
-    // The player skips the offer; a free regain has no skip button and is taken.
-    for (const char* name : {KXRegainWicketPopup::kSkipName, KXRegainWicketPopup::kFreeName})
+    // The player skips the offer, or watches its video; a free regain has
+    // neither button and is taken.
+    const char* choice = _regainByVideo ? KXRegainWicketPopup::kVideoName : KXRegainWicketPopup::kSkipName;
+    for (const char* name : {choice, KXRegainWicketPopup::kSkipName, KXRegainWicketPopup::kFreeName})
         if (eng::Node* item = shownLayoutButton(popup, name)) return tap(item);
     return false;
 }
@@ -199,8 +220,11 @@ bool MatchDriver::act(GamePlay* gamePlay) {
     if (PaginationMenu* pager = gamePlay->paginationMenu) return pressGo(pager);
     switch (_phase) {
         case Phase::AwaitRunUp:
-            // The run-up's own event releases the ball.
-            if (gamePlay->gamePlayState != STATE_RUN_UP) return false;
+            // The run-up's own event releases the ball; a driver that takes
+            // over a match in flight may come when the ball is already live.
+            if (gamePlay->gamePlayState != STATE_RUN_UP &&
+                (gamePlay->gamePlayState != STATE_BALL_LIVE || gamePlay->isBowlCompleted))
+                return false;
             _phase = Phase::AwaitLive;
             _tapFrame = -1;
             _sawLive = false;
@@ -213,8 +237,7 @@ bool MatchDriver::act(GamePlay* gamePlay) {
                 return true;
             }
             if (gamePlay->gamePlayState != STATE_BALL_LIVE) return false;
-            const Delivery delivery =
-                _next < static_cast<int>(_deliveries.size()) ? _deliveries[static_cast<size_t>(_next)] : leave();
+            const Delivery delivery = deliveryFor(_next);
             if (delivery.kind == Delivery::Kind::Result) {
                 feed(gamePlay, delivery);
                 _phase = Phase::AwaitBooking;

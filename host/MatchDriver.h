@@ -1,12 +1,14 @@
 #pragma once
 // Plays a started match frame by frame, as a player would: it taps the
-// pager's go button as soon as it can be pressed, skips a regain offer, goes
+// pager's go button as soon as it can be pressed, skips a regain offer (or
+// takes it by its video button, when asked to), goes
 // on past a high-score celebration, and spins and stops the target wheel by
 // its buttons (a set target may then replace the one drawn). The bowler's
 // run-up releases each ball and the result banners play on the scene's
 // animator; each delivery gets either a result fed straight to the scene, a
 // tap on the hit side at a chosen frame of the flight, or nothing. Deliveries
-// past the end of the list are left alone.
+// past the end of the list are left alone; a chooser, when set, answers
+// each delivery in the list's place.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -60,6 +62,15 @@ public:
 
     // Steps frames until the end event arrives; false when it did not within the limit.
     bool playToEnd(int maxFrames = 200000);
+    // Steps frames until this many more deliveries have closed or the match
+    // has ended; false when neither happened within the limit.
+    bool playDeliveries(int count, int maxFrames = 200000);
+
+    // Answers each delivery by its number (0 first) in the list's place.
+    void setDeliveryChooser(std::function<Delivery(int)> chooser) { _chooser = std::move(chooser); }
+    // Takes a regain offer by watching its video instead of skipping it,
+    // where the offer shows the video button.
+    void setRegainByVideo(bool byVideo) { _regainByVideo = byVideo; }
 
     // The running match layer, or null.
     static GamePlay* scene();
@@ -86,6 +97,10 @@ public:
 
 private:
     enum class Phase { AwaitRunUp, AwaitLive, AwaitBooking };
+
+    // The frame loop of both plays: until the end event, or until `until` holds.
+    bool play(int maxFrames, const std::function<bool()>& until);
+    Delivery deliveryFor(int index) const;
 
     // One action of an absent part, or false when the scene needs a frame.
     bool act(GamePlay* gamePlay);
@@ -118,6 +133,8 @@ private:
     std::function<void(GamePlay*)> _observer;
     std::function<void()> _stepObserver;
     unsigned _wheelTarget = 0;
+    std::function<Delivery(int)> _chooser;
+    bool _regainByVideo = false;
 };
 
 }  // namespace autoplay

@@ -11,13 +11,17 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/internal/InputInjector.h"
+#include "host-app/HostApp.h"
+#include "host/HostSession.h"
+#include "host/MatchPlay.h"
+#include "host/PostGameDriver.h"
+#include "host/SaveReport.h"
 #include "host/ScreenView.h"
 
 namespace host {
 
 namespace {
 
-constexpr int kNetworkWaitMs = 100;
 // A minute of frames: enough for any card, popup or ball to come.
 constexpr long kAwaitFrames = 3600;
 
@@ -93,10 +97,60 @@ bool parseCommand(const std::string& text, int line, ScriptCommand& command, std
             if (!end || *end != '\0' || command.frames < 0) return fail("await needs a frame count");
         }
         command.kind = ScriptCommand::Kind::Await;
+    } else if (verb == "play") {
+        command.kind = ScriptCommand::Kind::Play;
+        std::istringstream parts(rest);
+        std::string option;
+        while (parts >> option) {
+            std::string value;
+            parts >> value;
+            char* end = nullptr;
+            const long number = std::strtol(value.c_str(), &end, 10);
+            const bool whole = !value.empty() && end && *end == '\0';
+            if (option == "early" && whole && number >= -30 && number <= 30) {
+                command.tapEarly = static_cast<int>(number);
+            } else if (option == "miss" && whole && number >= 1) {
+                command.missFrom = static_cast<int>(number);
+            } else if (option == "balls" && whole && number >= 1) {
+                command.balls = number;
+            } else if (option == "regain" && (value == "video" || value == "skip")) {
+                command.regainByVideo = value == "video";
+            } else {
+                return fail("play takes early N (-30 to 30), miss N, balls N and regain video|skip");
+            }
+        }
+    } else if (verb == "prompts" || verb == "older-scenes" || verb == "summary") {
+        if (!rest.empty()) return fail(verb + " takes nothing");
+        command.kind = verb == "prompts"        ? ScriptCommand::Kind::Prompts
+                       : verb == "older-scenes" ? ScriptCommand::Kind::OlderScenes
+                                                : ScriptCommand::Kind::Summary;
+    } else if (verb == "java") {
+        std::istringstream parts(rest);
+        std::string extra;
+        parts >> command.name >> command.text >> extra;
+        if (command.text.empty() || !extra.empty()) return fail("java needs a method and one answer");
+        command.kind = ScriptCommand::Kind::Java;
+    } else if (verb == "chapter") {
+        if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) return fail("chapter needs one name");
+        command.kind = ScriptCommand::Kind::Chapter;
+        command.name = rest;
     } else {
         return fail("unknown command \"" + verb + "\"");
     }
     return true;
+}
+
+// What the Java side's stand-in answers from now on; false (logged) for a
+// method it does not have or an answer that does not fit it.
+bool setJavaAnswer(const ScriptCommand& c) {
+    hostapp::StaticMethodRegistry& registry = hostapp::HostApp::getInstance()->registry();
+    const bool set = c.text == "default"                     ? registry.clearAnswer(c.name)
+                     : c.text == "true" || c.text == "false" ? registry.setBoolean(c.name, c.text == "true")
+                                                             : registry.setText(c.name, c.text);
+    if (!set)
+        eng::log("script: line %d: the Java side has no method \"%s\" that answers \"%s\"", c.line, c.name.c_str(),
+                 c.text.c_str());
+    return set;
 }
 
 std::string describe(const ScriptCommand& c) {
@@ -122,6 +176,23 @@ std::string describe(const ScriptCommand& c) {
             return "open " + c.name;
         case ScriptCommand::Kind::Await:
             return "await " + c.name + " " + std::to_string(c.frames);
+        case ScriptCommand::Kind::Play: {
+            std::string text = "play early " + std::to_string(c.tapEarly);
+            if (c.missFrom > 0) text += " miss " + std::to_string(c.missFrom);
+            if (c.regainByVideo) text += " regain video";
+            if (c.balls > 0) text += " balls " + std::to_string(c.balls);
+            return text;
+        }
+        case ScriptCommand::Kind::Prompts:
+            return "prompts";
+        case ScriptCommand::Kind::OlderScenes:
+            return "older-scenes";
+        case ScriptCommand::Kind::Chapter:
+            return "chapter " + c.name;
+        case ScriptCommand::Kind::Summary:
+            return "summary";
+        case ScriptCommand::Kind::Java:
+            return "java " + c.name + " " + c.text;
     }
     return "";
 }
@@ -203,12 +274,7 @@ bool PlayerScript::execute(const ScriptCommand& c) {
         case ScriptCommand::Kind::Wait: {
             eng::Director* director = eng::Director::getInstance();
             for (long i = 0; i < c.frames && !director->hasEnded(); ++i) {
-                // Frames take no time here: a frame waits (bounded) for the
-                // requests in flight, as a player would wait for the answer.
-                eng::HttpClient* http = eng::HttpClient::getInstance();
-                if (http->pendingRequestCount() > 0) http->waitForIdle(kNetworkWaitMs);
-                director->stepFrame();
-                ++_frames;
+                stepFrame();
                 refresh();
             }
             return true;
@@ -217,27 +283,60 @@ bool PlayerScript::execute(const ScriptCommand& c) {
             eng::Director* director = eng::Director::getInstance();
             for (long i = 0; i < c.frames && !director->hasEnded(); ++i) {
                 if (ScreenView::findButton(c.name)) return true;
-                director->stepFrame();
-                ++_frames;
+                stepFrame();
                 refresh();
             }
             if (ScreenView::findButton(c.name)) return true;
             eng::log("script: line %d: no button \"%s\" showed within %ld frames", c.line, c.name.c_str(), c.frames);
             return false;
         }
+        case ScriptCommand::Kind::Play: {
+            PlayChoices choices;
+            choices.tapEarly = c.tapEarly;
+            choices.missFrom = c.missFrom;
+            choices.regainByVideo = c.regainByVideo;
+            choices.deliveries = c.balls;
+            return playRunningMatch(choices, _view);
+        }
+        case ScriptCommand::Kind::Prompts:
+            answerPrompts(_view);
+            return true;
+        case ScriptCommand::Kind::OlderScenes:
+            return openOlderMainScene();
+        case ScriptCommand::Kind::Chapter:
+            printChapter(c.name);
+            return true;
+        case ScriptCommand::Kind::Summary:
+            printSummary();
+            return true;
+        case ScriptCommand::Kind::Java:
+            return setJavaAnswer(c);
     }
     return false;
 }
 
-int PlayerScript::run(const std::vector<ScriptCommand>& commands) {
+bool PlayerScript::hasChapter(const std::vector<ScriptCommand>& commands, const std::string& name) {
+    for (const ScriptCommand& command : commands)
+        if (command.kind == ScriptCommand::Kind::Chapter && command.name == name) return true;
+    return false;
+}
+
+int PlayerScript::run(const std::vector<ScriptCommand>& commands, const std::string& fromChapter) {
     int failures = 0;
+    // Every frame stepped while the script runs, by a wait or by a match
+    // played, a prompt answered or a scene opened.
+    const uint64_t firstFrame = eng::Director::getInstance()->getTotalFrames();
     refresh();
+    bool reached = fromChapter.empty();
     for (const ScriptCommand& command : commands) {
+        if (!reached) reached = command.kind == ScriptCommand::Kind::Chapter && command.name == fromChapter;
+        if (!reached) continue;
         if (eng::Director::getInstance()->hasEnded()) break;
         if (_view) _view->note(describe(command));
         if (!execute(command)) ++failures;
         refresh();
     }
+    _frames = static_cast<long>(eng::Director::getInstance()->getTotalFrames() - firstFrame);
     return failures;
 }
 

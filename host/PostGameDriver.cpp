@@ -24,6 +24,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/internal/InputInjector.h"
 #include "host-app/HostApp.h"
+#include "host/HostSession.h"
 #include "host/ScreenView.h"
 
 namespace host {
@@ -84,9 +85,7 @@ bool stepUntil(ScreenView* view, BalanceWatch& balance, const std::function<bool
     eng::Director* director = eng::Director::getInstance();
     for (int frame = 0; frame < kPatienceFrames && !director->hasEnded(); ++frame) {
         if (done()) return true;
-        // The ads' answers come from the Java side's thread, as fast as the frames go.
-        hostapp::HostApp::getInstance()->waitForJavaThread();
-        director->stepFrame();
+        stepFrame();
         if (view) view->refresh();
         balance.report();
     }
@@ -129,7 +128,7 @@ int answerPrompts(ScreenView* view) {
         auto* prompt = dynamic_cast<KXBaseLayer*>(topOverlay());
         const char* answer = prompt ? answerOf(prompt->getScreenName()) : nullptr;
         if (!answer) {
-            director->stepFrame();
+            stepFrame();
             if (view) view->refresh();
             balance.report();
             continue;
@@ -168,7 +167,7 @@ bool leavePostGame(ScreenView* view) {
     bool left = false;
     if (shown) {
         // The player reads the amounts, which fade in a while after the panels.
-        for (int frame = 0; frame < kReadingFrames; ++frame) eng::Director::getInstance()->stepFrame();
+        for (int frame = 0; frame < kReadingFrames; ++frame) stepFrame();
         if (view) view->refresh();
         tapItemOf(screen->getElement(wayOn), view);
         left = stepUntil(view, balance, [screen] { return !onStack(screen); });
@@ -192,7 +191,7 @@ bool collectStoreVideo(ScreenView* view) {
     store->retain();
     // The rows come in with the store's entry transitions.
     stepUntil(view, balance, [store] { return store->getTableView() && store->getTableView()->cellAtIndex(0); });
-    for (int frame = 0; frame < 60; ++frame) eng::Director::getInstance()->stepFrame();
+    for (int frame = 0; frame < 60; ++frame) stepFrame();
     if (view) view->refresh();
     eng::TableViewCell* row = store->getTableView() ? store->getTableView()->cellAtIndex(0) : nullptr;
     auto* cell = row && !row->getChildren().empty() ? dynamic_cast<KXBaseLayer*>(row->getChildren().front()) : nullptr;
@@ -203,7 +202,7 @@ bool collectStoreVideo(ScreenView* view) {
         tapItemOf(cell->getElement("BTN_Blank_Small"), view);
         collected = stepUntil(view, balance, [save, before] { return save->getUserDollarAmount() >= before + 200; });
         // The coins fly to the currency display.
-        for (int frame = 0; frame < 90; ++frame) eng::Director::getInstance()->stepFrame();
+        for (int frame = 0; frame < 90; ++frame) stepFrame();
         if (view) view->refresh();
     }
     bool closed = false;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Classes/Screens/ScreenName.h"
+#include "Classes/Screens/UIOverlay.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/EventDispatcher.h"
@@ -172,7 +174,30 @@ eng::EditBox* ScreenView::findEditBox(const std::string& nameOrPath) {
     return static_cast<eng::EditBox*>(found);
 }
 
+std::vector<std::string> ScreenView::screensInSight() {
+    std::vector<std::string> names;
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene) return names;
+    std::vector<eng::Node*> nodes;
+    scene->collectInDrawOrder(nodes);
+    for (eng::Node* node : nodes) {
+        auto* overlay = dynamic_cast<UIOverlay*>(node);
+        // A part of a screen (a page, a cell) may carry no screen name of its own but its layout's.
+        const ScreenName screen = !overlay                                  ? SCREEN_NONE
+                                  : overlay->getScreenName() != SCREEN_NONE ? overlay->getScreenName()
+                                                                            : stringToScreenType(node->getName());
+        const ::ScreenEntry* row = screenEntryFor(screen);
+        if (!row || row->value == SCREEN_NONE || !overlay->isVisibleWithAncestors()) continue;
+        if (std::find(names.begin(), names.end(), row->layoutName) == names.end()) names.push_back(row->layoutName);
+    }
+    return names;
+}
+
 bool ScreenView::refresh() {
+    const std::vector<std::string> inSight = screensInSight();
+    for (const std::string& name : inSight)
+        if (std::find(_inSight.begin(), _inSight.end(), name) == _inSight.end()) note("shows " + name);
+    _inSight = inSight;
     const std::string now = render(collect(), _detail);
     if (now == _last) return false;
     _last = now;

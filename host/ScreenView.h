@@ -9,6 +9,9 @@
 // node with an active touch listener. It is shown by the first name on the
 // way from it to the scene that is not "menuitem" (layout buttons are items
 // named "menuitem" in a menu named after the element).
+//
+// Each screen or popup of the game's index that comes into sight is named
+// once, as "> shows NAME" with its layout name, when the view refreshes.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -50,6 +53,8 @@ public:
 
     // Prints the screen when it differs from the last print; whether it did.
     bool refresh();
+    // The layout names of the screens of the index in sight, in draw order.
+    static std::vector<std::string> screensInSight();
     // A line of the player's transcript, between the screens.
     void note(const std::string& line);
 
@@ -57,6 +62,7 @@ private:
     ViewDetail _detail;
     FILE* _out;
     std::string _last;
+    std::vector<std::string> _inSight;
 };
 
 }  // namespace host

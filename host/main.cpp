@@ -14,11 +14,13 @@
 #include "Classes/Managers/ServerSettings.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "host/HostSession.h"
 #include "host/PlayerScript.h"
 #include "host/PostGameDriver.h"
+#include "host/SaveReport.h"
 #include "host/ScreenView.h"
 
 namespace {
@@ -46,7 +48,7 @@ void usage() {
         "usage: kxhost [--resources DIR] [--writable DIR] [--returning-player] [--level ID | --all-levels]\n"
         "              [--tap-early N] [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT]\n"
         "              [--screen short|full|off] [--account-service URL] [--data-host URL] [--ca-bundle FILE]\n"
-        "              [--older-scenes] [--seed N] [--clock SECONDS]\n"
+        "              [--older-scenes] [--seed N] [--clock SECONDS] [--from-chapter NAME]\n"
         "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
         "  --returning-player  the install has played the tutorial before: the launch goes to the\n"
         "                  home screen (a fresh install plays the tutorial by taps first)\n"
@@ -64,7 +66,16 @@ void usage() {
         "                  type NAME TEXT, wait N, open SCREEN, await NAME [N]; one a line or\n"
         "                  separated by \";\"); it plays the tutorial of a fresh install itself.\n"
         "                  A challenge tile is the button named by its level id (press 3)\n"
+        "                  (play, prompts, older-scenes, chapter NAME and summary too: see\n"
+        "                  host/PlayerScript.h). \"java METHOD VALUE\" makes the Java side's\n"
+        "                  stand-in answer its static METHOD with VALUE (true, false or a\n"
+        "                  text; default for its usual answer): java\n"
+        "                  shouldShowPermissionRationale true brings the permission\n"
+        "                  rationale, java loadLeaderboardsData login_required the\n"
+        "                  leaderboards' sign-in notice\n"
         "  --play TEXT     the same, given inline\n"
+        "  --from-chapter NAME  play the script from its \"chapter NAME\" on, as after a\n"
+        "                  restart on the same writable folder\n"
         "  --screen MODE   print the screen after every step that changes it: short (default),\n"
         "                  full (with places, sizes and opacities) or off\n"
         "  --account-service URL  sign in by device id to the account service at URL (https, or\n"
@@ -78,7 +89,8 @@ void usage() {
         "  --seed N        seed the game's random sources with N (default: their fixed seeds)\n"
         "  --clock SECONDS the wall clock starts at SECONDS since the epoch, in UTC, and moves\n"
         "                  with the frames (default: the machine's clock); with --seed, a\n"
-        "                  script plays the same way every time\n");
+        "                  script plays the same way every time: with either, the requests\n"
+        "                  are answered in the order they were sent\n");
 }
 
 }  // namespace
@@ -92,7 +104,7 @@ int main(int argc, char** argv) {
     bool offline = false;
     float frameWidth = 1080.0f, frameHeight = 1920.0f;
     long frames = 600;
-    std::string scriptFile, scriptText;
+    std::string scriptFile, scriptText, fromChapter;
     bool allLevels = false;
     bool olderScenes = false;
     long long seed = -1;
@@ -134,6 +146,8 @@ int main(int argc, char** argv) {
             (isSeed ? seed : clockStart) = value;
         } else if (std::strcmp(argv[i], "--script") == 0 && hasValue) {
             scriptFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--from-chapter") == 0 && hasValue) {
+            fromChapter = argv[++i];
         } else if (std::strcmp(argv[i], "--play") == 0 && hasValue) {
             scriptText = argv[++i];
         } else if (std::strcmp(argv[i], "--screen") == 0 && hasValue) {
@@ -191,6 +205,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!fromChapter.empty() && !host::PlayerScript::hasChapter(script, fromChapter)) {
+        std::fprintf(stderr, "kxhost: the script has no chapter %s\n", fromChapter.c_str());
+        return 2;
+    }
 
     if (clockStart >= 0) {
         // One zone for every run, so local midnights fall alike.
@@ -204,6 +222,8 @@ int main(int argc, char** argv) {
         eng::random::seed48(static_cast<long>(seed));
         eng::random::seedUniform32(static_cast<uint64_t>(seed));
     }
+    // A run that must repeat itself gets its answers in the order it asked.
+    if (seed >= 0 || clockStart >= 0) eng::HttpClient::setEveryRequestInOrder(true);
     host::Options options;
     options.resources = resources;
     options.writable = writable;
@@ -219,6 +239,9 @@ int main(int argc, char** argv) {
     if (!dataHost.empty()) ServerSettings::getInstance()->setStaticDataBaseUrl(dataHost);
     if (!caBundle.empty()) ServerSettings::getInstance()->setCaBundlePath(caBundle);
 
+    // What a restart finds on disk, then every save put in place.
+    host::printFilesAtTheStart();
+    host::watchSaveFile();
     if (!host::launchGame(frameWidth, frameHeight)) return 1;
     host::ScreenView view(detail, showScreen ? stdout : nullptr);
     // A fresh install starts with the tutorial: a script plays it by its own
@@ -255,7 +278,7 @@ int main(int argc, char** argv) {
     int scriptFailures = 0;
     if (hasScript) {
         host::PlayerScript player(&view);
-        scriptFailures = player.run(script);
+        scriptFailures = player.run(script, fromChapter);
         eng::log("host: the script ran %zu commands over %ld frames, %d could not act", script.size(),
                  player.framesStepped(), scriptFailures);
     }
@@ -269,14 +292,18 @@ int main(int argc, char** argv) {
             settled = true;
             break;
         }
-        director->stepFrame();
+        host::stepFrame();
         ++stepped;
         view.refresh();
     }
-    eng::log("host: %ld frames stepped (%.3f s of frame time)%s", stepped, director->getTotalTime(),
+    // The count is the whole run's (launch, tutorial, matches, script and the
+    // frames after them), the frame time too.
+    eng::log("host: %llu frames stepped, %ld of them by --frames (%.3f s of frame time)%s",
+             static_cast<unsigned long long>(director->getTotalFrames()), stepped, director->getTotalTime(),
              director->hasEnded() ? ", the director ended"
              : settled            ? ", the match and the screens after it are done"
                                   : "");
     host::finish();
+    host::stopWatchingSaveFile();
     return scriptFailures == 0 ? 0 : 3;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/FileSystemCalls.h"
 #include "engine/Log.h"
+#include "engine/internal/FileWriteObserver.h"
 
 namespace eng {
 
@@ -105,6 +106,7 @@ bool AtomicFile::write(const std::string& folder, const std::string& name, const
     // Until the folder is on disk too, a power loss may bring the old file back.
     if (!syncFolder(folderOf(target)))
         log("WARNING: %s could not sync the folder of \"%s\".\nError number: %d\n", writer, name.c_str(), errno);
+    notifyFileWritten(folder, name, bytes, length);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Format.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
@@ -43,9 +44,13 @@ struct Result {
     std::vector<char> data;
     std::vector<char> header;
     std::string error;
+    // What the client logs of the transfer: on the main thread, with the
+    // completion, so the log keeps the order of the frames.
+    std::string logLine;
 };
 
 std::atomic<int> s_timeoutScale{0};
+std::atomic<bool> s_everyRequestInOrder{false};
 std::mutex s_caBundleMutex;
 std::string s_caBundle;
 
@@ -186,12 +191,12 @@ void finishTransfer(Transfer& transfer, CURLcode code) {
     if (transfer.body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         std::vector<char>().swap(result.data);
         result.error = "the answer is larger than " + std::to_string(HttpClient::kMaxResponseBytes) + " bytes";
-        log("HttpClient: %s %s refused: %s", HttpRequest::typeName(job.type), shownUrl(job.url).c_str(),
-            result.error.c_str());
+        result.logLine = format("HttpClient: %s %s refused: %s", HttpRequest::typeName(job.type),
+                                shownUrl(job.url).c_str(), result.error.c_str());
     } else if (code != CURLE_OK) {
         result.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
-        log("HttpClient: %s %s failed: %s", HttpRequest::typeName(job.type), shownUrl(job.url).c_str(),
-            result.error.c_str());
+        result.logLine = format("HttpClient: %s %s failed: %s", HttpRequest::typeName(job.type),
+                                shownUrl(job.url).c_str(), result.error.c_str());
     } else if (result.code < 200 || result.code > 299) {
         result.error = "HTTP status " + std::to_string(result.code);
     } else {
@@ -354,6 +359,7 @@ void HttpClient::State::deliver(uint64_t id) {
         done.erase(found);
         client = owner;
     }
+    if (!result.logLine.empty()) log("%s", result.logLine.c_str());
     HttpRequest* request = result.request;
     auto* response = new HttpResponse(request);
     response->setSucceed(result.succeed);
@@ -433,7 +439,7 @@ void HttpClient::send(HttpRequest* request) {
     job.connectTimeout = _connectTimeout;
     job.readTimeout = _readTimeout;
     job.caBundle = getCaBundle();
-    job.sideBySide = request->runsBesideOthers();
+    job.sideBySide = request->runsBesideOthers() && !s_everyRequestInOrder.load();
     {
         std::lock_guard<std::mutex> lock(_state->mutex);
         _state->jobs.push_back(std::move(job));
@@ -459,6 +465,8 @@ std::string HttpClient::getCaBundle() {
     std::lock_guard<std::mutex> lock(s_caBundleMutex);
     return s_caBundle;
 }
+
+void HttpClient::setEveryRequestInOrder(bool inOrder) { s_everyRequestInOrder = inOrder; }
 
 void HttpClient::setTimeoutScaleForTests(int millisecondsPerSecond) {
     s_timeoutScale = millisecondsPerSecond > 0 ? millisecondsPerSecond : 0;

@@ -50,6 +50,11 @@ public:
     // in a fraction of a second and time-outs keep their order. The values
     // set and read back are not changed.
     static void setTimeoutScaleForTests(int millisecondsPerSecond);
+    // Requests sent from now on all keep the order they were sent in, those
+    // marked to run beside the others too, so their answers come in that
+    // order: a run that must repeat itself (the host with a seed and a
+    // clock) gives up the side-by-side transfers for it.
+    static void setEveryRequestInOrder(bool inOrder);
 
     // An answer whose body is larger is refused (a failed response with no
     // data): the game's documents are a few tens of kilobytes.

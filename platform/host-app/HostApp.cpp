@@ -121,7 +121,12 @@ void HostApp::installFriendlyScript() {
             return std::vector<N>{N::activity("nativeFacebookLoginCallback", {_facebook.profileAnswer()})};
         });
     _reactions.on("postToFB", {N::activity("nativeStatusUpdatedCallback", {"{\"id\":\"10001_1\"}"})});
-    _reactions.onCall("loadLeaderboardsData", [](const CallRecord& call) {
+    // Rows come later only when the call answered none at once: an answer of
+    // rows or of "login_required" (the player must sign in) ends the request.
+    _reactions.onCall("loadLeaderboardsData", [this](const CallRecord& call) {
+        const JniData answer = _registry.answer(MethodKey{call.className, call.method, call.signature},
+                                                {JniData::string(call.argument(0))});
+        if (!answer.toText().empty()) return std::vector<N>{};
         const std::string board = "{\"type\":\"" + call.argument(0) +
                                   "\",\"ranks\":[{\"name\":\"Test Player\",\"runs_scored\":120,\"rank\":1,"
                                   "\"is_user\":true}]}";

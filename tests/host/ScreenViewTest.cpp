@@ -17,6 +17,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "host-app/HostApp.h"
 #include "host/PlayerScript.h"
 #include "host/ScreenView.h"
 #include "support/EngineTest.h"
@@ -211,6 +212,35 @@ TEST_F(ScreenViewTest, AnAwaitStepsFramesUntilTheButtonShowsOrItsLimitRunsOut) {
     EXPECT_TRUE(logs->contains("no button \"nowhere\" showed within 3 frames"));
 }
 
+TEST_F(ScreenViewTest, TheJavaSidesAnswersAreSetByTheScriptAndGivenBack) {
+    hostapp::StaticMethodRegistry& registry = hostapp::HostApp::getInstance()->registry();
+    auto answerOf = [&](const std::string& method) {
+        for (const hostapp::MethodKey& known : registry.keys())
+            if (known.method == method) return registry.answer(known, {}).toText();
+        return method + " unknown";
+    };
+    std::vector<host::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(
+        host::PlayerScript::parse("java shouldShowPermissionRationale true\n"
+                                  "java loadLeaderboardsData login_required\n"
+                                  "java noSuchMethod true\n"
+                                  "java shouldShowPermissionRationale 7\n",
+                                  commands, error))
+        << error;
+    host::PlayerScript script(nullptr);
+    EXPECT_EQ(script.run(commands), 2) << "an unknown method and an answer that does not fit cannot act";
+    EXPECT_EQ(answerOf("shouldShowPermissionRationale"), "true");
+    EXPECT_EQ(answerOf("loadLeaderboardsData"), "login_required");
+    EXPECT_TRUE(logs->contains("the Java side has no method \"noSuchMethod\" that answers \"true\""));
+
+    ASSERT_TRUE(host::PlayerScript::parse(
+        "java shouldShowPermissionRationale default; java loadLeaderboardsData default", commands, error));
+    EXPECT_EQ(script.run(commands), 0);
+    EXPECT_EQ(answerOf("shouldShowPermissionRationale"), "false");
+    EXPECT_EQ(answerOf("loadLeaderboardsData"), "");
+}
+
 TEST_F(ScreenViewTest, BadScriptLinesAreRefusedWithTheirLineNumber) {
     struct Case {
         const char* script;
@@ -228,6 +258,8 @@ TEST_F(ScreenViewTest, BadScriptLinesAreRefusedWithTheirLineNumber) {
         {"await", "line 1: await needs a button name"},
         {"await ok -1", "line 1: await needs a frame count"},
         {"await ok 1 2", "line 1: await needs a button name and at most a frame count"},
+        {"java isPreMarshmallow", "line 1: java needs a method and one answer"},
+        {"java isPreMarshmallow true false", "line 1: java needs a method and one answer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

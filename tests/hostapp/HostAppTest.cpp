@@ -300,6 +300,13 @@ TEST_F(HostAppStandInTest, TheFriendlyScriptIsACooperativeJavaSide) {
     EXPECT_EQ(effects[1].rfind("nativeLeaderboardDataUpdated {\"type\":\"daily\",\"ranks\":[", 0), 0u) << effects[1];
     EXPECT_EQ(effects[2], "dorvexSDKInitialized test-device-0001");
     EXPECT_EQ(effects[3], "dorvexFirstAdLoaded");
+
+    // An answer at once (a sign-in needed) ends the request: no rows follow it.
+    host().registry().setText("loadLeaderboardsData", "login_required");
+    EXPECT_EQ(KX::Helper::loadLeaderboardsData("weekly"), "login_required");
+    ASSERT_TRUE(host().waitForJavaThread());
+    stepFrames(1);
+    EXPECT_EQ(effects.size(), 4u);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/Attributes/KXAttributeLockedShotPopup.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "KX-Common/Utilities/SocialManager.h"
 #include "engine/DataTree.h"
@@ -78,19 +79,6 @@ void KXAchievementUnlockedOverlay::addElement(eng::Dictionary* element, eng::Nod
         addLayoutButton(element, parent, [this](eng::Ref* sender) { facebookBragButtonPressCallback(sender); });
 }
 
-std::string KXAchievementUnlockedOverlay::shotDisplayName(const std::string& id) {
-    static const struct {
-        const char* id;
-        const char* name;
-    } kNames[] = {{"switch_hit", "SWITCH HIT"},     {"straight_pull", "STRAIGHT PULL"},
-                  {"pirouette", "PIROUETTE"},       {"paddle_hook", "PADDLE HOOK"},
-                  {"helicopter", "HELICOPTER"},     {"the_hitman", "THE HITMAN"},
-                  {"bouncer_ramp", "BOUNCER RAMP"}, {"scoop", "SCOOP"}};
-    for (const auto& entry : kNames)
-        if (id == entry.id) return entry.name;
-    return std::string();
-}
-
 const char* KXAchievementUnlockedOverlay::skinFor(UserPlayerType type) {
     return type == USER_PLAYER_TYPE_ORSEL ? "batter_orsel" : "batter_tavin";
 }
@@ -98,7 +86,8 @@ const char* KXAchievementUnlockedOverlay::skinFor(UserPlayerType type) {
 void KXAchievementUnlockedOverlay::loadScreenAssets() {
     // Hidden, so the base's back key never acts; its item still carries the close target.
     if (eng::Node* back = getElement(kBackButtonName)) back->setVisible(false);
-    if (auto* name = dynamic_cast<eng::Label*>(getElement(kShotNameLabel))) name->setString(shotDisplayName(shotId));
+    if (auto* name = dynamic_cast<eng::Label*>(getElement(kShotNameLabel)))
+        name->setString(convertShotIDtoName(shotId));
     if (eng::Node* header = getElement("PANEL_Header_Leaderboard")) header->setLocalZOrder(2147483647);
 }
 

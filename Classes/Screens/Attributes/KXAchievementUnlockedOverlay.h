@@ -46,8 +46,6 @@ public:
     void disableFBBtn(float dt);
     void loadScreenAssets();
 
-    // The shot's display name; "" for an id no batsman has.
-    static std::string shotDisplayName(const std::string& shotId);
     static const char* skinFor(UserPlayerType playerType);
 
     eng::SkeletonAnimation* getBatsman() const { return batsman; }

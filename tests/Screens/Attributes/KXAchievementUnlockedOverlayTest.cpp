@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/Screens/Attributes/KXAchievementUnlockedOverlay.h"
+#include "Classes/Screens/Attributes/KXAttributeLockedShotPopup.h"
 #include "Screens/OnlineScreenFixture.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/Label.h"
@@ -69,6 +70,20 @@ TEST_F(AchievementUnlockedOverlayTest, TheBatsmanWearsHisSkinAndTheShotShowsByIt
         stepSeconds(0.25);
         ASSERT_NE(overlay->getBatsman(), nullptr);
         EXPECT_EQ(overlay->getBatsman()->getSkinName(), c.skin);
+        overlay->removeFromParent();
+    }
+}
+
+// The overlay and the locked-shot popup name a shot from the same table.
+TEST_F(AchievementUnlockedOverlayTest, EveryShotIsNamedAsTheLockedShotPopupNamesIt) {
+    for (const char* shot : {"switch_hit", "straight_pull", "pirouette", "paddle_hook", "helicopter", "the_hitman",
+                             "bouncer_ramp", "scoop", "stylish_orsel_ramp"}) {
+        SCOPED_TRACE(shot);
+        Overlay* overlay = open(USER_PLAYER_TYPE_TAVIN, shot);
+        ASSERT_NE(overlay, nullptr);
+        auto* name = dynamic_cast<eng::Label*>(overlay->getElement(Overlay::kShotNameLabel));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), convertShotIDtoName(shot));
         overlay->removeFromParent();
     }
 }

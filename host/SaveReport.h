@@ -1,0 +1,34 @@
+#pragma once
+// What the host prints of the player's save: a line each time the save file
+// put on disk holds another balance or booking, the standing at a chapter of
+// a script, and the summary at its end.
+#include <string>
+
+namespace host {
+
+// The balance and the booked levels (id, stars, plays, best) of a save
+// file's text, as one line; "" when the text does not read as a save.
+std::string saveFileDigest(const std::string& text);
+
+// The batsmen's attributes and the endless partnership's standing of a team
+// file's text, as one line; "" when the text does not read as JSON.
+std::string teamFileDigest(const std::string& text);
+
+// From now on, each save file put in place whose digest differs from the
+// last one is printed as "host: save file: <digest>", and each team file so
+// as "host: team file: <digest>", as soon as it is on disk: a run killed at
+// any moment has on disk the last one printed or the next one.
+void watchSaveFile();
+// "host: save file at the start: ..." and "host: team file at the start: ...":
+// what a restart finds on disk ("none" when nothing reads).
+void printFilesAtTheStart();
+void stopWatchingSaveFile();
+
+// "host: chapter NAME: balance N dollars, S stars, U challenges unlocked":
+// the save model's standing at a chapter of a script.
+void printChapter(const std::string& name);
+// The balance, the stars and the unlocked count of the save model, then the
+// save file's digest and the batsmen's attributes.
+void printSummary();
+
+}  // namespace host
