@@ -61,6 +61,10 @@ public:
             const ssize_t n = ::read(_out, buffer, sizeof buffer);
             if (n > 0) {
                 _text.append(buffer, static_cast<size_t>(n));
+                if (!_reported && _text.find('\n') != std::string::npos) {
+                    _reported = true;
+                    _firstReport = Clock::now();
+                }
                 continue;
             }
             return n < 0 && errno == EAGAIN;
@@ -88,6 +92,17 @@ public:
         return states;
     }
     double secondsSinceStart() const { return std::chrono::duration<double>(Clock::now() - _started).count(); }
+    // Negative until the first frame has been reported.
+    double secondsSinceFirstReport() const {
+        return _reported ? std::chrono::duration<double>(Clock::now() - _firstReport).count() : -1.0;
+    }
+    // Reads until the first frame is reported or the output closes.
+    void awaitFirstReport() {
+        while (!_reported && read()) {
+            pollfd output = {_out, POLLIN, 0};
+            ::poll(&output, 1, 1);
+        }
+    }
     const std::string& folder() const { return _folder; }
     int output() const { return _out; }
 
@@ -97,6 +112,8 @@ private:
     int _out = -1;
     std::string _text;
     Clock::time_point _started;
+    Clock::time_point _firstReport;
+    bool _reported = false;
 };
 
 class UserDefaultKillTest : public kxtest::EngineTest {
@@ -114,12 +131,15 @@ protected:
 };
 
 TEST_F(UserDefaultKillTest, AKillAtAnyMomentOfALaunchLeavesTheFileWholeAndLosesAtMostItsFramesSets) {
-    // The reference: a launch that runs to its end, and how long it takes.
+    // The reference: a launch that runs to its end, and how long its start-up
+    // and its frames take.
     Launch reference;
     ASSERT_TRUE(reference.start(newFolder()));
-    const Clock::time_point began = Clock::now();
+    reference.awaitFirstReport();
+    const double startUp = reference.secondsSinceStart();
+    const Clock::time_point firstFrame = Clock::now();
     const int status = reference.finish();
-    const double duration = std::chrono::duration<double>(Clock::now() - began).count();
+    const double framesTime = std::chrono::duration<double>(Clock::now() - firstFrame).count();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reference launch failed";
     const std::vector<std::string> expected = reference.states();
     ASSERT_EQ(expected.size(), 261u);
@@ -128,14 +148,22 @@ TEST_F(UserDefaultKillTest, AKillAtAnyMomentOfALaunchLeavesTheFileWholeAndLosesA
     ASSERT_GE(writes.size(), 3u) << "the launch sets settings in more than one frame";
 
     std::mt19937 random(20260101);
-    std::uniform_real_distribution<double> moment(0.0, duration * 1.2);
+    // Kill moments are counted from the first reported frame, so a loaded
+    // machine that slows the processes' start-up still has its kills land among
+    // the frames; one kill in eight comes during the start-up itself.
+    std::uniform_real_distribution<double> moment(0.0, framesTime * 1.2);
+    std::uniform_real_distribution<double> startUpMoment(0.0, startUp);
+    std::bernoulli_distribution duringStartUp(1.0 / 8);
     int killedMidway = 0;
     for (int round = 0; round < kKills; round += kSideBySide) {
         std::vector<Launch> launches(kSideBySide);
         std::vector<double> killAt(kSideBySide);
+        std::vector<bool> earlyKill(kSideBySide);
         for (int i = 0; i < kSideBySide; ++i) {
             ASSERT_TRUE(launches[i].start(newFolder()));
-            killAt[i] = moment(random);
+            const bool early = duringStartUp(random);
+            earlyKill[i] = early;
+            killAt[i] = early ? startUpMoment(random) : moment(random);
         }
         // Each is killed at its moment; their reports are drained meanwhile.
         std::vector<bool> done(kSideBySide, false);
@@ -143,7 +171,9 @@ TEST_F(UserDefaultKillTest, AKillAtAnyMomentOfALaunchLeavesTheFileWholeAndLosesA
             std::vector<pollfd> outputs;
             for (int i = 0; i < kSideBySide; ++i) {
                 if (done[i]) continue;
-                if (!launches[i].read() || launches[i].secondsSinceStart() >= killAt[i]) {
+                const double elapsed =
+                    earlyKill[i] ? launches[i].secondsSinceStart() : launches[i].secondsSinceFirstReport();
+                if (!launches[i].read() || elapsed >= killAt[i]) {
                     launches[i].kill();
                     done[i] = true;
                     --left;
