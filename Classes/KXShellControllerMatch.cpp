@@ -9,6 +9,7 @@
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/LevelManager/EndlessPartnershipData.h"
 #include "Classes/Screens/Narratives/KXLevelNarrativeManager.h"
+#include "Classes/Screens/Tutorial/TutorialScreen.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
@@ -24,6 +25,7 @@
 #include "KX-Common/Utilities/KXAds.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/support.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
@@ -42,6 +44,16 @@ unsigned enhancement(SkillData* skill) {
     return info ? info->getSkillEnhacementValue() : 0;
 }
 
+// The tutorial's match owns the match state until its end hands over to the
+// shell: a start under it would reset the record its scene still plays from.
+bool refusedUnderTutorial(const char* caller) {
+    if (!Match::getInstance()->getIsTutorialMode() ||
+        !dynamic_cast<TutorialScreen*>(eng::Director::getInstance()->getRunningScene()))
+        return false;
+    eng::log("ERROR: KXShellController::%s: the tutorial's match is under way; no other match can start.", caller);
+    return true;
+}
+
 void logLevelEvent(CLevelData* level, const char* key) {
     if (!level) return;
     eng::Dictionary* parameters = eng::Dictionary::create();
@@ -53,6 +65,7 @@ void logLevelEvent(CLevelData* level, const char* key) {
 }  // namespace
 
 void KXShellController::startChallengeMatch() {
+    if (refusedUnderTutorial("startChallengeMatch")) return;
     CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
     if (!level) {
         eng::log("ERROR: KXShellController::startChallengeMatch has no selected challenge.");
@@ -72,7 +85,7 @@ void KXShellController::startChallengeMatch() {
 }
 
 void KXShellController::startInfiniteMatch() {
-    if (!_levelDataManager || !_userDataManager) return;
+    if (!_levelDataManager || !_userDataManager || refusedUnderTutorial("startInfiniteMatch")) return;
     const char* first = "First_Partnership_Pregame_Next";
     logFlurryEvent(KXFlurryWrapper::getInstance()->isEventAvailable(first) ? first : "Partnership_Pregame_Next",
                    getParamsDictForFlurryEvents(), false);
@@ -94,6 +107,7 @@ void KXShellController::startMatch(CLevelData* level) {
         eng::log("ERROR: Invalid input argument passed to KXShellController::startMatch.");
         return;
     }
+    if (refusedUnderTutorial("startMatch")) return;
     ScreenState::getInstance()->hideBannerAd();
     const std::string id = level->getLevelId();
     if (!_userDataManager->incrementPlayedCountForLevel(id.c_str())) {
@@ -127,6 +141,7 @@ void KXShellController::dispatchMatchStartEvent() {
         eng::log("ERROR: KXShellController::dispatchMatchStartEvent has no selected challenge.");
         return;
     }
+    if (refusedUnderTutorial("dispatchMatchStartEvent")) return;
     logLevelEvent(level, "started");
     if (level->getStarsEarned() == 3) logLevelEvent(level, "post_three_stump_attempts");
     KX::Ads::getInstance()->removeBannerAd();

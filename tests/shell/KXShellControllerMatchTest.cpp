@@ -1,10 +1,12 @@
 // A challenge or the endless partnership launched from the shell, and the
 // plays counted on restart.
 #include "Classes/Screens/Narratives/KXLevelNarrativeScreen.h"
+#include "Classes/Screens/Tutorial/TutorialScreen.h"
 #include "Classes/Screens/UIOverlay.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
 #include "KX-Common/DataModels/MatchStartData.h"
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "Screens/ScreenFixture.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/Layer.h"
@@ -150,3 +152,24 @@ TEST_F(KXShellControllerMatchTest, AChallengeWithTwoNarrativesShowsBothInOrderBe
 }
 
 }  // namespace
+
+TEST_F(KXShellControllerMatchTest, NoMatchStartsWhileTheTutorialsMatchIsUnderWay) {
+    eng::Director::getInstance()->replaceScene(TutorialScreen::create());
+    eng::Director::getInstance()->stepFrame();
+    Match* match = Match::getInstance();
+    ASSERT_TRUE(match->getIsTutorialMode());
+    MatchStartData* tutorials = match->getMatchStartData();
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_EQ(starts, 1);  // the tutorial's own start
+
+    levelManager()->setSelectedChallenge("1");
+    const unsigned partnerships = save()->getPartnershipsPlayed();
+    shell->startChallengeMatch();
+    shell->startInfiniteMatch();
+    shell->dispatchMatchStartEvent();
+    // Nothing counted, nothing sent: the tutorial's scene keeps playing from its own record.
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(match->getMatchStartData(), tutorials);
+    EXPECT_EQ(save()->getLevelInfoObject("1"), nullptr);
+    EXPECT_EQ(save()->getPartnershipsPlayed(), partnerships);
+}
