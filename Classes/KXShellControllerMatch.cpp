@@ -194,7 +194,12 @@ void KXShellController::fetchLMSDataOnMatchRestartEventListener(eng::EventCustom
 void KXShellController::showLevelNarrativePopupsAndStartMatch() {
     // The launch expects the shell's second layer; a scene without one is left alone.
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();
-    if (running && running->getChildrenCount() > 1) running->getChildren()[1]->removeChildByTag(2, true);
+    if (running && running->getChildrenCount() > 1)
+        running->getChildren()[1]->removeChildByTag(2, true);
+    else
+        eng::log(
+            "WARNING: KXShellController::showLevelNarrativePopupsAndStartMatch: the running scene has no second "
+            "layer; nothing is taken off it.");
     if (_levelNarrativeManager) {
         eng::log(
             "WARNING: KXShellController::showLevelNarrativePopupsAndStartMatch: the narratives are showing "

@@ -112,8 +112,10 @@ TEST_F(KXShellControllerMatchTest, ThePartnershipCountsItselfAndTheNarrativeStep
     eng::Scene* bare = eng::Scene::create();
     eng::Director::getInstance()->replaceScene(bare);
     eng::Director::getInstance()->stepFrame();
+    logs->clear();
     shell->showLevelNarrativePopupsAndStartMatch();
     EXPECT_EQ(starts, 2);
+    EXPECT_TRUE(logs->contains("the running scene has no second layer")) << "the refusal is logged";
 }
 
 TEST_F(KXShellControllerMatchTest, AChallengeWithTwoNarrativesShowsBothInOrderBeforeItsMatchAndOnlyOnce) {

@@ -10,6 +10,7 @@
 #include "Classes/Screens/Widgets/SpriteButton.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "engine/EventListenerCustom.h"
+#include "engine/Label.h"
 #include "engine/UserDefault.h"
 #include "host/PlayerScript.h"
 #include "shell/ShellScreensTest.h"
@@ -49,6 +50,31 @@ protected:
 private:
     eng::EventListenerCustom* _listener = nullptr;
 };
+
+// The tutorial's three stars are left out of the selection's total, which
+// never wraps below them.
+TEST_F(KXShellControllerNavigationChallengeTest, TheSelectionsStarTotalLeavesOutTheTutorialsThreeAndNeverWraps) {
+    unlockChallenges(3);
+    CUserDataManager* saves = shell->getUserDataControllerObject();
+    struct Step {
+        const char* level;
+        unsigned stars;
+        const char* shown;
+    };
+    // Stars earned level by level, each giving the total the next opening shows.
+    const Step steps[] = {{"1", 1, "0"}, {"2", 2, "0"}, {"3", 3, "3"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "after level " << step.level);
+        ASSERT_TRUE(saves->updateLevelInfoInUserData(step.level, step.stars, 10, true));
+        KXChallengeSelectScreen* screen = openSelection();
+        ASSERT_NE(screen, nullptr);
+        auto* label = dynamic_cast<eng::Label*>(screen->getElement(KXChallengeSelectScreen::kTotalStarsLabelName));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), step.shown);
+        stack()->closeAllOverlays();
+        stepSeconds(0.5);
+    }
+}
 
 // From the selection, the host presses the tile of the highest unlocked level
 // by its name (the level id), then play: that level's match starts.

@@ -1,5 +1,6 @@
 #include "Classes/Screens/Account/KXSocialFriends.h"
 
+#include "Classes/Screens/Account/KXAccountCredentials.h"
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/FacebookPlugin.h"
@@ -19,9 +20,10 @@ bool KXSocialFriends::readFacebookProfile(const std::string& graphAnswer, Facebo
     profile.firstName = answer->textForKey(eng::FacebookUser::kFirstNameField);
     profile.lastName = answer->textForKey(eng::FacebookUser::kLastNameField);
     profile.email = answer->textForKey(eng::FacebookUser::kEmailField);
-    eng::log("FB ID: %s", profile.id.c_str());
-    eng::log("FB First Name: %s", profile.firstName.c_str());
-    eng::log("FB Last Name: %s", profile.lastName.c_str());
+    // A person's id and names stay out of the log: only their first letters show.
+    eng::log("FB ID: %s", KXAccountCredentials::masked(profile.id).c_str());
+    eng::log("FB First Name: %s", KXAccountCredentials::masked(profile.firstName).c_str());
+    eng::log("FB Last Name: %s", KXAccountCredentials::masked(profile.lastName).c_str());
     profile.friends = facebookFriendsOf(answer);
     return true;
 }

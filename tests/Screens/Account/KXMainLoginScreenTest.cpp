@@ -32,7 +32,7 @@ protected:
 
 TEST_F(AccountSceneLoginMethodTest, AFirstFacebookSignInWithNothingToUploadOpensTheAccountPage) {
     // Through the Java side's own login, which hands over the stand-in's profile.
-    host().facebook().scriptProfile({"fb-1", "Ann", "Lee", "ann.lee@example.com", {}});
+    host().facebook().scriptProfile({"fb-7310", "Annabel", "Leeworth", "ann.lee@example.com", {}});
     ASSERT_FALSE(eng::UserDefault::getInstance()->getBoolForKey("allDataSynced", false));
     KXMainLoginScreen* screen = openLoginMethod();
     ASSERT_NE(screen, nullptr);
@@ -46,6 +46,9 @@ TEST_F(AccountSceneLoginMethodTest, AFirstFacebookSignInWithNothingToUploadOpens
     // The profile reached the service but not the log.
     EXPECT_EQ(logText().find("ann.lee@example.com"), std::string::npos);
     EXPECT_EQ(logText().find("\"first_name\""), std::string::npos);
+    for (const char* personal : {"fb-7310", "Annabel", "Leeworth"})
+        EXPECT_EQ(logText().find(personal), std::string::npos) << personal;
+    EXPECT_NE(logText().find("FB First Name: A***"), std::string::npos);
 }
 
 TEST_F(AccountSceneLoginMethodTest, AfterTheSignInTheFirstListOfFriendsIsFollowedAndTheAccountPageOpens) {
