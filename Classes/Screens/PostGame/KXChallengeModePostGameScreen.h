@@ -4,8 +4,8 @@
 // navigation buttons and the double-reward offer. Next or Replay pays the
 // rewards in three stages (first-time bonus, performance bonus, base
 // reward), each flown to the currency display, offers an interstitial and
-// leaves with "next" or "restart". A watched video doubles the performance
-// bonus and the base reward before they are paid.
+// leaves with "next" or "restart". A watched video doubles every reward
+// before it is paid.
 //
 // Results in KXChallengeModePostGameScreen.cpp, the payout in
 // KXChallengeModePostGameScreenPayout.cpp.
@@ -70,6 +70,7 @@ public:
     void onInterstitialAdClose(bool watched);
     void baseRewardDoubled(int trackIndex, const eng::SkeletonEvent& event);
     void performanceRewardDoubled(int trackIndex, const eng::SkeletonEvent& event);
+    void firstTimeBonusDoubled(int trackIndex, const eng::SkeletonEvent& event);
     void playFirstTimeRewardAnim(float dt);
     void playPerformanceRewardAnim(float dt);
     void playMatchFeeAnim(float dt);
@@ -92,10 +93,13 @@ private:
     friend struct eng::Construction;
     KXChallengeModePostGameScreen() = default;
 
+    enum class Reward { Base, Performance, FirstTime };
+
     void startPayout(bool toNext);
     void pay(unsigned amount) const;
     void flyFromPanel(int firstTimePanel, int otherPanel, const char* id);
-    void doubleReward(bool base);
+    void doubleReward(Reward reward);
+    unsigned rewardAmount(Reward reward) const;
     CLevelData* selectedLevel() const;
     eng::Node* rewardPanel(int index) const;
 

@@ -98,35 +98,54 @@ void KXChallengeModePostGameScreen::videoRewardCallback(bool watched) {
 }
 
 void KXChallengeModePostGameScreen::playDoubleRewardAnimation() {
-    // The first-time bonus is a one-off gift of the level and is not doubled.
     struct Doubling {
-        bool base;
+        Reward reward;
         int track;
         const char* animation;
     };
-    for (const Doubling& doubling :
-         {Doubling{true, 1, "double_reward_amount_slot_1"}, Doubling{false, 2, "double_reward_amount_slot_2"}}) {
-        const unsigned amount =
-            model ? (doubling.base ? model->getBaseReward() : model->getPerformanceBonusReward()) : 0;
-        if (amount == 0) continue;
+    const Doubling doublings[] = {{Reward::Base, 1, "double_reward_amount_slot_1"},
+                                  {Reward::Performance, 2, "double_reward_amount_slot_2"},
+                                  {Reward::FirstTime, 2, "double_reward_amount_slot_2"}};
+    for (const Doubling& doubling : doublings) {
+        if (rewardAmount(doubling.reward) == 0) continue;
         KXSkeletonAnimation* skeleton = KXSkeletonAnimation::create(std::string(kDoublingSkeleton) + ".json",
                                                                     std::string(kDoublingSkeleton) + ".atlas", 1.0f);
         if (skeleton) {
             skeleton->setPosition(safeAreaLayer->convertToNodeSpace(ScreenState::getInstance()->getVisibleCenter()));
             safeAreaLayer->addChild(skeleton, kDoublingZOrder);
-            const bool base = doubling.base;
-            skeleton->setCustomEventListener([this, base](int track, const eng::SkeletonEvent& event) {
-                if (base)
-                    baseRewardDoubled(track, event);
-                else
-                    performanceRewardDoubled(track, event);
+            const Reward reward = doubling.reward;
+            skeleton->setCustomEventListener([this, reward](int track, const eng::SkeletonEvent& event) {
+                switch (reward) {
+                    case Reward::Base:
+                        baseRewardDoubled(track, event);
+                        break;
+                    case Reward::Performance:
+                        performanceRewardDoubled(track, event);
+                        break;
+                    case Reward::FirstTime:
+                        firstTimeBonusDoubled(track, event);
+                        break;
+                }
             });
         }
         // A watched video is owed its doubling even when its animation cannot play.
         if (!skeleton || !skeleton->setAnimation(doubling.track, doubling.animation, false))
-            doubleReward(doubling.base);
+            doubleReward(doubling.reward);
     }
     firebaseChallengeEndEvent("2x_Reward_Earned");
+}
+
+unsigned KXChallengeModePostGameScreen::rewardAmount(Reward reward) const {
+    if (!model) return 0;
+    switch (reward) {
+        case Reward::Base:
+            return model->getBaseReward();
+        case Reward::Performance:
+            return model->getPerformanceBonusReward();
+        case Reward::FirstTime:
+            return model->getFirstTimeBonusReward();
+    }
+    return 0;
 }
 
 void KXChallengeModePostGameScreen::baseRewardDoubled(int, const eng::SkeletonEvent& event) {
@@ -135,7 +154,7 @@ void KXChallengeModePostGameScreen::baseRewardDoubled(int, const eng::SkeletonEv
         eng::log("FATAL ERROR: Presentation Model is null [KXChallengeModePostGameScreen]");
         return;
     }
-    doubleReward(true);
+    doubleReward(Reward::Base);
 }
 
 void KXChallengeModePostGameScreen::performanceRewardDoubled(int, const eng::SkeletonEvent& event) {
@@ -144,19 +163,37 @@ void KXChallengeModePostGameScreen::performanceRewardDoubled(int, const eng::Ske
         eng::log("FATAL ERROR: Presentation Model is null [KXChallengeModePostGameScreen]");
         return;
     }
-    doubleReward(false);
+    doubleReward(Reward::Performance);
 }
 
-void KXChallengeModePostGameScreen::doubleReward(bool base) {
+void KXChallengeModePostGameScreen::firstTimeBonusDoubled(int, const eng::SkeletonEvent& event) {
+    if (event.name != kDoublingEvent) return;
+    if (!model) {
+        eng::log(
+            "FATAL ERROR: KXChallengeModePostGameScreen::firstTimeBonusDoubled failed! m_ptrPresentationModel is "
+            "null");
+        return;
+    }
+    doubleReward(Reward::FirstTime);
+}
+
+void KXChallengeModePostGameScreen::doubleReward(Reward reward) {
     if (!model) return;
-    if (base) {
-        model->setBaseReward(model->getBaseReward() * 2);
-        setLabelText(firstTimeLayout ? "panel_3_value_label" : "panel_5_value_label",
-                     std::to_string(model->getBaseReward()));
-    } else {
-        model->setPerformanceBonusReward(model->getPerformanceBonusReward() * 2);
-        setLabelText(firstTimeLayout ? "panel_2_value_label" : "panel_4_value_label",
-                     std::to_string(model->getPerformanceBonusReward()));
+    switch (reward) {
+        case Reward::Base:
+            model->setBaseReward(model->getBaseReward() * 2);
+            setLabelText(firstTimeLayout ? "panel_3_value_label" : "panel_5_value_label",
+                         std::to_string(model->getBaseReward()));
+            break;
+        case Reward::Performance:
+            model->setPerformanceBonusReward(model->getPerformanceBonusReward() * 2);
+            setLabelText(firstTimeLayout ? "panel_2_value_label" : "panel_4_value_label",
+                         std::to_string(model->getPerformanceBonusReward()));
+            break;
+        case Reward::FirstTime:
+            model->setFirstTimeBonusReward(model->getFirstTimeBonusReward() * 2);
+            if (firstTimeLayout) setLabelText("panel_1_value_label", std::to_string(model->getFirstTimeBonusReward()));
+            break;
     }
 }
 

@@ -214,12 +214,12 @@ TEST_F(ChallengePostGameTest, PressesAndBackKeysWithinAFramePayOnceAndLeaveOnce)
     }
 }
 
-TEST_F(ChallengePostGameTest, AWatchedVideoDoublesThePerformanceAndBaseRewardsNotTheFirstTimeBonus) {
+TEST_F(ChallengePostGameTest, AWatchedVideoDoublesEveryRewardBeforeItIsPaid) {
     struct Case {
         bool watched;
         std::vector<unsigned> paid;
         size_t adsAfterVideo;
-    } const cases[] = {{true, {52, 70, 140}, 0}, {false, {52, 35, 70}, 1}};
+    } const cases[] = {{true, {104, 70, 140}, 0}, {false, {52, 35, 70}, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.watched);
         paid.clear();
@@ -232,7 +232,7 @@ TEST_F(ChallengePostGameTest, AWatchedVideoDoublesThePerformanceAndBaseRewardsNo
         adRequests[0].onClose(c.watched);
         EXPECT_FALSE(visible(screen, Screen::kDoubleRewardPanel));
         stepSeconds(1.0);
-        EXPECT_EQ(valueText(screen, 1), "52");
+        EXPECT_EQ(valueText(screen, 1), std::to_string(c.paid[0]));
         EXPECT_EQ(valueText(screen, 2), std::to_string(c.paid[1]));
         EXPECT_EQ(valueText(screen, 3), std::to_string(c.paid[2]));
         pressButton(screen, Screen::kNextButton);
