@@ -69,17 +69,26 @@ bool KXShellController::buyAndUpgradeAttribute(AttributeType attribute, CPlayerD
         if (level >= kMaxAttributeLevel || batsman->getOverallAttributePoints() >= kMaxOverallAttributePoints) {
             eng::log("KXShellController::buyAndUpgradeAttribute: the attribute is already at its highest level.");
         } else {
-            paid = deductDollarAmount(costs->getSkillUpgradeCost(level, attribute));
-        }
-        if (paid) {
-            newValue = (level + 1) * 4;
-            batsman->setPlayerAttributeValue(attribute, newValue);
-            const std::string shot = _attributesController->unlockStylishShotIfAvailable(batsman);
-            if (!shot.empty()) {
-                batsman->unlockStylishShot(shot);
-                fireAttributeUnlockedAchievement(batsman);
+            const unsigned price = costs->getSkillUpgradeCost(level, attribute);
+            CUserData* save = _userDataManager ? _userDataManager->getUserData() : nullptr;
+            paid = save && save->getUserDollarAmount() >= price;
+            if (!paid) showNotEnoughCurrencyPopup(price);
+            if (paid) {
+                newValue = (level + 1) * 4;
+                batsman->setPlayerAttributeValue(attribute, newValue);
+                const std::string shot = _attributesController->unlockStylishShotIfAvailable(batsman);
+                if (!shot.empty()) {
+                    batsman->unlockStylishShot(shot);
+                    fireAttributeUnlockedAchievement(batsman);
+                }
+                // The upgrade reaches its file before the charge reaches the
+                // save: a kill between the two may give a step for nothing but
+                // never takes the dollars for a step that is lost.
+                if (_teamDataManager) _teamDataManager->saveUserTeam();
+                if (!_userDataManager->deductCurrency(price))
+                    eng::log("ERROR: KXShellController::buyAndUpgradeAttribute could not save the charge of %u.",
+                             price);
             }
-            if (_teamDataManager) _teamDataManager->saveUserTeam();
         }
     }
     if (paid && source == SCREEN_ATTRIBUTE_UPSELL && _overlaysManager) {

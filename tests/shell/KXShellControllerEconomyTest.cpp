@@ -1,4 +1,8 @@
 // Dollars, the paid attribute step and the packaged bundle catalogue.
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "Classes/PresentationModels/KXChallengePreGameScreenModel.h"
 #include "Classes/PresentationModels/KXDollarPurchaseCellViewModel.h"
 #include "Classes/Screens/Attributes/KXAttributeUpsellLayer.h"
@@ -9,6 +13,8 @@
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/TeamManager/KXAttributesController.h"
+#include "KX-Common/Utilities/support.h"
+#include "engine/FileSystemCalls.h"
 #include "shell/ShellTest.h"
 
 namespace {
@@ -171,6 +177,39 @@ TEST_F(KXShellControllerEconomyTest, AStepFromTheUpsellUpdatesItOnlyWhenItIsTheT
         for (const auto& argument : call.arguments) taps += argument.find("Tap_Upgrade") != std::string::npos;
     EXPECT_EQ(taps, 3u);
     stack->removeAllObjects();
+}
+
+TEST_F(KXShellControllerEconomyTest, AStepIsInTheTeamFileBeforeItsChargeIsInTheSave) {
+    CPlayerData* tavin = batsman(USER_PLAYER_TYPE_TAVIN);
+    ASSERT_NE(tavin, nullptr);
+    setLevels(tavin, 2, 2, 2, 2);
+    setBalance(5000);
+    const std::string name = tavin->getFirstName();
+    // The timing the team file on disk holds at the moment the save's new
+    // balance is put in place: what a kill right after would leave.
+    std::vector<std::string> timingAtCharge;
+    const std::string team = writable("userTeamData.json");
+    eng::FileSystemCalls::getInstance()->setRename([&](const char* from, const char* to) {
+        const std::string target = to;
+        if (target.size() >= 13 && target.compare(target.size() - 13, 13, "userData.json") == 0) {
+            std::string timing = "none";
+            eng::Dictionary* onDisk = convertJsonStringToDictionary(kxtest::readFile(team));
+            eng::Array* players = onDisk ? onDisk->get<eng::Array>("players") : nullptr;
+            if (players)
+                for (eng::Ref* entry : *players)
+                    if (auto* player = dynamic_cast<eng::Dictionary*>(entry);
+                        player && player->textForKey("firstname") == name)
+                        timing = player->textForKey("timing");
+            timingAtCharge.push_back(timing);
+        }
+        return ::rename(from, to);
+    });
+    const bool upgraded = shell->buyAndUpgradeAttribute(ATTRIBUTE_TYPE_TIMING, tavin, SCREEN_ATTRIBUTES_PAGE);
+    eng::FileSystemCalls::getInstance()->resetForTests();
+    EXPECT_TRUE(upgraded);
+    EXPECT_EQ(tavin->getTimingAttribute(), 12);
+    EXPECT_EQ(timingAtCharge, (std::vector<std::string>{"12"}));
+    EXPECT_LT(balance(), 5000u);
 }
 
 }  // namespace
