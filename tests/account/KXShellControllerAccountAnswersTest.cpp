@@ -340,6 +340,15 @@ TEST_F(KXShellControllerAccountAnswersTest, SynchronisationAnswers) {
 
     shell()->syncAnonymousUsersDataRequestCompleted(nullptr, answer(200, "{}"));
     EXPECT_EQ(heardCount("syncDataCompleted"), 1);
+
+    // A failed upload tells the waiting scene nothing: the failure alert, and the loader goes.
+    shell()->addLoaderScreen();
+    shell()->syncAnonymousUsersDataRequestCompleted(nullptr, answer(503, "", "", false));
+    eng::Director::getInstance()->stepSeconds(0.1);
+    EXPECT_EQ(heardCount("syncDataCompleted"), 1);
+    EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{
+                            {std::string(kFailure) + "\nHTTP Status Code: 503", "OOPS!"}}));
+    EXPECT_EQ(loaderCount(), 0);
 }
 
 }  // namespace
