@@ -206,10 +206,8 @@ void KXShellController::showLevelNarrativePopupsAndStartMatch() {
             "already; the match starts after them.");
         return;
     }
-    CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
-    CUserData* save = _userDataManager ? _userDataManager->getUserData() : nullptr;
-    const uint8_t mask =
-        level ? KXLevelNarrativeManager::narrativesToShow(level->getNarrativeMask(), level->getLevelType(), save) : 0;
+    // The shell asks for no narrative before a match: the match starts at once.
+    const uint8_t mask = 0;
     if (mask == 0) {
         dispatchMatchStartEvent();
         return;

@@ -118,39 +118,20 @@ TEST_F(KXShellControllerMatchTest, ThePartnershipCountsItselfAndTheNarrativeStep
     EXPECT_TRUE(logs->contains("the running scene has no second layer")) << "the refusal is logged";
 }
 
-TEST_F(KXShellControllerMatchTest, AChallengeWithTwoNarrativesShowsBothInOrderBeforeItsMatchAndOnlyOnce) {
+TEST_F(KXShellControllerMatchTest, AChallengeStartsAtOnceWithNoNarrativeBeforeItsMatch) {
     levelManager()->setSelectedChallenge("11");
     CLevelData* level = levelManager()->getSelectedChallengeModel();
     ASSERT_NE(level, nullptr);
-    ASSERT_EQ(level->getNarrativeMask(), 3u) << "the packaged six derby asks for its objective and the bowler rating";
+    ASSERT_NE(level->getNarrativeMask(), 0u) << "even a level whose record lists narratives";
     level->setUnlockFlagOfLevel();
     eng::Scene* shellScene = eng::Director::getInstance()->getRunningScene();
-    auto popupOnScene = [shellScene]() -> KXLevelNarrativeScreen* {
-        KXLevelNarrativeScreen* found = nullptr;
-        for (eng::Node* child : shellScene->getChildren())
-            if (auto* popup = dynamic_cast<KXLevelNarrativeScreen*>(child)) found = popup;
-        return found;
-    };
 
     shell->startChallengeMatch();
-    for (popup_type expected : {POPUP_TYPE_LEVEL_OBJECTIVE, POPUP_TYPE_BOWLER_RATING}) {
-        KXLevelNarrativeScreen* popup = popupOnScene();
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getPopupType(), expected);
-        EXPECT_EQ(starts, 0) << "no match before the last narrative is dismissed";
-        ASSERT_TRUE(kxtest::pressLayoutButton(popup, KXNarrativeCard::kButtonName));
-    }
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(popupOnScene(), nullptr);
     EXPECT_EQ(shell->getLevelNarrativeManager(), nullptr);
-    eng::Director::getInstance()->stepFrame();
+    for (eng::Node* child : shellScene->getChildren()) EXPECT_EQ(dynamic_cast<KXLevelNarrativeScreen*>(child), nullptr);
     EXPECT_EQ(eng::Director::getInstance()->getEventDispatcher()->listenerCount("allPopupsDismissed"), 0u);
-    EXPECT_TRUE(save()->isLevelTypePlayed(LEVEL_TYPE_SIX_DERBY));
-    EXPECT_TRUE(save()->isBowlerRatingPopupViewed());
-
-    // Seen once, they do not hold up the next start.
-    shell->startChallengeMatch();
-    EXPECT_EQ(starts, 2);
+    EXPECT_FALSE(save()->isLevelTypePlayed(LEVEL_TYPE_SIX_DERBY)) << "no narrative was seen";
 }
 
 }  // namespace

@@ -91,10 +91,7 @@ TEST_F(KXShellControllerNavigationChallengeTest, TheHostPlaysTheHighestUnlockedL
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->getLevel(), nullptr);
     EXPECT_EQ(popup->getLevel()->getLevelId(), "3");
-    // Level 3 tells its objective first; the match starts once it is tapped away.
-    ASSERT_TRUE(
-        host::PlayerScript::parse("press BTN_Play; await BTN_Blank 120; press BTN_Blank; wait 5", commands, error))
-        << error;
+    ASSERT_TRUE(host::PlayerScript::parse("press BTN_Play; wait 5", commands, error)) << error;
     EXPECT_EQ(host::PlayerScript(nullptr).run(commands), 0);
     EXPECT_EQ(startedLevels, std::vector<std::string>{"3"});
 }

@@ -114,30 +114,30 @@ void KXLevelNarrativeManager::narrativePopupDismissedEventListener(eng::EventCus
     CUserDataManager* users = KXShellController::getInstance()->getUserDataControllerObject();
     CUserData* save = users ? users->getUserData() : nullptr;
     if (!save) {
-        // Nothing is marked as seen, but the match is not held up for it.
+        // Without a save no seen mark can be kept: the queue stops here.
         eng::log(
             "ERROR: KXLevelNarrativeManager::narrativePopupDismissedEventListener failed to get a reference of the "
             "user data from the ShellController.");
-    } else {
-        switch (tag) {
-            case 1: {
-                CLevelData* level = selectedChallenge();
-                save->markLevelTypeAsPlayed(level ? level->getLevelType() : LEVEL_TYPE_TUTORIAL);
-                break;
-            }
-            case 2:
-                save->markBowlerRatingPopupAsViewed();
-                break;
-            case 3:
-                save->markBatsmanFlairPopupAsViewed();
-                break;
-            case 4:
-                save->markBatsmanConfidencePopupAsViewed();
-                break;
-            default:
-                ENG_ASSERT(false, "FATAL ERROR: This should never happen! Check what went wrong.");
-                break;
+        return;
+    }
+    switch (tag) {
+        case 1: {
+            CLevelData* level = selectedChallenge();
+            save->markLevelTypeAsPlayed(level ? level->getLevelType() : LEVEL_TYPE_TUTORIAL);
+            break;
         }
+        case 2:
+            save->markBowlerRatingPopupAsViewed();
+            break;
+        case 3:
+            save->markBatsmanFlairPopupAsViewed();
+            break;
+        case 4:
+            save->markBatsmanConfidencePopupAsViewed();
+            break;
+        default:
+            ENG_ASSERT(false, "FATAL ERROR: This should never happen! Check what went wrong.");
+            break;
     }
     if (popupQueue->count() > 0) {
         showFirstPopup();

@@ -140,7 +140,9 @@ void TutorialScreen::changeGameIntroState(eng::EventCustom*) {
     // to the next step (a card or popup that cannot be shown).
     switch (state) {
         case 0:
-            state = 1;
+            // The welcome card's tap readies the bowler at once: the flow
+            // never enters the pre-game popup's step.
+            state = 2;
             showWelcomeIntroLayer();
             break;
         case 1:

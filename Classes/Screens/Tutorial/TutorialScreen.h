@@ -1,11 +1,12 @@
 #pragma once
 // The scene of the very first launch: a scripted two-ball match of the level
 // "TUTORIAL" on the real match scene, with a narrative card before the first
-// ball and after the last and the challenge pre-game popup before the bowler
-// runs up. The tutorial forces both deliveries and their results, stops each
-// ball at a fixed frame and shows a panel that points at the hit button to
-// tap; the ball goes on only on that tap. Nine custom events advance its
-// state machine, one step each whatever the event.
+// ball and after the last; the welcome card's tap sends the bowler in (the
+// steps of the pre-game popup and the appreciation card are kept, but no
+// step of the flow leads to them). The tutorial forces both deliveries and
+// their results, stops each ball at a fixed frame and shows a panel that
+// points at the hit button to tap; the ball goes on only on that tap. Nine
+// custom events advance its state machine, one step each whatever the event.
 //
 // Its end stores "isTutorialPlayed" and hands over to the shell flow: a new
 // shell scene with the home screen and the challenge selection over it. A

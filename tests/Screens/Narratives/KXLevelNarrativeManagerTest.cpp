@@ -235,6 +235,53 @@ TEST_F(KXLevelNarrativeManagerTest, TheNarrativesToShowAreThoseAskedForThatTheSa
     EXPECT_EQ(KXLevelNarrativeManager::narrativesToShow(5, LEVEL_TYPE_SIX_DERBY, nullptr), 5);
 }
 
+TEST_F(KXLevelNarrativeManagerTest, OfTwoPopupsTheOneThatBuildsShowsAloneAndTheOneThatCannotIsLeftOut) {
+    select("2");
+    // The layout loses its button once the first popup is made, so the second cannot be built.
+    bool switched = false;
+    listen("shellScreenHop", [this, &switched](eng::EventCustom*) {
+        if (switched) return;
+        switched = true;
+        useNarrativeLayoutWithoutButton();
+    });
+    std::vector<void*> ends;
+    listen(KXLevelNarrativeManager::kAllDismissedEvent,
+           [&ends](eng::EventCustom* event) { ends.push_back(event->getUserData()); });
+    KXLevelNarrativeManager* manager = KXLevelNarrativeManager::create(KXLevelNarrativeManager::kBowlerRating |
+                                                                       KXLevelNarrativeManager::kBatsmanFlair);
+    ASSERT_NE(manager, nullptr);
+    manager->retain();
+    EXPECT_TRUE(logs->contains("could not build the narrative popup of type 2"));
+    ASSERT_EQ(manager->getPopupQueue()->count(), 1u);
+    std::vector<KXLevelNarrativeScreen*> popups = popupsOnScene();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->getPopupType(), POPUP_TYPE_BOWLER_RATING);
+    EXPECT_EQ(popups[0]->getTag(), 2);
+    ASSERT_TRUE(kxtest::pressLayoutButton(popups[0], KXNarrativeCard::kButtonName));
+    EXPECT_TRUE(popupsOnScene().empty());
+    EXPECT_EQ(ends, std::vector<void*>{manager});
+    EXPECT_TRUE(save()->isBowlerRatingPopupViewed());
+    EXPECT_FALSE(save()->isBatsmanFlairPopupViewed()) << "the popup left out was never seen";
+    manager->release();
+}
+
+TEST_F(KXLevelNarrativeManagerTest, ADismissalWithoutASaveStopsTheQueue) {
+    select("2");
+    int ends = 0;
+    listen(KXLevelNarrativeManager::kAllDismissedEvent, [&ends](eng::EventCustom*) { ++ends; });
+    KXLevelNarrativeManager* manager = KXLevelNarrativeManager::create(KXLevelNarrativeManager::kBowlerRating |
+                                                                       KXLevelNarrativeManager::kBatsmanFlair);
+    ASSERT_NE(manager, nullptr);
+    manager->retain();
+    shell->installUserDataController(nullptr);
+    ASSERT_EQ(popupsOnScene().size(), 1u);
+    ASSERT_TRUE(kxtest::pressLayoutButton(popupsOnScene()[0], KXNarrativeCard::kButtonName));
+    EXPECT_TRUE(logs->contains("failed to get a reference of the user data from the ShellController."));
+    EXPECT_TRUE(popupsOnScene().empty()) << "the dismissed popup is gone and the next is not shown";
+    EXPECT_EQ(ends, 0);
+    manager->release();
+}
+
 TEST_F(KXLevelNarrativeManagerTest, APopupThatCannotBeBuiltIsLeftOutAndTheMatchStartsAtOnce) {
     useNarrativeLayoutWithoutButton();
     EXPECT_EQ(KXLevelNarrativeScreen::create(POPUP_TYPE_BOWLER_RATING), nullptr);

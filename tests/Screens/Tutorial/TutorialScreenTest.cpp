@@ -138,21 +138,15 @@ TEST_F(TutorialScreenTest, AFreshInstallPlaysTheTutorialByTapsAndEndsOnTheShellF
         popups = driver.popupsTapped();
     }
 
-    // One step per event: without the pre-game popup the welcome tap goes on
-    // to the run-up at once; with it, its play button does.
-    std::vector<std::pair<std::string, int>> expected = {{"gamePlayLoadedEvent", 1}};
-    if (popups == 0) {
-        expected.emplace_back("gameIntroTappedEvent", 3);
-    } else {
-        expected.emplace_back("gameIntroTappedEvent", 2);
-        expected.emplace_back("preGameTappedEvent", 3);
-    }
-    const std::vector<std::pair<std::string, int>> balls = {
-        {"ingameBallSelection", 4},       {"ballReachedFrameEvent", 5}, {"correctButtonTappedEvent", 9},
-        {"ballCompletedEvent", 6},        {"ingameBallSelection", 7},   {"ballReachedFrameEvent", 8},
-        {"correctButtonTappedEvent", 11}, {"ballCompletedEvent", 13},   {"gameIntroTappedEvent", 13}};
-    expected.insert(expected.end(), balls.begin(), balls.end());
+    // One step per event; the welcome tap goes on to the run-up at once, with no pre-game popup.
+    EXPECT_EQ(popups, 0);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"gamePlayLoadedEvent", 2},   {"gameIntroTappedEvent", 3},     {"ingameBallSelection", 4},
+        {"ballReachedFrameEvent", 5}, {"correctButtonTappedEvent", 9}, {"ballCompletedEvent", 6},
+        {"ingameBallSelection", 7},   {"ballReachedFrameEvent", 8},    {"correctButtonTappedEvent", 11},
+        {"ballCompletedEvent", 13},   {"gameIntroTappedEvent", 13}};
     EXPECT_EQ(steps, expected);
+    EXPECT_EQ(tutorial->getChildByTag(TutorialScreen::kPreGamePopupTag), nullptr);
     EXPECT_EQ(tutorial->getCorrectHitCount(), 1);
 
     Match* match = Match::getInstance();
@@ -202,8 +196,6 @@ TEST_F(TutorialScreenTest, AWrongTapLeavesTheBallPausedAndNoTapReachesABallInFli
     ASSERT_NE(tutorial, nullptr);
     ASSERT_TRUE(stepUntil([&] { return cardButton(tutorial) != nullptr; }));
     tap(cardButton(tutorial));
-    if (tutorial->getChildByTag(TutorialScreen::kPreGamePopupTag))
-        tutorial->preGameScreenButtonPressed(nullptr, SCREEN_NONE, NavigationData());
     GamePlay* scene = tutorial->getMatchLayer();
     ASSERT_NE(scene, nullptr);
 
@@ -249,7 +241,7 @@ TEST_F(TutorialScreenTest, AnyOfTheNineEventsAdvancesOneStepAndATutorialThatLeft
     ASSERT_EQ(first->getState(), 0);
     // Sent by nothing in the game, it still counts as the next step: the welcome card.
     dispatcher()->dispatchCustomEvent("postGameTappedEvent");
-    EXPECT_EQ(first->getState(), 1);
+    EXPECT_EQ(first->getState(), 2);
     EXPECT_NE(first->getChildByTag(TutorialScreen::kCardTag), nullptr);
     for (const char* name : TutorialScreen::kEventNames) EXPECT_EQ(dispatcher()->listenerCount(name), 1u) << name;
 
@@ -262,8 +254,8 @@ TEST_F(TutorialScreenTest, AnyOfTheNineEventsAdvancesOneStepAndATutorialThatLeft
     ASSERT_EQ(TutorialDriver::running(), second);
     for (const char* name : TutorialScreen::kEventNames) EXPECT_EQ(dispatcher()->listenerCount(name), 1u) << name;
     dispatcher()->dispatchCustomEvent("loadingCompletedEvent");
-    EXPECT_EQ(first->getState(), 1);
-    EXPECT_EQ(second->getState(), 1);
+    EXPECT_EQ(first->getState(), 2);
+    EXPECT_EQ(second->getState(), 2);
     first->release();
 }
 
