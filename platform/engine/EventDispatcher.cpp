@@ -67,7 +67,9 @@ bool EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
         // A paused node's new listeners wait for its resume too.
         listener->_paused = !node->isRunning() || Director::getInstance()->getScheduler()->isTargetPaused(node);
     }
-    return registerListener(listener);
+    if (!registerListener(listener)) return false;
+    ++node->_sceneGraphListeners;
+    return true;
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
@@ -91,6 +93,7 @@ EventListenerCustom* EventDispatcher::addCustomEventListenerWithSceneGraphPriori
 
 void EventDispatcher::unregister(EventListener* listener) {
     listener->_registered = false;
+    if (listener->_node) --listener->_node->_sceneGraphListeners;
     listener->_node = nullptr;
     if (_dispatchDepth > 0) {
         _releaseAfterDispatch.push_back(listener);
@@ -131,7 +134,7 @@ void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
-    if (!node) return;
+    if (!node || node->_sceneGraphListeners == 0) return;
     removeWhere([node](EventListener* l) { return l->_node == node; });
 }
 

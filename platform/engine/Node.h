@@ -192,6 +192,10 @@ protected:
     Node() = default;
 
 private:
+    // The dispatcher keeps the count so that a node without listeners leaves
+    // without a walk of every listener.
+    friend class EventDispatcher;
+
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
 
@@ -219,6 +223,7 @@ private:
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
     bool _running = false;
+    unsigned _sceneGraphListeners = 0;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Node.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "support/EngineTest.h"
 
@@ -380,6 +381,37 @@ TEST_F(EventDispatcherTest, RemovalByNameByNodeAndByHandle) {
     dispatcher()->dispatchCustomEvent("other");
     EXPECT_EQ(order, (std::vector<std::string>{"child", "other"}));
     EXPECT_EQ(dispatcher()->totalListenerCount(), 2u);
+}
+
+// A node leaving takes its own listeners with it, however many came and went
+// before, and no other node's.
+TEST_F(EventDispatcherTest, ANodeLeavesNoListenerOfItsOwnBehind) {
+    Scene* scene = runScene();
+    Node* once = Node::create();
+    Node* node = Node::create();
+    Node* other = Node::create();
+    scene->addChild(once);
+    scene->addChild(node);
+    scene->addChild(other);
+    const size_t before = dispatcher()->totalListenerCount();
+    std::vector<std::string> heard;
+    dispatcher()->addCustomEventListenerWithSceneGraphPriority("z", note(heard, "once"), once);
+    dispatcher()->removeEventListener(
+        dispatcher()->addCustomEventListenerWithSceneGraphPriority("z", note(heard, "gone by handle"), node));
+    dispatcher()->addCustomEventListenerWithSceneGraphPriority("y", note(heard, "gone by name"), node);
+    dispatcher()->removeCustomEventListeners("y");
+    dispatcher()->addCustomEventListenerWithSceneGraphPriority("z", note(heard, "node"), node);
+    dispatcher()->addCustomEventListenerWithSceneGraphPriority("z", note(heard, "node again"), node);
+    dispatcher()->addCustomEventListenerWithSceneGraphPriority("z", note(heard, "other"), other);
+    ASSERT_EQ(dispatcher()->totalListenerCount(), before + 4);
+
+    // The scene held the last references.
+    once->removeFromParent();
+    node->removeFromParent();
+    AutoreleasePool::drainAll();
+    EXPECT_EQ(dispatcher()->totalListenerCount(), before + 1);
+    dispatcher()->dispatchCustomEvent("z");
+    EXPECT_EQ(heard, std::vector<std::string>{"other"});
 }
 
 TEST_F(EventDispatcherTest, NotificationCenterPostsToObserversInOrderAndDropsATargetsObservers) {
