@@ -119,15 +119,7 @@ ScreenContext KXShellController::makeScreenContext(ScreenArguments arguments) co
 }
 
 UIOverlay* KXShellController::createOverlay(ScreenName screen, const ScreenContext& context) const {
-    const ScreenEntry* entry = screenEntryFor(screen);
-    if (!entry || !entry->factory) {
-        eng::log("ERROR: KXShellController::createOverlay has no way to make screen %d (%s)", screen,
-                 entry ? entry->className : "");
-        return nullptr;
-    }
-    UIOverlay* overlay = entry->factory(context);
-    if (!overlay) eng::log("ERROR: KXShellController::createOverlay failed to make %s", entry->className);
-    return overlay;
+    return createScreen(screen, context, "KXShellController::createOverlay");
 }
 
 UIOverlay* KXShellController::createOverlay(ScreenName screen, ScreenArguments arguments) const {

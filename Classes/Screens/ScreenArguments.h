@@ -9,14 +9,17 @@
 
 #include "Classes/TeamManager/PlayerEnums.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/MatchEnums.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
 
 namespace eng {
 class Array;
-}
+class Ref;
+}  // namespace eng
 
 class AttributesCostsData;
 class CLevelData;
 class CTeamStats;
+class CUserData;
 class CUserDataManager;
 class KXChallengePreGameScreenModel;
 class KXChallengeSelectScreenModel;
@@ -70,6 +73,20 @@ struct PostGameArguments {
     unsigned partnershipsPlayed = 0;
 };
 
+// 19, the quit confirmation: what yes and no do, the ads delegate of its
+// video and its message.
+struct QuitMenuArguments {
+    std::function<void(eng::Ref*)> yes;
+    std::function<void(eng::Ref*)> no;
+    std::function<bool(AdvertisementType, std::function<void(bool)>)> advertisement;
+    std::string text;
+};
+
+// 20, the between-overs pager of a kind.
+struct PaginationMenuArguments {
+    PaginationMenuType type = PAGINATION_MENU_OVER_START;
+};
+
 // 21, the challenge selection.
 struct ChallengeSelectArguments {
     KXChallengeSelectScreenModel* model = nullptr;
@@ -78,6 +95,11 @@ struct ChallengeSelectArguments {
 // 23, the not-enough-currency popup: the amount that could not be paid.
 struct NotEnoughCurrencyArguments {
     unsigned amount = 0;
+};
+
+// 25, the bowler introduction card and the description it shows.
+struct BowlerIntroArguments {
+    std::string description;
 };
 
 // 29, the ads screen.
@@ -125,10 +147,19 @@ struct DailyBonusArguments {
     bool firstTime = true;
 };
 
+// 43, the regain-wicket popup: what it reports as it closes, the price of a
+// regain and the save it is paid from.
+struct RegainWicketArguments {
+    std::function<void(bool regained)> close;
+    unsigned cost = 0;
+    CUserData* userData = nullptr;
+};
+
 // Screens that take nothing beyond the callbacks hold std::monostate.
 using ScreenArguments =
     std::variant<std::monostate, MainMenuArguments, ChallengePreGameArguments, AttributeUpsellArguments,
                  AttributesArguments, DollarPurchaseArguments, LeaderboardArguments, PostGameArguments,
                  ChallengeSelectArguments, NotEnoughCurrencyArguments, AdsArguments, AchievementUnlockedArguments,
                  RewardConfirmationArguments, DollarPurchaseCellArguments, InfinitePreGameArguments,
-                 LockedShotArguments, DailyBonusArguments>;
+                 LockedShotArguments, DailyBonusArguments, QuitMenuArguments, PaginationMenuArguments,
+                 BowlerIntroArguments, RegainWicketArguments>;

@@ -33,6 +33,14 @@
 #include "Classes/Screens/Store/KXDollarPurchaseScreen.h"
 #include "Classes/Screens/Store/KXNotEnoughCurrencyScreen.h"
 #include "Classes/Screens/Store/KXRewardConfirmationPopup.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/BowlerIntro.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/BowlingScorecard.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXPreGameSplashScreen.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXQuitMenu.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/KXRegainWicketPopup.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PaginationMenu.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PartnershipBattingScorecard.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PauseMenu.h"
 #include "engine/Log.h"
 
 namespace {
@@ -40,7 +48,8 @@ namespace {
 // Factories are filled in as the screens are built.
 const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_NONE, "", "", nullptr},
-    {SCREEN_PRE_GAME_SPLASH, "preGame_splash_screen", "KXPreGameSplashScreen", nullptr},
+    {SCREEN_PRE_GAME_SPLASH, "preGame_splash_screen", "KXPreGameSplashScreen",
+     &KXPreGameSplashScreen::createFromContext},
     {SCREEN_MAIN_MENU, "main_menu_screen", "KXMainMenuScreen", &KXMainMenuScreen::createFromContext},
     {SCREEN_LEVEL_PRE_GAME, "level_preGame", "KXChallengePreGameScreen", &KXChallengePreGameScreen::createFromContext},
     {SCREEN_ATTRIBUTE_UPSELL, "attribute_upsell_layer", "KXAttributeUpsellLayer",
@@ -62,19 +71,20 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_HIGHEST_SCORE, "highest_score_screen", "KXHighestScoreScreen", &KXHighestScoreScreen::createFromContext},
     {SCREEN_INFINITE_POST_GAME, "infinite_mode_post_game_screen", "KXInfiniteModePostGameScreen",
      &KXInfiniteModePostGameScreen::createFromContext},
-    {SCREEN_PAUSE_MENU, "pause_menu", "PauseMenu", nullptr},
-    {SCREEN_QUIT_MENU, "quit_menu", "KXQuitMenu", nullptr},
-    {SCREEN_PAGINATION_MENU, "pagination_menu", "PaginationMenu", nullptr},
+    {SCREEN_PAUSE_MENU, "pause_menu", "PauseMenu", &PauseMenu::createFromContext},
+    {SCREEN_QUIT_MENU, "quit_menu", "KXQuitMenu", &KXQuitMenu::createFromContext},
+    {SCREEN_PAGINATION_MENU, "pagination_menu", "PaginationMenu", &PaginationMenu::createFromContext},
     {SCREEN_CHALLENGE_SELECT, "challenge_select", "KXChallengeSelectScreen",
      &KXChallengeSelectScreen::createFromContext},
     {SCREEN_UNUSED_22, "", "", nullptr},
     {SCREEN_NOT_ENOUGH_CURRENCY, "not_enough_currency_screen", "KXNotEnoughCurrencyScreen",
      &KXNotEnoughCurrencyScreen::createFromContext},
     {SCREEN_FACEBOOK_TEST, "facebook_test_screen", "KXFacebookTestScreen", &KXFacebookTestScreen::createFromContext},
-    {SCREEN_BOWLER_INTRO, "bowler_intro", "BowlerIntro", nullptr},
-    {SCREEN_PARTNERSHIP_BATTING_SCORECARD, "partnership_batting_scorecard", "PartnershipBattingScorecard", nullptr},
+    {SCREEN_BOWLER_INTRO, "bowler_intro", "BowlerIntro", &BowlerIntro::createFromContext},
+    {SCREEN_PARTNERSHIP_BATTING_SCORECARD, "partnership_batting_scorecard", "PartnershipBattingScorecard",
+     &PartnershipBattingScorecard::createFromContext},
     {SCREEN_BATTING_SCORECARD, "batting_scorecard", "BattingScorecard", nullptr},
-    {SCREEN_BOWLING_SCORECARD, "bowling_scorecard", "BowlingScorecard", nullptr},
+    {SCREEN_BOWLING_SCORECARD, "bowling_scorecard", "BowlingScorecard", &BowlingScorecard::createFromContext},
     {SCREEN_ADS, "ads_screen", "KXAdsScreen", &KXAdsScreen::createFromContext},
     {SCREEN_ENGINE_AD, "engine_ad_screen", "KXEngineAdScreen", &KXEngineAdScreen::createFromContext},
     {SCREEN_CHALLENGE_POST_GAME, "challenge_mode_post_game_screen", "KXChallengeModePostGameScreen",
@@ -98,7 +108,7 @@ const ScreenEntry kScreens[kScreenNameCount] = {
     {SCREEN_ANDROID_PERMISSIONS_RATIONALE, "android_permissions_rationale_popup", "KXAndroidPermissionsRationale",
      &KXAndroidPermissionsRationale::createFromContext},
     {SCREEN_RATINGS_PROMPT, "ratings_prompt_popup", "KXRatingsPromptPopup", &KXRatingsPromptPopup::createFromContext},
-    {SCREEN_REGAIN_WICKET, "regain_wicket_popup", "KXRegainWicketPopup", nullptr},
+    {SCREEN_REGAIN_WICKET, "regain_wicket_popup", "KXRegainWicketPopup", &KXRegainWicketPopup::createFromContext},
     {SCREEN_PARTNERSHIP_UNLOCKED, "partnership_unlocked_splash", "KXPartnershipUnlockedSplashScreen",
      &KXPartnershipUnlockedSplashScreen::createFromContext},
 };
@@ -130,6 +140,17 @@ const ScreenEntry* screenEntries() { return kScreens; }
 const ScreenEntry* screenEntryFor(ScreenName screen) {
     if (screen < 0 || screen >= kScreenNameCount) return nullptr;
     return &kScreens[screen];
+}
+
+UIOverlay* createScreen(ScreenName screen, const ScreenContext& context, const char* caller) {
+    const ScreenEntry* entry = screenEntryFor(screen);
+    if (!entry || !entry->factory) {
+        eng::log("ERROR: %s has no way to make screen %d (%s)", caller, screen, entry ? entry->className : "");
+        return nullptr;
+    }
+    UIOverlay* overlay = entry->factory(context);
+    if (!overlay) eng::log("ERROR: %s failed to make %s", caller, entry->className);
+    return overlay;
 }
 
 void logInvalidScreenArguments(const char* creator) {

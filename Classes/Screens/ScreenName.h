@@ -129,3 +129,19 @@ struct ScreenEntry {
 const ScreenEntry* screenEntries();
 // The row of a value; null outside 0 to 44.
 const ScreenEntry* screenEntryFor(ScreenName screen);
+
+// The screen made by its row's factory, autoreleased; null, with a line naming
+// the caller, when the row has no factory or the factory fails.
+UIOverlay* createScreen(ScreenName screen, const ScreenContext& context, const char* caller = "createScreen");
+// The same, as the class the row makes.
+template <class Screen>
+Screen* createScreenOf(ScreenName screen, const ScreenContext& context, const char* caller = "createScreen") {
+    return dynamic_cast<Screen*>(createScreen(screen, context, caller));
+}
+// The same for a screen that takes nothing but its arguments.
+template <class Screen>
+Screen* createScreenOf(ScreenName screen, ScreenArguments arguments, const char* caller) {
+    ScreenContext context;
+    context.arguments = std::move(arguments);
+    return createScreenOf<Screen>(screen, context, caller);
+}

@@ -131,6 +131,14 @@ ScreenArguments sampleScreenArguments(ScreenName screen) {
             return RewardConfirmationArguments{200, false, true};
         case SCREEN_DOLLAR_PURCHASE_CELL:
             return DollarPurchaseCellArguments{KXDollarPurchaseCellViewModel::create("HUD_cash.png", 1500), 1};
+        case SCREEN_QUIT_MENU:
+            return QuitMenuArguments{[](eng::Ref*) {}, [](eng::Ref*) {}, nullptr, "QUIT?"};
+        case SCREEN_PAGINATION_MENU:
+            return PaginationMenuArguments{PAGINATION_MENU_OVER_START};
+        case SCREEN_BOWLER_INTRO:
+            return BowlerIntroArguments{"a short description"};
+        case SCREEN_REGAIN_WICKET:
+            return RegainWicketArguments{[](bool) {}, 50, nullptr};
         default:
             return ScreenArguments();
     }

@@ -3,9 +3,9 @@
 cycle (the game would build such an element's parents for ever) or name an
 element the entry does not hold, and accepts every packaged entry."""
 import importlib.machinery
-import importlib.util
 import os
 import sys
+import types
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -13,9 +13,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 
 def load_generator():
     path = os.path.join(ROOT, "tools", "gen-layout")
+    # The generator has no .py suffix, so it is loaded by name and path.
     loader = importlib.machinery.SourceFileLoader("gen_layout", path)
-    spec = importlib.util.spec_from_loader("gen_layout", loader)
-    module = importlib.util.module_from_spec(spec)
+    module = types.ModuleType(loader.name)
+    module.__file__ = path
     loader.exec_module(module)
     return module
 

@@ -194,9 +194,11 @@ void KXMainMenuScreen::onKeyReleased(eng::KeyCode, eng::Event*) {
 }
 
 void KXMainMenuScreen::addQuitMenuLayer() {
-    KXQuitMenu* menu =
-        KXQuitMenu::create([this](eng::Ref* sender) { quitGame(sender); },
-                           [this](eng::Ref* sender) { removeQuitMenuLayer(sender); }, adsScreenCallback, kQuitText);
+    auto* menu = createScreenOf<KXQuitMenu>(
+        SCREEN_QUIT_MENU,
+        QuitMenuArguments{[this](eng::Ref* sender) { quitGame(sender); },
+                          [this](eng::Ref* sender) { removeQuitMenuLayer(sender); }, adsScreenCallback, kQuitText},
+        "KXMainMenuScreen");
     if (!menu) return;
     menu->setName(kQuitMenuName);
     addChild(menu, kQuitMenuZOrder);

@@ -141,3 +141,8 @@ eng::Sprite* BowlerIntro::addPanelPicture(const std::string& file, const eng::Ve
 void BowlerIntro::setLabelText(const char* name, const std::string& text) {
     if (auto* label = dynamic_cast<eng::Label*>(getElement(name))) label->setString(text);
 }
+
+UIOverlay* BowlerIntro::createFromContext(const ScreenContext& context) {
+    const auto* arguments = screenArguments<BowlerIntroArguments>(context, "BowlerIntro::create");
+    return arguments ? create(arguments->description) : nullptr;
+}

@@ -28,6 +28,8 @@ public:
     static constexpr const char* kRatingBadge = "BADGE_Bowler_Rating.png";
 
     static BowlerIntro* create(const std::string& description);
+    // Made by its row of the screen table.
+    static UIOverlay* createFromContext(const ScreenContext& context);
     ~BowlerIntro() override;
 
     using KXBaseLayer::init;

@@ -173,3 +173,5 @@ const char* BowlingScorecard::highlightPictureFor(ScorecardType type) {
             return nullptr;
     }
 }
+
+UIOverlay* BowlingScorecard::createFromContext(const ScreenContext&) { return create(); }

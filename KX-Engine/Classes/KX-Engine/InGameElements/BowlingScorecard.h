@@ -13,6 +13,8 @@ public:
     static constexpr const char* kTeamNameLabelName = "team_name_label";
 
     static BowlingScorecard* create() { return eng::create<BowlingScorecard>(); }
+    // Made by its row of the screen table.
+    static UIOverlay* createFromContext(const ScreenContext& context);
     // The picture behind the current bowler's row for the scorecard type; null when it has none.
     static const char* highlightPictureFor(ScorecardType type);
     ~BowlingScorecard() override;

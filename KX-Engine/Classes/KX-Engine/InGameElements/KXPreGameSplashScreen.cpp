@@ -17,3 +17,5 @@ bool KXPreGameSplashScreen::init() {
     startTransitionWithOrientation(false);
     return true;
 }
+
+UIOverlay* KXPreGameSplashScreen::createFromContext(const ScreenContext&) { return create(); }

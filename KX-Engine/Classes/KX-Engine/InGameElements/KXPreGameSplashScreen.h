@@ -10,6 +10,8 @@ public:
     static constexpr const char* kBackgroundName = "BG_Splash";
 
     static KXPreGameSplashScreen* create();
+    // Made by its row of the screen table.
+    static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXPreGameSplashScreen() override;
 
     using KXBaseLayer::init;

@@ -73,3 +73,8 @@ void KXQuitMenu::yesBtnPressed(eng::Ref*) {
 void KXQuitMenu::collectRewardCallback(bool) {
     if (yesAction) yesAction(nullptr);
 }
+
+UIOverlay* KXQuitMenu::createFromContext(const ScreenContext& context) {
+    const auto* arguments = screenArguments<QuitMenuArguments>(context, "KXQuitMenu::create");
+    return arguments ? create(arguments->yes, arguments->no, arguments->advertisement, arguments->text) : nullptr;
+}

@@ -21,6 +21,8 @@ public:
 
     static KXQuitMenu* create(const Action& yes, const Action& no, const AdvertisementFunc& advertisement,
                               const std::string& text);
+    // Made by its row of the screen table.
+    static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXQuitMenu() override;
 
     void onEnter() override;

@@ -229,3 +229,8 @@ void KXRegainWicketPopup::firebaseRegainWicketEvent(const std::string& action) {
         common->logChallengeStartEvent(action, wickets, overs);
     }
 }
+
+UIOverlay* KXRegainWicketPopup::createFromContext(const ScreenContext& context) {
+    const auto* arguments = screenArguments<RegainWicketArguments>(context, "KXRegainWicketPopup::create");
+    return arguments ? create(context.hudVisibility, arguments->close, arguments->cost, arguments->userData) : nullptr;
+}

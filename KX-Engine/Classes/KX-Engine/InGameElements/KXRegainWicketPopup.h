@@ -33,6 +33,8 @@ public:
 
     static KXRegainWicketPopup* create(const HandleHUDVisibilityFunc& hud, const CloseCallback& close, unsigned cost,
                                        CUserData* userData);
+    // Made by its row of the screen table.
+    static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXRegainWicketPopup() override;
 
     virtual bool getIsMatchRestarted() const { return isMatchRestarted; }

@@ -87,7 +87,8 @@ bool PaginationMenu::init(PaginationMenuType kind, HandleHUDVisibilityFunc hudVi
         case LEVEL_TYPE_SIX_DERBY:
         case LEVEL_TYPE_TIME_ATTACK:
             // The event's logo on one card, without pages.
-            if (BowlerIntro* card = BowlerIntro::create("")) safeAreaLayer->addChild(card);
+            if (auto* card = createScreenOf<BowlerIntro>(SCREEN_BOWLER_INTRO, BowlerIntroArguments{}, "PaginationMenu"))
+                safeAreaLayer->addChild(card);
             break;
         case LEVEL_TYPE_LAST_MAN_STANDING:
             if (LMSScorecard* card = LMSScorecard::create(type == PAGINATION_MENU_MATCH_END))
@@ -141,7 +142,8 @@ void PaginationMenu::createScrollView() {
     auto addPage = [this](eng::Node* page) {
         if (page) pages->addObject(page);
     };
-    addPage(PartnershipBattingScorecard::create());
+    addPage(createScreenOf<PartnershipBattingScorecard>(SCREEN_PARTNERSHIP_BATTING_SCORECARD, ScreenContext(),
+                                                        "PaginationMenu"));
     if (type != PAGINATION_MENU_MATCH_END) {
         MatchStartData* start = Match::getInstance()->getMatchStartData();
         std::string description;
@@ -149,9 +151,9 @@ void PaginationMenu::createScrollView() {
             description = KXCommonController::getInstance()->getTextFromCopyData("partnership_short_description");
         else if (CLevelData* level = start ? start->getLevelData() : nullptr)
             description = level->getShortDescription();
-        addPage(BowlerIntro::create(description));
+        addPage(createScreenOf<BowlerIntro>(SCREEN_BOWLER_INTRO, BowlerIntroArguments{description}, "PaginationMenu"));
     }
-    addPage(BowlingScorecard::create());
+    addPage(createScreenOf<BowlingScorecard>(SCREEN_BOWLING_SCORECARD, ScreenContext(), "PaginationMenu"));
 
     const int startPage = type == PAGINATION_MENU_OVER_START ? 2 : 1;
     ScrollLayer* scroller = ScrollLayer::create();
@@ -242,3 +244,8 @@ void PaginationMenu::animateGoButton(float) {
 }
 
 void PaginationMenu::goToGamePlay(float) { closeThroughParent(); }
+
+UIOverlay* PaginationMenu::createFromContext(const ScreenContext& context) {
+    const auto* arguments = screenArguments<PaginationMenuArguments>(context, "PaginationMenu::create");
+    return arguments ? create(arguments->type, context.hudVisibility) : nullptr;
+}

@@ -31,6 +31,8 @@ public:
     static constexpr int kScrollLayerZOrder = 4;
 
     static PaginationMenu* create(PaginationMenuType type, HandleHUDVisibilityFunc hudVisibility);
+    // Made by its row of the screen table.
+    static UIOverlay* createFromContext(const ScreenContext& context);
     ~PaginationMenu() override;
 
     using KXBaseLayer::init;

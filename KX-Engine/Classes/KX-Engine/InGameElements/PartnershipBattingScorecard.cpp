@@ -120,3 +120,5 @@ void PartnershipBattingScorecard::animateTavinAvatarWithDelay(float) {
     if (auto* tavin = dynamic_cast<eng::SkeletonAnimation*>(safeAreaLayer->getChildByName(kTavinAvatarName)))
         tavin->setAnimation(0, kIdleAnimation, true);
 }
+
+UIOverlay* PartnershipBattingScorecard::createFromContext(const ScreenContext&) { return create(); }

@@ -34,6 +34,8 @@ public:
     static constexpr float kTavinAvatarDelay = 0.7f;
 
     static PartnershipBattingScorecard* create() { return eng::create<PartnershipBattingScorecard>(); }
+    // Made by its row of the screen table.
+    static UIOverlay* createFromContext(const ScreenContext& context);
     ~PartnershipBattingScorecard() override;
 
     using KXBaseLayer::init;

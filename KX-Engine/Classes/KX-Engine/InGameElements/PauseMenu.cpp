@@ -137,9 +137,11 @@ void PauseMenu::closeButtonPressCallback(eng::Ref*) {
 
 void PauseMenu::quitButtonPressCallback(eng::Ref*) {
     if (quitMenu) return;
-    quitMenu =
-        KXQuitMenu::create([this](eng::Ref* sender) { forfeitMatch(sender); },
-                           [this](eng::Ref* sender) { removeQuitMenu(sender); }, KXQuitMenu::AdvertisementFunc(), "");
+    quitMenu = createScreenOf<KXQuitMenu>(
+        SCREEN_QUIT_MENU,
+        QuitMenuArguments{[this](eng::Ref* sender) { forfeitMatch(sender); },
+                          [this](eng::Ref* sender) { removeQuitMenu(sender); }, KXQuitMenu::AdvertisementFunc(), ""},
+        "PauseMenu");
     if (!quitMenu) return;
     quitMenu->retain();
     addChild(quitMenu, kQuitMenuZOrder);
@@ -194,3 +196,5 @@ void PauseMenu::logGamePauseEvent(const std::string& action) {
     params->setObject(eng::String::create(action), "Action");
     GameManager::sharedGameManager()->_logEvent("Game_Pause", params);
 }
+
+UIOverlay* PauseMenu::createFromContext(const ScreenContext&) { return create(); }

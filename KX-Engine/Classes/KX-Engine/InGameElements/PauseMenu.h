@@ -26,6 +26,8 @@ public:
     static constexpr int kControlsToggleTag = 2;
 
     static PauseMenu* create();
+    // Made by its row of the screen table.
+    static UIOverlay* createFromContext(const ScreenContext& context);
     ~PauseMenu() override;
 
     void onEnter() override;

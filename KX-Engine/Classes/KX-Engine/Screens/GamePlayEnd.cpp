@@ -253,7 +253,7 @@ void GamePlay::pauseButtonPressed(eng::Ref*) {
     isPauseRequested = true;
     pauseAllSelectors();
     setPauseButtonsEnabled(false);
-    if (PauseMenu* menu = PauseMenu::create()) {
+    if (auto* menu = createScreenOf<PauseMenu>(SCREEN_PAUSE_MENU, ScreenContext(), "GamePlay::pauseMatch")) {
         menu->setTag(kPauseMenuTag);
         addChild(menu, kPauseMenuZOrder);
     }
@@ -331,10 +331,12 @@ void GamePlay::showRegainWicketPopup(eng::EventCustom*) {
     isPauseRequested = true;
     isRegainPopupShown = true;
     pauseAllSelectors();
-    KXRegainWicketPopup* popup = KXRegainWicketPopup::create(
-        matchStartData ? matchStartData->getHandleHUDVisibilityFunc() : HandleHUDVisibilityFunc(),
-        [this](bool regained) { regainWicketClosedCallback(regained); }, calculateRegainWicketCost(),
-        matchStartData ? matchStartData->getUserData() : nullptr);
+    ScreenContext context;
+    if (matchStartData) context.hudVisibility = matchStartData->getHandleHUDVisibilityFunc();
+    context.arguments =
+        RegainWicketArguments{[this](bool regained) { regainWicketClosedCallback(regained); },
+                              calculateRegainWicketCost(), matchStartData ? matchStartData->getUserData() : nullptr};
+    auto* popup = createScreenOf<KXRegainWicketPopup>(SCREEN_REGAIN_WICKET, context, "GamePlay::showRegainWicketPopup");
     if (!popup) return;
     popup->setTag(kRegainPopupTag);
     popup->setIsMatchRestarted(isMatchRestarted);

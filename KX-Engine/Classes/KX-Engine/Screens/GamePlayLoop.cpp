@@ -171,10 +171,11 @@ void GamePlay::startNewOver() {
 
 PaginationMenu* GamePlay::showPaginationMenu(PaginationMenuType type) {
     // Only the match end's pager hands the shell's HUD its visibility.
-    HandleHUDVisibilityFunc hudVisibility;
+    ScreenContext context;
     if (type == PAGINATION_MENU_MATCH_END && matchStartData)
-        hudVisibility = matchStartData->getHandleHUDVisibilityFunc();
-    PaginationMenu* pager = PaginationMenu::create(type, hudVisibility);
+        context.hudVisibility = matchStartData->getHandleHUDVisibilityFunc();
+    context.arguments = PaginationMenuArguments{type};
+    auto* pager = createScreenOf<PaginationMenu>(SCREEN_PAGINATION_MENU, context, "GamePlay::showPaginationMenu");
     if (!pager) return nullptr;
     // One pager at a time: the scene keeps one pointer and closes what it points to.
     if (paginationMenu) removeChild(paginationMenu, true);

@@ -186,7 +186,7 @@ void GamePlay::onEnter() {
         eng::safeRetain(delayUtility);
     }
     removeAllChildrenWithCleanup(true);
-    if (KXPreGameSplashScreen* splash = KXPreGameSplashScreen::create()) {
+    if (auto* splash = createScreenOf<KXPreGameSplashScreen>(SCREEN_PRE_GAME_SPLASH, ScreenContext(), "GamePlay")) {
         addChild(splash, kSplashTag, kSplashTag);
     } else {
         // Nothing covers the set-up; the loop would otherwise wait for a splash that never leaves.
