@@ -72,8 +72,9 @@ bool KXShellController::buyAndUpgradeAttribute(AttributeType attribute, CPlayerD
             const unsigned price = costs->getSkillUpgradeCost(level, attribute);
             CUserData* save = _userDataManager ? _userDataManager->getUserData() : nullptr;
             paid = save && save->getUserDollarAmount() >= price;
-            if (!paid) showNotEnoughCurrencyPopup(price);
-            if (paid) {
+            if (!paid) {
+                showNotEnoughCurrencyPopup(price);
+            } else {
                 newValue = (level + 1) * 4;
                 batsman->setPlayerAttributeValue(attribute, newValue);
                 const std::string shot = _attributesController->unlockStylishShotIfAvailable(batsman);

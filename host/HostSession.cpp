@@ -16,8 +16,6 @@
 #include "Classes/Managers/AccountServiceSettings.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/Screens/KXLayoutManager.h"
-#include "Classes/Screens/Narratives/KXLevelNarrativeManager.h"
-#include "Classes/Screens/Narratives/KXLevelNarrativeScreen.h"
 #include "Classes/Screens/OlderScenes/KXMainScreen.h"
 #include "Classes/Screens/PostGame/KXPostGameScreen.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
@@ -186,7 +184,6 @@ bool playLaunchedMatch(const std::string& id, const Deliveries& deliveries, cons
     reportBallByBall(driver);
     GamePlay* earlier = autoplay::MatchDriver::scene();
     launch();
-    if (!dismissNarratives()) return false;
     stepFrame();  // the match scene replaces the running one
     GamePlay* scene = autoplay::MatchDriver::scene();
     if (!scene || scene == earlier) {

@@ -5,8 +5,6 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/KXLayoutManager.h"
-#include "Classes/Screens/Narratives/KXLevelNarrativeManager.h"
-#include "Classes/Screens/Narratives/KXLevelNarrativeScreen.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Director.h"
 #include "engine/Format.h"
@@ -27,38 +25,10 @@ constexpr int kTappedBeforeTiring = 24;
 // Frames before the sweet spot at which the tired player taps: as far off as
 // a tap can be and still be played.
 constexpr int kTiredTapEarly = 5;
-// Frames the match scene may take to come after the narratives: its set-up.
+// Frames the match scene may take to come: its set-up.
 constexpr int kArrivalFrames = 600;
 
 }  // namespace
-
-// Half a second: what a player takes to read a card.
-constexpr int kLookFrames = 30;
-
-// The narratives a challenge shows before its match, each read and tapped
-// away; false when they were still there after a minute.
-bool dismissNarratives() {
-    KXShellController* shell = KXShellController::getInstance();
-    eng::Director* director = eng::Director::getInstance();
-    for (int frame = 0; frame < 3600 && shell->getLevelNarrativeManager(); ++frame) {
-        eng::Scene* running = director->getRunningScene();
-        KXLevelNarrativeScreen* popup = nullptr;
-        for (eng::Node* child : running ? running->getChildren() : std::vector<eng::Node*>())
-            if (auto* found = dynamic_cast<KXLevelNarrativeScreen*>(child)) popup = found;
-        eng::Node* button = popup ? popup->getElement(KXNarrativeCard::kButtonName) : nullptr;
-        eng::Node* item = button ? button->getChildByName(KXLayoutManager::kMenuItemName) : nullptr;
-        if (item && frame % kLookFrames == kLookFrames - 1) {
-            eng::Label* text = popup->getBodyLabel();
-            eng::log("host: before the match: \"%s\"; the player taps %s", text ? text->getString().c_str() : "",
-                     KXNarrativeCard::kButtonName);
-            eng::InputInjector::getInstance()->tap(eng::InputInjector::worldCentreOf(item));
-        }
-        stepFrame();
-    }
-    if (!shell->getLevelNarrativeManager()) return true;
-    eng::log("host: the narratives before the match were not dismissed");
-    return false;
-}
 
 void reportBallByBall(autoplay::MatchDriver& driver, ScreenView* view) {
     auto reported = std::make_shared<int>(0);
@@ -91,7 +61,6 @@ void reportMatchEnd(const autoplay::EndNumbers& end) {
 }
 
 bool playRunningMatch(const PlayChoices& choices, ScreenView* view) {
-    if (!dismissNarratives()) return false;
     for (int frame = 0; frame < kArrivalFrames && !autoplay::MatchDriver::scene(); ++frame) {
         stepFrame();
         if (view) view->refresh();

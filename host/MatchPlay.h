@@ -13,9 +13,6 @@ namespace host {
 
 class ScreenView;
 
-// The narratives a challenge shows before its match, each read and tapped
-// away; false when they were still there after a minute.
-bool dismissNarratives();
 // Prints every ball the driver closes and what the HUD then shows; the view,
 // when there is one, prints the screen as it changes.
 void reportBallByBall(autoplay::MatchDriver& driver, ScreenView* view = nullptr);

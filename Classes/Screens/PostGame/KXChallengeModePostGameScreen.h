@@ -98,6 +98,7 @@ private:
     void startPayout(bool toNext);
     void pay(unsigned amount) const;
     void flyFromPanel(int firstTimePanel, int otherPanel, const char* id);
+    void rewardDoubled(Reward reward, const eng::SkeletonEvent& event, const char* noModelLine);
     void doubleReward(Reward reward);
     unsigned rewardAmount(Reward reward) const;
     CLevelData* selectedLevel() const;

@@ -98,14 +98,18 @@ void KXChallengeModePostGameScreen::videoRewardCallback(bool watched) {
 }
 
 void KXChallengeModePostGameScreen::playDoubleRewardAnimation() {
+    using Listener = void (KXChallengeModePostGameScreen::*)(int, const eng::SkeletonEvent&);
     struct Doubling {
         Reward reward;
+        Listener listener;
         int track;
         const char* animation;
     };
-    const Doubling doublings[] = {{Reward::Base, 1, "double_reward_amount_slot_1"},
-                                  {Reward::Performance, 2, "double_reward_amount_slot_2"},
-                                  {Reward::FirstTime, 2, "double_reward_amount_slot_2"}};
+    const Doubling doublings[] = {
+        {Reward::Base, &KXChallengeModePostGameScreen::baseRewardDoubled, 1, "double_reward_amount_slot_1"},
+        {Reward::Performance, &KXChallengeModePostGameScreen::performanceRewardDoubled, 2,
+         "double_reward_amount_slot_2"},
+        {Reward::FirstTime, &KXChallengeModePostGameScreen::firstTimeBonusDoubled, 2, "double_reward_amount_slot_2"}};
     for (const Doubling& doubling : doublings) {
         if (rewardAmount(doubling.reward) == 0) continue;
         KXSkeletonAnimation* skeleton = KXSkeletonAnimation::create(std::string(kDoublingSkeleton) + ".json",
@@ -113,20 +117,9 @@ void KXChallengeModePostGameScreen::playDoubleRewardAnimation() {
         if (skeleton) {
             skeleton->setPosition(safeAreaLayer->convertToNodeSpace(ScreenState::getInstance()->getVisibleCenter()));
             safeAreaLayer->addChild(skeleton, kDoublingZOrder);
-            const Reward reward = doubling.reward;
-            skeleton->setCustomEventListener([this, reward](int track, const eng::SkeletonEvent& event) {
-                switch (reward) {
-                    case Reward::Base:
-                        baseRewardDoubled(track, event);
-                        break;
-                    case Reward::Performance:
-                        performanceRewardDoubled(track, event);
-                        break;
-                    case Reward::FirstTime:
-                        firstTimeBonusDoubled(track, event);
-                        break;
-                }
-            });
+            const Listener listener = doubling.listener;
+            skeleton->setCustomEventListener(
+                [this, listener](int track, const eng::SkeletonEvent& event) { (this->*listener)(track, event); });
         }
         // A watched video is owed its doubling even when its animation cannot play.
         if (!skeleton || !skeleton->setAnimation(doubling.track, doubling.animation, false))
@@ -148,33 +141,33 @@ unsigned KXChallengeModePostGameScreen::rewardAmount(Reward reward) const {
     return 0;
 }
 
+namespace {
+const char* const kNoModelLine = "FATAL ERROR: Presentation Model is null [KXChallengeModePostGameScreen]";
+}  // namespace
+
 void KXChallengeModePostGameScreen::baseRewardDoubled(int, const eng::SkeletonEvent& event) {
-    if (event.name != kDoublingEvent) return;
-    if (!model) {
-        eng::log("FATAL ERROR: Presentation Model is null [KXChallengeModePostGameScreen]");
-        return;
-    }
-    doubleReward(Reward::Base);
+    rewardDoubled(Reward::Base, event, kNoModelLine);
 }
 
 void KXChallengeModePostGameScreen::performanceRewardDoubled(int, const eng::SkeletonEvent& event) {
-    if (event.name != kDoublingEvent) return;
-    if (!model) {
-        eng::log("FATAL ERROR: Presentation Model is null [KXChallengeModePostGameScreen]");
-        return;
-    }
-    doubleReward(Reward::Performance);
+    rewardDoubled(Reward::Performance, event, kNoModelLine);
 }
 
 void KXChallengeModePostGameScreen::firstTimeBonusDoubled(int, const eng::SkeletonEvent& event) {
+    rewardDoubled(Reward::FirstTime, event,
+                  "FATAL ERROR: KXChallengeModePostGameScreen::firstTimeBonusDoubled failed! m_ptrPresentationModel "
+                  "is null");
+}
+
+void KXChallengeModePostGameScreen::rewardDoubled(Reward reward, const eng::SkeletonEvent& event,
+                                                  const char* noModelLine) {
+    // Only the skeleton's change event doubles, once the model is there.
     if (event.name != kDoublingEvent) return;
     if (!model) {
-        eng::log(
-            "FATAL ERROR: KXChallengeModePostGameScreen::firstTimeBonusDoubled failed! m_ptrPresentationModel is "
-            "null");
+        eng::log("%s", noModelLine);
         return;
     }
-    doubleReward(Reward::FirstTime);
+    doubleReward(reward);
 }
 
 void KXChallengeModePostGameScreen::doubleReward(Reward reward) {
