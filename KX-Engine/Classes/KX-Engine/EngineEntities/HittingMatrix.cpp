@@ -39,7 +39,8 @@ HittingMatrix::HittingMatrix() {
     loadTable("HittingMatrix_orsel.json", _orselHittingMatrix,
               "FATAL ERROR: Failed to parse hitting matrix for Orsel file in HittingMatrix::HittingMatrix()");
 
-    if (eng::Dictionary* codes = convertBowlCodesListToDict(parseJSONFileAsArray("bowlcodes.json", ""))) {
+    // The same codes the in-match screens read, parsed once.
+    if (eng::Dictionary* codes = packagedBowlCodes()) {
         codes->retain();
         eng::safeRelease(_bowlCodes);
         _bowlCodes = codes;
@@ -178,7 +179,7 @@ eng::Dictionary* packagedBowlCodes() {
     const std::string path = eng::FileUtils::getInstance()->fullPathForFilename(kBowlCodesFile);
     if (auto* kept = dynamic_cast<eng::Dictionary*>(cache->find(path))) return kept;
     eng::Array* list = parseJSONFileAsArray(kBowlCodesFile, "");
-    eng::Dictionary* codes = list ? convertBowlCodesListToDict(list) : nullptr;
+    eng::Dictionary* codes = convertBowlCodesListToDict(list);
     cache->keep(path, codes);
     return codes;
 }
