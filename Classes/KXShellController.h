@@ -274,6 +274,15 @@ public:
     // Dollars and attributes.
     void addDollarAmount(unsigned amount);
     bool deductDollarAmount(unsigned amount);
+    // The daily bonus popup's Collect: the time stamps of the collection are
+    // stored and the amount credited in one write of the save (the settings'
+    // copies follow at the end of the frame); when the save cannot be
+    // written, neither stands.
+    void collectDailyBonus(unsigned amount);
+    // At launch, once the save is read: pays what a result screen cut short
+    // left owed, and gives the settings back the daily bonus collection the
+    // save holds when a kill lost their copy of it.
+    void settleInterruptedPayouts();
     bool buyAndUpgradeAttribute(AttributeType attribute, CPlayerData* batsman, ScreenName source);
     eng::Array* loadIAPBundleData();
     eng::Array* loadIAPDiscountBundleData();

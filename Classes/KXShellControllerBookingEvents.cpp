@@ -45,6 +45,12 @@ KXPostGameScreenModel* KXShellController::makePostGameModel(const MatchBooking& 
     KXPostGameScreenModel* model = KXPostGameScreenModel::create();
     model->setMatchEndData(end);
     model->setFuncAddCurrency([this](unsigned amount) { addDollarAmount(amount); });
+    model->setFuncPayReward([this](OwedRewards::Kind kind, unsigned amount) {
+        if (_userDataManager) _userDataManager->payReward(kind, amount);
+    });
+    model->setFuncRewardRaised([this](OwedRewards::Kind kind, unsigned amount) {
+        if (_userDataManager) _userDataManager->addToOwedReward(kind, amount);
+    });
     model->setMatchScore(booking.matchScore);
     model->setBaseReward(booking.baseReward);
     model->setRewardCurrencyUnit(booking.rewardUnit);
@@ -143,8 +149,17 @@ void KXShellController::matchEndEventListener(eng::EventCustom* event) {
         save->incrementUnlockedChallengesCount();
     logger->logUserProgressEvent(_userDataManager->getTotalTimePlayed() / 60);
 
-    // The screen pays the rewards while its animations run; nothing is paid here.
+    // The screen pays the rewards while its animations run; nothing is paid
+    // here, but what it is to pay is written with the booking, so that a
+    // payout cut short is finished at the next launch.
     KXPostGameScreenModel* model = makePostGameModel(booking, end);
+    if (booking.postGameScreen != SCREEN_NONE) {
+        OwedRewards owed;
+        owed.add(OwedRewards::Kind::FirstTime, booking.firstTimeReward);
+        owed.add(OwedRewards::Kind::Performance, booking.performanceReward);
+        owed.add(OwedRewards::Kind::Base, booking.baseReward);
+        _userDataManager->oweRewards(owed);
+    }
     presentPostGame(booking.postGameScreen, model, partnershipsPlayed);
     _userDataManager->writeToUserDataJSON();
 

@@ -1,5 +1,8 @@
-// Dollars in and out of the save, the paid attribute upgrade and the
+// Dollars in and out of the save, the daily bonus with its collection, what
+// an interrupted payout left owed, the paid attribute upgrade and the
 // catalogue of dollar bundles that the store and the upsell offer.
+#include <cstdlib>
+
 #include "Classes/KXShellController.h"
 #include "Classes/PresentationModels/KXDollarPurchaseCellViewModel.h"
 #include "Classes/Screens/Attributes/KXAttributeUpsellLayer.h"
@@ -10,14 +13,18 @@
 #include "Classes/TeamManager/KXAttributesController.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
+#include "Classes/UserDataManager/KXDailyBonusDataController.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
 
 namespace {
 
 constexpr const char* kCurrencyDocument = "CurrencyData.json";
+constexpr const char* kLastCollectedKey = "last_bonus_collected_timestamp";
+constexpr const char* kNextBonusKey = "next_bonus_timestamp";
 // The highest attribute level, and the sum of a batsman's four highest levels.
 constexpr unsigned kMaxAttributeLevel = CPlayerData::kMaxAttributeValue / 4;
 constexpr int32_t kMaxOverallAttributePoints = 4 * kMaxAttributeLevel;
@@ -48,6 +55,42 @@ const char* attributeBuyEvent(AttributeType attribute) {
 
 void KXShellController::addDollarAmount(unsigned amount) {
     if (_userDataManager) _userDataManager->addCurrency(amount);
+}
+
+void KXShellController::collectDailyBonus(unsigned amount) {
+    if (!_userDataManager || !_dailyBonusRules) return;
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    const bool hadCollection = settings->hasKey(kLastCollectedKey);
+    const CUserDataManager::BonusCollection previous{settings->getStringForKey(kLastCollectedKey, ""),
+                                                     settings->getStringForKey(kNextBonusKey, "")};
+    _dailyBonusRules->saveBonusCollectedTimeStampToUserDefault();
+    const CUserDataManager::BonusCollection collection{settings->getStringForKey(kLastCollectedKey, ""),
+                                                       settings->getStringForKey(kNextBonusKey, "")};
+    if (_userDataManager->creditDailyBonus(amount, collection)) return;
+    // Not credited, so not collected either: the bonus is offered again.
+    if (hadCollection) {
+        settings->setStringForKey(kLastCollectedKey, previous.lastCollected);
+        settings->setStringForKey(kNextBonusKey, previous.nextBonus);
+    } else {
+        settings->removeKey(kLastCollectedKey);
+        settings->removeKey(kNextBonusKey);
+    }
+}
+
+void KXShellController::settleInterruptedPayouts() {
+    if (!_userDataManager) return;
+    _userDataManager->payLeftOverRewards();
+    const CUserDataManager::BonusCollection& saved = _userDataManager->getBonusCollection();
+    if (saved.lastCollected.empty()) return;
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    const std::string stored = settings->getStringForKey(kLastCollectedKey, "");
+    if (!stored.empty() &&
+        std::strtoll(stored.c_str(), nullptr, 10) >= std::strtoll(saved.lastCollected.c_str(), nullptr, 10))
+        return;
+    settings->setStringForKey(kLastCollectedKey, saved.lastCollected);
+    settings->setStringForKey(kNextBonusKey, saved.nextBonus);
+    eng::log("KXShellController: the daily bonus collected at %s is stored in the settings again.",
+             saved.lastCollected.c_str());
 }
 
 bool KXShellController::deductDollarAmount(unsigned amount) {

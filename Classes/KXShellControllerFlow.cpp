@@ -91,6 +91,7 @@ void KXShellController::showNotEnoughCurrencyPopup(unsigned amount) {
 void KXShellController::openDailyBonusPopup(float) {
     if (!_dailyBonusRules) return;
     DailyBonusArguments arguments;
+    arguments.collect = [this](unsigned amount) { collectDailyBonus(amount); };
     arguments.amount = _dailyBonusRules->getBonusAmount();
     arguments.missed = !_dailyBonusRules->isDailyBonusConsecutive();
     arguments.firstTime = eng::UserDefault::getInstance()->getBoolForKey("first_time_daily_bonus", true);

@@ -97,6 +97,7 @@ void KXShellController::setupGameDataControllers() {
     if (!items->initializeItemBundlesMap()) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize the items bundle map");
     // Installed only once built: the first load of the save sees no save manager.
     installUserDataController(new CUserDataManager());
+    settleInterruptedPayouts();
     installHelpDataController(new HelpDataManager());
 
     if (CUserData* save = _userDataManager->getUserData())

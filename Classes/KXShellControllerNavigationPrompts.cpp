@@ -4,7 +4,6 @@
 #include "Classes/KXShellController.h"
 #include "Classes/KXShellControllerNavigation.h"
 #include "Classes/Managers/StoreLinkSettings.h"
-#include "Classes/UserDataManager/KXDailyBonusDataController.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -14,8 +13,8 @@ namespace {
 ScreenName dailyBonusCollected(KXShellController& shell, const NavigationPress& press, PushFlags) {
     eng::log("KXShellController:: Daily Bonus is collected. Saving timeStamps");
     shell.scheduleDailyBonusNotification();
-    if (KXDailyBonusDataController* rules = shell.getDailyBonusRules())
-        rules->saveBonusCollectedTimeStampToUserDefault();
+    // The time stamps were stored with the credit, at the press: a kill
+    // during the flight must not offer the bonus again.
     shell.closeOverlay(press.source);
     // The chain still sees the first bonus as the first: the setting changes after it.
     shell.showRationaleDialog(0);

@@ -9,3 +9,14 @@ void KXPostGameScreenModel::setMatchEndData(MatchEndData* record) {
     eng::safeRelease(_matchEndData);
     _matchEndData = record;
 }
+
+void KXPostGameScreenModel::payReward(OwedRewards::Kind kind, unsigned amount) const {
+    if (_funcPayReward)
+        _funcPayReward(kind, amount);
+    else if (FuncAddCurrency add = getFuncAddCurrency())
+        add(amount);
+}
+
+void KXPostGameScreenModel::rewardRaised(OwedRewards::Kind kind, unsigned amount) const {
+    if (_funcRewardRaised && amount > 0) _funcRewardRaised(kind, amount);
+}

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Classes/LevelManager/RewardUnit.h"
+#include "Classes/UserDataManager/OwedRewards.h"
 #include "engine/DataTree.h"
 #include "engine/Ref.h"
 
@@ -12,6 +13,11 @@ class MatchEndData;
 class KXPostGameScreenModel : public eng::Ref {
 public:
     using FuncAddCurrency = std::function<void(unsigned)>;
+    // Pays one reward of the payout, taking it off what the save still owes
+    // for the booked match in the same write.
+    using FuncPayReward = std::function<void(OwedRewards::Kind, unsigned)>;
+    // A watched video has raised a reward not yet paid by the amount given.
+    using FuncRewardRaised = std::function<void(OwedRewards::Kind, unsigned)>;
 
     static KXPostGameScreenModel* create() { return eng::create<KXPostGameScreenModel>(); }
     ~KXPostGameScreenModel() override;
@@ -24,6 +30,13 @@ public:
     virtual void setBaseReward(unsigned value) { _baseReward = value; }
     virtual FuncAddCurrency getFuncAddCurrency() const { return _funcAddCurrency; }
     virtual void setFuncAddCurrency(const FuncAddCurrency& f) { _funcAddCurrency = f; }
+    void setFuncPayReward(const FuncPayReward& f) { _funcPayReward = f; }
+    bool paysRewards() const { return static_cast<bool>(_funcPayReward); }
+    void setFuncRewardRaised(const FuncRewardRaised& f) { _funcRewardRaised = f; }
+    // Through the pay-reward function, or, for a model that has none, the
+    // add-currency function.
+    void payReward(OwedRewards::Kind kind, unsigned amount) const;
+    void rewardRaised(OwedRewards::Kind kind, unsigned amount) const;
     virtual unsigned getPerformanceBonusReward() const { return _performanceBonus; }
     virtual void setPerformanceBonusReward(unsigned value) { _performanceBonus = value; }
     virtual unsigned getFirstTimeBonusReward() const { return _firstTimeBonus; }
@@ -49,6 +62,8 @@ private:
     MatchEndData* _matchEndData = nullptr;
     unsigned _baseReward = 0;
     FuncAddCurrency _funcAddCurrency;
+    FuncPayReward _funcPayReward;
+    FuncRewardRaised _funcRewardRaised;
     unsigned _performanceBonus = 0;
     unsigned _firstTimeBonus = 0;
     RewardUnit _rewardUnit = REWARD_UNIT_NONE;

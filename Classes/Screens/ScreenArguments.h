@@ -145,6 +145,9 @@ struct DailyBonusArguments {
     unsigned amount = 0;
     bool missed = false;
     bool firstTime = true;
+    // What Collect calls: the shell's credit with the collection's time
+    // stamps. Without it the context's add-currency service is called.
+    std::function<void(unsigned)> collect;
 };
 
 // 43, the regain-wicket popup: what it reports as it closes, the price of a

@@ -78,6 +78,7 @@ void CUserDataManager::loadSaveFile() {
     }
     if (!save) ENG_ASSERT(false, "FATAL ERROR: Failed to parse userData.json");
     if (!initializeUserDataManager(save)) ENG_ASSERT(false, "FATAL ERROR: Failed to initialize UserDataManager.");
+    readPayments(save);
 }
 
 bool CUserDataManager::initializeUserDataManager(eng::Dictionary* save) {
@@ -210,6 +211,7 @@ eng::Array* CUserDataManager::validateUserItemsList(eng::Array* items) {
 bool CUserDataManager::writeToUserDataJSON() {
     if (!_userData) return false;
     eng::Dictionary* tree = _userData->toUserDataDictionary();
+    if (tree) addPaymentsTo(tree);
     const std::string text = tree ? getStyledJsonStringForData(tree) : std::string();
     if (!tree || text.empty()) {
         eng::log(

@@ -3,9 +3,11 @@
 // and the save file "userData.json" on the writable path. Loads the save at
 // construction, books match results, answers item and equipment questions,
 // moves the dollars and writes the file. One instance, owned by the shell.
+// The payouts that must survive a kill are in CUserDataManagerPayments.cpp.
 #include <string>
 
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
+#include "Classes/UserDataManager/OwedRewards.h"
 #include "engine/DataTree.h"
 
 class CUserData;
@@ -68,6 +70,33 @@ public:
     bool addCurrency(unsigned amount);
     bool deductCurrency(unsigned amount);
 
+    // ---- Payouts that a kill or an exit must not cut in two ----
+    // The daily bonus's collection time stamps as the save keeps them beside
+    // the credit ("" when no bonus was ever collected). The save is not
+    // uploaded, so they stay this device's, as the settings' copies are.
+    struct BonusCollection {
+        std::string lastCollected;
+        std::string nextBonus;
+    };
+    static constexpr const char* kBonusCollectionKey = "dailyBonusCollected";
+    // Credits the daily bonus and records its collection in one write of the
+    // save: false, with nothing changed, when the save could not be written.
+    bool creditDailyBonus(unsigned amount, const BonusCollection& collection);
+    const BonusCollection& getBonusCollection() const { return _bonusCollection; }
+    // What the booked match's result screen is to pay, added to what is owed
+    // already; it reaches the file with the next write of the save (the booking's).
+    void oweRewards(const OwedRewards& rewards);
+    const OwedRewards& getOwedRewards() const { return _owed; }
+    // Adds a reward to the balance and takes it off what is owed, in one
+    // write; false, with nothing changed, when the save could not be written.
+    // A payment of 0 changes nothing and writes nothing.
+    bool payReward(OwedRewards::Kind kind, unsigned amount);
+    // A watched video has raised a reward that is still to be paid.
+    bool addToOwedReward(OwedRewards::Kind kind, unsigned amount);
+    // At launch: pays what a payout cut short left owed, with a log line;
+    // the amount paid (0 when nothing was owed or the save was not written).
+    unsigned payLeftOverRewards();
+
     // ---- Rarely used ----
     bool isDummyUser() const;
     unsigned getFailedCountForLevel(const char* levelId);
@@ -92,6 +121,14 @@ private:
     void loadSaveFile();
     void announceBalance() const;
     bool keepBalanceOnlyIfWritten(unsigned previous);
+    // Writes the save; when it cannot, puts the balance, what is owed and the
+    // bonus collection back as they were and logs why.
+    bool keepPaymentOnlyIfWritten(unsigned previousBalance, const OwedRewards& previousOwed,
+                                  const BonusCollection& previousCollection);
+    void readPayments(eng::Dictionary* save);
+    void addPaymentsTo(eng::Dictionary* tree) const;
 
     CUserData* _userData = nullptr;
+    OwedRewards _owed;
+    BonusCollection _bonusCollection;
 };

@@ -118,7 +118,7 @@ ScreenArguments sampleScreenArguments(ScreenName screen) {
         case SCREEN_MAIN_MENU:
             return MainMenuArguments{};
         case SCREEN_DAILY_BONUS:
-            return DailyBonusArguments{1000, false, true};
+            return DailyBonusArguments{1000, false, true, nullptr};
         case SCREEN_ATTRIBUTE_UPSELL:
             return AttributeUpsellArguments{
                 nullptr, KXChallengePreGameScreenModel::create("", sampleBatsman(), ATTRIBUTE_TYPE_POWER, 150, "scoop"),

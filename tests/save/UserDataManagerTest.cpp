@@ -406,3 +406,79 @@ TEST_F(UserDataManagerTest, SkillValuesComeFromTheEquippedKit) {
 }
 
 }  // namespace
+
+namespace {
+
+using Kind = OwedRewards::Kind;
+
+TEST_F(UserDataManagerTest, WhatAPayoutLeftOwedIsPaidOnceAtTheNextLoad) {
+    CUserDataManager* manager = loadSave(R"({"playerCurrencyAmount": "100", "levels": [], "items": [],
+        "owedRewards": {"firstTime": "0", "performance": "35", "base": "70"}})");
+    EXPECT_EQ(manager->getOwedRewards().total(), 105u);
+    EXPECT_EQ(manager->payLeftOverRewards(), 105u);
+    EXPECT_TRUE(
+        logs->contains("CUserDataManager: 105 dollars of rewards left unpaid by a result screen are paid now."));
+    EXPECT_EQ(savedTree()->textForKey("playerCurrencyAmount"), "205");
+    EXPECT_FALSE(savedTree()->hasKey(OwedRewards::kSaveKey));
+
+    manager = loadSave();
+    EXPECT_EQ(manager->payLeftOverRewards(), 0u);
+    EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 205u);
+
+    // Amounts that are not plain numbers are owed as nothing, never wrapped into a fortune.
+    manager = loadSave(R"({"playerCurrencyAmount": "1", "levels": [], "items": [],
+        "owedRewards": {"firstTime": "-5", "performance": "12abc", "base": "1e9"}})");
+    EXPECT_EQ(manager->payLeftOverRewards(), 0u);
+}
+
+TEST_F(UserDataManagerTest, EachPaymentTakesItsRewardOffWhatIsOwedInTheSameWrite) {
+    CUserDataManager* manager = loadSave(R"({"playerCurrencyAmount": "10", "levels": [], "items": []})");
+    OwedRewards booked;
+    booked.add(Kind::FirstTime, 52);
+    booked.add(Kind::Base, 70);
+    manager->oweRewards(booked);
+    ASSERT_TRUE(manager->writeToUserDataJSON());
+    EXPECT_TRUE(manager->addToOwedReward(Kind::Base, 70));  // doubled by a video
+    EXPECT_TRUE(manager->payReward(Kind::FirstTime, 52));
+    eng::Dictionary* owed = savedTree()->get<eng::Dictionary>(OwedRewards::kSaveKey);
+    ASSERT_NE(owed, nullptr);
+    EXPECT_EQ(owed->textForKey("firstTime"), "0");
+    EXPECT_EQ(owed->textForKey("base"), "140");
+    EXPECT_EQ(savedTree()->textForKey("playerCurrencyAmount"), "62");
+    EXPECT_TRUE(manager->payReward(Kind::Base, 140));
+    EXPECT_FALSE(savedTree()->hasKey(OwedRewards::kSaveKey));
+    EXPECT_EQ(savedTree()->textForKey("playerCurrencyAmount"), "202");
+}
+
+TEST_F(UserDataManagerTest, APaymentThatCannotBeWrittenLeavesBalanceDebtAndBonusAsTheyWere) {
+    CUserDataManager* manager = loadSave(R"({"playerCurrencyAmount": "70", "levels": [], "items": [],
+        "owedRewards": {"base": "30"}})");
+    ASSERT_TRUE(manager->creditDailyBonus(1000, {"1717236000", "1717286400"}));
+    const std::string before = savedFile();
+    ASSERT_EQ(mkdir(writable("userData.json.kxpartial").c_str(), 0755), 0);
+    EXPECT_FALSE(manager->payReward(Kind::Base, 30));
+    EXPECT_FALSE(manager->addToOwedReward(Kind::Base, 30));
+    EXPECT_FALSE(manager->creditDailyBonus(1000, {"1717322400", "1717372800"}));
+    EXPECT_EQ(manager->payLeftOverRewards(), 0u);
+    rmdir(writable("userData.json.kxpartial").c_str());
+    EXPECT_EQ(savedFile(), before);
+    EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 1070u);
+    EXPECT_EQ(manager->getOwedRewards().total(), 30u);
+    EXPECT_EQ(manager->getBonusCollection().lastCollected, "1717236000");
+}
+
+TEST_F(UserDataManagerTest, TheBonusCollectionAndTheDebtStayTheDevicesWhenTheServiceCopyReplacesTheSave) {
+    CUserDataManager* manager = loadSave(R"({"playerCurrencyAmount": "5", "levels": [], "items": [],
+        "owedRewards": {"base": "30"}, "dailyBonusCollected": {"last_bonus_collected_timestamp": "1717236000",
+        "next_bonus_timestamp": "1717286400"}})");
+    eng::Dictionary* copy = convertJsonStringToDictionary(
+        R"({"playerCurrencyAmount": "900", "levels": [], "items": [], "owedRewards": {"base": "5000"}})");
+    ASSERT_TRUE(manager->recreateUserData(copy));
+    ASSERT_TRUE(manager->writeToUserDataJSON());
+    manager = loadSave();
+    EXPECT_EQ(manager->getOwedRewards().total(), 30u);
+    EXPECT_EQ(manager->getBonusCollection().lastCollected, "1717236000");
+    EXPECT_EQ(manager->getBonusCollection().nextBonus, "1717286400");
+}
+
+}  // namespace

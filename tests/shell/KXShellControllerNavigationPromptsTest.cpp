@@ -85,6 +85,48 @@ TEST_F(DailyBonusInGameTest, TheBonusIsAddedOnceHoweverFastItIsPressedAndNotOffe
     EXPECT_EQ(dollars(), before + 1000) << "the collection was saved";
 }
 
+// Which files a run killed in the collection had put on disk: the save with
+// the credit is written at the press, the settings at the end of a frame.
+struct BonusKill {
+    const char* moment;
+    bool settingsOfThePress;  // else the settings file of just before it
+    int framesAfter;
+};
+
+void PrintTo(const BonusKill& kill, std::ostream* out) { *out << kill.moment; }
+
+class DailyBonusKillTest : public DailyBonusInGameTest, public ::testing::WithParamInterface<BonusKill> {};
+
+TEST_P(DailyBonusKillTest, AKillAnywhereInTheCollectionPaysTheBonusExactlyOnce) {
+    const BonusKill& kill = GetParam();
+    SCOPED_TRACE(kill.moment);
+    useReturningPlayer();
+    settings()->setBoolForKey("completed_first_challenge", true);
+    ASSERT_TRUE(launchGame());
+    stepSeconds(1.0);
+    ASSERT_EQ(stacked(), (std::vector<ScreenName>{SCREEN_MAIN_MENU, SCREEN_DAILY_BONUS}));
+    const unsigned before = dollars();
+    const Files settingsBefore = filesOnDisk({eng::UserDefault::kFileName});
+    ASSERT_TRUE(press("BTN_Blank"));
+    for (int frame = 0; frame < kill.framesAfter; ++frame) eng::Director::getInstance()->stepFrame();
+    Files found = filesOnDisk({eng::UserDefault::kFileName, CUserDataManager::kSaveFileName, "userTeamData.json"});
+    if (!kill.settingsOfThePress) found[0] = settingsBefore[0];
+    ASSERT_TRUE(relaunchAfterKill(found));
+    stepSeconds(2.0);
+    EXPECT_EQ(dollars(), before + 1000);
+    EXPECT_EQ(stacked(), std::vector<ScreenName>{SCREEN_MAIN_MENU}) << "the bonus is offered again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DailyBonusKillTest,
+                         ::testing::Values(BonusKill{"in the press's frame, before the settings' write", false, 0},
+                                           BonusKill{"at the end of the frame after the press", true, 1},
+                                           BonusKill{"during the coins' flight", true, 45}),
+                         [](const ::testing::TestParamInfo<BonusKill>& info) {
+                             return std::string(info.param.settingsOfThePress ? "AfterThePressFrame"
+                                                                              : "InThePressFrame") +
+                                    std::to_string(info.param.framesAfter);
+                         });
+
 class PromptsInShellTest : public PlayerTest<kxtest::ShellTest> {
 protected:
     // The home screen alone, with the run's flags and nothing else due.

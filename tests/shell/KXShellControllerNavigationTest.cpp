@@ -175,7 +175,7 @@ TEST_F(KXShellControllerNavigationTest, TheRateButtonIsRememberedClosesThePrompt
     EXPECT_EQ(call.argument(0), "market://details?id=com.example.cricketbatting");
 }
 
-TEST_F(KXShellControllerNavigationTest, CollectingTheDailyBonusStoresItsTimeClosesThePopupAndSchedulesTheReminder) {
+TEST_F(KXShellControllerNavigationTest, TheDailyBonusFlightsEndClosesThePopupAndSchedulesTheReminder) {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     host().calls().clear();
     UIOverlay* popup = sourceScreen("daily_bonus_popup", kHideOthers);
@@ -183,8 +183,9 @@ TEST_F(KXShellControllerNavigationTest, CollectingTheDailyBonusStoresItsTimeClos
     shell->UIButtonPressedCallback(popup, SCREEN_NONE, NavigationData());
     EXPECT_FALSE(stack()->isOverlayAlreadyPresent(popup));
     EXPECT_FALSE(settings->getBoolForKey("first_time_daily_bonus", true));
-    EXPECT_FALSE(settings->getStringForKey("next_bonus_timestamp", "").empty());
-    EXPECT_FALSE(settings->getStringForKey("last_bonus_collected_timestamp", "").empty());
+    // The time stamps are stored with the credit at the press, not by the flight's end.
+    EXPECT_TRUE(settings->getStringForKey("next_bonus_timestamp", "").empty());
+    EXPECT_TRUE(settings->getStringForKey("last_bonus_collected_timestamp", "").empty());
     EXPECT_TRUE(shell->getIsDailyBonusCollectedInThisSession());
     EXPECT_TRUE(logs->contains("KXShellController:: Daily Bonus is collected. Saving timeStamps"));
     host().waitForJavaThread();

@@ -7,6 +7,8 @@
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
 #include "Classes/Screens/PostGame/PostGameSpineAnimator.h"
 #include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/UserDataManager/OwedRewards.h"
+#include "KX-Common/Utilities/support.h"
 #include "Screens/OnlineScreenFixture.h"
 #include "Screens/ScreenFixture.h"
 #include "shell/ShellTest.h"
@@ -36,6 +38,12 @@ protected:
         const size_t start = text.find_first_of("0123456789", key);
         return key == std::string::npos ? 0 : static_cast<unsigned>(std::stoul(text.substr(start)));
     }
+    // What the save file on disk still owes, summed over its rewards.
+    unsigned owedOnDisk() const {
+        eng::Dictionary* save = convertJsonStringToDictionary(kxtest::readFile(writable("userData.json")));
+        eng::Dictionary* owed = save ? save->get<eng::Dictionary>(OwedRewards::kSaveKey) : nullptr;
+        return OwedRewards::fromDictionary(owed).total();
+    }
     static bool visible(Screen* screen, const std::string& name) {
         eng::Node* node = screen->getElement(name);
         return node && node->isVisible();
@@ -64,6 +72,24 @@ TEST_F(KXShellControllerPostGameTest, AWonChallengePaysItsThreeRewardsInThreeSta
     // Level 1's booking for two stars on a first play: first-time 52, performance 35, base 70.
     EXPECT_EQ(stages, (std::vector<unsigned>{52, 35, 70}));
     EXPECT_EQ(balance(), start + 157);
+}
+
+TEST_F(KXShellControllerPostGameTest, WhatTheFileOwesAndHoldsAddsUpToTheBookedRewardsAtEveryFrameOfThePayout) {
+    // A kill at any frame finds a file whose balance and debt add up to all
+    // that was booked: the next launch pays the debt, and nothing twice.
+    const unsigned start = balance();
+    Screen* screen = bookSlog(25);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(owedOnDisk(), 157u) << "written with the booking";
+    eng::Director::getInstance()->stepSeconds(3.0);
+    ASSERT_TRUE(kxtest::pressLayoutButton(screen, Screen::kNextButton));
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        ASSERT_EQ(balanceOnDisk() + owedOnDisk(), start + 157) << "frame " << frame;
+        eng::Director::getInstance()->stepFrame();
+    }
+    EXPECT_EQ(owedOnDisk(), 0u);
+    EXPECT_EQ(kxtest::readFile(writable("userData.json")).find(OwedRewards::kSaveKey), std::string::npos)
+        << "a save that owes nothing keeps no record of it";
 }
 
 TEST_F(KXShellControllerPostGameTest, AResultWhoseStumpsSkeletonIsMissingStillShowsItsPanelsAndNext) {

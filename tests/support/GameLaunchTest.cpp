@@ -1,5 +1,7 @@
 #include "support/GameLaunchTest.h"
 
+#include <cstdio>
+
 #include "Classes/AppLifecycle.h"
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
@@ -53,6 +55,36 @@ bool GameLaunchTest::relaunchGame() {
     // Whatever the frame of the first run would still have written.
     eng::Director::getInstance()->stepFrame();
     endRun(host(), _app);
+    eng::AudioEngine::getInstance()->resetForTests();
+    eng::UserDefault::getInstance()->reopen();
+    Match::getInstance()->registerEventListeners();
+    _app = new AppLifecycle();
+    eng::Application::getInstance()->setDelegate(_app);
+    return launchGame();
+}
+
+GameLaunchTest::Files GameLaunchTest::filesOnDisk(const std::vector<std::string>& names) const {
+    Files files;
+    for (const std::string& name : names) {
+        File file{name, false, ""};
+        if (std::FILE* stream = std::fopen(writable(name).c_str(), "rb")) {
+            std::fclose(stream);
+            file.present = true;
+            file.bytes = readFile(writable(name));
+        }
+        files.push_back(file);
+    }
+    return files;
+}
+
+bool GameLaunchTest::relaunchAfterKill(const Files& found) {
+    endRun(host(), _app);
+    for (const File& file : found) {
+        if (file.present)
+            writeFile(writable(file.name), file.bytes);
+        else
+            std::remove(writable(file.name).c_str());
+    }
     eng::AudioEngine::getInstance()->resetForTests();
     eng::UserDefault::getInstance()->reopen();
     Match::getInstance()->registerEventListeners();

@@ -4,6 +4,9 @@
 // the splash run frame by frame. Every game singleton is reset at tear-down,
 // so each test launches a fresh install (or a later launch of one, when the
 // test has set the settings store first).
+#include <string>
+#include <vector>
+
 #include "hostapp/HostAppFixture.h"
 
 class AppLifecycle;
@@ -28,6 +31,18 @@ protected:
     // The app ends as its process would and is launched again on the same
     // writable path: only what reached the files is left of the first run.
     bool relaunchGame();
+    // The process is killed now, between two frames: the files the next
+    // launch finds are the ones on disk at this moment, less anything the
+    // end of this run would still write. A test may change them first
+    // (restoreFiles: a kill at an earlier moment of one file).
+    struct File {
+        std::string name;
+        bool present = false;
+        std::string bytes;
+    };
+    using Files = std::vector<File>;
+    Files filesOnDisk(const std::vector<std::string>& names) const;
+    bool relaunchAfterKill(const Files& found);
 
     AppLifecycle* app() const { return _app; }
 

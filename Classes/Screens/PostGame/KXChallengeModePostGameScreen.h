@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Classes/Screens/PostGame/KXPostGameScreen.h"
+#include "Classes/UserDataManager/OwedRewards.h"
 #include "KX-Common/DataModels/LevelEnums.h"
 
 namespace eng {
@@ -96,7 +97,10 @@ private:
     enum class Reward { Base, Performance, FirstTime };
 
     void startPayout(bool toNext);
-    void pay(unsigned amount) const;
+    void pay(Reward reward, unsigned amount) const;
+    static OwedRewards::Kind owedKindOf(Reward reward);
+    // Whether the reward's stage has paid it.
+    bool isPaid(Reward reward) const;
     void flyFromPanel(int firstTimePanel, int otherPanel, const char* id);
     void rewardDoubled(Reward reward, const eng::SkeletonEvent& event, const char* noModelLine);
     void doubleReward(Reward reward);

@@ -37,9 +37,34 @@ unsigned unlockedChallenges() {
 
 }  // namespace
 
-void KXChallengeModePostGameScreen::pay(unsigned amount) const {
-    if (amount == 0 || !model) return;
-    if (auto addCurrency = model->getFuncAddCurrency()) addCurrency(amount);
+void KXChallengeModePostGameScreen::pay(Reward reward, unsigned amount) const {
+    // A reward of 0 is paid too: the stage runs its course whatever it pays.
+    if (model) model->payReward(owedKindOf(reward), amount);
+}
+
+OwedRewards::Kind KXChallengeModePostGameScreen::owedKindOf(Reward reward) {
+    switch (reward) {
+        case Reward::FirstTime:
+            return OwedRewards::Kind::FirstTime;
+        case Reward::Performance:
+            return OwedRewards::Kind::Performance;
+        case Reward::Base:
+            break;
+    }
+    return OwedRewards::Kind::Base;
+}
+
+bool KXChallengeModePostGameScreen::isPaid(Reward reward) const {
+    // The stages pay in the order first-time, performance, base, each as the stage number passes it.
+    switch (reward) {
+        case Reward::FirstTime:
+            return rewardStage >= 1;
+        case Reward::Performance:
+            return rewardStage >= 2;
+        case Reward::Base:
+            break;
+    }
+    return rewardStage >= 3;
 }
 
 void KXChallengeModePostGameScreen::startPayout(bool toNext) {
@@ -52,7 +77,7 @@ void KXChallengeModePostGameScreen::startPayout(bool toNext) {
     leavingToNext = toNext;
     scheduleFlight([this](float dt) { playFirstTimeRewardAnim(dt); }, kFirstTimeStep, kFirstTimeFlight);
     rewardStage = 1;
-    pay(model ? model->getFirstTimeBonusReward() : 0);
+    pay(Reward::FirstTime, model ? model->getFirstTimeBonusReward() : 0);
 }
 
 void KXChallengeModePostGameScreen::nextButtonCallback(eng::Ref*) {
@@ -172,6 +197,9 @@ void KXChallengeModePostGameScreen::rewardDoubled(Reward reward, const eng::Skel
 
 void KXChallengeModePostGameScreen::doubleReward(Reward reward) {
     if (!model) return;
+    // What the save still owes grows with a reward whose stage has not paid
+    // yet; a stage already paid keeps what it paid.
+    if (!isPaid(reward)) model->rewardRaised(owedKindOf(reward), rewardAmount(reward));
     switch (reward) {
         case Reward::Base:
             model->setBaseReward(model->getBaseReward() * 2);
@@ -222,7 +250,7 @@ void KXChallengeModePostGameScreen::rewardAnimCompleted(eng::EventCustom* event)
         rewardStage = 2;
         if (performance) {
             scheduleFlight([this](float dt) { playPerformanceRewardAnim(dt); }, kPerformanceStep, kPerformanceFlight);
-            pay(model->getPerformanceBonusReward());
+            pay(Reward::Performance, model->getPerformanceBonusReward());
             return;
         }
     }
@@ -230,7 +258,7 @@ void KXChallengeModePostGameScreen::rewardAnimCompleted(eng::EventCustom* event)
         rewardStage = 3;
         if (base) {
             scheduleFlight([this](float dt) { playMatchFeeAnim(dt); }, kMatchFeeStep, kMatchFeeFlight);
-            pay(model->getBaseReward());
+            pay(Reward::Base, model->getBaseReward());
             return;
         }
     }

@@ -116,7 +116,11 @@ void KXInfiniteModePostGameScreen::startPayout(bool mainMenu) {
     // The first press, whatever the amount, is the only one that counts.
     if (!beginPayout()) return;
     toMainMenu = mainMenu;
-    if (addCurrencyFunc && reward() > 0) addCurrencyFunc(reward());
+    // The shell's model takes the reward off what the save owes in the same write.
+    if (reward() > 0 && model && model->paysRewards())
+        model->payReward(OwedRewards::Kind::Base, reward());
+    else if (addCurrencyFunc && reward() > 0)
+        addCurrencyFunc(reward());
     scheduleFlight([this](float dt) { playRewardCollectionAnimation(dt); }, kFlyStep, kFlight);
 }
 

@@ -85,7 +85,7 @@ void KXDailyBonusLayer::collectBtnPressedCallback(eng::Ref*) {
     if (collected) return;
     schedule([this](float dt) { playBonusCollectionAnimation(dt); }, kIconInterval, kIcons - 1, 0.0f, kFlyStep);
     collected = true;
-    // Credited at the press: the icons only show it.
+    // Credited and recorded as collected at the press: the icons only show it.
     addCurrencyFunc(amount);
 }
 
@@ -120,6 +120,7 @@ void KXDailyBonusLayer::rewardAnimCompleted(eng::EventCustom* event) {
 UIOverlay* KXDailyBonusLayer::createFromContext(const ScreenContext& context) {
     const auto* arguments = screenArguments<DailyBonusArguments>(context, "KXDailyBonusLayer::create");
     if (!arguments) return nullptr;
-    return create(context.navigation, context.hudVisibility, context.services.addCurrency, arguments->amount,
+    return create(context.navigation, context.hudVisibility,
+                  arguments->collect ? arguments->collect : context.services.addCurrency, arguments->amount,
                   arguments->missed, arguments->firstTime);
 }

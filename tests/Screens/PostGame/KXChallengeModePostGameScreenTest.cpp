@@ -1,6 +1,8 @@
 // The challenge result screen on its own (no shell, so no selected level):
 // its labels, panels and offer, the three paid stages flown one at a time,
 // the doubling by a watched video, the interstitial and the one way out.
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -263,8 +265,60 @@ TEST_F(ChallengePostGameTest, EveryRewardZeroLeadsStraightToTheInterstitialWitho
     EXPECT_EQ(adRequests.size(), 1u);
     stepSeconds(0.5);
     EXPECT_EQ(leaving(), (std::vector<std::string>{"next"}));
-    EXPECT_TRUE(paid.empty());
-    EXPECT_TRUE(timeline.empty()) << "no dollar flies";
+    EXPECT_EQ(paid, (std::vector<unsigned>{0})) << "the first-time stage pays its 0 at the press";
+    EXPECT_EQ(timeline, (std::vector<std::string>{"paid 0"})) << "no dollar flies";
+}
+
+TEST_F(ChallengePostGameTest, WithoutAFirstTimeBonusNextPaysZeroAtOnceAndGoesStraightToThePerformanceStage) {
+    Screen* screen = open(model(0, 35, 70));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pressButton(screen, Screen::kNextButton));
+    EXPECT_EQ(paid, (std::vector<unsigned>{0}));
+    stepSeconds(0.15);
+    EXPECT_EQ(paid, (std::vector<unsigned>{0, 35})) << "the first-time step ran once and went on";
+    EXPECT_EQ(screen->getRewardStage(), 2);
+    stepSeconds(6.0);
+    EXPECT_EQ(paid, (std::vector<unsigned>{0, 35, 70}));
+    EXPECT_EQ(std::count(timeline.begin(), timeline.end(), "landed first_time_reward_anim"), 0);
+}
+
+TEST_F(ChallengePostGameTest, WhatADoublingAddsToTheDebtIsWhatTheStagesPayBeyondTheBooking) {
+    // Paid and raised by reward: whatever the moment of Next, the booking
+    // plus every raise is exactly what the stages pay, so the save's debt
+    // ends at nothing.
+    struct Case {
+        const char* when;
+        double secondsBeforeNext;  // after the video
+        std::vector<unsigned> paid;
+    } const cases[] = {
+        {"the doublings are over", 1.0, {104, 70, 140}},
+        {"the doublings still play", 0.0, {52, 70, 140}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        std::map<OwedRewards::Kind, long> debt = {
+            {OwedRewards::Kind::FirstTime, 52}, {OwedRewards::Kind::Performance, 35}, {OwedRewards::Kind::Base, 70}};
+        std::vector<unsigned> stages;
+        KXPostGameScreenModel* shown = model(52, 35, 70);
+        shown->setFuncPayReward([&](OwedRewards::Kind kind, unsigned amount) {
+            debt[kind] -= amount;
+            stages.push_back(amount);
+        });
+        shown->setFuncRewardRaised([&](OwedRewards::Kind kind, unsigned amount) { debt[kind] += amount; });
+        adRequests.clear();
+        Screen* screen = open(shown);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(pressButton(screen, Screen::kDoubleRewardButton));
+        ASSERT_EQ(adRequests.size(), 1u);
+        adRequests[0].onClose(true);
+        stepSeconds(c.secondsBeforeNext);
+        pressButton(screen, Screen::kNextButton);
+        stepSeconds(6.0);
+        EXPECT_EQ(stages, c.paid);
+        for (const auto& [kind, owed] : debt) EXPECT_EQ(owed, 0) << static_cast<int>(kind);
+        EXPECT_TRUE(paid.empty()) << "a model that pays by reward adds no currency besides";
+        screen->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class KXDailyBonusLayerTest : public kxtest::ScreenFixture {
 protected:
     KXDailyBonusLayer* open(unsigned amount, bool missed, bool firstTime) {
         auto* popup = static_cast<KXDailyBonusLayer*>(
-            openScreen(SCREEN_DAILY_BONUS, DailyBonusArguments{amount, missed, firstTime}));
+            openScreen(SCREEN_DAILY_BONUS, DailyBonusArguments{amount, missed, firstTime, nullptr}));
         if (popup) popup->restorePreviousState();
         return popup;
     }
