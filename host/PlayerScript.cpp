@@ -321,7 +321,8 @@ bool PlayerScript::hasChapter(const std::vector<ScriptCommand>& commands, const 
     return false;
 }
 
-int PlayerScript::run(const std::vector<ScriptCommand>& commands, const std::string& fromChapter) {
+int PlayerScript::run(const std::vector<ScriptCommand>& commands, const std::string& fromChapter,
+                      const std::string& untilChapter) {
     int failures = 0;
     // Every frame stepped while the script runs, by a wait or by a match
     // played, a prompt answered or a scene opened.
@@ -332,6 +333,7 @@ int PlayerScript::run(const std::vector<ScriptCommand>& commands, const std::str
         if (!reached) reached = command.kind == ScriptCommand::Kind::Chapter && command.name == fromChapter;
         if (!reached) continue;
         if (eng::Director::getInstance()->hasEnded()) break;
+        if (command.kind == ScriptCommand::Kind::Chapter && command.name == untilChapter) break;
         if (_view) _view->note(describe(command));
         if (!execute(command)) ++failures;
         refresh();

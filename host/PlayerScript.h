@@ -75,7 +75,9 @@ public:
     // Runs the commands in order, until the director ends; a command that
     // cannot act (no such button) is logged and counted. Returns that count.
     // With a chapter's name, the commands before that chapter are left out.
-    int run(const std::vector<ScriptCommand>& commands, const std::string& fromChapter = "");
+    // With untilChapter, the run stops where that chapter begins.
+    int run(const std::vector<ScriptCommand>& commands, const std::string& fromChapter = "",
+            const std::string& untilChapter = "");
     // Whether the commands hold that chapter.
     static bool hasChapter(const std::vector<ScriptCommand>& commands, const std::string& name);
     // The frames the last run stepped, by any command.

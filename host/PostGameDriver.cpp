@@ -138,6 +138,8 @@ int answerPrompts(ScreenView* view) {
             eng::Node* button = prompt->getElement(answer);
             return button && button->isVisible() && prompt->getShowing();
         });
+        // The kill tests tell by this line which saves came after the collection.
+        if (prompt->getScreenName() == SCREEN_DAILY_BONUS) eng::log("host: collects the daily bonus");
         tapItemOf(prompt->getElement(answer), view);
         const bool gone = stepUntil(view, balance, [prompt] { return !onStack(prompt); });
         eng::log("host: the %s was %s", prompt->getName().c_str(), gone ? "answered" : "answered but stayed");

@@ -2,6 +2,8 @@
 
 #include <json/json.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -10,6 +12,7 @@
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 #include "engine/internal/FileWriteObserver.h"
 
 namespace host {
@@ -20,6 +23,9 @@ constexpr const char* kSaveFileName = "userData.json";
 constexpr const char* kTeamFileName = "userTeamData.json";
 
 std::mutex s_mutex;
+// Kept by the one thread that writes files.
+unsigned long s_killAfterWrites = 0;
+unsigned long s_writesSeen = 0;
 std::string s_lastDigest;
 std::string s_lastTeamDigest;
 
@@ -77,8 +83,15 @@ std::string saveFileDigest(const std::string& saveText) {
                       text(level, "playedCount") + " best " + text(level, "best");
         }
     }
-    return "balance " + text(root, "playerCurrencyAmount") + " dollars; " + text(root, "unlockedChallenges") +
-           " unlocked; booked " + (booked.empty() ? "none" : booked);
+    std::string owed;
+    if (root["owedRewards"].isObject()) {
+        unsigned long long total = 0;
+        for (const char* reward : {"firstTime", "performance", "base"})
+            total += std::strtoull(text(root["owedRewards"], reward).c_str(), nullptr, 10);
+        if (total > 0) owed = "; owes " + std::to_string(total) + " dollars";
+    }
+    return "balance " + text(root, "playerCurrencyAmount") + " dollars" + owed + "; " +
+           text(root, "unlockedChallenges") + " unlocked; booked " + (booked.empty() ? "none" : booked);
 }
 
 std::string teamFileDigest(const std::string& teamText) {
@@ -95,6 +108,12 @@ void watchSaveFile() {
     }
     eng::setFileWriteObserver([](const std::string&, const std::string& name, const char* bytes, size_t length) {
         const bool save = name == kSaveFileName;
+        // Whatever else happens here, the kill comes once this write is reported.
+        struct KillAfterThisWrite {
+            ~KillAfterThisWrite() {
+                if (s_killAfterWrites > 0 && ++s_writesSeen == s_killAfterWrites) std::raise(SIGKILL);
+            }
+        } killAfterThisWrite;
         if (!save && name != kTeamFileName) return;
         const std::string text(bytes, length);
         const std::string digest = save ? saveFileDigest(text) : teamFileDigest(text);
@@ -104,6 +123,12 @@ void watchSaveFile() {
         last = digest;
         eng::log("host: %s file: %s", save ? "save" : "team", digest.c_str());
     });
+}
+
+void killAfterWrites(unsigned long count) { s_killAfterWrites = count; }
+
+void reportWritesBeforeTheKill() {
+    eng::log("host: the run ended after %lu file writes, before its kill", s_writesSeen);
 }
 
 void printFilesAtTheStart() {
@@ -124,6 +149,9 @@ void printChapter(const std::string& name) {
     }
     eng::log("host: chapter %s: balance %u dollars, %u stars, %u challenges unlocked", name.c_str(),
              save->getUserDollarAmount(), manager->getTotalStarsEarned(), save->getUnlockedChallengesCount());
+    const std::string collected = eng::UserDefault::getInstance()->getStringForKey("last_bonus_collected_timestamp");
+    eng::log("host: chapter %s: %u dollars owed, the daily bonus last collected at %s", name.c_str(),
+             manager->getOwedRewards().total(), collected.empty() ? "never" : collected.c_str());
 }
 
 void printSummary() {

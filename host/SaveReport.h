@@ -22,10 +22,18 @@ void watchSaveFile();
 // "host: save file at the start: ..." and "host: team file at the start: ...":
 // what a restart finds on disk ("none" when nothing reads).
 void printFilesAtTheStart();
+// The process kills itself (SIGKILL) as soon as the game's count-th file
+// write is on disk and reported: a kill test's moment, exact to the write.
+void killAfterWrites(unsigned long count);
+// "host: the run ended after N file writes, before its kill": a run that the
+// kill never reached tells how many writes it made.
+void reportWritesBeforeTheKill();
 void stopWatchingSaveFile();
 
-// "host: chapter NAME: balance N dollars, S stars, U challenges unlocked":
-// the save model's standing at a chapter of a script.
+// "host: chapter NAME: balance N dollars, S stars, U challenges unlocked" and
+// "host: chapter NAME: D dollars owed, the daily bonus last collected at T":
+// the save model's standing at a chapter of a script, with what it still owes
+// and the collection the settings hold.
 void printChapter(const std::string& name);
 // The balance, the stars and the unlocked count of the save model, then the
 // save file's digest and the batsmen's attributes.

@@ -49,6 +49,7 @@ void usage() {
         "              [--tap-early N] [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT]\n"
         "              [--screen short|full|off] [--account-service URL] [--data-host URL] [--ca-bundle FILE]\n"
         "              [--older-scenes] [--seed N] [--clock SECONDS] [--from-chapter NAME]\n"
+        "              [--until-chapter NAME] [--kill-after-writes N]\n"
         "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
         "  --returning-player  the install has played the tutorial before: the launch goes to the\n"
         "                  home screen (a fresh install plays the tutorial by taps first)\n"
@@ -76,6 +77,9 @@ void usage() {
         "  --play TEXT     the same, given inline\n"
         "  --from-chapter NAME  play the script from its \"chapter NAME\" on, as after a\n"
         "                  restart on the same writable folder\n"
+        "  --until-chapter NAME  end the script where its \"chapter NAME\" begins\n"
+        "  --kill-after-writes N  the process kills itself (SIGKILL) once the game's Nth file\n"
+        "                  write is on disk: the kill tests' moments, exact to the write\n"
         "  --screen MODE   print the screen after every step that changes it: short (default),\n"
         "                  full (with places, sizes and opacities) or off\n"
         "  --account-service URL  sign in by device id to the account service at URL (https, or\n"
@@ -104,7 +108,8 @@ int main(int argc, char** argv) {
     bool offline = false;
     float frameWidth = 1080.0f, frameHeight = 1920.0f;
     long frames = 600;
-    std::string scriptFile, scriptText, fromChapter;
+    std::string scriptFile, scriptText, fromChapter, untilChapter;
+    unsigned long killAfterWrites = 0;
     bool allLevels = false;
     bool olderScenes = false;
     long long seed = -1;
@@ -148,6 +153,15 @@ int main(int argc, char** argv) {
             scriptFile = argv[++i];
         } else if (std::strcmp(argv[i], "--from-chapter") == 0 && hasValue) {
             fromChapter = argv[++i];
+        } else if (std::strcmp(argv[i], "--until-chapter") == 0 && hasValue) {
+            untilChapter = argv[++i];
+        } else if (std::strcmp(argv[i], "--kill-after-writes") == 0 && hasValue) {
+            long count = 0;
+            if (!parseCount(argv[++i], count) || count == 0) {
+                std::fprintf(stderr, "kxhost: --kill-after-writes needs a count above 0\n");
+                return 2;
+            }
+            killAfterWrites = static_cast<unsigned long>(count);
         } else if (std::strcmp(argv[i], "--play") == 0 && hasValue) {
             scriptText = argv[++i];
         } else if (std::strcmp(argv[i], "--screen") == 0 && hasValue) {
@@ -242,6 +256,7 @@ int main(int argc, char** argv) {
     // What a restart finds on disk, then every save put in place.
     host::printFilesAtTheStart();
     host::watchSaveFile();
+    if (killAfterWrites > 0) host::killAfterWrites(killAfterWrites);
     if (!host::launchGame(frameWidth, frameHeight)) return 1;
     host::ScreenView view(detail, showScreen ? stdout : nullptr);
     // A fresh install starts with the tutorial: a script plays it by its own
@@ -278,7 +293,7 @@ int main(int argc, char** argv) {
     int scriptFailures = 0;
     if (hasScript) {
         host::PlayerScript player(&view);
-        scriptFailures = player.run(script, fromChapter);
+        scriptFailures = player.run(script, fromChapter, untilChapter);
         eng::log("host: the script ran %zu commands over %ld frames, %d could not act", script.size(),
                  player.framesStepped(), scriptFailures);
     }
@@ -304,6 +319,7 @@ int main(int argc, char** argv) {
              : settled            ? ", the match and the screens after it are done"
                                   : "");
     host::finish();
+    if (killAfterWrites > 0) host::reportWritesBeforeTheKill();
     host::stopWatchingSaveFile();
     return scriptFailures == 0 ? 0 : 3;
 }
