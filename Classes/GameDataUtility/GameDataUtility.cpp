@@ -171,11 +171,10 @@ bool GameDataUtility::handleDownloadedDocument(eng::HttpResponse* response, cons
         written = !name.empty() && writeDataToJSONFile(std::string(body.begin(), body.end()), kNewFilePrefix + name);
         // One failed write must not hide the updates made before it.
         timeStampsUpdated = timeStampsUpdated || written;
-        if (written) {
-            updateLastModifiedTimeStampOfDownloadedJSON(serverDate.c_str(), tag.c_str());
-            // Downloaded now: not due again before its interval has run out.
-            if (store) updateLastDownloadedTimeStamp(tag.c_str());
-        }
+        // Only the date moves: the download time stamp stays, so the next
+        // start, which has swapped the copy in, asks once more, finds the
+        // dates equal and only then refreshes the stamp.
+        if (written) updateLastModifiedTimeStampOfDownloadedJSON(serverDate.c_str(), tag.c_str());
     } else if (store) {
         const bool refreshed = updateLastDownloadedTimeStamp(tag.c_str());
         timeStampsUpdated = timeStampsUpdated || refreshed;

@@ -201,7 +201,10 @@ TEST_F(GameDataUpdaterTest, ADocumentDrippedAtTwoBytesASecondHoldsNoneOfTheOther
     EXPECT_TRUE(logs->hasLine("copy_data completed"));
     EXPECT_FALSE(onWritable("new_copyData.json"));
     EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow - 48 * 3600));
-    EXPECT_EQ(stored("reward_data", "time_stamp"), std::to_string(kNow));
+    EXPECT_EQ(stored("copy_data", "last_modified"), kPackagedDate);
+    // The others were saved: their dates move, their stamps wait for the next start's check.
+    EXPECT_EQ(stored("reward_data", "last_modified"), std::string(kNewer) + "\r");
+    EXPECT_EQ(stored("reward_data", "time_stamp"), std::to_string(kNow - 48 * 3600));
 }
 
 TEST_F(GameDataUpdaterTest, ThePackagedDocumentsAreAcceptedAsDownloads) {

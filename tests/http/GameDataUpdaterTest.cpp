@@ -144,7 +144,7 @@ TEST_F(GameDataUpdaterTest, ADateNewerByAMinuteIsSavedAsANewCopyAndTheSecondsDoN
         if (c.saved) {
             EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), body(COPY_DATA));
             EXPECT_EQ(stored("copy_data", "last_modified"), std::string(c.serverDate) + "\r");
-            EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow)) << "not due again before a day";
+            EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow - 48 * 3600)) << "asked again next start";
         } else {
             EXPECT_EQ(stored("copy_data", "last_modified"), "Thu, 01 Jan 2026 06:43:10 GMT");
             EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow));
@@ -152,7 +152,7 @@ TEST_F(GameDataUpdaterTest, ADateNewerByAMinuteIsSavedAsANewCopyAndTheSecondsDoN
     }
 }
 
-TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartAndNotAskedForAgainUntilItIsDue) {
+TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartWhichAsksAgainAndThenRefreshesItsTimeStamp) {
     auto entries = freshStore();
     entries["copy_data"] = {kNow - 48 * 3600, "24", kPackagedDate};
     writeStore(entries);
@@ -165,21 +165,22 @@ TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartAndNotAskedForAgai
     EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), body(COPY_DATA));
     EXPECT_EQ(kxtest::readFile(writable("rewardData.json")), "{\"reward\":\"new\"}");
     EXPECT_FALSE(onWritable("new_rewardData.json"));
+    EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow - 48 * 3600)) << "the stamp stays";
 
+    // The next start swaps the copy in, asks again with the stamp unchanged,
+    // finds the dates equal and only then refreshes the stamp.
     eng::clock::advance(3600);
     start(false);
     EXPECT_EQ(kxtest::readFile(writable("copyData.json")), body(COPY_DATA));
     EXPECT_FALSE(onWritable("new_copyData.json"));
-    EXPECT_EQ(server.requestLines().size(), 1u) << "downloaded once";
-    EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow));
+    EXPECT_EQ(server.requestLines().size(), 2u) << "requested once more, found equal";
+    EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow + 3600));
+    EXPECT_EQ(stored("copy_data", "last_modified"), std::string(kNewer) + "\r");
 
-    // A day after the download it is due: asked once more and found equal.
-    eng::clock::advance(24 * 3600);
+    // Refreshed, it waits for its interval like any other document.
+    eng::clock::advance(3600);
     start(false);
-    const std::vector<std::string> paths = requestedPaths();
-    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/db/bramlowtq_dorvex/copyData.json"), 2);
-    EXPECT_FALSE(onWritable("new_copyData.json"));
-    EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow + 25 * 3600));
+    EXPECT_EQ(server.requestLines().size(), 2u);
 }
 
 TEST_F(GameDataUpdaterTest, ADownloadThatCannotBeMovedIntoPlaceLeavesTheCurrentCopyAndWaits) {
