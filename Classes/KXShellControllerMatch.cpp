@@ -9,6 +9,7 @@
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/LevelManager/EndlessPartnershipData.h"
 #include "Classes/Screens/Narratives/KXLevelNarrativeManager.h"
+#include "Classes/Screens/Start/KXShellScene.h"
 #include "Classes/Screens/Tutorial/TutorialScreen.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/TeamManager/CTeamData.h"
@@ -192,13 +193,16 @@ void KXShellController::fetchLMSDataOnMatchRestartEventListener(eng::EventCustom
 }
 
 void KXShellController::showLevelNarrativePopupsAndStartMatch() {
-    // The launch expects the shell's second layer; a scene without one is left alone.
+    // The tag-2 child goes from the shell's layer, which the shell scene holds
+    // by name (an engine with a default camera first would hold it second).
+    // A scene without that layer is left alone.
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();
-    if (running && running->getChildrenCount() > 1)
-        running->getChildren()[1]->removeChildByTag(2, true);
+    eng::Node* shellLayer = running ? running->getChildByName(KXShellScene::kLayerName) : nullptr;
+    if (shellLayer)
+        shellLayer->removeChildByTag(2, true);
     else
         eng::log(
-            "WARNING: KXShellController::showLevelNarrativePopupsAndStartMatch: the running scene has no second "
+            "WARNING: KXShellController::showLevelNarrativePopupsAndStartMatch: the running scene has no shell "
             "layer; nothing is taken off it.");
     if (_levelNarrativeManager) {
         eng::log(

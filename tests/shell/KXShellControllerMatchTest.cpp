@@ -1,6 +1,7 @@
 // A challenge or the endless partnership launched from the shell, and the
 // plays counted on restart.
 #include "Classes/Screens/Narratives/KXLevelNarrativeScreen.h"
+#include "Classes/Screens/Start/KXShellScene.h"
 #include "Classes/Screens/Tutorial/TutorialScreen.h"
 #include "Classes/Screens/UIOverlay.h"
 #include "Classes/Screens/UIOverlaysManager.h"
@@ -108,14 +109,42 @@ TEST_F(KXShellControllerMatchTest, ThePartnershipCountsItselfAndTheNarrativeStep
     EXPECT_EQ(levelManager()->getSelectedChallengeModel()->getLevelId(), "INFINITE");
     EXPECT_EQ(starts, 1);
 
-    // A running scene without the shell's second layer is left alone, and the match still starts.
+    // A running scene without the shell's layer is left alone, and the match still starts.
     eng::Scene* bare = eng::Scene::create();
     eng::Director::getInstance()->replaceScene(bare);
     eng::Director::getInstance()->stepFrame();
     logs->clear();
     shell->showLevelNarrativePopupsAndStartMatch();
     EXPECT_EQ(starts, 2);
-    EXPECT_TRUE(logs->contains("the running scene has no second layer")) << "the refusal is logged";
+    EXPECT_TRUE(logs->contains("the running scene has no shell layer")) << "the refusal is logged";
+}
+
+TEST_F(KXShellControllerMatchTest, AStartFromTheShellSceneTakesTheTagTwoChildOffItsLayerAndLogsNothing) {
+    eng::Scene* shellScene = eng::Director::getInstance()->getRunningScene();
+    eng::Node* layer = shellScene->getChildByName(KXShellScene::kLayerName);
+    ASSERT_NE(layer, nullptr) << "the launch ends on the shell scene";
+    eng::Node* tagged = eng::Node::create();
+    tagged->retain();
+    layer->addChild(tagged, 0, 2);
+    eng::Node* other = eng::Node::create();
+    layer->addChild(other, 0, 3);
+    levelManager()->setSelectedChallenge("1");
+    logs->clear();
+    auto quiet = [this] {
+        for (const std::string& line : logs->lines())
+            EXPECT_EQ(line.find("showLevelNarrativePopupsAndStartMatch"), std::string::npos) << line;
+    };
+
+    shell->startChallengeMatch();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(tagged->getParent(), nullptr);
+    EXPECT_EQ(other->getParent(), layer);
+    quiet();
+    // With nothing of tag 2 left the next start is as quiet.
+    shell->startInfiniteMatch();
+    EXPECT_EQ(starts, 2);
+    quiet();
+    tagged->release();
 }
 
 TEST_F(KXShellControllerMatchTest, AChallengeStartsAtOnceWithNoNarrativeBeforeItsMatch) {
