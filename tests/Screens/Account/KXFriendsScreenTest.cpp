@@ -1,5 +1,6 @@
 // The friends scene: the followed list as the service has it, the follow
 // answers that add to it, and the Facebook link.
+#include <map>
 #include <string>
 
 #include "Classes/KXShellController.h"
@@ -10,11 +11,13 @@
 #include "Screens/Account/AccountSceneTest.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FacebookPlugin.h"
 #include "engine/Label.h"
 #include "engine/String.h"
 #include "engine/TableView.h"
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
+#include "host-app/FacebookStandIn.h"
 
 namespace {
 
@@ -91,27 +94,47 @@ TEST_F(AccountSceneFriendsTest, TheFacebookButtonIsHiddenOnlyForAFacebookSignIn)
 TEST_F(AccountSceneFriendsTest, AFacebookLinkFollowsTheFriendsThatHaveIdsAndNeverLeavesTheLoaderUp) {
     struct Case {
         const char* graph;
+        bool plugIn;  // the plug-in logs in and is asked for the profile; else the Java side hands it over
         bool followed;
     } cases[] = {
-        {R"({"id":"fb-1","first_name":"Ann","last_name":"Lee","friends":{"data":[{"id":"fb-2"}]}})", true},
-        {R"({"id":"fb-1","first_name":"Ann","last_name":"Lee","friends":{"data":[{"name":"Jo"}]}})", false},
-        {R"({"id":"fb-1","first_name":"Ann","last_name":"Lee"})", false},
+        {R"({"id":"fb-1","first_name":"Ann","last_name":"Lee","friends":{"data":[{"id":"fb-2"}]}})", false, true},
+        {R"({"id":"fb-1","first_name":"Ann","last_name":"Lee","friends":{"data":[{"name":"Jo"}]}})", false, false},
+        {R"({"id":"fb-1","first_name":"Ann","last_name":"Lee"})", false, false},
+        {R"({"id":"fb-6","first_name":"Ann","last_name":"Lee","friends":{"data":[{"id":"fb-2"}]}})", true, true},
     };
     host().reactions().remove("loginWithFacebook");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.graph);
         KXFriendsScreen* screen = openFriends();
         const size_t follows = requestsTo("/follow HTTP").size();
+        const size_t links = requestsTo("/user/auth").size();
         ASSERT_TRUE(press(screen, KXFriendsScreen::kFacebookButton));
-        dispatch("FBCredentialsReceived", eng::String::create(c.graph));
+        if (c.plugIn) {
+            host().facebook().scriptGraphAnswer("/me", c.graph);
+            eng::FacebookPlugin::getInstance()->login();
+        } else {
+            dispatch("FBCredentialsReceived", eng::String::create(c.graph));
+        }
         wait(1.0);
-        EXPECT_EQ(requestsTo("/user/auth").empty(), false) << "the identity is linked";
+        const auto linked = requestsTo("/user/auth");
+        ASSERT_EQ(linked.size(), links + 1) << "the identity is linked";
+        EXPECT_NE(linked.back().body.find(c.plugIn ? "\"facebookId\":\"fb-6\"" : "\"facebookId\":\"fb-1\""),
+                  std::string::npos)
+            << linked.back().body;
         EXPECT_EQ(loaderCount(), 0);
         EXPECT_EQ(requestsTo("/follow HTTP").size(), follows + (c.followed ? 1 : 0));
         if (c.followed) {
             EXPECT_TRUE(screen->isFriendAdded(std::to_string(friendId)));
         }
     }
+    // The plug-in was asked once, for the profile's fields and the friends.
+    ASSERT_EQ(host().facebook().requests().size(), 1u);
+    const hostapp::GraphRequestRecord& asked = host().facebook().requests()[0];
+    EXPECT_EQ(asked.path, "/me");
+    EXPECT_EQ(asked.method, "GET");
+    EXPECT_EQ(asked.tag, "userInfo");
+    EXPECT_EQ(asked.params, (std::map<std::string, std::string>{{"fields", "id,first_name,last_name,email,friends"}}));
+    EXPECT_TRUE(logs->contains("##FB isLogin: 1, error: "));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The account page: logging out for real, and the friends flow by the way
 // the player signed in.
+#include <map>
 #include <string>
 
 #include "Classes/KXShellController.h"
@@ -8,12 +9,18 @@
 #include "Classes/Screens/OlderScenes/KXMainScreen.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/support.h"
 #include "Screens/Account/AccountSceneTest.h"
 #include "engine/CredentialStore.h"
+#include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FacebookPlugin.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
+#include "host-app/FacebookStandIn.h"
+#include "support/InputHelpers.h"
 
 namespace {
 
@@ -55,35 +62,107 @@ TEST_F(AccountSceneAccountPageTest, LogoutSignsOutForRealAndOpensTheOlderMainSce
 
 TEST_F(AccountSceneAccountPageTest, FriendsFollowsTheNetworksFriendsFirstAndThenOpensTheFriendsScene) {
     addAccount(R"({"displayName": "Cy", "facebookId": "fb-2"})");
+    addAccount(R"({"displayName": "Di", "googleId": "g-3"})");
+    addAccount(R"({"displayName": "Ed", "gameCenterId": "gc-2"})");
     host().reactions().remove("fetchFacebookFriends");
+    host().reactions().remove("initiaiteGPlusSignIn");
+    // How the network's friends reach the page.
+    enum class Route {
+        None,            // no network is asked
+        FacebookEvent,   // the Java side's friends fetch hands over the Graph answer
+        FacebookPlugIn,  // the plug-in logs in and the page asks it for the friends
+        GameCenter,      // "friends" is the JSON list, "" for none
+        Google,          // "Friends" is the JSON text
+    };
     struct Case {
         const char* method;
-        const char* graph;  // the answer the Java side hands over, or null when none is asked for
-        bool followed;
+        Route route;
+        const char* answer;
+        const char* followed;  // body part of the follow request, or "" for none
     } cases[] = {
-        {"glentWorks", nullptr, false},
-        {"Facebook", nullptr, false},
-        {"anonymous", nullptr, false},
-        {"facebook", R"({"friends":{"data":[{"id":"fb-2"}]}})", true},
-        {"facebook", R"({"friends":{"data":[]}})", false},
+        {"glentWorks", Route::None, "", ""},
+        {"Facebook", Route::None, "", ""},
+        {"anonymous", Route::None, "", ""},
+        {"facebook", Route::FacebookEvent, R"({"friends":{"data":[{"id":"fb-2"}]}})",
+         R"("service":"facebook","serviceIds":["fb-2"])"},
+        {"facebook", Route::FacebookEvent, R"({"friends":{"data":[]}})", ""},
         // Friends without ids: nothing to follow and no answer to wait for.
-        {"facebook", R"({"friends":{"data":[{"name":"Cy"}]}})", false},
+        {"facebook", Route::FacebookEvent, R"({"friends":{"data":[{"name":"Cy"}]}})", ""},
+        {"facebook", Route::FacebookPlugIn, R"({"friends":{"data":[{"id":"fb-2"}]}})",
+         R"("service":"facebook","serviceIds":["fb-2"])"},
+        {"gameCenter", Route::GameCenter, R"(["gc-2"])", R"("service":"gamecenter","serviceIds":["gc-2"])"},
+        {"gameCenter", Route::GameCenter, "[]", ""},
+        {"gameCenter", Route::GameCenter, "", ""},
+        {"google", Route::Google, R"(["g-3"])", R"("service":"google","serviceIds":["g-3"])"},
+        {"google", Route::Google, "", ""},
+        {"google", Route::Google, "[g-3", ""},
     };
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.method) + " " + (c.graph ? c.graph : ""));
+        SCOPED_TRACE(std::string(c.method) + " " + std::to_string(static_cast<int>(c.route)) + " " + c.answer);
         signIn(c.method);
         KXLogoutScreen* page = openPage();
         const size_t follows = requestsTo("/follow HTTP").size();
+        const size_t googleSignIns = host().calls().count("initiaiteGPlusSignIn");
         ASSERT_TRUE(press(page, KXLogoutScreen::kFriendsButton));
-        EXPECT_EQ(loaderCount(), c.graph ? 1 : 0);
-        if (c.graph)
-            eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("FBCredentialsReceived",
-                                                                                    eng::String::create(c.graph));
+        EXPECT_EQ(loaderCount(), c.route == Route::None ? 0 : 1);
+        switch (c.route) {
+            case Route::None:
+                break;
+            case Route::FacebookEvent:
+                events->dispatchCustomEvent("FBCredentialsReceived", eng::String::create(c.answer));
+                break;
+            case Route::FacebookPlugIn:
+                host().facebook().scriptGraphAnswer("/me", c.answer);
+                eng::FacebookPlugin::getInstance()->login();
+                break;
+            case Route::GameCenter: {
+                eng::Dictionary* credentials = eng::Dictionary::create();
+                credentials->setObject(eng::String::create("gc-1"), "playerId");
+                if (*c.answer) credentials->setObject(convertJsonStringToArray(c.answer), "friends");
+                events->dispatchCustomEvent("gameCenterCredentialsReceived", credentials);
+                break;
+            }
+            case Route::Google:
+                host().waitForJavaThread();
+                EXPECT_EQ(host().calls().count("initiaiteGPlusSignIn"), googleSignIns + 1) << "signed in for them";
+                KX::Helper::getInstance()->googlePlusSignInCallBack("Ann Lee", "ann@example.com", "g-1", c.answer);
+                break;
+        }
         wait(1.0);
         EXPECT_NE(running<KXFriendsScreen>(), nullptr);
         EXPECT_EQ(loaderCount(), 0);
-        EXPECT_EQ(requestsTo("/follow HTTP").size(), follows + (c.followed ? 1 : 0));
+        const auto followed = requestsTo("/follow HTTP");
+        if (*c.followed) {
+            ASSERT_EQ(followed.size(), follows + 1);
+            EXPECT_NE(followed.back().body.find(c.followed), std::string::npos) << followed.back().body;
+        } else {
+            EXPECT_EQ(followed.size(), follows);
+        }
     }
+    // The plug-in was asked once, for the friends alone.
+    ASSERT_EQ(host().facebook().requests().size(), 1u);
+    const hostapp::GraphRequestRecord& asked = host().facebook().requests()[0];
+    EXPECT_EQ(asked.path, "/me");
+    EXPECT_EQ(asked.method, "GET");
+    EXPECT_EQ(asked.tag, "userInfo");
+    EXPECT_EQ(asked.params, (std::map<std::string, std::string>{{"fields", "friends"}}));
+}
+
+TEST_F(AccountSceneAccountPageTest, APlugInThatIsNotLoggedInIsAskedNothingAndTheLoaderWaitsForTheBackKey) {
+    signIn("facebook");
+    host().reactions().remove("fetchFacebookFriends");
+    host().facebook().scriptLogin(false, "cancelled");
+    KXLogoutScreen* page = openPage();
+    ASSERT_TRUE(press(page, KXLogoutScreen::kFriendsButton));
+    eng::FacebookPlugin::getInstance()->login();
+    wait(0.5);
+    EXPECT_TRUE(host().facebook().requests().empty());
+    EXPECT_EQ(running<KXLogoutScreen>(), page);
+    EXPECT_EQ(loaderCount(), 1);
+    kxtest::releaseBackKey();
+    wait(0.3);
+    EXPECT_NE(running<KXMainScreen>(), nullptr);
 }
 
 }  // namespace
