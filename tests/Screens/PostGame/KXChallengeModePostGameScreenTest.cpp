@@ -10,6 +10,7 @@
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
 #include "Classes/Screens/PostGame/PostGameSpineAnimator.h"
 #include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Common/Json/KXJson.h"
 #include "KX-Common/KXCommonController.h"
 #include "Screens/OnlineScreenFixture.h"
 #include "engine/EventListenerCustom.h"
@@ -67,6 +68,21 @@ protected:
         for (const Navigation& navigation : navigationsTo(SCREEN_NONE))
             texts.push_back(navigation.data.text() ? *navigation.data.text() : "?");
         return texts;
+    }
+
+    // The action of every "Challenge_End" publisher event so far, in order.
+    static std::vector<std::string> challengeEndActions() {
+        host().waitForJavaThread();
+        std::vector<std::string> actions;
+        for (const auto& record : host().effects().snapshot().analytics) {
+            if (record.channel != "sdk" || record.name != "Challenge_End") continue;
+            Json::Value parameters;
+            std::string errors;
+            EXPECT_TRUE(KX::KXJson::ParseText(record.parameters, parameters, errors)) << errors;
+            EXPECT_EQ(parameters["Current_Overs"].asString(), "2.300000") << "the model's 15 balls";
+            actions.push_back(parameters["Action"].asString());
+        }
+        return actions;
     }
 
     std::vector<unsigned> paid;
@@ -199,19 +215,30 @@ TEST_F(ChallengePostGameTest, NextPaysTheThreeStagesOneFlightAfterAnotherThenThe
 }
 
 TEST_F(ChallengePostGameTest, PressesAndBackKeysWithinAFramePayOnceAndLeaveOnce) {
-    for (const char* button : {Screen::kNextButton, Screen::kReplayButton}) {
-        SCOPED_TRACE(button);
+    struct Case {
+        const char* button;
+        const char* leaves;
+        std::vector<std::string> logged;  // the challenge-end actions
+    } const cases[] = {
+        {Screen::kNextButton, "next", {"End_Continue"}},
+        {Screen::kReplayButton, "restart", {}},
+        {Screen::kSkipButton, "next", {"End_Continue"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
         paid.clear();
         navigations.clear();
+        host().effects().clear();
         adsAvailable = false;
         Screen* screen = open(model(52, 35, 70));
         ASSERT_NE(screen, nullptr);
-        for (int press = 0; press < 5; ++press) pressButton(screen, button);
+        for (int press = 0; press < 5; ++press) pressButton(screen, c.button);
         kxtest::releaseBackKey();
-        pressButton(screen, Screen::kSkipButton);
+        pressButton(screen, c.button == Screen::kSkipButton ? Screen::kReplayButton : Screen::kSkipButton);
         stepSeconds(6.0);
         EXPECT_EQ(paid, (std::vector<unsigned>{52, 35, 70}));
-        EXPECT_EQ(leaving(), (std::vector<std::string>{button == Screen::kNextButton ? "next" : "restart"}));
+        EXPECT_EQ(leaving(), (std::vector<std::string>{c.leaves}));
+        EXPECT_EQ(challengeEndActions(), c.logged);
         screen->removeFromParent();
     }
 }
@@ -221,16 +248,22 @@ TEST_F(ChallengePostGameTest, AWatchedVideoDoublesEveryRewardBeforeItIsPaid) {
         bool watched;
         std::vector<unsigned> paid;
         size_t adsAfterVideo;
-    } const cases[] = {{true, {104, 70, 140}, 0}, {false, {52, 35, 70}, 1}};
+        std::vector<std::string> logged;  // the challenge-end actions
+    } const cases[] = {{true, {104, 70, 140}, 0, {"2x_Reward_Tapped", "2x_Reward_Earned", "End_Continue"}},
+                       {false, {52, 35, 70}, 1, {"2x_Reward_Tapped", "End_Continue"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.watched);
         paid.clear();
         adRequests.clear();
+        analyticsEvents.clear();
+        host().effects().clear();
         Screen* screen = open(model(52, 35, 70));
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(pressButton(screen, Screen::kDoubleRewardButton));
         ASSERT_EQ(adRequests.size(), 1u);
         EXPECT_EQ(adRequests[0].type, ADVERTISEMENT_TYPE_REWARDED_VIDEO);
+        EXPECT_EQ(analyticsEvents, (std::vector<std::string>{"First_L1_Challenge_Complete_2xreward"}))
+            << "the video that is shown, once";
         adRequests[0].onClose(c.watched);
         EXPECT_FALSE(visible(screen, Screen::kDoubleRewardPanel));
         stepSeconds(1.0);
@@ -241,6 +274,7 @@ TEST_F(ChallengePostGameTest, AWatchedVideoDoublesEveryRewardBeforeItIsPaid) {
         stepSeconds(6.0);
         EXPECT_EQ(paid, c.paid);
         EXPECT_EQ(adRequests.size(), 1u + c.adsAfterVideo) << "no interstitial after a watched video";
+        EXPECT_EQ(challengeEndActions(), c.logged);
         screen->removeFromParent();
     }
 }
@@ -251,6 +285,8 @@ TEST_F(ChallengePostGameTest, WithoutAVideoTheOfferOpensTheRewardConfirmationAnd
     ASSERT_NE(screen, nullptr);
     pressButton(screen, Screen::kDoubleRewardButton);
     EXPECT_TRUE(adRequests.empty());
+    EXPECT_TRUE(analyticsEvents.empty()) << "no video was started";
+    EXPECT_EQ(challengeEndActions(), (std::vector<std::string>{"2x_Reward_Tapped"}));
     ASSERT_EQ(navigationsTo(SCREEN_REWARD_CONFIRMATION).size(), 1u);
     EXPECT_TRUE(visible(screen, Screen::kDoubleRewardPanel));
     EXPECT_TRUE(paid.empty());

@@ -8,6 +8,7 @@
 #include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
 #include "Classes/TeamManager/CPlayerData.h"
 #include "KX-Common/DataModels/MatchEndData.h"
+#include "KX-Common/Json/KXJson.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
 #include "Screens/OnlineScreenFixture.h"
@@ -52,6 +53,19 @@ protected:
         auto* label = dynamic_cast<eng::Label*>(screen->getElement(name));
         return label ? label->getString() : "?";
     }
+    // The parameters of every "Partnership_End" publisher event so far, in order.
+    static std::vector<Json::Value> partnershipEnds() {
+        host().waitForJavaThread();
+        std::vector<Json::Value> ends;
+        for (const auto& record : host().effects().snapshot().analytics) {
+            if (record.channel != "sdk" || record.name != "Partnership_End") continue;
+            Json::Value parameters;
+            std::string errors;
+            EXPECT_TRUE(KX::KXJson::ParseText(record.parameters, parameters, errors)) << errors;
+            ends.push_back(parameters);
+        }
+        return ends;
+    }
     std::vector<std::string> leaving() const {
         std::vector<std::string> texts;
         for (const Navigation& navigation : navigationsTo(SCREEN_NONE))
@@ -91,12 +105,14 @@ TEST_F(InfinitePostGameTest, AnyPressesAndTheBackKeyPayTheRewardOnceAndLeaveOnce
     struct Case {
         const char* button;
         const char* leaves;
-    } const cases[] = {{Screen::kMainMenuButton, "next"}, {Screen::kReplayButton, "restart"}};
+        bool endLogged;  // the partnership-end event, on the way to the menu only
+    } const cases[] = {{Screen::kMainMenuButton, "next", true}, {Screen::kReplayButton, "restart", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         credits.clear();
         navigations.clear();
         adRequests.clear();
+        host().effects().clear();
         Screen* screen = open(model(45, 14, false));
         ASSERT_NE(screen, nullptr);
         stepSeconds(1.0);
@@ -111,6 +127,13 @@ TEST_F(InfinitePostGameTest, AnyPressesAndTheBackKeyPayTheRewardOnceAndLeaveOnce
         stepSeconds(1.0);
         EXPECT_EQ(credits, (std::vector<unsigned>{45}));
         EXPECT_EQ(leaving(), (std::vector<std::string>{c.leaves}));
+        const std::vector<Json::Value> ends = partnershipEnds();
+        ASSERT_EQ(ends.size(), c.endLogged ? 1u : 0u);
+        if (c.endLogged) {
+            EXPECT_EQ(ends[0]["Action"].asString(), "Main_Menu");
+            EXPECT_EQ(ends[0]["Current_Overs"].asString(), "2.200000") << "14 balls";
+            EXPECT_EQ(ends[0]["Currency_Earned"].asString(), "45");
+        }
         screen->removeFromParent();
     }
 }
