@@ -1,8 +1,6 @@
 #include "KX-Common/Json/KXJsonOutline.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,8 +10,12 @@ namespace {
 // As deep as the tree builder goes; a deeper document is the JSON library's to judge.
 constexpr int kDeepestNesting = 256;
 
-// Integers of at most this many digits fit 64 bits whatever they are.
-constexpr size_t kSafeIntegerDigits = 18;
+// Numbers whose first significant digit stands at a power of ten within
+// this of zero are doubles well inside the normal range (which reaches
+// 1.8e308 and 2.2e-308), whatever their other digits.
+constexpr long kLargestSafePower = 307;
+// An exponent is read no further than this: it is out of range already.
+constexpr long kBeyondAnyDouble = 100000;
 
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -183,34 +185,49 @@ bool KXJsonOutline::string(std::string* text, bool* escaped) {
 }
 
 bool KXJsonOutline::number() {
-    const char* start = _at;
     if (_at != _end && *_at == '-') ++_at;
     if (_at == _end || !isDigit(*_at)) return false;
-    const char* digits = _at;
+    // The magnitude is told from the digits alone: the power of ten of the
+    // first significant digit, without converting the number.
+    long power = -1;  // of the first significant digit; -1 with none yet
+    bool significant = false;
+    long integerDigits = 0;
     if (*_at == '0') {
         ++_at;
     } else {
-        while (_at != _end && isDigit(*_at)) ++_at;
+        significant = true;
+        while (_at != _end && isDigit(*_at)) {
+            ++integerDigits;
+            ++_at;
+        }
+        power = integerDigits - 1;
     }
-    bool real = static_cast<size_t>(_at - digits) > kSafeIntegerDigits;
     if (_at != _end && *_at == '.') {
-        real = true;
         ++_at;
         if (_at == _end || !isDigit(*_at)) return false;
-        while (_at != _end && isDigit(*_at)) ++_at;
+        for (long place = 1; _at != _end && isDigit(*_at); ++place, ++_at) {
+            if (!significant && *_at != '0') {
+                significant = true;
+                power = -place;
+            }
+        }
     }
+    long exponent = 0;
     if (_at != _end && (*_at == 'e' || *_at == 'E')) {
-        real = true;
         ++_at;
-        if (_at != _end && (*_at == '+' || *_at == '-')) ++_at;
+        bool negative = false;
+        if (_at != _end && (*_at == '+' || *_at == '-')) negative = *_at++ == '-';
         if (_at == _end || !isDigit(*_at)) return false;
-        while (_at != _end && isDigit(*_at)) ++_at;
+        for (; _at != _end && isDigit(*_at); ++_at)
+            if (exponent < kBeyondAnyDouble) exponent = exponent * 10 + (*_at - '0');
+        if (negative) exponent = -exponent;
     }
-    if (!real) return true;
-    // The JSON library refuses a number a double cannot hold.
-    errno = 0;
-    const double parsed = std::strtod(std::string(start, _at).c_str(), nullptr);
-    return errno != ERANGE && std::isfinite(parsed);
+    // Zero is zero whatever its exponent; otherwise the JSON library refuses
+    // a number a double cannot hold, and one near the edges of the range is
+    // left to it.
+    if (!significant) return true;
+    const long magnitude = power + exponent;
+    return magnitude >= -kLargestSafePower && magnitude <= kLargestSafePower;
 }
 
 bool KXJsonOutline::literal(const char* word) {
