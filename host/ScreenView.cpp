@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "Classes/Screens/ScreenName.h"
 #include "Classes/Screens/UIOverlay.h"
@@ -36,13 +39,6 @@ std::string shownName(const eng::Node* node, const eng::Node* scene) {
     return node->getName().empty() ? "?" : node->getName();
 }
 
-bool isPressableItem(const eng::Node* node) {
-    auto* item = dynamic_cast<const eng::MenuItem*>(node);
-    if (!item || !item->isEnabled() || !item->isVisibleWithAncestors()) return false;
-    auto* menu = dynamic_cast<const eng::Menu*>(item->getParent());
-    return menu && menu->isEnabled();
-}
-
 std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -56,56 +52,124 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
-ScreenEntry entryFor(ScreenEntry::Kind kind, eng::Node* node, const eng::Node* scene) {
-    ScreenEntry entry;
-    entry.kind = kind;
-    entry.node = node;
-    entry.name = shownName(node, scene);
-    entry.path = pathOf(node, scene);
-    const eng::Size& size = node->getContentSize();
-    entry.centre = node->convertToWorldSpace(eng::Vec2(size.width / 2.0f, size.height / 2.0f));
-    const eng::Rect box = node->getNodeToWorldTransform().apply(eng::Rect(0.0f, 0.0f, size.width, size.height));
-    entry.size = box.size;
-    entry.opacity = node->getDisplayedOpacity();
-    return entry;
+// What a node is to the view, told once for each class of node (a look-up
+// by its type instead of a chain of casts for every node of every frame).
+enum NodeKind : unsigned {
+    kLabel = 1u << 0,
+    kEditBox = 1u << 1,
+    kMenuItem = 1u << 2,
+    kMenu = 1u << 3,
+    kOverlay = 1u << 4,
+};
+
+unsigned kindOf(const eng::Node* node) {
+    static std::unordered_map<const std::type_info*, unsigned> kinds;
+    const std::type_info* type = &typeid(*node);
+    auto found = kinds.find(type);
+    if (found != kinds.end()) return found->second;
+    unsigned kind = 0;
+    if (dynamic_cast<const eng::Label*>(node)) kind |= kLabel;
+    if (dynamic_cast<const eng::EditBox*>(node)) kind |= kEditBox;
+    if (dynamic_cast<const eng::MenuItem*>(node)) kind |= kMenuItem;
+    if (dynamic_cast<const eng::Menu*>(node)) kind |= kMenu;
+    if (dynamic_cast<const UIOverlay*>(node)) kind |= kOverlay;
+    kinds.emplace(type, kind);
+    return kind;
 }
+
+// One walk of the running scene in draw order (the engine's: children
+// below zero, the node, the others), leaving out every hidden subtree: no
+// entry and no screen is shown under a hidden node.
+class SceneWalk {
+public:
+    SceneWalk(const eng::Scene* scene, ViewDetail detail, std::vector<ScreenEntry>* entries,
+              std::vector<std::string>* screens)
+        : _scene(scene), _detail(detail), _entries(entries), _screens(screens) {
+        if (!entries) return;
+        eng::Director* director = eng::Director::getInstance();
+        for (eng::EventListener* listener :
+             director->getEventDispatcher()->listenersInDispatchOrder(eng::EventListenerTouch::kListenerID)) {
+            if (eng::Node* node = listener->getSceneGraphNode()) _touchable.insert(node);
+        }
+    }
+
+    void visit(eng::Node* node) {
+        if (!node->isVisible()) return;
+        const std::vector<eng::Node*>& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i]);
+        look(node);
+        for (; i < children.size(); ++i) visit(children[i]);
+    }
+
+private:
+    void look(eng::Node* node) {
+        const unsigned kind = kindOf(node);
+        if (_screens && (kind & kOverlay)) noteScreen(static_cast<UIOverlay*>(node));
+        if (!_entries) return;
+        if (kind & kLabel) {
+            ScreenEntry entry = entryFor(ScreenEntry::Kind::Label, node);
+            entry.text = static_cast<eng::Label*>(node)->getString();
+            _entries->push_back(std::move(entry));
+        } else if (kind & kEditBox) {
+            ScreenEntry entry = entryFor(ScreenEntry::Kind::EditBox, node);
+            entry.text = static_cast<eng::EditBox*>(node)->getShownText();
+            _entries->push_back(std::move(entry));
+        } else if (kind & kMenuItem) {
+            if (isPressableItem(static_cast<eng::MenuItem*>(node)))
+                _entries->push_back(entryFor(ScreenEntry::Kind::Button, node));
+        } else if (!(kind & kMenu) && _touchable.count(node)) {
+            _entries->push_back(
+                entryFor(node->getName().empty() ? ScreenEntry::Kind::TouchArea : ScreenEntry::Kind::Button, node));
+        }
+    }
+
+    static bool isPressableItem(const eng::MenuItem* item) {
+        if (!item->isEnabled()) return false;
+        const eng::Node* parent = item->getParent();
+        return parent && (kindOf(parent) & kMenu) && static_cast<const eng::Menu*>(parent)->isEnabled();
+    }
+
+    void noteScreen(UIOverlay* overlay) {
+        // A part of a screen (a page, a cell) may carry no screen name of its own but its layout's.
+        const ScreenName screen =
+            overlay->getScreenName() != SCREEN_NONE ? overlay->getScreenName() : stringToScreenType(overlay->getName());
+        const ::ScreenEntry* row = screenEntryFor(screen);
+        if (!row || row->value == SCREEN_NONE) return;
+        if (std::find(_screens->begin(), _screens->end(), row->layoutName) == _screens->end())
+            _screens->push_back(row->layoutName);
+    }
+
+    ScreenEntry entryFor(ScreenEntry::Kind kind, eng::Node* node) const {
+        ScreenEntry entry;
+        entry.kind = kind;
+        entry.node = node;
+        entry.opacity = node->getDisplayedOpacity();
+        // The short view shows no paths and places, and labels by their text alone.
+        const bool full = _detail == ViewDetail::Full;
+        if (full || kind != ScreenEntry::Kind::Label) entry.name = shownName(node, _scene);
+        if (!full) return entry;
+        entry.path = pathOf(node, _scene);
+        const eng::Size& size = node->getContentSize();
+        entry.centre = node->convertToWorldSpace(eng::Vec2(size.width / 2.0f, size.height / 2.0f));
+        const eng::Rect box = node->getNodeToWorldTransform().apply(eng::Rect(0.0f, 0.0f, size.width, size.height));
+        entry.size = box.size;
+        return entry;
+    }
+
+    const eng::Scene* _scene;
+    ViewDetail _detail;
+    std::vector<ScreenEntry>* _entries;
+    std::vector<std::string>* _screens;
+    std::unordered_set<const eng::Node*> _touchable;
+};
 
 }  // namespace
 
-std::vector<ScreenEntry> ScreenView::collect() {
+std::vector<ScreenEntry> ScreenView::collect(ViewDetail detail) {
     std::vector<ScreenEntry> entries;
-    eng::Director* director = eng::Director::getInstance();
-    eng::Scene* scene = director->getRunningScene();
-    if (!scene) return entries;
-
-    std::vector<eng::Node*> touchable;
-    for (eng::EventListener* listener :
-         director->getEventDispatcher()->listenersInDispatchOrder(eng::EventListenerTouch::kListenerID)) {
-        if (eng::Node* node = listener->getSceneGraphNode()) touchable.push_back(node);
-    }
-
-    std::vector<eng::Node*> nodes;
-    scene->collectInDrawOrder(nodes);
-    for (eng::Node* node : nodes) {
-        if (auto* label = dynamic_cast<eng::Label*>(node)) {
-            if (!label->isVisibleWithAncestors()) continue;
-            ScreenEntry entry = entryFor(ScreenEntry::Kind::Label, node, scene);
-            entry.text = label->getString();
-            entries.push_back(entry);
-        } else if (auto* box = dynamic_cast<eng::EditBox*>(node)) {
-            if (!box->isVisibleWithAncestors()) continue;
-            ScreenEntry entry = entryFor(ScreenEntry::Kind::EditBox, node, scene);
-            entry.text = box->getShownText();
-            entries.push_back(entry);
-        } else if (isPressableItem(node)) {
-            entries.push_back(entryFor(ScreenEntry::Kind::Button, node, scene));
-        } else if (!dynamic_cast<eng::Menu*>(node) && !dynamic_cast<eng::MenuItem*>(node) &&
-                   node->isVisibleWithAncestors() &&
-                   std::find(touchable.begin(), touchable.end(), node) != touchable.end()) {
-            entries.push_back(entryFor(
-                node->getName().empty() ? ScreenEntry::Kind::TouchArea : ScreenEntry::Kind::Button, node, scene));
-        }
-    }
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (scene) SceneWalk(scene, detail, &entries, nullptr).visit(scene);
     return entries;
 }
 
@@ -177,28 +241,20 @@ eng::EditBox* ScreenView::findEditBox(const std::string& nameOrPath) {
 std::vector<std::string> ScreenView::screensInSight() {
     std::vector<std::string> names;
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (!scene) return names;
-    std::vector<eng::Node*> nodes;
-    scene->collectInDrawOrder(nodes);
-    for (eng::Node* node : nodes) {
-        auto* overlay = dynamic_cast<UIOverlay*>(node);
-        // A part of a screen (a page, a cell) may carry no screen name of its own but its layout's.
-        const ScreenName screen = !overlay                                  ? SCREEN_NONE
-                                  : overlay->getScreenName() != SCREEN_NONE ? overlay->getScreenName()
-                                                                            : stringToScreenType(node->getName());
-        const ::ScreenEntry* row = screenEntryFor(screen);
-        if (!row || row->value == SCREEN_NONE || !overlay->isVisibleWithAncestors()) continue;
-        if (std::find(names.begin(), names.end(), row->layoutName) == names.end()) names.push_back(row->layoutName);
-    }
+    if (scene) SceneWalk(scene, ViewDetail::Short, nullptr, &names).visit(scene);
     return names;
 }
 
 bool ScreenView::refresh() {
-    const std::vector<std::string> inSight = screensInSight();
+    // One walk gives both the screens in sight and what they show.
+    std::vector<std::string> inSight;
+    std::vector<ScreenEntry> entries;
+    if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene())
+        SceneWalk(scene, _detail, &entries, &inSight).visit(scene);
     for (const std::string& name : inSight)
         if (std::find(_inSight.begin(), _inSight.end(), name) == _inSight.end()) note("shows " + name);
-    _inSight = inSight;
-    const std::string now = render(collect(), _detail);
+    _inSight.swap(inSight);
+    const std::string now = render(entries, _detail);
     if (now == _last) return false;
     _last = now;
     if (_out) {

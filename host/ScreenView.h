@@ -43,8 +43,10 @@ class ScreenView {
 public:
     ScreenView(ViewDetail detail, FILE* out) : _detail(detail), _out(out) {}
 
-    // The running scene's entries; none without a running scene.
-    static std::vector<ScreenEntry> collect();
+    // The running scene's entries; none without a running scene. The short
+    // form leaves out what the short view does not show: paths, places and
+    // sizes, and the names of labels.
+    static std::vector<ScreenEntry> collect(ViewDetail detail = ViewDetail::Full);
     static std::string render(const std::vector<ScreenEntry>& entries, ViewDetail detail);
     // The topmost button whose shown name or path is this, preferring one
     // whose centre is in the visible area; null when none.
