@@ -415,10 +415,7 @@ void HttpClient::destroyInstance() {
     delete instance;
 }
 
-HttpClient::HttpClient() : _state(std::make_shared<State>()) {
-    _state->owner = this;
-    _worker = std::thread([state = _state] { state->work(); });
-}
+HttpClient::HttpClient() : _state(std::make_shared<State>()) { _state->owner = this; }
 
 HttpClient::~HttpClient() {
     {
@@ -460,6 +457,8 @@ void HttpClient::send(HttpRequest* request) {
     job.readTimeout = _readTimeout;
     job.caBundle = getCaBundle();
     job.sideBySide = request->runsBesideOthers() && !s_everyRequestInOrder.load();
+    // The worker starts with the first request: a run that sends none has no thread for it.
+    if (!_worker.joinable()) _worker = std::thread([state = _state] { state->work(); });
     {
         std::lock_guard<std::mutex> lock(_state->mutex);
         _state->jobs.push_back(std::move(job));

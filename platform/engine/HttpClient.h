@@ -77,7 +77,7 @@ private:
 
     struct State;
     std::shared_ptr<State> _state;
-    std::thread _worker;
+    std::thread _worker;  // started by the first request
     int _connectTimeout = kDefaultConnectTimeout;
     int _readTimeout = kDefaultReadTimeout;
 };
