@@ -94,6 +94,7 @@ bool startPlatform(const Options& options) {
     hostapp::HostApp* app = hostapp::HostApp::getInstance();
     app->install();
     app->installFriendlyScript();
+    ScreenView::watchOutsideRequests(app);
     app->registry().setBoolean("isInternetConnected", !options.offline);
     KX::Helper::registerNatives();
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <typeinfo>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "Classes/Screens/ScreenName.h"
 #include "Classes/Screens/UIOverlay.h"
+#include "Classes/Screens/Widgets/SpriteButton.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/EventDispatcher.h"
@@ -16,6 +16,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
+#include "host-app/HostApp.h"
 
 namespace host {
 
@@ -60,6 +61,7 @@ enum NodeKind : unsigned {
     kMenuItem = 1u << 2,
     kMenu = 1u << 3,
     kOverlay = 1u << 4,
+    kSpriteButton = 1u << 5,
 };
 
 unsigned kindOf(const eng::Node* node) {
@@ -73,6 +75,7 @@ unsigned kindOf(const eng::Node* node) {
     if (dynamic_cast<const eng::MenuItem*>(node)) kind |= kMenuItem;
     if (dynamic_cast<const eng::Menu*>(node)) kind |= kMenu;
     if (dynamic_cast<const UIOverlay*>(node)) kind |= kOverlay;
+    if (dynamic_cast<const SpriteButton*>(node)) kind |= kSpriteButton;
     kinds.emplace(type, kind);
     return kind;
 }
@@ -86,10 +89,18 @@ public:
               std::vector<std::string>* screens)
         : _scene(scene), _detail(detail), _entries(entries), _screens(screens) {
         if (!entries) return;
+        // The touch listeners in the order a tap visits them: those after a
+        // screen that keeps touches from the screens below it are reached by
+        // no tap.
+        bool blocked = false;
         eng::Director* director = eng::Director::getInstance();
         for (eng::EventListener* listener :
              director->getEventDispatcher()->listenersInDispatchOrder(eng::EventListenerTouch::kListenerID)) {
-            if (eng::Node* node = listener->getSceneGraphNode()) _touchable.insert(node);
+            eng::Node* node = listener->getSceneGraphNode();
+            if (!node) continue;
+            auto placed = _reached.emplace(node, !blocked);
+            if (!blocked) placed.first->second = true;
+            blocked |= blocksLowerScreens(node, static_cast<eng::EventListenerTouch*>(listener));
         }
     }
 
@@ -118,16 +129,32 @@ private:
         } else if (kind & kMenuItem) {
             if (isPressableItem(static_cast<eng::MenuItem*>(node)))
                 _entries->push_back(entryFor(ScreenEntry::Kind::Button, node));
-        } else if (!(kind & kMenu) && _touchable.count(node)) {
-            _entries->push_back(
-                entryFor(node->getName().empty() ? ScreenEntry::Kind::TouchArea : ScreenEntry::Kind::Button, node));
+        } else if (!(kind & (kMenu | kOverlay)) && reached(node)) {
+            // A screen's root takes the touches its buttons leave, to do
+            // nothing with them: it is no button.
+            ScreenEntry entry =
+                entryFor(node->getName().empty() ? ScreenEntry::Kind::TouchArea : ScreenEntry::Kind::Button, node);
+            if (kind & kSpriteButton) entry.enabled = static_cast<SpriteButton*>(node)->isButtonEnabled();
+            _entries->push_back(std::move(entry));
         }
     }
 
-    static bool isPressableItem(const eng::MenuItem* item) {
+    bool isPressableItem(const eng::MenuItem* item) const {
         if (!item->isEnabled()) return false;
         const eng::Node* parent = item->getParent();
-        return parent && (kindOf(parent) & kMenu) && static_cast<const eng::Menu*>(parent)->isEnabled();
+        return parent && (kindOf(parent) & kMenu) && static_cast<const eng::Menu*>(parent)->isEnabled() &&
+               reached(parent);
+    }
+
+    bool reached(const eng::Node* node) const {
+        auto found = _reached.find(node);
+        return found != _reached.end() && found->second;
+    }
+
+    // A shown screen whose root keeps every touch it gets from the screens
+    // below (the post-game, the store, the leaderboard and the like).
+    static bool blocksLowerScreens(const eng::Node* node, const eng::EventListenerTouch* listener) {
+        return (kindOf(node) & kOverlay) && listener->isSwallowTouches() && node->isVisibleWithAncestors();
     }
 
     void noteScreen(UIOverlay* overlay) {
@@ -161,10 +188,35 @@ private:
     ViewDetail _detail;
     std::vector<ScreenEntry>* _entries;
     std::vector<std::string>* _screens;
-    std::unordered_set<const eng::Node*> _touchable;
+    // Nodes with a touch listener, each with whether a tap reaches one of them.
+    std::unordered_map<const eng::Node*, bool> _reached;
 };
 
+// What the Java side was asked to open and no view has noted yet.
+std::vector<std::string>& outsideRequests() {
+    static std::vector<std::string> requests;
+    return requests;
+}
+
 }  // namespace
+
+void ScreenView::watchOutsideRequests(hostapp::HostApp* app) {
+    using Describe = std::string (*)(const hostapp::CallRecord&);
+    const std::pair<const char*, Describe> requests[] = {
+        {"openWebURL", [](const hostapp::CallRecord& call) { return "opens the web page " + call.argument(0); }},
+        {"openApp", [](const hostapp::CallRecord& call) { return "opens the app " + call.argument(0); }},
+        {"playYouTubeVideo",
+         [](const hostapp::CallRecord& call) { return "plays the YouTube video " + call.argument(0); }},
+        {"openFacebookURL", [](const hostapp::CallRecord&) { return std::string("opens the game's Facebook page"); }},
+        {"openTwitterURL", [](const hostapp::CallRecord&) { return std::string("opens the game's Twitter page"); }},
+    };
+    for (const auto& [method, describe] : requests) {
+        app->reactions().onCall(method, [describe = describe](const hostapp::CallRecord& call) {
+            outsideRequests().push_back("the Java side " + describe(call));
+            return std::vector<hostapp::NativeInvocation>{};
+        });
+    }
+}
 
 std::vector<ScreenEntry> ScreenView::collect(ViewDetail detail) {
     std::vector<ScreenEntry> entries;
@@ -175,7 +227,7 @@ std::vector<ScreenEntry> ScreenView::collect(ViewDetail detail) {
 
 std::string ScreenView::render(const std::vector<ScreenEntry>& entries, ViewDetail detail) {
     std::string out;
-    size_t labels = 0, buttons = 0;
+    size_t labels = 0, buttons = 0, disabled = 0;
     char line[512];
     for (const ScreenEntry& e : entries) {
         const bool full = detail == ViewDetail::Full;
@@ -196,6 +248,10 @@ std::string ScreenView::render(const std::vector<ScreenEntry>& entries, ViewDeta
             case ScreenEntry::Kind::Button:
                 ++buttons;
                 out += "  button " + (full ? e.path + " as " : std::string()) + e.name;
+                if (!e.enabled) {
+                    ++disabled;
+                    out += " (disabled)";
+                }
                 break;
             case ScreenEntry::Kind::TouchArea:
                 out += "  touch area " + e.path;
@@ -208,7 +264,10 @@ std::string ScreenView::render(const std::vector<ScreenEntry>& entries, ViewDeta
         }
         out += "\n";
     }
-    std::snprintf(line, sizeof line, "screen: %zu labels, %zu buttons\n", labels, buttons);
+    if (disabled > 0)
+        std::snprintf(line, sizeof line, "screen: %zu labels, %zu buttons (%zu disabled)\n", labels, buttons, disabled);
+    else
+        std::snprintf(line, sizeof line, "screen: %zu labels, %zu buttons\n", labels, buttons);
     return line + out;
 }
 
@@ -217,17 +276,19 @@ eng::Node* ScreenView::findButton(const std::string& nameOrPath) {
     // sees is the one he presses.
     eng::Director* director = eng::Director::getInstance();
     const eng::Rect visible(director->getVisibleOrigin(), director->getVisibleSize());
-    eng::Node* found = nullptr;
+    const ScreenEntry* found = nullptr;
     bool foundOnScreen = false;
-    for (const ScreenEntry& e : collect()) {
+    const std::vector<ScreenEntry> entries = collect();
+    for (const ScreenEntry& e : entries) {
         if (e.kind != ScreenEntry::Kind::Button || (e.name != nameOrPath && e.path != nameOrPath)) continue;
         const bool onScreen = visible.containsPoint(e.centre);
         if (onScreen || !foundOnScreen) {
-            found = e.node;
+            found = &e;
             foundOnScreen = onScreen;
         }
     }
-    return found;
+    // The one he sees may be switched off: then there is nothing to press.
+    return found && found->enabled ? found->node : nullptr;
 }
 
 eng::EditBox* ScreenView::findEditBox(const std::string& nameOrPath) {
@@ -246,6 +307,9 @@ std::vector<std::string> ScreenView::screensInSight() {
 }
 
 bool ScreenView::refresh() {
+    std::vector<std::string> requests;
+    requests.swap(outsideRequests());
+    for (const std::string& request : requests) note(request);
     // One walk gives both the screens in sight and what they show.
     std::vector<std::string> inSight;
     std::vector<ScreenEntry> entries;
