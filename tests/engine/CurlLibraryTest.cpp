@@ -35,12 +35,14 @@ std::string runProgram(const std::string& command) {
     return output;
 }
 
-TEST_F(CurlLibraryTest, ALaunchMapsNoTransferLibraryUntilItsFirstRequest) {
+TEST_F(CurlLibraryTest, ALaunchMapsNoNetworkStackUntilItsFirstRequest) {
     const std::string folder = kxtest::makeTempDir();
     const std::string output = runProgram(std::string(KX_NETWORK_STACK_LAUNCH) + " " + folder + " 2>/dev/null");
     kxtest::removeTree(folder);
-    EXPECT_NE(output.find("after the launch: libcurl mapped: no\n"), std::string::npos) << output;
-    EXPECT_NE(output.find("after a request: libcurl mapped: yes, answered: failed\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("after the launch: libcurl mapped: no, libcrypto mapped: no\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("after a request: libcurl mapped: yes, libcrypto mapped: yes, answered: failed\n"),
+              std::string::npos)
+        << output;
 }
 
 TEST_F(CurlLibraryTest, ALibraryThatCannotBeLoadedFailsEveryRequestWithItsReason) {

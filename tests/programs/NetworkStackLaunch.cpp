@@ -1,10 +1,10 @@
 // A returning player's launch in a process of its own, reporting whether the
 // network stack is mapped, for tests/engine/CurlLibraryTest.cpp:
 //   kxnetworkstacklaunch WRITABLE_DIR
-// It prints "after the launch: libcurl mapped: no" (or "yes") once the launch
-// has shown its first screen, then sends one request to a port of this
-// machine that nothing listens on and prints "after a request: libcurl
-// mapped: yes, answered: failed" when its completion has run.
+// It prints "after the launch: libcurl mapped: no, libcrypto mapped: no" (or
+// "yes") once the launch has shown its first screen, then sends one request
+// to a port of this machine that nothing listens on and prints the same for
+// "after a request", with ", answered: failed", when its completion has run.
 #include <link.h>
 
 #include <cstdio>
@@ -20,15 +20,26 @@
 
 namespace {
 
-bool libcurlMapped() {
-    bool found = false;
+struct Search {
+    const char* name;
+    bool found;
+};
+
+const char* mapped(const char* library) {
+    Search search{library, false};
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* data) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "libcurl.so")) *static_cast<bool*>(data) = true;
+            auto* wanted = static_cast<Search*>(data);
+            if (info->dlpi_name && std::strstr(info->dlpi_name, wanted->name)) wanted->found = true;
             return 0;
         },
-        &found);
-    return found;
+        &search);
+    return search.found ? "yes" : "no";
+}
+
+void report(const char* when, const std::string& answer) {
+    std::printf("%s: libcurl mapped: %s, libcrypto mapped: %s%s\n", when, mapped("libcurl.so"), mapped("libcrypto.so"),
+                answer.empty() ? "" : (", answered: " + answer).c_str());
 }
 
 }  // namespace
@@ -45,7 +56,7 @@ int main(int argc, char** argv) {
     options.offline = true;
     options.returningPlayer = true;
     if (!host::startPlatform(options) || !host::launchGame(1080.0f, 1920.0f)) return 1;
-    std::printf("after the launch: libcurl mapped: %s\n", libcurlMapped() ? "yes" : "no");
+    report("after the launch", "");
 
     std::string answer = "none";
     auto* request = new eng::HttpRequest();
@@ -59,7 +70,7 @@ int main(int argc, char** argv) {
     request->release();
     eng::HttpClient::getInstance()->waitForIdle(10000);
     eng::Director::getInstance()->stepFrame();
-    std::printf("after a request: libcurl mapped: %s, answered: %s\n", libcurlMapped() ? "yes" : "no", answer.c_str());
+    report("after a request", answer);
     host::finish();
     eng::HttpClient::destroyInstance();
     return 0;
