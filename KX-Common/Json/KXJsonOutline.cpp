@@ -17,6 +17,19 @@ constexpr long kLargestSafePower = 307;
 // An exponent is read no further than this: it is out of range already.
 constexpr long kBeyondAnyDouble = 100000;
 
+// The characters that end a run of plain ones in a text: its closing quote,
+// an escape, and the control characters the standard refuses there.
+struct StringStops {
+    bool stops[256] = {};
+    constexpr StringStops() {
+        for (int c = 0; c < 0x20; ++c) stops[c] = true;
+        stops[static_cast<unsigned char>('"')] = true;
+        stops[static_cast<unsigned char>('\\')] = true;
+    }
+    constexpr bool operator[](unsigned char c) const { return stops[c]; }
+};
+constexpr StringStops kStringStop;
+
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -67,8 +80,8 @@ bool KXJsonOutline::value(int depth, bool atRoot, bool inArrayElement) {
 
 bool KXJsonOutline::object(int depth, bool atRoot, bool inArrayElement) {
     ++_at;  // {
-    // The root's member names, to refuse a repeated one.
-    std::vector<std::string> rootKeys;
+    // The root's member names, to refuse a repeated one: views of the text.
+    std::vector<std::string_view> rootKeys;
     bool nameSeen = false;
     skipSpaces();
     if (_at != _end && *_at == '}') {
@@ -78,7 +91,7 @@ bool KXJsonOutline::object(int depth, bool atRoot, bool inArrayElement) {
     for (;;) {
         skipSpaces();
         if (_at == _end || *_at != '"') return false;
-        std::string key;
+        std::string_view key;
         bool escaped = false;
         const bool wanted = atRoot || inArrayElement;
         if (!string(wanted ? &key : nullptr, &escaped)) return false;
@@ -98,8 +111,10 @@ bool KXJsonOutline::object(int depth, bool atRoot, bool inArrayElement) {
         } else if (inArrayElement && key == _nameMember) {
             if (nameSeen || _at == _end || *_at != '"') return false;
             nameSeen = true;
+            std::string_view name;
+            if (!string(&name, &escaped) || escaped) return false;
             Element& element = _elements.back();
-            if (!string(&element.name, &escaped) || escaped) return false;
+            element.name.assign(name);
             element.hasName = true;
         } else if (!value(depth, false, false)) {
             return false;
@@ -148,14 +163,16 @@ bool KXJsonOutline::array(int depth, bool listed) {
     }
 }
 
-bool KXJsonOutline::string(std::string* text, bool* escaped) {
+bool KXJsonOutline::string(std::string_view* text, bool* escaped) {
     ++_at;  // "
     const char* start = _at;
     bool anyEscape = false;
-    while (_at != _end && *_at != '"') {
+    for (;;) {
+        // Plain characters in one quick run, up to the next that means something.
+        while (_at != _end && !kStringStop[static_cast<unsigned char>(*_at)]) ++_at;
+        if (_at == _end || *_at == '"') break;
         const char c = *_at++;
         if (static_cast<unsigned char>(c) < 0x20) return false;
-        if (c != '\\') continue;
         anyEscape = true;
         if (_at == _end) return false;
         const char kind = *_at++;
@@ -178,7 +195,7 @@ bool KXJsonOutline::string(std::string* text, bool* escaped) {
         }
     }
     if (_at == _end) return false;
-    if (text) text->assign(start, _at);
+    if (text) *text = std::string_view(start, static_cast<size_t>(_at - start));
     if (escaped) *escaped = anyEscape;
     ++_at;  // "
     return true;
