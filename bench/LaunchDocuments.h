@@ -3,8 +3,10 @@
 //
 // The yardstick of the in-process start-up benchmark: the documents a fresh
 // install's launch read when the figure was set, by their place under the
-// resource root (and the bowler types the first launch's tutorial match reads since). It stays fixed while the launch changes,
-// so the launch is always weighed against the same work; a test checks that the launch opens no document outside it.
+// resource root (and the bowler types the first launch's tutorial match
+// reads since). It stays fixed while the launch changes, so the launch is
+// always weighed against the same work; a test checks that the launch opens
+// no document outside it.
 //
 // The documents of a returning player's launch (offline, as the exec
 // benchmark starts it): what its plain jsoncpp program reads and parses, so
