@@ -9,18 +9,15 @@
 #include <sstream>
 
 #include "Classes/AppLifecycle.h"
-#include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
-#include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/HttpClient.h"
@@ -145,17 +142,14 @@ bool playLevel(const std::string& levelId, const std::function<void()>& beforeFr
         eng::log("bench: there is no level %s", levelId.c_str());
         return false;
     }
-    level->setBattingAndBowlingTeamObjects(false);
-    MatchStartData* start =
-        MatchStartData::create(level, shell->getItemsDataControllerObject()->getSkillHandicapValue());
-    if (!start) {
-        eng::log("bench: no match start record for level %s", levelId.c_str());
-        return false;
-    }
+    // Started as the challenge screen starts it, so the result is booked and
+    // paid out like any other: a locked level is opened for the run only.
+    if (!level->isLevelUnlocked()) level->setUnlockFlagOfLevel();
     std::vector<autoplay::MatchDriver::Delivery> taps(1000, autoplay::MatchDriver::tapEarly(kTapEarlyFrames));
     autoplay::MatchDriver driver(taps);
     driver.onStep(beforeFrame);
-    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("startMatchNotification", start);
+    shell->getLevelDataControllerObject()->setSelectedChallenge(levelId);
+    shell->startChallengeMatch();
     eng::Director::getInstance()->stepFrame();
     if (!autoplay::MatchDriver::scene()) {
         eng::log("bench: the match of level %s did not start", levelId.c_str());

@@ -1,7 +1,7 @@
 // The match frame by frame: the time of one frame over a whole 20-over
-// match (median and tail), the same match as frames per second of wall time
-// against the 60 frames a second it plays in, and the memory of a long
-// session of matches in one process.
+// match, its end and its result screen's payout (median and tail), the same
+// match as frames per second of wall time against the 60 frames a second it
+// plays in, and the memory of a long session of matches in one process.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -11,7 +11,9 @@
 
 #include "bench/BenchGame.h"
 #include "engine/Ref.h"
+#include "host/FrameTimer.h"
 #include "host/HostSession.h"
+#include "host/PostGameDriver.h"
 
 namespace {
 
@@ -28,42 +30,66 @@ double percentile(std::vector<double> values, double fraction) {
     return values[at];
 }
 
-// One frame is what happens between two of the director's steps: the
-// driver's taps and presses, then the step itself.
+// A frame is the game's work for its inputs (the driver's taps, each counted
+// in the frame whose step follows it, as a phone handles it) and its step,
+// timed by the host's frame timer: the match from its first frame, the frame
+// it ends in, and the result screen with its payout until the player has
+// left it. The wall time of the frames gives the percentiles (pooled over
+// the matches, and the worst match's); their CPU time on the main thread
+// the longest frame, which a busy machine does not lengthen.
 void BM_MatchFrame(benchmark::State& state) {
-    std::vector<double> frames;  // microseconds
-    // Room for every frame beforehand: a vector growing mid-match would put its copy in a frame's time.
-    frames.reserve(static_cast<size_t>(state.max_iterations) * kFramesReservedPerMatch);
+    std::vector<double> wall;  // microseconds, every match
+    double worstMatchP999 = 0.0;
+    double longestMatchCpu = 0.0, endCpu = 0.0, postGameCpu = 0.0;
+    long overOneMs = 0;
+    bool postGameShown = true;
+    host::FrameTimer timer;
+    // Room for every frame beforehand: a list growing mid-match would put its copy in a frame's time.
+    timer.reserve(kFramesReservedPerMatch);
+    wall.reserve(static_cast<size_t>(state.max_iterations) * kFramesReservedPerMatch);
     for (auto _ : state) {
         state.PauseTiming();
         bench::prepareFreshInstall(bench::Install::ReturningPlayer);
         const bool up = bench::launch();
         bench::settle();
+        timer.clear();
         state.ResumeTiming();
-        bool have = false;
-        bench::Clock::time_point last;
-        const bool ended = up && bench::playLevel(kTwentyOverLevel, [&] {
-                               const auto now = bench::Clock::now();
-                               if (have)
-                                   frames.push_back(std::chrono::duration<double, std::micro>(now - last).count());
-                               last = now;
-                               have = true;
-                           });
+        const bool ended = up && bench::playLevel(kTwentyOverLevel, [] {});
+        // The frame the match ended in is the last one timed so far.
+        const size_t matchFrames = timer.frames().size();
+        const bool left = ended && host::leavePostGame(nullptr);
         state.PauseTiming();
+        const std::vector<host::FrameTimer::Frame> frames = timer.frames();
         bench::finishLaunch();
         state.ResumeTiming();
         if (!ended) {
             state.SkipWithError("the level was not played to its end");
             break;
         }
+        postGameShown &= left;
+        std::vector<double> matchWall;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const double cpu = frames[i].cpuUs;
+            if (i + 1 < matchFrames) longestMatchCpu = std::max(longestMatchCpu, cpu);
+            if (i + 1 == matchFrames) endCpu = std::max(endCpu, cpu);
+            if (i >= matchFrames) postGameCpu = std::max(postGameCpu, cpu);
+            overOneMs += cpu > 1000.0;
+            if (i < matchFrames) matchWall.push_back(frames[i].wallUs);
+        }
+        worstMatchP999 = std::max(worstMatchP999, percentile(matchWall, 0.999));
+        wall.insert(wall.end(), matchWall.begin(), matchWall.end());
     }
-    state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["median_us"] = percentile(frames, 0.5);
-    state.counters["p99_us"] = percentile(frames, 0.99);
-    state.counters["p99.9_us"] = percentile(frames, 0.999);
-    state.counters["max_us"] = frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end());
-    state.counters["over_1ms"] = static_cast<double>(
-        std::count_if(frames.begin(), frames.end(), [](double microseconds) { return microseconds > 1000.0; }));
+    state.counters["frames"] = static_cast<double>(wall.size());
+    state.counters["median_us"] = percentile(wall, 0.5);
+    state.counters["p99_us"] = percentile(wall, 0.99);
+    state.counters["p99.9_us"] = percentile(wall, 0.999);
+    state.counters["worst_match_p99.9_us"] = worstMatchP999;
+    state.counters["max_us"] = wall.empty() ? 0.0 : *std::max_element(wall.begin(), wall.end());
+    state.counters["max_cpu_match_us"] = longestMatchCpu;
+    state.counters["max_cpu_end_us"] = endCpu;
+    state.counters["max_cpu_post_game_us"] = postGameCpu;
+    state.counters["over_1ms_cpu"] = static_cast<double>(overOneMs);
+    state.counters["post_game_left"] = postGameShown ? 1.0 : 0.0;
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,18 +1,30 @@
 // Runs the benchmarks, then sets the figures the targets are about side by
-// side, each with its measured ratio and whether it is met, and fails the run
-// when one is missed:
-//   start-up CPU at most 1.0 times, and wall time at most 1.5 times, jsoncpp
-//   alone parsing the documents of the start-up yardstick (named below);
-//   over a 20-over match, the 99.9th percentile frame under 50 microseconds
-//   and no frame over 1 millisecond;
+// side, each with its measured ratio and whether it is met, under the load
+// average of the machine, and fails the run when one is missed:
+//   a returning player's launch from exec (process start included) at most
+//   1.1 times the CPU and 1.2 times the wall time of the plain jsoncpp
+//   program reading the same documents, side by side in turns;
+//   in process, the start-up CPU at most 1.0 times, and wall time at most
+//   1.5 times, jsoncpp alone parsing the documents of the start-up
+//   yardstick (named below);
+//   over a 20-over match, each tap counted in the frame that handles it and
+//   the frame the match ends in included, the 99.9th percentile frame under
+//   50 microseconds, in the worst match (the pooled one beside it);
+//   no frame over 1 millisecond of CPU over the match, its end and its
+//   result screen's payout;
 //   a 20-over match simulated at 10,000 times real time or faster;
 //   the heap after 50 matches in one process within 1 MB of the heap after the first;
-//   the whole playthrough played by the host program in under 32 MB of peak memory.
+//   the whole playthrough played by the host program in under 32 MB of peak
+//   memory, with no frame over 2 milliseconds of CPU but the one that runs
+//   the start sequence, which stays under 8.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/LaunchDocuments.h"
@@ -67,6 +79,18 @@ bool missing(const char* what) {
     return false;
 }
 
+// The machine's load average over 1, 5 and 15 minutes, and its cores: a
+// busy machine lengthens wall times and frames.
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    double one = 0.0, five = 0.0, fifteen = 0.0;
+    char text[160];
+    if (!(in >> one >> five >> fifteen)) return "load average unknown";
+    std::snprintf(text, sizeof text, "load average %.2f, %.2f, %.2f (1, 5, 15 minutes) on %u cores", one, five, fifteen,
+                  std::thread::hardware_concurrency());
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +106,22 @@ int main(int argc, char** argv) {
     std::printf("\nThe start-up yardstick: jsoncpp parsing these %zu documents (under Resources/)\n",
                 bench::launchDocuments().size());
     for (const std::string& path : bench::launchDocuments()) std::printf("  %s\n", path.c_str());
-    std::printf("\nTargets\n");
+    std::printf("\nTargets, at the %s\n", loadAverage().c_str());
+    if (kept.count("BM_LaunchFromExec")) {
+        const auto& counters = kept.at("BM_LaunchFromExec").counters;
+        const double launchCpu = counters.at("launch_cpu_ms"), plainCpu = counters.at("plain_cpu_ms");
+        const double launchWall = counters.at("launch_wall_ms"), plainWall = counters.at("plain_wall_ms");
+        std::snprintf(figure, sizeof figure, "%.2f ms vs %.2f ms, medians of %.0f: %.2fx (at most 1.1x)", launchCpu,
+                      plainCpu, counters.at("rounds"), plainCpu > 0 ? launchCpu / plainCpu : 0.0);
+        allMet &=
+            report("launch from exec, CPU against plain jsoncpp", figure, plainCpu > 0 && launchCpu <= 1.1 * plainCpu);
+        std::snprintf(figure, sizeof figure, "%.2f ms vs %.2f ms: %.2fx (at most 1.2x)", launchWall, plainWall,
+                      plainWall > 0 ? launchWall / plainWall : 0.0);
+        allMet &= report("launch from exec, wall time against plain jsoncpp", figure,
+                         plainWall > 0 && launchWall <= 1.2 * plainWall);
+    } else {
+        allMet &= missing("launch from exec against plain jsoncpp");
+    }
     if (kept.count("BM_StartUpLaunch") && kept.count("BM_StartUpPlainParse")) {
         const auto& launchCounters = kept.at("BM_StartUpLaunch").counters;
         const auto& parse = kept.at("BM_StartUpPlainParse");
@@ -104,14 +143,24 @@ int main(int argc, char** argv) {
     }
     if (kept.count("BM_MatchFrame")) {
         const auto& counters = kept.at("BM_MatchFrame").counters;
+        const double worst = counters.at("worst_match_p99.9_us");
         std::snprintf(figure, sizeof figure,
-                      "%.0f frames: median %.2f, p99 %.2f, p99.9 %.2f us: %.2fx (under 1x of 50)",
-                      counters.at("frames"), counters.at("median_us"), counters.at("p99_us"), counters.at("p99.9_us"),
-                      counters.at("p99.9_us") / 50.0);
-        allMet &= report("20-over match, 99.9th percentile frame", figure, counters.at("p99.9_us") < 50.0);
-        std::snprintf(figure, sizeof figure, "longest %.1f us, %.0f frames over 1 ms: %.2fx (at most 1x of 1000)",
-                      counters.at("max_us"), counters.at("over_1ms"), counters.at("max_us") / 1000.0);
-        allMet &= report("20-over match, no frame over 1 ms", figure, counters.at("over_1ms") == 0.0);
+                      "worst match %.2f us (pooled %.2f; median %.2f, p99 %.2f over %.0f frames): %.2fx (under 1x of "
+                      "50)",
+                      worst, counters.at("p99.9_us"), counters.at("median_us"), counters.at("p99_us"),
+                      counters.at("frames"), worst / 50.0);
+        allMet &= report("20-over match, 99.9th percentile frame", figure, worst < 50.0);
+        const double longest = std::max(
+            {counters.at("max_cpu_match_us"), counters.at("max_cpu_end_us"), counters.at("max_cpu_post_game_us")});
+        std::snprintf(figure, sizeof figure,
+                      "longest %.1f us of CPU (match %.1f, its end %.1f, payout %.1f), %.0f over 1 ms: %.2fx (at most "
+                      "1x of 1000)",
+                      longest, counters.at("max_cpu_match_us"), counters.at("max_cpu_end_us"),
+                      counters.at("max_cpu_post_game_us"), counters.at("over_1ms_cpu"), longest / 1000.0);
+        const bool left = counters.at("post_game_left") > 0.0;
+        allMet &= report(left ? "20-over match, its end and payout, no frame over 1 ms"
+                              : "20-over match and end, no frame over 1 ms (NO PAYOUT)",
+                         figure, left && counters.at("over_1ms_cpu") == 0.0);
     } else {
         allMet &= missing("20-over match frames");
     }
@@ -142,6 +191,15 @@ int main(int argc, char** argv) {
                       counters.at("peak_mb"), counters.at("cpu_s"), counters.at("user_s"), counters.at("system_s"),
                       counters.at("peak_mb") / 32.0);
         allMet &= report("the whole playthrough, peak memory", figure, counters.at("peak_mb") < 32.0);
+        const double others = counters.at("longest_other_cpu_us");
+        std::snprintf(figure, sizeof figure,
+                      "longest %.0f us of CPU (frame %.0f of %.0f), %.0f over 2 ms: %.2fx (at most 1x of 2000)", others,
+                      counters.at("longest_other_frame"), counters.at("frames"), counters.at("over_2ms_cpu"),
+                      others / 2000.0);
+        allMet &= report("the playthrough, no frame over 2 ms of CPU", figure, others <= 2000.0);
+        const double start = counters.at("start_sequence_cpu_us");
+        std::snprintf(figure, sizeof figure, "%.0f us of CPU: %.2fx (under 1x of 8000)", start, start / 8000.0);
+        allMet &= report("the playthrough, the start sequence's frame", figure, start < 8000.0);
     } else {
         allMet &= missing("the whole playthrough, peak memory");
     }

@@ -61,6 +61,8 @@ namespace {
 
 // The application delegate of this run, made at launch.
 AppLifecycle* s_app = nullptr;
+// The frame whose step ran the start sequence; 0 before it has run.
+unsigned long long s_startSequenceFrame = 0;
 
 void makeDirectories(const std::string& path) {
     for (size_t i = 1; i <= path.size(); ++i) {
@@ -92,6 +94,7 @@ bool startPlatform(const Options& options) {
     hostapp::HostApp* app = hostapp::HostApp::getInstance();
     app->install();
     app->installFriendlyScript();
+    ScreenView::watchOutsideRequests(app);
     app->registry().setBoolean("isInternetConnected", !options.offline);
     KX::Helper::registerNatives();
 
@@ -121,6 +124,7 @@ bool launchGame(float frameWidth, float frameHeight) {
         eng::log("host: the splash did not end");
         return false;
     }
+    s_startSequenceFrame = director->getTotalFrames();
     KXShellController* shell = KXShellController::getInstance();
     const int rounds = answerWaitRounds();
     for (int round = 0; round < rounds && shell->getGameDataUtility(); ++round) {
@@ -229,6 +233,8 @@ void returnToShell() {
     if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
     stepFrame();
 }
+
+unsigned long long startSequenceFrame() { return s_startSequenceFrame; }
 
 bool isTutorialRunning() {
     // The start sequence may have chosen the tutorial without its frame having come yet.

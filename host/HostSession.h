@@ -28,6 +28,9 @@ bool startPlatform(const Options& options);
 // splash until the start sequence has run and the game-data update is over;
 // reports the view and what the data managers hold.
 bool launchGame(float frameWidth, float frameHeight);
+// The frame (the director's count after its step) that ran the start
+// sequence; 0 before the launch has run it.
+unsigned long long startSequenceFrame();
 // Whether the first launch's tutorial runs or is about to (a fresh install).
 bool isTutorialRunning();
 // Plays the running tutorial to its end by taps as a player would, printing

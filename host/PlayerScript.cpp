@@ -291,6 +291,9 @@ bool PlayerScript::execute(const ScriptCommand& c) {
             return false;
         }
         case ScriptCommand::Kind::Play: {
+            // A fresh install's first match is the tutorial's: its cards, its
+            // popup and its balls are tapped as they ask.
+            if (isTutorialRunning()) return playTutorial(_view);
             PlayChoices choices;
             choices.tapEarly = c.tapEarly;
             choices.missFrom = c.missFrom;

@@ -19,7 +19,10 @@
 //                     falls, takes a regain offer by its video button instead of
 //                     skipping it, stops after N balls instead of at the end
 //                     (another "play" goes on with the same match); prints every
-//                     ball, what the HUD shows and the end record
+//                     ball, what the HUD shows and the end record. On a fresh
+//                     install it plays the tutorial: each card, the popup and
+//                     each stopped ball tapped as they ask (the choices do
+//                     not apply)
 //   prompts           answers the prompts the menu offers, as a player would:
 //                     the daily bonus collected, a permission explained, the
 //                     partnership splash and the ratings prompt skipped

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "host/FrameTimer.h"
 #include "host/HostSession.h"
 #include "host/PlayerScript.h"
 #include "host/PostGameDriver.h"
@@ -49,7 +51,8 @@ void usage() {
         "              [--tap-early N] [--offline] [--frame WxH] [--frames N] [--script FILE | --play TEXT]\n"
         "              [--screen short|full|off] [--account-service URL] [--data-host URL] [--ca-bundle FILE]\n"
         "              [--older-scenes] [--seed N] [--clock SECONDS] [--from-chapter NAME]\n"
-        "              [--until-chapter NAME] [--kill-after-writes N]\n"
+        "              [--until-chapter NAME] [--kill-after-writes N] [--launch-only]\n"
+        "              [--frame-times FILE]\n"
         "  --writable DIR  where the save and settings are kept (default ./host-data)\n"
         "  --returning-player  the install has played the tutorial before: the launch goes to the\n"
         "                  home screen (a fresh install plays the tutorial by taps first)\n"
@@ -94,7 +97,12 @@ void usage() {
         "  --clock SECONDS the wall clock starts at SECONDS since the epoch, in UTC, and moves\n"
         "                  with the frames (default: the machine's clock); with --seed, a\n"
         "                  script plays the same way every time: with either, the requests\n"
-        "                  are answered in the order they were sent\n");
+        "                  are answered in the order they were sent\n"
+        "  --launch-only   end as soon as the launch has shown its first screen, reporting\n"
+        "                  nothing and writing no save (the benchmark times a launch from exec so)\n"
+        "  --frame-times FILE  write the CPU and wall time of every frame's inputs and step to\n"
+        "                  FILE, one \"frame cpu_us wall_us\" line each, after the line\n"
+        "                  \"start-sequence-frame N\" (the benchmark reads it)\n");
 }
 
 }  // namespace
@@ -112,12 +120,14 @@ int main(int argc, char** argv) {
     unsigned long killAfterWrites = 0;
     bool allLevels = false;
     bool olderScenes = false;
+    bool launchOnly = false;
     long long seed = -1;
     long long clockStart = -1;
     host::ViewDetail detail = host::ViewDetail::Short;
     bool showScreen = true;
     std::string accountService;
     std::string dataHost, caBundle;
+    std::string frameTimes;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -139,6 +149,10 @@ int main(int argc, char** argv) {
             allLevels = true;
         } else if (std::strcmp(argv[i], "--older-scenes") == 0) {
             olderScenes = true;
+        } else if (std::strcmp(argv[i], "--launch-only") == 0) {
+            launchOnly = true;
+        } else if (std::strcmp(argv[i], "--frame-times") == 0 && hasValue) {
+            frameTimes = argv[++i];
         } else if ((std::strcmp(argv[i], "--seed") == 0 || std::strcmp(argv[i], "--clock") == 0) && hasValue) {
             const bool isSeed = std::strcmp(argv[i], "--seed") == 0;
             char* end = nullptr;
@@ -253,6 +267,18 @@ int main(int argc, char** argv) {
     if (!dataHost.empty()) ServerSettings::getInstance()->setStaticDataBaseUrl(dataHost);
     if (!caBundle.empty()) ServerSettings::getInstance()->setCaBundlePath(caBundle);
 
+    if (launchOnly) {
+        // The launch alone, as a player sees it: the process ends at its
+        // first screen as a phone's would be put away, with nothing written.
+        const bool launched = host::launchGame(frameWidth, frameHeight);
+        std::fflush(nullptr);
+        std::_Exit(launched ? 0 : 1);
+    }
+    std::unique_ptr<host::FrameTimer> timer;
+    if (!frameTimes.empty()) {
+        timer = std::make_unique<host::FrameTimer>();
+        timer->reserve(1 << 20);
+    }
     // What a restart finds on disk, then every save put in place.
     host::printFilesAtTheStart();
     host::watchSaveFile();
@@ -321,5 +347,9 @@ int main(int argc, char** argv) {
     host::finish();
     if (killAfterWrites > 0) host::reportWritesBeforeTheKill();
     host::stopWatchingSaveFile();
+    if (timer && !timer->write(frameTimes, host::startSequenceFrame())) {
+        std::fprintf(stderr, "kxhost: cannot write the frame times to %s\n", frameTimes.c_str());
+        return 2;
+    }
     return scriptFailures == 0 ? 0 : 3;
 }

@@ -1,8 +1,6 @@
 #include "KX-Common/Json/KXJsonOutline.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,8 +10,25 @@ namespace {
 // As deep as the tree builder goes; a deeper document is the JSON library's to judge.
 constexpr int kDeepestNesting = 256;
 
-// Integers of at most this many digits fit 64 bits whatever they are.
-constexpr size_t kSafeIntegerDigits = 18;
+// Numbers whose first significant digit stands at a power of ten within
+// this of zero are doubles well inside the normal range (which reaches
+// 1.8e308 and 2.2e-308), whatever their other digits.
+constexpr long kLargestSafePower = 307;
+// An exponent is read no further than this: it is out of range already.
+constexpr long kBeyondAnyDouble = 100000;
+
+// The characters that end a run of plain ones in a text: its closing quote,
+// an escape, and the control characters the standard refuses there.
+struct StringStops {
+    bool stops[256] = {};
+    constexpr StringStops() {
+        for (int c = 0; c < 0x20; ++c) stops[c] = true;
+        stops[static_cast<unsigned char>('"')] = true;
+        stops[static_cast<unsigned char>('\\')] = true;
+    }
+    constexpr bool operator[](unsigned char c) const { return stops[c]; }
+};
+constexpr StringStops kStringStop;
 
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -65,8 +80,8 @@ bool KXJsonOutline::value(int depth, bool atRoot, bool inArrayElement) {
 
 bool KXJsonOutline::object(int depth, bool atRoot, bool inArrayElement) {
     ++_at;  // {
-    // The root's member names, to refuse a repeated one.
-    std::vector<std::string> rootKeys;
+    // The root's member names, to refuse a repeated one: views of the text.
+    std::vector<std::string_view> rootKeys;
     bool nameSeen = false;
     skipSpaces();
     if (_at != _end && *_at == '}') {
@@ -76,7 +91,7 @@ bool KXJsonOutline::object(int depth, bool atRoot, bool inArrayElement) {
     for (;;) {
         skipSpaces();
         if (_at == _end || *_at != '"') return false;
-        std::string key;
+        std::string_view key;
         bool escaped = false;
         const bool wanted = atRoot || inArrayElement;
         if (!string(wanted ? &key : nullptr, &escaped)) return false;
@@ -96,8 +111,10 @@ bool KXJsonOutline::object(int depth, bool atRoot, bool inArrayElement) {
         } else if (inArrayElement && key == _nameMember) {
             if (nameSeen || _at == _end || *_at != '"') return false;
             nameSeen = true;
+            std::string_view name;
+            if (!string(&name, &escaped) || escaped) return false;
             Element& element = _elements.back();
-            if (!string(&element.name, &escaped) || escaped) return false;
+            element.name.assign(name);
             element.hasName = true;
         } else if (!value(depth, false, false)) {
             return false;
@@ -146,14 +163,16 @@ bool KXJsonOutline::array(int depth, bool listed) {
     }
 }
 
-bool KXJsonOutline::string(std::string* text, bool* escaped) {
+bool KXJsonOutline::string(std::string_view* text, bool* escaped) {
     ++_at;  // "
     const char* start = _at;
     bool anyEscape = false;
-    while (_at != _end && *_at != '"') {
+    for (;;) {
+        // Plain characters in one quick run, up to the next that means something.
+        while (_at != _end && !kStringStop[static_cast<unsigned char>(*_at)]) ++_at;
+        if (_at == _end || *_at == '"') break;
         const char c = *_at++;
         if (static_cast<unsigned char>(c) < 0x20) return false;
-        if (c != '\\') continue;
         anyEscape = true;
         if (_at == _end) return false;
         const char kind = *_at++;
@@ -176,41 +195,56 @@ bool KXJsonOutline::string(std::string* text, bool* escaped) {
         }
     }
     if (_at == _end) return false;
-    if (text) text->assign(start, _at);
+    if (text) *text = std::string_view(start, static_cast<size_t>(_at - start));
     if (escaped) *escaped = anyEscape;
     ++_at;  // "
     return true;
 }
 
 bool KXJsonOutline::number() {
-    const char* start = _at;
     if (_at != _end && *_at == '-') ++_at;
     if (_at == _end || !isDigit(*_at)) return false;
-    const char* digits = _at;
+    // The magnitude is told from the digits alone: the power of ten of the
+    // first significant digit, without converting the number.
+    long power = -1;  // of the first significant digit; -1 with none yet
+    bool significant = false;
+    long integerDigits = 0;
     if (*_at == '0') {
         ++_at;
     } else {
-        while (_at != _end && isDigit(*_at)) ++_at;
+        significant = true;
+        while (_at != _end && isDigit(*_at)) {
+            ++integerDigits;
+            ++_at;
+        }
+        power = integerDigits - 1;
     }
-    bool real = static_cast<size_t>(_at - digits) > kSafeIntegerDigits;
     if (_at != _end && *_at == '.') {
-        real = true;
         ++_at;
         if (_at == _end || !isDigit(*_at)) return false;
-        while (_at != _end && isDigit(*_at)) ++_at;
+        for (long place = 1; _at != _end && isDigit(*_at); ++place, ++_at) {
+            if (!significant && *_at != '0') {
+                significant = true;
+                power = -place;
+            }
+        }
     }
+    long exponent = 0;
     if (_at != _end && (*_at == 'e' || *_at == 'E')) {
-        real = true;
         ++_at;
-        if (_at != _end && (*_at == '+' || *_at == '-')) ++_at;
+        bool negative = false;
+        if (_at != _end && (*_at == '+' || *_at == '-')) negative = *_at++ == '-';
         if (_at == _end || !isDigit(*_at)) return false;
-        while (_at != _end && isDigit(*_at)) ++_at;
+        for (; _at != _end && isDigit(*_at); ++_at)
+            if (exponent < kBeyondAnyDouble) exponent = exponent * 10 + (*_at - '0');
+        if (negative) exponent = -exponent;
     }
-    if (!real) return true;
-    // The JSON library refuses a number a double cannot hold.
-    errno = 0;
-    const double parsed = std::strtod(std::string(start, _at).c_str(), nullptr);
-    return errno != ERANGE && std::isfinite(parsed);
+    // Zero is zero whatever its exponent; otherwise the JSON library refuses
+    // a number a double cannot hold, and one near the edges of the range is
+    // left to it.
+    if (!significant) return true;
+    const long magnitude = power + exponent;
+    return magnitude >= -kLargestSafePower && magnitude <= kLargestSafePower;
 }
 
 bool KXJsonOutline::literal(const char* word) {

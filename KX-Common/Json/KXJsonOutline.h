@@ -12,6 +12,7 @@
 // the long way (which also words the errors).
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace KX {
@@ -39,7 +40,8 @@ private:
     bool value(int depth, bool atRoot, bool inArrayElement);
     bool object(int depth, bool atRoot, bool inArrayElement);
     bool array(int depth, bool listed);
-    bool string(std::string* text, bool* escaped);
+    // A text's characters as they stand (escapes unread), a view of the document.
+    bool string(std::string_view* text, bool* escaped);
     bool number();
     bool literal(const char* word);
     void skipSpaces();

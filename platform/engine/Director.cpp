@@ -19,6 +19,7 @@
 #include "engine/TextureCache.h"
 #include "engine/TimelineAssetCache.h"
 #include "engine/UserDefault.h"
+#include "engine/internal/FrameObserver.h"
 #include "engine/internal/InputInjector.h"
 
 namespace eng {
@@ -76,6 +77,12 @@ void Director::applyPendingScene() {
 }
 
 void Director::stepFrame() {
+    notifyFrameMoment(FrameMoment::StepBegins);
+    step();
+    notifyFrameMoment(FrameMoment::StepEnds);
+}
+
+void Director::step() {
     if (!_animating) {
         AutoreleasePool::drain();
         UserDefault::writeUnwrittenSets();

@@ -91,6 +91,8 @@ public:
 private:
     Director();
     void applyPendingScene();
+    // One frame's work; stepFrame tells the frame observer around it.
+    void step();
 
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<EventDispatcher> _dispatcher;

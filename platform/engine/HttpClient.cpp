@@ -1,7 +1,5 @@
 #include "engine/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CurlLibrary.h"
 #include "engine/Format.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
@@ -90,17 +89,20 @@ std::string shownUrl(const std::string& url) { return url.substr(0, url.find_fir
 // One transfer in progress: its handle and what it fills. It stays where it
 // was made: libcurl holds pointers into it.
 struct Transfer {
+    explicit Transfer(const CurlLibrary* library) : curl(library) {}
+    ~Transfer() {
+        if (!curl) return;
+        if (easy) curl->easyCleanup(easy);
+        curl->slistFreeAll(headers);
+    }
+
+    const CurlLibrary* curl;  // null when the library could not be loaded
     Job job;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     Result result;
     BodySink body{nullptr};
     char errorBuffer[CURL_ERROR_SIZE] = {0};
-
-    ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
-    }
 };
 
 // Sets the handle up for the job; false (with the error in the result) when
@@ -112,7 +114,8 @@ bool setUpTransfer(Transfer& transfer) {
         result.error = "unknown request type";
         return false;
     }
-    transfer.easy = curl_easy_init();
+    const CurlLibrary& lib = *transfer.curl;
+    transfer.easy = lib.easyInit();
     CURL* curl = transfer.easy;
     if (!curl) {
         result.error = "the transfer library could not be started";
@@ -122,79 +125,80 @@ bool setUpTransfer(Transfer& transfer) {
     const long connectMs = scaledMs(job.connectTimeout > 0 ? job.connectTimeout : HttpClient::kDefaultConnectTimeout);
     const long readMs = scaledMs(job.readTimeout > 0 ? job.readTimeout : HttpClient::kDefaultReadTimeout);
 
-    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+    lib.easySetopt(curl, CURLOPT_URL, job.url.c_str());
+    lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easySetopt(curl, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
 #else
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    lib.easySetopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!job.caBundle.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, job.caBundle.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!job.caBundle.empty()) lib.easySetopt(curl, CURLOPT_CAINFO, job.caBundle.c_str());
+    lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
     // Reading: a stalled answer ends after the read time-out (libcurl counts
     // a stall in whole seconds), and the whole transfer never outlasts both
     // time-outs together. Each transfer keeps its own: one slow server holds
     // no other transfer beyond its own time-out.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, readMs < 1000 ? 1L : readMs / 1000);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, connectMs + readMs);
+    lib.easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib.easySetopt(curl, CURLOPT_LOW_SPEED_TIME, readMs < 1000 ? 1L : readMs / 1000);
+    lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, connectMs + readMs);
     // A larger answer is refused before its body when it says its length,
     // and otherwise once it passes the limit.
     transfer.body.buffer = &result.data;
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kMaxResponseBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer.body);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &result.header);
+    lib.easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::kMaxResponseBytes));
+    lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    lib.easySetopt(curl, CURLOPT_WRITEDATA, &transfer.body);
+    lib.easySetopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
+    lib.easySetopt(curl, CURLOPT_HEADERDATA, &result.header);
 
     for (const std::string& line : job.headers)
-        if (!line.empty()) transfer.headers = curl_slist_append(transfer.headers, line.c_str());
+        if (!line.empty()) transfer.headers = lib.slistAppend(transfer.headers, line.c_str());
 
     const bool sendsBody = job.type == HttpRequest::Type::POST || job.type == HttpRequest::Type::PUT ||
                            (job.type == HttpRequest::Type::DELETE && !job.body.empty());
     static const char kNoBytes[] = "";
     switch (job.type) {
         case HttpRequest::Type::GET:
-            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+            lib.easySetopt(curl, CURLOPT_HTTPGET, 1L);
             break;
         case HttpRequest::Type::POST:
-            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            lib.easySetopt(curl, CURLOPT_POST, 1L);
             break;
         case HttpRequest::Type::PUT:
-            curl_easy_setopt(curl, CURLOPT_POST, 1L);
-            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+            lib.easySetopt(curl, CURLOPT_POST, 1L);
+            lib.easySetopt(curl, CURLOPT_CUSTOMREQUEST, "PUT");
             break;
         case HttpRequest::Type::DELETE:
-            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
+            lib.easySetopt(curl, CURLOPT_CUSTOMREQUEST, "DELETE");
             break;
         case HttpRequest::Type::UNKNOWN:
             break;
     }
     if (sendsBody) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.empty() ? kNoBytes : job.body.data());
+        lib.easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+        lib.easySetopt(curl, CURLOPT_POSTFIELDS, job.body.empty() ? kNoBytes : job.body.data());
         // No "100 Continue" round trip: the body follows the headers at once.
-        transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+        transfer.headers = lib.slistAppend(transfer.headers, "Expect:");
     }
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, transfer.headers);
+    lib.easySetopt(curl, CURLOPT_HTTPHEADER, transfer.headers);
     return true;
 }
 
 // The result of a transfer libcurl has ended with the code given.
 void finishTransfer(Transfer& transfer, CURLcode code) {
+    const CurlLibrary& lib = *transfer.curl;
     const Job& job = transfer.job;
     Result& result = transfer.result;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.code);
+    lib.easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.code);
     if (transfer.body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         std::vector<char>().swap(result.data);
         result.error = "the answer is larger than " + std::to_string(HttpClient::kMaxResponseBytes) + " bytes";
         result.logLine = format("HttpClient: %s %s refused: %s", HttpRequest::typeName(job.type),
                                 shownUrl(job.url).c_str(), result.error.c_str());
     } else if (code != CURLE_OK) {
-        result.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
+        result.error = transfer.errorBuffer[0] ? transfer.errorBuffer : lib.easyStrerror(code);
         result.logLine = format("HttpClient: %s %s failed: %s", HttpRequest::typeName(job.type),
                                 shownUrl(job.url).c_str(), result.error.c_str());
     } else if (result.code < 200 || result.code > 299) {
@@ -215,11 +219,12 @@ struct HttpClient::State : std::enable_shared_from_this<HttpClient::State> {
     std::deque<Result> done;
     // Requests whose transfer was dropped when the client stopped.
     std::vector<HttpRequest*> dropped;
-    CURLM* multi = nullptr;       // the worker's, while it runs
-    size_t transferring = 0;      // taken from the queue, result not yet handed on
-    size_t sideBySide = 0;        // of which run beside the others
-    bool inOrderRunning = false;  // whether one of the requests kept in order runs
-    size_t pending = 0;           // sent, completion not yet run
+    const CurlLibrary* curl = nullptr;  // loaded by the worker before its first transfer
+    CURLM* multi = nullptr;             // the worker's, while it runs
+    size_t transferring = 0;            // taken from the queue, result not yet handed on
+    size_t sideBySide = 0;              // of which run beside the others
+    bool inOrderRunning = false;        // whether one of the requests kept in order runs
+    size_t pending = 0;                 // sent, completion not yet run
     uint64_t lastResult = 0;
     std::atomic<bool> stopping{false};
 
@@ -266,11 +271,21 @@ void HttpClient::State::handOver(Result result) {
 }
 
 void HttpClient::State::work() {
-    CURLM* handle = curl_multi_init();
-    {
+    // The library is loaded here, before the first transfer, and not when
+    // the client is made: a launch sends nothing before its first frame.
+    const CurlLibrary* library = nullptr;
+    CURLM* handle = nullptr;
+    bool loadTried = false;
+    std::string cannotSend;  // why no transfer can start, once the load was tried
+    auto loadLibrary = [&] {
+        loadTried = true;
+        library = CurlLibrary::load(cannotSend);
+        if (library) handle = library->multiInit();
+        if (library && !handle) cannotSend = "the transfer library could not be started";
         std::lock_guard<std::mutex> lock(mutex);
+        curl = library;
         multi = handle;
-    }
+    };
     std::vector<std::unique_ptr<Transfer>> active;
     // Ends a transfer: its result goes to the main thread and its place to the next request.
     auto end = [this](std::unique_ptr<Transfer> transfer) {
@@ -302,11 +317,18 @@ void HttpClient::State::work() {
             if (stopping.load()) break;
             starting = takeStartable();
         }
+        if (!starting.empty() && !loadTried) loadLibrary();
         for (Job& job : starting) {
-            auto transfer = std::make_unique<Transfer>();
+            auto transfer = std::make_unique<Transfer>(handle ? library : nullptr);
             transfer->job = std::move(job);
-            if (!handle) transfer->result.error = "the transfer library could not be started";
-            if (handle && setUpTransfer(*transfer) && curl_multi_add_handle(handle, transfer->easy) == CURLM_OK) {
+            if (!handle) {
+                // Every request fails alike, each with its own line.
+                Result& result = transfer->result;
+                result.error = cannotSend;
+                result.logLine = format("HttpClient: %s %s failed: %s", HttpRequest::typeName(transfer->job.type),
+                                        shownUrl(transfer->job.url).c_str(), cannotSend.c_str());
+                end(std::move(transfer));
+            } else if (setUpTransfer(*transfer) && library->multiAddHandle(handle, transfer->easy) == CURLM_OK) {
                 active.push_back(std::move(transfer));
             } else {
                 if (transfer->result.error.empty()) transfer->result.error = "the transfer could not be started";
@@ -315,9 +337,9 @@ void HttpClient::State::work() {
         }
         if (active.empty()) continue;
         int running = 0;
-        curl_multi_perform(handle, &running);
+        library->multiPerform(handle, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(handle, &left)) {
+        while (CURLMsg* message = library->multiInfoRead(handle, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             auto found = std::find_if(active.begin(), active.end(), [message](const std::unique_ptr<Transfer>& t) {
                 return t->easy == message->easy_handle;
@@ -325,17 +347,17 @@ void HttpClient::State::work() {
             if (found == active.end()) continue;
             std::unique_ptr<Transfer> transfer = std::move(*found);
             active.erase(found);
-            curl_multi_remove_handle(handle, transfer->easy);
+            library->multiRemoveHandle(handle, transfer->easy);
             finishTransfer(*transfer, message->data.result);
             end(std::move(transfer));
         }
         // Sleeps until a transfer can go on, a request is sent or the client stops.
-        if (!active.empty()) curl_multi_poll(handle, nullptr, 0, 100, nullptr);
+        if (!active.empty()) library->multiPoll(handle, nullptr, 0, 100, nullptr);
     }
     // Stopping: what is in progress is dropped; the requests are released on the main thread.
     std::vector<HttpRequest*> requests;
     for (std::unique_ptr<Transfer>& transfer : active) {
-        curl_multi_remove_handle(handle, transfer->easy);
+        library->multiRemoveHandle(handle, transfer->easy);
         requests.push_back(transfer->job.request);
     }
     active.clear();
@@ -345,7 +367,7 @@ void HttpClient::State::work() {
         dropped.insert(dropped.end(), requests.begin(), requests.end());
         transferring = 0;
     }
-    if (handle) curl_multi_cleanup(handle);
+    if (handle) library->multiCleanup(handle);
 }
 
 void HttpClient::State::deliver(uint64_t id) {
@@ -380,7 +402,6 @@ void HttpClient::State::deliver(uint64_t id) {
 
 namespace {
 HttpClient* s_instance = nullptr;
-std::once_flag s_curlInit;
 }  // namespace
 
 HttpClient* HttpClient::getInstance() {
@@ -394,17 +415,13 @@ void HttpClient::destroyInstance() {
     delete instance;
 }
 
-HttpClient::HttpClient() : _state(std::make_shared<State>()) {
-    std::call_once(s_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    _state->owner = this;
-    _worker = std::thread([state = _state] { state->work(); });
-}
+HttpClient::HttpClient() : _state(std::make_shared<State>()) { _state->owner = this; }
 
 HttpClient::~HttpClient() {
     {
         std::lock_guard<std::mutex> lock(_state->mutex);
         _state->stopping = true;
-        if (_state->multi) curl_multi_wakeup(_state->multi);
+        if (_state->multi) _state->curl->multiWakeup(_state->multi);
     }
     _state->wake.notify_all();
     if (_worker.joinable()) _worker.join();
@@ -440,12 +457,14 @@ void HttpClient::send(HttpRequest* request) {
     job.readTimeout = _readTimeout;
     job.caBundle = getCaBundle();
     job.sideBySide = request->runsBesideOthers() && !s_everyRequestInOrder.load();
+    // The worker starts with the first request: a run that sends none has no thread for it.
+    if (!_worker.joinable()) _worker = std::thread([state = _state] { state->work(); });
     {
         std::lock_guard<std::mutex> lock(_state->mutex);
         _state->jobs.push_back(std::move(job));
         ++_state->pending;
         // A worker waiting on its transfers takes the new request at once.
-        if (_state->multi) curl_multi_wakeup(_state->multi);
+        if (_state->multi) _state->curl->multiWakeup(_state->multi);
     }
     _state->wake.notify_one();
 }

@@ -7,6 +7,10 @@
 // up to kMaxSideBySideTransfers together, each bound by its own time-outs, so
 // one slow server holds no other transfer.
 //
+// The worker opens libcurl before its first transfer (engine/CurlLibrary.h),
+// so a program maps no part of the network stack until it sends a request;
+// when the library cannot be loaded, every request fails with the reason.
+//
 // Time-outs are shared by every request: a request uses the values in force
 // when it is sent. The client never logs bodies or header values.
 #include <cstddef>
@@ -73,7 +77,7 @@ private:
 
     struct State;
     std::shared_ptr<State> _state;
-    std::thread _worker;
+    std::thread _worker;  // started by the first request
     int _connectTimeout = kDefaultConnectTimeout;
     int _readTimeout = kDefaultReadTimeout;
 };

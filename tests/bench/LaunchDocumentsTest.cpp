@@ -7,8 +7,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "Classes/Managers/ServerSettings.h"
@@ -80,10 +83,55 @@ TEST_F(LaunchDocumentsTest, AnOnlineLaunchWithNothingNewerReadsOnlyDocumentsOfTh
     expectAllInTheYardstick();
 }
 
+std::string output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[1024];
+        while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+// The exec benchmark's plain program reads the documents of the list; the
+// returning player's launch it is weighed against, in a process of its own
+// on an install the host program made as the benchmark makes it, reads
+// those and no other.
+TEST(LaunchDocuments, AReturningPlayersLaunchFromExecReadsJustTheDocumentsTheExecReferenceReads) {
+    const std::string folder = kxtest::makeTempDir();
+    ASSERT_EQ(
+        std::system((std::string(KX_HOST_PROGRAM) +
+                     " --returning-player --offline --frames 0 --screen off --writable " + folder + " >/dev/null 2>&1")
+                        .c_str()),
+        0);
+    const std::string reads = output(std::string(KX_LAUNCH_READS) + " " + folder);
+    kxtest::removeTree(folder);
+    ASSERT_NE(reads.find("\nlaunched\n"), std::string::npos) << reads;
+    const std::string root = kxtest::resourcesDir() + "/";
+    std::set<std::string> read;
+    std::istringstream lines(reads);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("read ", 0) != 0 || line.size() < 10 || line.compare(line.size() - 5, 5, ".json") != 0) continue;
+        const std::string path = line.substr(5);
+        read.insert(path.compare(0, root.size(), root) == 0       ? path.substr(root.size())
+                    : path.compare(0, folder.size(), folder) == 0 ? "writable:" + path.substr(folder.size())
+                                                                  : path);
+    }
+    std::set<std::string> expected;
+    for (const bench::LaunchDocument& document : bench::returningLaunchDocuments())
+        expected.insert(document.onWritablePath ? "writable:" + document.path : document.path);
+    EXPECT_EQ(read, expected);
+}
+
 TEST(LaunchDocuments, EveryDocumentOfTheYardstickIsPackaged) {
     for (const std::string& document : bench::launchDocuments()) {
         struct stat st {};
         EXPECT_EQ(::stat((kxtest::resourcesDir() + "/" + document).c_str(), &st), 0) << document;
+    }
+    for (const bench::LaunchDocument& document : bench::returningLaunchDocuments()) {
+        struct stat st {};
+        if (document.onWritablePath) continue;
+        EXPECT_EQ(::stat((kxtest::resourcesDir() + "/" + document.path).c_str(), &st), 0) << document.path;
     }
 }
 

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Screens/UIOverlay.h"
+#include "Classes/Screens/Widgets/SpriteButton.h"
+#include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/ScreenState.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/EditBoxDelegate.h"
@@ -20,6 +24,7 @@
 #include "host-app/HostApp.h"
 #include "host/PlayerScript.h"
 #include "host/ScreenView.h"
+#include "hostapp/HostAppFixture.h"
 #include "support/EngineTest.h"
 
 using namespace eng;
@@ -182,6 +187,57 @@ TEST_F(ScreenViewTest, APressGoesWhereAPlayersFingerWouldAndAnOverlayTakesIt) {
     EXPECT_TRUE(pressed.empty());
 }
 
+// A screen of the game: an overlay with the touch listener of its root.
+class PlainScreen : public UIOverlay {
+public:
+    static PlainScreen* create(const char* name) {
+        return eng::create<PlainScreen>([name](PlainScreen* screen) {
+            screen->setName(name);
+            return screen->init(NavigationCallback());
+        });
+    }
+
+private:
+    friend struct eng::Construction;
+    PlainScreen() = default;
+};
+
+TEST_F(ScreenViewTest, WhatNoTapReachesIsLeftOutAndADisabledPictureButtonSaysSo) {
+    PlainScreen* lower = PlainScreen::create("tiles_screen");
+    scene->addChild(lower, 1);
+    auto tile = [&](const char* name, bool enabled) {
+        SpriteButton* button = SpriteButton::create("rgba_37x21.png", [this, name](Node*) { pressed.push_back(name); });
+        button->setName(name);
+        button->setPosition(200, 200);
+        button->setEnabled(enabled);
+        lower->addChild(button);
+    };
+    tile("open_tile", true);
+    tile("locked_tile", false);
+    const std::string shown = host::ScreenView::render(host::ScreenView::collect(), host::ViewDetail::Short);
+    EXPECT_NE(shown.find("screen: 1 labels, 4 buttons (1 disabled)\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("  button open_tile\n  button locked_tile (disabled)\n"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("tiles_screen"), std::string::npos) << "a screen's root is no button";
+    EXPECT_EQ(host::ScreenView::findButton("locked_tile"), nullptr);
+    EXPECT_NE(host::ScreenView::findButton("open_tile"), nullptr);
+
+    // A screen above that keeps the touches from those below: only it is in reach.
+    PlainScreen* upper = PlainScreen::create("store_screen");
+    scene->addChild(upper, 2);
+    upper->blockTouchesToLowerLayers(true);
+    const std::string covered = host::ScreenView::render(host::ScreenView::collect(), host::ViewDetail::Full);
+    for (const char* unreachable : {"open_tile", "locked_tile", "play_btn", "spot", "store_screen"})
+        EXPECT_EQ(covered.find(std::string(" as ") + unreachable), std::string::npos) << unreachable << "\n" << covered;
+    EXPECT_EQ(host::ScreenView::findButton("open_tile"), nullptr);
+    upper->setVisible(false);
+    EXPECT_NE(host::ScreenView::findButton("open_tile"), nullptr) << "a hidden screen keeps nothing";
+    upper->setVisible(true);
+    upper->blockTouchesToLowerLayers(false);
+    EXPECT_NE(host::ScreenView::findButton("open_tile"), nullptr) << "nor one that lets touches through";
+    // Made by the first screen.
+    ScreenState::resetForTests();
+}
+
 TEST_F(ScreenViewTest, OfTwoButtonsOfOneNameThePressGoesToTheOneOnScreen) {
     GLView* view = GLView::createWithName("screen view test");
     view->setFrameSize(1536.0f, 2048.0f);
@@ -268,6 +324,51 @@ TEST_F(ScreenViewTest, BadScriptLinesAreRefusedWithTheirLineNumber) {
         EXPECT_FALSE(host::PlayerScript::parse(c.script, commands, error));
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-in for the Java side installed, as the host program runs.
+class ScreenViewOutsideTest : public kxtest::HostAppTest {};
+
+TEST_F(ScreenViewOutsideTest, WhatAPressAsksTheJavaSideToOpenIsNotedBeforeTheNextScreen) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    Director::getInstance()->stepFrame();
+    auto button = [scene](const char* name, float x, const MenuItem::Callback& callback) {
+        MenuItem* item = MenuItem::create(callback);
+        item->setName("menuitem");
+        item->setContentSize(Size(100, 50));
+        item->setPosition(x, 300);
+        Menu* menu = Menu::create(item, nullptr);
+        menu->setName(name);
+        menu->setPosition(0, 0);
+        scene->addChild(menu);
+    };
+    button("news_btn", 200, [](Ref*) { KX::Helper::openURL("https://example.org/news"); });
+    button("like_btn", 400, [](Ref*) { KX::Helper::openFacebookURL(); });
+    button("quiet_btn", 600, [](Ref*) {});
+    host::ScreenView::watchOutsideRequests(&host());
+
+    std::vector<host::ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(host::PlayerScript::parse("press news_btn; press quiet_btn; press like_btn", commands, error));
+    FILE* out = std::tmpfile();
+    host::ScreenView view(host::ViewDetail::Short, out);
+    EXPECT_EQ(host::PlayerScript(&view).run(commands), 0);
+    std::rewind(out);
+    std::string transcript;
+    for (char line[256]; std::fgets(line, sizeof line, out);)
+        if (line[0] == '>') transcript += line;
+    std::fclose(out);
+    EXPECT_EQ(transcript,
+              "> press news_btn\n"
+              "> the Java side opens the web page https://example.org/news\n"
+              "> press quiet_btn\n"
+              "> press like_btn\n"
+              "> the Java side opens the game's Facebook page\n");
 }
 
 }  // namespace

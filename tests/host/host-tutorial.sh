@@ -70,7 +70,7 @@ case "$mode" in
     cp -r "$work/first" "$work/second"
     run second second || fail "the second run failed"
     grep -q 'host: a fresh install' "$work/second.out" && fail "the second run played the tutorial again"
-    grep -q '^  button main_menu_screen' "$work/second.out" || fail "the second run did not go on to the home screen"
+    grep -q '^> shows main_menu_screen' "$work/second.out" || fail "the second run did not go on to the home screen"
     echo "a fresh install played the tutorial by taps; the next run went straight on"
     ;;
   killed)

@@ -36,6 +36,16 @@ TEST_F(ServerSettingsTest, OnlyHttpsOrALoopbackHostIsAccepted) {
         {"http://127.0.0.1:8180#/db", false},
         {"http://127.0.0.1:8180/base", true},
         {"HTTPS://data.example.org", true},
+        // What readers of URLs read differently is refused outright.
+        {"http://127.0.0.1\\@other.host", false},
+        {"http://127.0.0.1 @other.host", false},
+        {"http://127.0.0.1%40other.host", false},
+        {"http://a@b@127.0.0.1", false},
+        {"http:/127.0.0.1", false},
+        {"http://[::1", false},
+        {"http://127.0.0.1:99999", false},
+        {"http://127.0.0.1:", false},
+        {"https://data.example.org/base path", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ServerSettings::isAcceptableBaseUrl(c.url), c.accepted) << c.url;
 

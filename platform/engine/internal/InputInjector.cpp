@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "engine/internal/FrameObserver.h"
 
 namespace eng {
 
@@ -20,12 +21,15 @@ bool InputInjector::touchBegan(int id, const Vec2& world) {
         log("InputInjector: touch %d is down already", id);
         return false;
     }
+    notifyFrameMoment(FrameMoment::InputBegins);
     Touch* touch = Touch::create(id, world);
     touch->retain();
     _touches[id] = touch;
     EventTouch event(EventTouch::Phase::Began, touch);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
-    return Director::getInstance()->getEventDispatcher()->isTouchClaimed(id);
+    const bool claimed = Director::getInstance()->getEventDispatcher()->isTouchClaimed(id);
+    notifyFrameMoment(FrameMoment::InputEnds);
+    return claimed;
 }
 
 void InputInjector::touchMoved(int id, const Vec2& world) {
@@ -34,10 +38,12 @@ void InputInjector::touchMoved(int id, const Vec2& world) {
         log("InputInjector: touch %d is not down", id);
         return;
     }
+    notifyFrameMoment(FrameMoment::InputBegins);
     Touch* touch = it->second;
     touch->moveTo(world);
     EventTouch event(EventTouch::Phase::Moved, touch);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+    notifyFrameMoment(FrameMoment::InputEnds);
 }
 
 void InputInjector::finish(int id, bool cancelled, const Vec2& world) {
@@ -46,12 +52,14 @@ void InputInjector::finish(int id, bool cancelled, const Vec2& world) {
         log("InputInjector: touch %d is not down", id);
         return;
     }
+    notifyFrameMoment(FrameMoment::InputBegins);
     Touch* touch = it->second;
     _touches.erase(it);
     if (!cancelled) touch->moveTo(world);
     EventTouch event(cancelled ? EventTouch::Phase::Cancelled : EventTouch::Phase::Ended, touch);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
     touch->release();
+    notifyFrameMoment(FrameMoment::InputEnds);
 }
 
 void InputInjector::touchEnded(int id, const Vec2& world) { finish(id, false, world); }
@@ -73,13 +81,17 @@ void InputInjector::drag(const Vec2& from, const Vec2& to, int steps, int id) {
 }
 
 void InputInjector::keyPressed(KeyCode keyCode) {
+    notifyFrameMoment(FrameMoment::InputBegins);
     EventKeyboard event(keyCode, true);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+    notifyFrameMoment(FrameMoment::InputEnds);
 }
 
 void InputInjector::keyReleased(KeyCode keyCode) {
+    notifyFrameMoment(FrameMoment::InputBegins);
     EventKeyboard event(keyCode, false);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+    notifyFrameMoment(FrameMoment::InputEnds);
 }
 
 Vec2 InputInjector::worldCentreOf(const Node* node) {
