@@ -157,6 +157,26 @@ TEST_F(KXShellControllerBookingTest, EndlessPartnershipRewardIsTheSumOfItsThreeP
     EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("Previous_mode", ""), "Partnership");
 }
 
+// The team's statistics decide the record before the screen opens: the
+// label shows exactly when the partnership beats the best so far.
+TEST_F(KXShellControllerBookingTest, TheEndlessPostGameSaysNewHighScoreWhenThePartnershipBeatsTheBest) {
+    const struct {
+        unsigned score;
+        bool record;
+    } partnerships[] = {{106, true}, {50, false}, {106, false}, {107, true}};
+    for (const auto& p : partnerships) {
+        SCOPED_TRACE(p.score);
+        shell->startInfiniteMatch();
+        eng::Director::getInstance()->stepFrame();
+        dispatch("endMatchNotification", endRecord(LEVEL_TYPE_INFINITE_PARTNERSHIP, p.score, 30));
+        auto* screen = topScreen<KXInfiniteModePostGameScreen>();
+        ASSERT_NE(screen, nullptr);
+        eng::Node* label = screen->getElement(KXInfiniteModePostGameScreen::kNewHighScoreLabel);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->isVisible(), p.record);
+    }
+}
+
 TEST_F(KXShellControllerBookingTest, FailedStatisticsUpdateStillLeavesTheScreenAWayOnWithoutRewards) {
     // A rebuilt level catalogue has no selected challenge: the statistics
     // cannot be booked.
