@@ -149,6 +149,11 @@ void KXShellController::matchEndEventListener(eng::EventCustom* event) {
         save->incrementUnlockedChallengesCount();
     logger->logUserProgressEvent(_userDataManager->getTotalTimePlayed() / 60);
 
+    // The team's statistics set the end record's new-high-score flag, which
+    // the post-game screen shows as it opens.
+    CTeamData* team = _teamDataManager ? _teamDataManager->getUserTeamData() : nullptr;
+    if (team) team->updateTeamStatsAtMatchEnd(end);
+
     // The screen pays the rewards while its animations run; nothing is paid
     // here, but what it is to pay is written with the booking, so that a
     // payout cut short is finished at the next launch.
@@ -163,9 +168,7 @@ void KXShellController::matchEndEventListener(eng::EventCustom* event) {
     presentPostGame(booking.postGameScreen, model, partnershipsPlayed);
     _userDataManager->writeToUserDataJSON();
 
-    CTeamData* team = _teamDataManager ? _teamDataManager->getUserTeamData() : nullptr;
     if (team) {
-        team->updateTeamStatsAtMatchEnd(end);
         eng::log("checking for unlocked achievements");
         showUnlockedAchievements();
         _teamDataManager->saveUserTeam();

@@ -17,7 +17,10 @@ bool UIOverlay::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
 bool UIOverlay::init(NavigationCallback navigation) {
     if (!eng::Layer::init()) return false;
     touchListener = eng::EventListenerTouch::create();
-    touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    // A hidden overlay takes no touch, blocking or not.
+    touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
+        return isVisibleWithAncestors() && onTouchBegan(touch, event);
+    };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
     buildSafeAreaLayer();
     navigationCallback = std::move(navigation);

@@ -23,7 +23,8 @@ public:
     static constexpr int kTopZOrder = 0x7ffffffe;
 
     ~UIOverlay() override;
-    // Claims every touch that reaches the overlay.
+    // Claims every touch that reaches the overlay; a hidden one (or one under
+    // a hidden parent) is never asked.
     virtual bool onTouchBegan(eng::Touch* touch, eng::Event* event);
 
     virtual void hideAndUpdateState();

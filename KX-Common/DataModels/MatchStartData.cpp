@@ -23,6 +23,15 @@ eng::Array* retainedCopyOf(const eng::Array* source) {
 
 int32_t withinHundred(int32_t value) { return value >= -100 && value <= 100 ? value : 0; }
 
+// A level entry without a "target" reads as all bits set. In a match that is
+// no target at all, never a number to reach or to show.
+constexpr uint32_t kAbsentTarget = 4294967295u;
+
+uint32_t matchTargetOf(const CLevelData* level) {
+    const uint32_t target = level->getTargetForLevel();
+    return target == kAbsentTarget ? 0 : target;
+}
+
 }  // namespace
 
 MatchStartData* MatchStartData::create(CLevelData* level, float skillHandicap) {
@@ -83,8 +92,8 @@ bool MatchStartData::initializeMatchStartData(CLevelData* level, float skillHand
     _hudType = level->getLevelHudType();
     _scorecardType = level->getScorecardType();
     _levelType = level->getLevelType();
-    _target = level->getTargetForLevel();
-    _startingTarget = level->getTargetForLevel();
+    _target = matchTargetOf(level);
+    _startingTarget = _target;
     _overs = level->getNumOversInLevel();
     _oneStar = level->getStar1ThresholdValue();
     _twoStar = level->getStar2ThresholdValue();

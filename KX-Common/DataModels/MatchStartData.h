@@ -75,6 +75,7 @@ public:
     ScorecardType getScorecardType() const { return _scorecardType; }
     level_type getLevelType() const { return _levelType; }
     CLevelData* getLevelData() const { return _level; }
+    // 0 when the level has none.
     uint32_t getTargetForLevel() const { return _target; }
     // The level's own target, whatever setLevelTarget did.
     uint32_t getLevelTargetForWD() const { return _startingTarget; }

@@ -95,7 +95,8 @@ void MatchFixture::TearDown() {
 CLevelData* MatchFixture::makeLevel(const LevelShape& levelShape) {
     const std::string entry =
         "{\"id\": \"7\", \"number\": \"7\", \"type\": \"" + levelShape.type + "\", \"overs\": \"" +
-        std::to_string(levelShape.overs) + "\", \"target\": \"" + std::to_string(levelShape.target) +
+        std::to_string(levelShape.overs) +
+        (levelShape.hasTarget ? "\", \"target\": \"" + std::to_string(levelShape.target) : std::string()) +
         "\", \"bowling_team\": \"" + levelShape.bowlingTeam + "\", \"bowling_index\": \"" + levelShape.bowlingIndex +
         "\", \"hud\": \"" + levelShape.hud + "\", \"free_regains\": \"" + std::to_string(levelShape.freeRegains) +
         "\", \"stadium\": {\"sky\": \"BG_Sky_day.png\", \"stadium\": \"BG_Stadium_small.png\"},"

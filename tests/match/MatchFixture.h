@@ -20,6 +20,8 @@ struct LevelShape {
     std::string type = "slog";
     int overs = 2;
     unsigned target = 0;
+    // False: the entry has no "target" at all, as the endless level's has none.
+    bool hasTarget = true;
     std::string bowlingIndex = "1,2";
     std::string bowlingTeam = "zim";
     std::string hud = "";

@@ -16,7 +16,9 @@
 #include "engine/MenuItemToggle.h"
 #include "engine/UserDefault.h"
 #include "engine/internal/InputInjector.h"
+#include "host/MatchDriver.h"
 #include "match/InMatchFixture.h"
+#include "support/InputHelpers.h"
 
 namespace {
 
@@ -147,6 +149,56 @@ TEST_F(PauseMenuTest, QuitAsksFirstAndNoBringsTheCloseButtonBack) {
     EXPECT_EQ(menu->getQuitMenu(), nullptr);
     EXPECT_TRUE(isShown(menu, PauseMenu::kCloseName));
     EXPECT_FALSE(_scene->isMatchForfeited);
+}
+
+// "Quit?" is answered by its own buttons: a tap on the pause menu's replay
+// or toggles under it reaches nothing, and reaches them again once it is gone.
+TEST_F(PauseMenuTest, TheQuitConfirmationTakesEveryTouchOutsideItsOwnButtons) {
+    // Paused after a ball, past the first over's pager.
+    _scene = startScene(LevelShape{});
+    ASSERT_TRUE(_scene);
+    autoplay::MatchDriver driver({autoplay::MatchDriver::result(1), autoplay::MatchDriver::result(1)});
+    ASSERT_TRUE(driver.playDeliveries(1, 20000));
+    _scene->pauseButtonPressed(nullptr);
+    auto* menu = dynamic_cast<PauseMenu*>(_scene->getChildByTag(GamePlay::kPauseMenuTag));
+    ASSERT_TRUE(menu);
+    int restarts = 0;
+    eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+    eng::EventListenerCustom* listener =
+        events->addCustomEventListener("restartMatchNotification", [&restarts](eng::EventCustom*) { ++restarts; });
+    ASSERT_TRUE(pressButton(menu, PauseMenu::kQuitName));
+    KXQuitMenu* confirmation = menu->getQuitMenu();
+    ASSERT_TRUE(confirmation);
+    // Both in place on the screen.
+    eng::Director::getInstance()->stepSeconds(1.0);
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    const bool sound = settings->getBoolForKey("isSound", true);
+    const int controls = ScreenState::getInstance()->getControlsType();
+
+    eng::InputInjector* finger = eng::InputInjector::getInstance();
+    for (const char* name : {PauseMenu::kSoundToggleName, PauseMenu::kControlsToggleName, PauseMenu::kReplayName}) {
+        SCOPED_TRACE(name);
+        eng::Node* item = menu->getElement(name)->getChildByName("menuitem");
+        ASSERT_TRUE(item);
+        const eng::Vec2 point = eng::InputInjector::worldCentreOf(item);
+        for (const char* own : {"BTN_Yes", "BTN_No", "BTN_Close"}) {
+            eng::Node* button = confirmation->getElement(own);
+            EXPECT_FALSE(button && kxtest::covers(button->getChildByName("menuitem"), point)) << own;
+        }
+        EXPECT_TRUE(finger->tap(point)) << "the confirmation claims the touch";
+    }
+    EXPECT_EQ(settings->getBoolForKey("isSound", true), sound);
+    EXPECT_EQ(ScreenState::getInstance()->getControlsType(), controls);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(menu->getQuitMenu(), confirmation);
+    EXPECT_FALSE(_scene->isMatchForfeited);
+
+    // Without it the same tap replays the match.
+    ASSERT_TRUE(pressButton(confirmation, "BTN_No"));
+    finger->tap(
+        eng::InputInjector::worldCentreOf(menu->getElement(PauseMenu::kReplayName)->getChildByName("menuitem")));
+    events->removeEventListener(listener);
+    EXPECT_EQ(restarts, 1);
 }
 
 TEST_F(PauseMenuTest, YesForfeitsAtOnceAndCloseResumes) {

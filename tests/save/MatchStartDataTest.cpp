@@ -152,6 +152,18 @@ TEST_F(MatchStartDataTest, TargetAndRestartsChangeOnlyTheRecord) {
     restart();
 }
 
+// The endless level names no target. The level keeps the all-bits-set value
+// it read; the match has no target at all, for every reader of the record.
+TEST_F(MatchStartDataTest, ALevelWithoutATargetStartsAMatchWithNone) {
+    CLevelData* endless = levels()->getInfiniteLevelDataInfo();
+    ASSERT_NE(endless, nullptr);
+    EXPECT_EQ(endless->getTargetForLevel(), 4294967295u);
+    MatchStartData* record = MatchStartData::create(endless, 1.0f);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getTargetForLevel(), 0u);
+    EXPECT_EQ(record->getLevelTargetForWD(), 0u);
+}
+
 TEST_F(MatchStartDataTest, BatsmanValuesBeyondAHundredReadAsZero) {
     // The packaged catalogue with extreme modifiers on the second bat, shoes and gloves.
     eng::Dictionary* document = parseJSONFileAsDict("itemsData.json", "");

@@ -1,5 +1,10 @@
 // A finished match booked into the level, the save, the team and the
-// post-game model, for a challenge and for the endless partnership.
+// post-game model, for a challenge and for the endless partnership, and what
+// the endless post-game shows of a partnership played to its end.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/MatchBooking.h"
 #include "Classes/PresentationModels/KXPostGameScreenModel.h"
@@ -13,8 +18,10 @@
 #include "Classes/TeamManager/CTeamStats.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
 #include "KX-Common/KXCommonController.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "host/MatchDriver.h"
 #include "shell/ShellTest.h"
 
 namespace {
@@ -155,6 +162,61 @@ TEST_F(KXShellControllerBookingTest, EndlessPartnershipRewardIsTheSumOfItsThreeP
     eng::Director::getInstance()->stepSeconds(3.0);
     EXPECT_EQ(balance(), dollarsBefore + 45);
     EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("Previous_mode", ""), "Partnership");
+}
+
+// The team's statistics decide the record before the screen opens: the
+// label shows exactly when the partnership beats the best so far.
+TEST_F(KXShellControllerBookingTest, TheEndlessPostGameSaysNewHighScoreWhenThePartnershipBeatsTheBest) {
+    const struct {
+        unsigned score;
+        bool record;
+    } partnerships[] = {{106, true}, {50, false}, {106, false}, {107, true}};
+    for (const auto& p : partnerships) {
+        SCOPED_TRACE(p.score);
+        shell->startInfiniteMatch();
+        eng::Director::getInstance()->stepFrame();
+        dispatch("endMatchNotification", endRecord(LEVEL_TYPE_INFINITE_PARTNERSHIP, p.score, 30));
+        auto* screen = topScreen<KXInfiniteModePostGameScreen>();
+        ASSERT_NE(screen, nullptr);
+        eng::Node* label = screen->getElement(KXInfiniteModePostGameScreen::kNewHighScoreLabel);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->isVisible(), p.record);
+    }
+}
+
+// A partnership played ball by ball to its first wicket, and its post-game:
+// the endless level has no target, and no label of the match or of the
+// screen after it shows the all-bits-set value of the absent one.
+TEST_F(KXShellControllerBookingTest, APlayedPartnershipAndItsPostGameShowNoAbsentTarget) {
+    std::vector<std::string> shown;
+    std::function<void(eng::Node*)> scan = [&](eng::Node* node) {
+        if (auto* label = dynamic_cast<eng::Label*>(node);
+            label && label->getString().find("4294967295") != std::string::npos)
+            shown.push_back(label->getString());
+        for (eng::Node* child : node->getChildren()) scan(child);
+    };
+    auto scanRunningScene = [&] { scan(eng::Director::getInstance()->getRunningScene()); };
+
+    // Two fed boundaries, then balls let go until one is out.
+    std::vector<autoplay::MatchDriver::Delivery> deliveries(40, autoplay::MatchDriver::leave());
+    deliveries[0] = autoplay::MatchDriver::result(4);
+    deliveries[1] = autoplay::MatchDriver::result(6);
+    autoplay::MatchDriver driver(deliveries);
+    driver.onFrame([&](GamePlay*) { scanRunningScene(); });
+    shell->startInfiniteMatch();
+    eng::Director::getInstance()->stepFrame();
+    ASSERT_NE(autoplay::MatchDriver::scene(), nullptr);
+    ASSERT_TRUE(driver.playToEnd(40000));
+    EXPECT_EQ(driver.end().levelType, LEVEL_TYPE_INFINITE_PARTNERSHIP);
+    EXPECT_EQ(driver.end().wickets, 1u);
+
+    auto* screen = topScreen<KXInfiniteModePostGameScreen>();
+    ASSERT_NE(screen, nullptr);
+    eng::Director::getInstance()->stepSeconds(2.0);
+    scanRunningScene();
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    // The first partnership of the install is its best.
+    EXPECT_TRUE(screen->getElement(KXInfiniteModePostGameScreen::kNewHighScoreLabel)->isVisible());
 }
 
 TEST_F(KXShellControllerBookingTest, FailedStatisticsUpdateStillLeavesTheScreenAWayOnWithoutRewards) {

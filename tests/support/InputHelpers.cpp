@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Node.h"
 #include "engine/internal/InputInjector.h"
 
 namespace kxtest {
@@ -18,5 +19,9 @@ bool tapNamed(const std::string& nameOrPath, int touchId) {
 }
 
 void releaseBackKey() { eng::InputInjector::getInstance()->keyReleased(eng::KeyCode::BACK); }
+
+bool covers(const eng::Node* node, const eng::Vec2& world) {
+    return node && eng::Rect(eng::Vec2::ZERO, node->getContentSize()).containsPoint(node->convertToNodeSpace(world));
+}
 
 }  // namespace kxtest

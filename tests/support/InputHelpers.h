@@ -5,6 +5,10 @@
 
 #include "engine/Types.h"
 
+namespace eng {
+class Node;
+}
+
 namespace kxtest {
 
 // Whether any listener claimed the tap.
@@ -14,5 +18,7 @@ bool tapAt(const eng::Vec2& world, int touchId = 0);
 bool tapNamed(const std::string& nameOrPath, int touchId = 0);
 // A release of the back key (code 6).
 void releaseBackKey();
+// Whether the world point lies on the node's content rectangle.
+bool covers(const eng::Node* node, const eng::Vec2& world);
 
 }  // namespace kxtest

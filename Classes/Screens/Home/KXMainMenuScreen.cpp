@@ -202,10 +202,16 @@ void KXMainMenuScreen::addQuitMenuLayer() {
     if (!menu) return;
     menu->setName(kQuitMenuName);
     addChild(menu, kQuitMenuZOrder);
+    // The question takes every touch beneath it; the currency display, drawn
+    // above the screen, keeps its balance but not its buttons meanwhile.
+    if (hudVisibilityCallback) hudVisibilityCallback(currencyHudNeeded, false, SCREEN_QUIT_MENU, false);
 }
 
 void KXMainMenuScreen::removeQuitMenuLayer(eng::Ref*) {
-    if (eng::Node* menu = getChildByName(kQuitMenuName)) menu->removeFromParentAndCleanup(true);
+    eng::Node* menu = getChildByName(kQuitMenuName);
+    if (!menu) return;
+    menu->removeFromParentAndCleanup(true);
+    checkAndDisplayHUDs();
 }
 
 void KXMainMenuScreen::quitGame(eng::Ref*) {

@@ -53,8 +53,11 @@ bool KXRatingLayer::init() {
     // So spelled by the platform.
     events->addCustomEventListenerWithSceneGraphPriority(
         "product_view_close_notifcation", [this](eng::EventCustom*) { backFromAppsStoreCallBack(); }, this);
+    // Hidden, it takes no touch.
     touchListener = eng::EventListenerTouch::create();
-    touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
+        return isVisibleWithAncestors() && onTouchBegan(touch, event);
+    };
     touchListener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) { onTouchMoved(touch, event); };
     touchListener->setSwallowTouches(true);
     events->addEventListenerWithSceneGraphPriority(touchListener, this);

@@ -46,9 +46,10 @@ bool KXAlertScreen::init(std::string messageText, std::string titleText) {
     addLayerColorWithOpacity(this, kDimOpacity);
     populateScreen();
     setTextOnButton();
+    // Hidden, it takes no touch.
     alertTouchListener = eng::EventListenerTouch::create();
     alertTouchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
-        return onTouchBegan(touch, event);
+        return isVisibleWithAncestors() && onTouchBegan(touch, event);
     };
     alertTouchListener->setSwallowTouches(true);
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(alertTouchListener,

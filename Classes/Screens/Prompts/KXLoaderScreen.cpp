@@ -44,9 +44,10 @@ bool KXLoaderScreen::init() {
         bar->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.5f, 360.0f)));
     }
     addLayerColorWithOpacity(safeAreaLayer, kDimOpacity);
+    // Hidden, it takes no touch.
     loaderTouchListener = eng::EventListenerTouch::create();
     loaderTouchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
-        return onTouchBegan(touch, event);
+        return isVisibleWithAncestors() && onTouchBegan(touch, event);
     };
     loaderTouchListener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) { onTouchMoved(touch, event); };
     loaderTouchListener->setSwallowTouches(true);

@@ -13,6 +13,7 @@
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/KXScreensManager.h"
 #include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/Screens/Widgets/KXCurrencyHUDView.h"
 #include "Classes/Screens/Widgets/SpineButton.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
@@ -376,6 +377,60 @@ TEST_F(KXMainMenuScreenInShellTest, TheBackKeyOpensTheQuitPopupYesAsksTheJavaSid
     host().waitForJavaThread();
     EXPECT_EQ(host().calls().count("quitGame"), 1u);
     EXPECT_TRUE(eng::Director::getInstance()->hasEnded());
+}
+
+// While the question is up, a tap on any button of the home screen beneath it
+// (Settings first of all) or of the currency display over it opens nothing;
+// once it is answered, Settings opens.
+TEST_F(KXMainMenuScreenInShellTest, TheQuitPopupTakesEveryTapOnTheHomeScreenBeneathIt) {
+    shell->openMainMenuScreen();
+    eng::Director::getInstance()->stepSeconds(2.0);
+    KXMainMenuScreen* screen = home();
+    ASSERT_NE(screen, nullptr);
+    KXScreensManager* screens = KXScreensManager::sharedManager();
+    screens->setAssetsInfoDict(eng::String::create(KXMainMenuScreen::kLayoutName));
+    std::vector<std::pair<std::string, eng::Vec2>> buttons;
+    for (const auto& entry : *screens->getAssetsProp())
+        if (auto* element = dynamic_cast<eng::Dictionary*>(entry.object);
+            element && element->textForKey("type") == "button")
+            if (eng::Node* button = host::ScreenView::findButton(element->textForKey("name")))
+                buttons.emplace_back(element->textForKey("name"), eng::InputInjector::worldCentreOf(button));
+    ASSERT_GE(buttons.size(), 5u);
+    for (const char* name : {KXCurrencyHUDView::kCashButton, KXCurrencyHUDView::kRewardButton}) {
+        eng::Node* button = host::ScreenView::findButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        buttons.emplace_back(name, eng::InputInjector::worldCentreOf(button));
+    }
+
+    kxtest::releaseBackKey();
+    eng::Director::getInstance()->stepSeconds(1.0);
+    auto* question = dynamic_cast<KXBaseLayer*>(screen->getChildByName(KXMainMenuScreen::kQuitMenuName));
+    ASSERT_NE(question, nullptr);
+    bool settingsTapped = false;
+    for (const auto& [name, point] : buttons) {
+        bool onItsOwnButton = false;
+        for (const char* own : {"BTN_Yes", "BTN_No", "BTN_Close"}) {
+            eng::Node* button = question->getElement(own);
+            onItsOwnButton = onItsOwnButton || (button && kxtest::covers(button->getChildByName("menuitem"), point));
+        }
+        if (onItsOwnButton) continue;
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(kxtest::tapAt(point)) << "the question claims the tap";
+        settingsTapped = settingsTapped || name == KXMainMenuScreen::kSettingsButtonName;
+    }
+    EXPECT_TRUE(settingsTapped);
+    eng::Director::getInstance()->stepSeconds(1.0);
+    EXPECT_EQ(stack()->getOverLayArray()->count(), 1u) << "nothing opened";
+    EXPECT_EQ(screen->getChildByName(KXMainMenuScreen::kQuitMenuName), question);
+    host().waitForJavaThread();
+    EXPECT_EQ(host().calls().count("quitGame"), 0u);
+    EXPECT_EQ(host().calls().count("showVideo"), 0u);
+
+    ASSERT_TRUE(kxtest::pressLayoutButton(question, "BTN_No"));
+    EXPECT_NE(host::ScreenView::findButton(KXCurrencyHUDView::kCashButton), nullptr) << "its buttons are back";
+    ASSERT_TRUE(kxtest::tapAt(
+        eng::InputInjector::worldCentreOf(host::ScreenView::findButton(KXMainMenuScreen::kSettingsButtonName))));
+    EXPECT_EQ(stack()->getTopOverlay()->getScreenName(), SCREEN_SETTINGS);
 }
 
 }  // namespace

@@ -93,13 +93,16 @@ struct SetUpCase {
     unsigned target;
     bool targetShown;
     bool totalOversShown;
+    bool hasTarget = true;
 };
 
 class KXHUDStandardSetUpTest : public KXHUDStandardTest, public ::testing::WithParamInterface<SetUpCase> {};
 
 TEST_P(KXHUDStandardSetUpTest, TargetAndLevelOversFollowTheLevelType) {
     const SetUpCase& c = GetParam();
-    KXHUDStandard* hud = start(levelOf(c.type, 2, c.target));
+    LevelShape shape = levelOf(c.type, 2, c.target);
+    shape.hasTarget = c.hasTarget;
+    KXHUDStandard* hud = start(shape);
     ASSERT_TRUE(hud);
     if (c.targetShown) {
         EXPECT_EQ(hud->getTargetLabel()->getString(), upper("(" + bowling() + " " + std::to_string(c.target) + ")"));
@@ -115,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SetUpCase{"Chase", "chase", 40, true, true},
                       SetUpCase{"SlogWithoutTarget", "slog", 0, false, true},
                       SetUpCase{"IndividualSlogHidesItsTarget", "individual_slog_either", 40, false, true},
-                      SetUpCase{"InfinitePartnershipHasNoLevelOvers", "infinite_partnership", 0, false, false}),
+                      SetUpCase{"InfinitePartnershipHasNoLevelOvers", "infinite_partnership", 0, false, false},
+                      // The endless level's entry names no target: it reads as all bits set.
+                      SetUpCase{"InfinitePartnershipWithoutATargetShowsNone", "infinite_partnership", 0, false, false,
+                                false}),
     [](const ::testing::TestParamInfo<SetUpCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------

@@ -16,6 +16,8 @@ void GameType::onEnter(eng::Node* scene) {
     if (!gamePlay) return;
     gamePlay->scheduleOnce([gamePlay](float dt) { gamePlay->setupGameplayScene(dt); }, GamePlay::kSetUpDelaySeconds,
                            "setupGameplayScene");
+    // The back key pauses and resumes the match.
+    gamePlay->setKeypadEnabled(true);
 }
 
 void GameType::tapButtonPressed(eng::Node* scene) {

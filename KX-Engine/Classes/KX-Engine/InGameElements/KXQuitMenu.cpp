@@ -27,6 +27,8 @@ bool KXQuitMenu::init(const Action& yes, const Action& no, const AdvertisementFu
     populateBaseScreen(eng::String::create(kLayoutName));
     startTransitionWithOrientation(false);
     loadScreenAssets();
+    // A confirmation is answered by its own buttons: nothing beneath it takes a touch meanwhile.
+    blockTouchesToLowerLayers(true);
     return true;
 }
 

@@ -273,7 +273,8 @@ void GamePlay::resumeMatchAndDismissPauseMenu(eng::Ref*) {
 void GamePlay::removePauseMenu() { removeChildByTag(kPauseMenuTag, true); }
 
 void GamePlay::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
-    if (keyCode != eng::KeyCode::BACK || isRegainPopupShown) return;
+    // The target wheel has a back button of its own; a pause would open under it.
+    if (keyCode != eng::KeyCode::BACK || isRegainPopupShown || isSpinWheelShowing) return;
     if (isPauseRequested) {
         resumeMatchAndDismissPauseMenu(nullptr);
         return;
