@@ -110,9 +110,9 @@ void unusableAnswer(KXShellController* shell) {
 }
 
 // Whether the record holds every progress list ("levels", "items",
-// "total_stats") as a list: a full account does, whatever they hold.
+// "total_stats") as a list, its levels each an object: a full account does.
 bool hasEveryProgressList(eng::Dictionary* record) {
-    return record && record->get<eng::Array>("levels") && record->get<eng::Array>("items") &&
+    return record && CUserData::levelListOf(record) && record->get<eng::Array>("items") &&
            record->get<eng::Array>("total_stats");
 }
 

@@ -134,6 +134,11 @@ TEST_F(KXShellControllerAccountAnswersTest, ARecordWithoutEveryProgressListIsRef
         // Empty lists but no totals: not fresh, and not a full account either.
         R"({"userId":"8","displayName":"Bo","levels":[],"items":[]})",
         R"({"userId":"9","levels":[{"id": "1", "best": "99", "stars": "3"}],"items":[]})",
+        // Level entries that are not level objects: read past, they would
+        // replace the save with an account of fewer levels, or none.
+        R"({"userId":"10","displayName":"Cy","playerCurrencyAmount":"0","levels":[1,"x",null,[2]],"items":[],
+            "total_stats":[{"runs":"1"}]})",
+        R"({"userId":"11","levels":[{"id": "1", "best": "99", "stars": "3"}, 7],"items":[],"total_stats":[]})",
     };
     for (const char* tag : {"facebook", "google"}) {
         for (const char* record : records) {
@@ -331,10 +336,19 @@ TEST_F(KXShellControllerAccountAnswersTest, SynchronisationAnswers) {
     installSave(700, kPlayedLevel);
     listen("syncCompleted");
     listen("syncDataCompleted");
+    // A record the save cannot be rebuilt from leaves it as it was, on disk too.
+    shell()->syncUserDataRequestCompleted(
+        nullptr, answer(200, R"({"userId":"10","levels":[1,"x",[2]],"items":[],"total_stats":[{"runs":"1"}]})"));
+    EXPECT_EQ(save()->getUserId(), 0u);
+    eng::Dictionary* kept = convertJsonStringToDictionary(savedFile());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->textForKey("playerCurrencyAmount"), "700");
+    ASSERT_NE(kept->get<eng::Array>("levels"), nullptr);
+    EXPECT_EQ(kept->get<eng::Array>("levels")->count(), 1u);
     // A signed-in player's answer rebuilds the save; a failed one only reports.
     shell()->syncUserDataRequestCompleted(nullptr, answer(500, "", "", false));
     shell()->syncUserDataRequestCompleted(nullptr, answer(200, kRecordWithProgress));
-    EXPECT_EQ(heardData("syncCompleted"), (std::vector<std::string>{"", "shell"}));
+    EXPECT_EQ(heardData("syncCompleted"), (std::vector<std::string>{"shell", "", "shell"}));
     EXPECT_EQ(save()->getUserId(), 5150u);
     EXPECT_TRUE(alerts().empty());
 
