@@ -113,6 +113,15 @@ long getDaysSinceEpoch();
 std::string today_ymd();
 std::string getCurrentDate_dmy();
 std::string getCurrentTime_hms();
+// The span of the epoch seconds a stored time may name: the years 1970 to
+// 9999. The game's clock writes nothing outside it, and the sums and
+// differences taken with a stored time cannot overflow inside it.
+constexpr int64_t kEarliestStoredTime = 0;
+constexpr int64_t kLatestStoredTime = 253402300799;  // 9999-12-31 23:59:59 UTC
+// The setting's decimal epoch seconds. False when the setting is absent, and
+// (with a log line) when its text is no whole number inside that span: such
+// a time is taken as absent.
+bool getStoredTimeForKey(const char* key, int64_t& seconds);
 
 // ---- Signals ----
 // Exception_Handler installs the handlers only once the app's launch has
