@@ -38,8 +38,9 @@ std::string withDeviceIdMasked(std::string text);
 bool writeDataToJSONFile(const char* text, const char* name);
 bool writeDataToJSONFile(const std::string& text, const std::string& name);
 // Moves a document on the writable path that does not read out of the way,
-// to the first free "NAME.damaged" or "NAME.damaged-N", so that no later
-// write destroys its bytes. The side name, or "" when it could not be moved.
+// to "NAME.damaged" or "NAME.damaged-N" (the newest few copies are kept, as
+// eng::FileUtils::keepFileAside says), so that no later write destroys its
+// bytes. The side name, or "" when it could not be moved.
 std::string keepDamagedFileAside(const std::string& name);
 // Start-up: removes the temporary files that a write cut short left behind.
 void removeLeftTemporaryFiles();
