@@ -37,12 +37,22 @@ TEST_F(AccountSceneAccountPageTest, LogoutSignsOutForRealAndOpensTheOlderMainSce
     signIn("glentWorks");
     settings()->setBoolForKey("anonymousLogin", false);
     eng::CredentialStore::getInstance()->store("glent_password", "Sesame-42");
+    // What the account left among the settings, and what belongs to the device.
+    settings()->setStringForKey("glent_userName", "ann@example.com");
+    settings()->setStringForKey("glent_friend_userName", "bo");
+    settings()->setBoolForKey("allDataSynced", true);
+    settings()->setStringForKey("deviceId", "dev-42");
+    settings()->setBoolForKey("isMusic", false);
     host().facebook().setLoggedIn(true);
     KXLogoutScreen* page = openPage();
     ASSERT_TRUE(press(page, KXLogoutScreen::kLogoutButton));
     EXPECT_FALSE(KXShellController::getInstance()->isUserLoggedIn());
     EXPECT_EQ(settings()->getStringForKey("loginMethod", ""), "");
     EXPECT_FALSE(settings()->hasKey("anonymousLogin"));
+    for (const char* key : {"glent_userName", "glent_friend_userName", "allDataSynced"})
+        EXPECT_FALSE(settings()->hasKey(key)) << key;
+    EXPECT_EQ(settings()->getStringForKey("deviceId", ""), "dev-42");
+    EXPECT_FALSE(settings()->getBoolForKey("isMusic", true));
     EXPECT_EQ(eng::CredentialStore::getInstance()->read("glent_password"), "");
     EXPECT_FALSE(host().facebook().isLoggedIn());
     EXPECT_EQ(host().calls().count("logoutFromFacebook"), 1u);
