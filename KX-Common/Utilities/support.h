@@ -21,6 +21,11 @@ eng::Dictionary* convertJsonStringToDictionary(const char* text);
 eng::Dictionary* convertJsonStringToDictionary(const std::string& text);
 eng::Array* convertJsonStringToArray(const char* text);
 eng::Array* convertJsonStringToArray(const std::string& text);
+// The same for text that comes from outside the game, a server's or the Java
+// side's answer: read strictly (JSON and nothing else, every byte of it), so
+// an answer that is not one takes the caller's failure path.
+eng::Dictionary* convertAnswerJsonToDictionary(const std::string& text);
+eng::Array* convertAnswerJsonToArray(const std::string& text);
 eng::Dictionary* parseJSONFileAsDict(std::string name, std::string writableName);
 eng::Array* parseJSONFileAsArray(std::string name, std::string writableName);
 

@@ -14,6 +14,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "support/CraftedAnswers.h"
 #include "support/TimeoutScale.h"
 
 namespace {
@@ -276,6 +277,36 @@ TEST_F(KXShellControllerAccountAnswersTest, UnusableAnswersAndRefusalsStoreNothi
     EXPECT_EQ(save()->getUserId(), 0u);
     EXPECT_FALSE(settings()->hasKey("loginMethod"));
     EXPECT_TRUE(settings()->getBoolForKey("anonymousLogin"));
+}
+
+// Each made from an answer the shell takes: read leniently, the record would
+// replace the save and the list would go out with its event.
+TEST_F(KXShellControllerAccountAnswersTest, AnswersThatAreNotStrictJsonEndLikeAnswersThatAreNotJson) {
+    installSave(700, kPlayedLevel);
+    listen("userDataUpdatedOnAuth");
+    listen("friendsListDownloadCompleted");
+    const std::string saveBefore = savedFile();
+    const auto records = kxtest::craftedAnswers(kRecordWithProgress);
+    const auto lists = kxtest::craftedAnswers(R"([{"displayName": "Bo", "playerId": "8"}])");
+    for (const auto* answers : {&records, &lists}) {
+        for (const kxtest::CraftedAnswer& crafted : *answers) {
+            SCOPED_TRACE(std::string(answers == &records ? "sign-in: " : "friends: ") + crafted.what);
+            shell()->addLoaderScreen();
+            if (answers == &records)
+                shell()->authenticateUserRequestCompleted(nullptr, answer(200, crafted.text, "google"));
+            else
+                shell()->downloadFriendListFromServerRequestCompleted(nullptr, answer(200, crafted.text));
+            EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{{kFailure, "OOPS!"}}));
+            eng::Director::getInstance()->stepSeconds(0.1);
+            EXPECT_EQ(loaderCount(), 0);
+            scene()->removeAllChildren();
+        }
+    }
+    EXPECT_EQ(heardCount("userDataUpdatedOnAuth"), 0);
+    EXPECT_EQ(heardCount("friendsListDownloadCompleted"), 0);
+    EXPECT_EQ(savedFile(), saveBefore);
+    EXPECT_EQ(save()->getUserId(), 0u);
+    EXPECT_FALSE(settings()->hasKey("loginMethod"));
 }
 
 TEST_F(KXShellControllerAccountAnswersTest, AddServiceChangesTheAccountOnlyForAnAnonymousPlayer) {

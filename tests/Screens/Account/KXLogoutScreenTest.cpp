@@ -14,6 +14,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
+#include "support/CraftedAnswers.h"
 
 namespace {
 
@@ -93,6 +94,26 @@ TEST_F(AccountSceneAccountPageTest, FriendsFollowsTheNetworksFriendsFirstAndThen
         EXPECT_NE(running<KXFriendsScreen>(), nullptr);
         EXPECT_EQ(loaderCount(), 0);
         EXPECT_EQ(requestsTo("/follow HTTP").size(), follows + (c.followed ? 1 : 0));
+    }
+}
+
+// A Graph answer that is not strict JSON is no answer: the flow stops there,
+// under the loader, as for any answer without friends to read.
+TEST_F(AccountSceneAccountPageTest, AGraphAnswerThatIsNotStrictJsonFollowsNobody) {
+    addAccount(R"({"displayName": "Cy", "facebookId": "fb-2"})");
+    host().reactions().remove("fetchFacebookFriends");
+    for (const kxtest::CraftedAnswer& crafted : kxtest::craftedAnswers(R"({"friends":{"data":[{"id":"fb-2"}]}})")) {
+        SCOPED_TRACE(crafted.what);
+        signIn("facebook");
+        KXLogoutScreen* page = openPage();
+        const size_t follows = requestsTo("/follow HTTP").size();
+        ASSERT_TRUE(press(page, KXLogoutScreen::kFriendsButton));
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("FBCredentialsReceived",
+                                                                                eng::String::create(crafted.text));
+        wait(1.0);
+        EXPECT_EQ(running<KXLogoutScreen>(), page);
+        EXPECT_EQ(requestsTo("/follow HTTP").size(), follows);
+        EXPECT_EQ(running<KXFriendsScreen>(), nullptr);
     }
 }
 
