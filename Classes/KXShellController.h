@@ -374,9 +374,12 @@ public:
     void fetchOpponentScoresFromServerOnMatchRestart(unsigned overs);
     void opponentsScoreListDownloadRequestOnMatchStartCompleted(eng::HttpClient* client, eng::HttpResponse* response);
     void opponentsScoreListDownloadRequestOnMatchRestartCompleted(eng::HttpClient* client, eng::HttpResponse* response);
-    // Autoreleased trees of a server answer; null when it is not JSON of that kind.
+    // Autoreleased trees of a server answer, read strictly (JSON and nothing
+    // else, every byte of the text); null when it is not JSON of that kind.
     eng::Dictionary* convertHttpResponseJsonToDict(const char* text);
+    eng::Dictionary* convertHttpResponseJsonToDict(const std::string& text);
     eng::Array* convertHttpResponseJsonToArray(const char* text);
+    eng::Array* convertHttpResponseJsonToArray(const std::string& text);
 
 protected:
     KXShellController() = default;

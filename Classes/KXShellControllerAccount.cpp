@@ -71,6 +71,26 @@ bool KXShellController::isUserLoggedInAnonymously() {
     return eng::UserDefault::getInstance()->getBoolForKey("anonymousLogin", false);
 }
 
+namespace {
+
+// What the settings hold of the signed-in account; the rest (the device id,
+// the launch counts, sound, prompts, bonus times) belongs to the device and
+// stays. The typed user name and the last user search name the account's
+// owner, and "allDataSynced" says that the anonymous progress went up to this
+// account: the next sign-in uploads it again. A password an earlier
+// installation kept among the settings goes as well.
+constexpr const char* kAccountSettings[] = {
+    "userId",
+    "loginMethod",
+    "anonymousLogin",
+    HttpManagerWrapper::kPasswordKey,
+    HttpManagerWrapper::kUserNameKey,
+    "glent_friend_userName",
+    "allDataSynced",
+};
+
+}  // namespace
+
 void KXShellController::logoutUser() {
     if (CUserDataManager* users = getUserDataControllerObject()) {
         if (CUserData* save = users->getUserData()) {
@@ -79,9 +99,7 @@ void KXShellController::logoutUser() {
         }
     }
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    // A password an earlier installation kept among the settings goes as well.
-    for (const char* key : {"userId", "loginMethod", "anonymousLogin", HttpManagerWrapper::kPasswordKey})
-        settings->removeKey(key);
+    for (const char* key : kAccountSettings) settings->removeKey(key);
     settings->flush();
     eng::CredentialStore::getInstance()->remove(HttpManagerWrapper::kPasswordKey);
     // Neither Facebook session outlives the account: the plug-in's nor the Java side's.

@@ -110,9 +110,9 @@ void unusableAnswer(KXShellController* shell) {
 }
 
 // Whether the record holds every progress list ("levels", "items",
-// "total_stats") as a list: a full account does, whatever they hold.
+// "total_stats") as a list, its levels each an object: a full account does.
 bool hasEveryProgressList(eng::Dictionary* record) {
-    return record && record->get<eng::Array>("levels") && record->get<eng::Array>("items") &&
+    return record && CUserData::levelListOf(record) && record->get<eng::Array>("items") &&
            record->get<eng::Array>("total_stats");
 }
 
@@ -158,7 +158,7 @@ void KXShellController::authenticateUserRequestCompleted(eng::HttpClient*, eng::
     if (!exchangeSucceeded(this, "authenticateUserRequestCompleted", response)) return;
     const std::string text = bodyText(response);
     logRecordAnswer("KXShellController::authenticateUserRequestCompleted", text);
-    eng::Dictionary* record = convertHttpResponseJsonToDict(text.c_str());
+    eng::Dictionary* record = convertHttpResponseJsonToDict(text);
     if (!record) {
         ENG_ASSERT(false, "FATAL ERROR: Failed to parse the userData json received from the server");
         unusableAnswer(this);
@@ -188,7 +188,7 @@ void KXShellController::addServiceToUserAccountRequestCompleted(eng::HttpClient*
     if (!exchangeSucceeded(this, "addServiceToUserAccountRequestCompleted", response)) return;
     const std::string text = bodyText(response);
     logRecordAnswer("KXShellController::addServiceToUserAccountRequestCompleted", text);
-    eng::Dictionary* record = convertHttpResponseJsonToDict(text.c_str());
+    eng::Dictionary* record = convertHttpResponseJsonToDict(text);
     if (!record) {
         ENG_ASSERT(false, "FATAL ERROR: Failed to parse the response JSON received from the server");
         unusableAnswer(this);
@@ -244,7 +244,7 @@ void KXShellController::syncUserDataRequestCompleted(eng::HttpClient*, eng::Http
     const std::string text = bodyText(response);
     logRecordAnswer("KXShellController::syncUserDataRequestCompleted", text);
     if (!isUserLoggedInAnonymously()) {
-        eng::Dictionary* record = convertHttpResponseJsonToDict(text.c_str());
+        eng::Dictionary* record = convertHttpResponseJsonToDict(text);
         if (!record) {
             ENG_ASSERT(false, "FATAL ERROR: Failed to parse the userData json received from the server");
             eng::log(
@@ -271,7 +271,7 @@ void KXShellController::createNewGlentAccountRequestCompleted(eng::HttpClient*, 
     if (!exchangeSucceeded(this, "createNewGlentAccountRequestCompleted", response)) return;
     const std::string text = bodyText(response);
     logRecordAnswer("KXShellController::createNewGlentAccountRequestCompleted", text);
-    eng::Dictionary* answer = convertHttpResponseJsonToDict(text.c_str());
+    eng::Dictionary* answer = convertHttpResponseJsonToDict(text);
     if (!answer) {
         unusableAnswer(this);
         return;
@@ -297,7 +297,7 @@ void KXShellController::resetGlentAccountPasswordRequestCompleted(eng::HttpClien
     const std::string text = bodyText(response);
     // The answer may name the account's e-mail address: only its size is logged.
     eng::log("KXShellController::resetGlentAccountPasswordRequestCompleted: answer of %zu bytes", text.size());
-    eng::Dictionary* answer = convertHttpResponseJsonToDict(text.c_str());
+    eng::Dictionary* answer = convertHttpResponseJsonToDict(text);
     if (!answer)
         showAlert(kFailureMessage, kFailureTitle);
     else if (answer->hasKey("error"))
@@ -315,7 +315,7 @@ namespace {
 void arrayAnswer(KXShellController* shell, const char* completion, eng::HttpResponse* response, const char* event) {
     if (!exchangeSucceeded(shell, completion, response)) return;
     const std::string text = bodyText(response);
-    eng::Array* users = shell->convertHttpResponseJsonToArray(text.c_str());
+    eng::Array* users = shell->convertHttpResponseJsonToArray(text);
     if (!users) {
         unusableAnswer(shell);
         return;
@@ -343,7 +343,7 @@ void KXShellController::downloadLevelLeaderboardsRequestCompleted(eng::HttpClien
     if (!exchangeSucceeded(this, "downloadLevelLeaderboardsRequestCompleted", response)) return;
     const std::string text = bodyText(response);
     eng::log("%s", text.c_str());
-    eng::Dictionary* answer = convertHttpResponseJsonToDict(text.c_str());
+    eng::Dictionary* answer = convertHttpResponseJsonToDict(text);
     if (!answer) {
         unusableAnswer(this);
         return;

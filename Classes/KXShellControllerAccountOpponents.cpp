@@ -41,16 +41,18 @@ CLevelData* selectedChallenge(KXShellController* shell) {
     return levels ? levels->getSelectedChallengeModel() : nullptr;
 }
 
-// The tree of a JSON text, or null with the converter's log lines.
-eng::Ref* convertAnswer(const char* text, const char* name) {
+// The tree of a JSON text, or null with the converter's log lines. The answer
+// comes from outside: what strict JSON does not allow is refused, not guessed at.
+eng::Ref* convertAnswer(const std::string& text, const char* name) {
     const std::string invalid = eng::format("ERROR: Invalid input argument passed to KXShellController::%s.", name);
     const std::string unparsable =
         eng::format("ERROR: KXShellController::%s failed to parse the input JSON string.\nError message - %%s\n", name);
     return KX::KXDocumentReader()
+        .strictly()
         .ifUnreadable(KX_DOCUMENT_LOG(invalid.c_str()))
         .ifUnparsable(KX_DOCUMENT_LOG(unparsable.c_str()))
         .ifNullRoot(KX_DOCUMENT_ASSERT("FATAL ERROR: Failed to parse the Http Response json received from the server."))
-        .readText(text ? text : "");
+        .readText(text);
 }
 
 // Logs the status line; false for a null response.
@@ -69,11 +71,19 @@ std::string bodyText(eng::HttpResponse* response) {
 }  // namespace
 
 eng::Dictionary* KXShellController::convertHttpResponseJsonToDict(const char* text) {
+    return convertHttpResponseJsonToDict(std::string(text ? text : ""));
+}
+
+eng::Dictionary* KXShellController::convertHttpResponseJsonToDict(const std::string& text) {
     // The converted tree is itself new and autoreleased.
     return dynamic_cast<eng::Dictionary*>(convertAnswer(text, "convertHttpResponseJsonToDict"));
 }
 
 eng::Array* KXShellController::convertHttpResponseJsonToArray(const char* text) {
+    return convertHttpResponseJsonToArray(std::string(text ? text : ""));
+}
+
+eng::Array* KXShellController::convertHttpResponseJsonToArray(const std::string& text) {
     return dynamic_cast<eng::Array*>(convertAnswer(text, "convertHttpResponseJsonToArray"));
 }
 
@@ -144,7 +154,7 @@ void KXShellController::opponentsScoreListDownloadRequestOnMatchStartCompleted(e
         scheduleLoaderRemoval(this);
         return;
     }
-    eng::Dictionary* opponents = convertHttpResponseJsonToDict(bodyText(response).c_str());
+    eng::Dictionary* opponents = convertHttpResponseJsonToDict(bodyText(response));
     if (!opponents) {
         eng::log(
             "ERROR: KXShellController::opponentsScoreListDownloadRequestCompleted failed to parse the received "
@@ -162,7 +172,7 @@ void KXShellController::opponentsScoreListDownloadRequestOnMatchRestartCompleted
     if (!logOpponentsStatus(response)) return;
     eng::Dictionary* opponents = nullptr;
     if (response->isSucceed()) {
-        opponents = convertHttpResponseJsonToDict(bodyText(response).c_str());
+        opponents = convertHttpResponseJsonToDict(bodyText(response));
         if (!opponents)
             eng::log(
                 "ERROR: KXShellController::opponentsScoreListDownloadRequestCompleted failed to parse the "

@@ -1,7 +1,6 @@
 // The prompts the shell offers when the player reaches the home screen or the
 // challenge selection, at most one per call: the daily bonus, the publisher's
 // permission step, the partnership-unlocked splash, the ratings prompt.
-#include <cstdlib>
 #include <string>
 
 #include "Classes/KXShellController.h"
@@ -13,6 +12,7 @@
 #include "Classes/UserDataManager/KXDailyBonusDataController.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/LocalNotification.h"
+#include "KX-Common/Utilities/support.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -107,9 +107,10 @@ void KXShellController::showPartnershipUnlockedSplashScreen() {
 bool KXShellController::shouldShowRatingsPrompt() const {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     if (settings->getBoolForKey(kRateButtonPressedKey, false)) return false;
-    const std::string last = settings->getStringForKey(kLastRatingsPromptKey, "");
-    // Seconds in 64 bits, so the comparison survives 2038; the stored text is unchanged.
-    if (!last.empty() && eng::clock::now() < std::strtoll(last.c_str(), nullptr, 10) + kRatingsPromptInterval)
+    // Seconds in 64 bits, so the comparison survives 2038; the stored text is
+    // unchanged, and one that names no usable time counts as no prompt shown.
+    int64_t last = 0;
+    if (getStoredTimeForKey(kLastRatingsPromptKey, last) && eng::clock::now() < last + kRatingsPromptInterval)
         return false;
     if (!_matchEndedSinceLaunch) return false;
     if (settings->getIntegerForKey(kRatingsPromptCountKey, 0) > kMostRatingsPrompts) return false;

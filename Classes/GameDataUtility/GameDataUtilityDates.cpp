@@ -40,8 +40,10 @@ std::string getLastModifiedTimeFromHttpResponseHeader(const std::vector<char>* h
             "WARNING: getLastModifiedTimeFromHttpResponseHeader failed to find newline character in header fields");
         return "";
     }
-    // Only blanks are trimmed; the "\r" before the line feed stays.
+    // The line's "\r" before the line feed is no part of the date, nor are
+    // the blanks around it.
     std::string value = text.substr(start, end - start);
+    if (!value.empty() && value.back() == '\r') value.pop_back();
     const size_t first = value.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     const size_t last = value.find_last_not_of(' ');

@@ -4,6 +4,16 @@
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 
+namespace {
+
+// A date is stored without the line end an HTTP header puts after it.
+void setDate(eng::Dictionary* entry, std::string date) {
+    while (!date.empty() && (date.back() == '\r' || date.back() == '\n')) date.pop_back();
+    entry->setObject(eng::String::create(date), "last_modified");
+}
+
+}  // namespace
+
 TimeStampsData* TimeStampsData::create() {
     return eng::create<TimeStampsData>([](TimeStampsData* store) { store->parseTimeStampsJSONFile(kFileName); });
 }
@@ -35,6 +45,13 @@ bool TimeStampsData::parseTimeStampsText(const std::string& text) {
                          .readText(text);
     auto* dictionary = dynamic_cast<eng::Dictionary*>(tree);
     if (!dictionary) return false;
+    // Older builds stored the date with the header line's "\r": read as the
+    // date alone, it is written back so at the next write.
+    for (const auto& member : *dictionary) {
+        auto* entry = dynamic_cast<eng::Dictionary*>(member.object);
+        auto* date = entry ? entry->get<eng::String>("last_modified") : nullptr;
+        if (date) setDate(entry, date->getText());
+    }
     dictionary->retain();
     eng::safeRelease(_data);
     _data = dictionary;
@@ -81,5 +98,5 @@ void TimeStampsData::setDownloadTimeStamp(const std::string& tag, long seconds) 
 
 void TimeStampsData::setLastModifiedTimeStamp(const std::string& tag, const char* date) {
     if (!date) return;
-    if (eng::Dictionary* entry = entryFor(tag)) entry->setObject(eng::String::create(date), "last_modified");
+    if (eng::Dictionary* entry = entryFor(tag)) setDate(entry, date);
 }

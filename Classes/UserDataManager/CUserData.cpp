@@ -133,6 +133,14 @@ bool CUserData::initializeUserData(eng::Dictionary* save) {
     return levelsRead;
 }
 
+eng::Array* CUserData::levelListOf(eng::Dictionary* save) {
+    eng::Array* levels = save ? save->get<eng::Array>("levels") : nullptr;
+    if (!levels) return nullptr;
+    for (eng::Ref* object : *levels)
+        if (!dynamic_cast<eng::Dictionary*>(object)) return nullptr;
+    return levels;
+}
+
 bool CUserData::readLevels(eng::Dictionary* save) {
     eng::safeRelease(_levels);
     _levels = eng::Array::create();
@@ -141,12 +149,16 @@ bool CUserData::readLevels(eng::Dictionary* save) {
     CLevelDataManager* catalogue = KXShellController::getInstance()->getLevelDataControllerObject();
     if (catalogue) catalogue->updateLoopingLevels(_unlockedChallenges);
 
-    eng::Array* levels = save->get<eng::Array>("levels");
-    if (!levels) return false;
+    eng::Array* levels = levelListOf(save);
+    if (!levels) {
+        if (save->hasKey("levels"))
+            eng::log("ERROR: CUserData: the save's \"levels\" is not a list of level objects.\n");
+        return false;
+    }
 
     for (eng::Ref* object : *levels) {
-        CLevelInfo* record = CLevelInfo::create(dynamic_cast<eng::Dictionary*>(object));
-        if (!record) continue;
+        CLevelInfo* record = CLevelInfo::create(static_cast<eng::Dictionary*>(object));
+        if (!record) return false;
         _levels->addObject(record);
         // A record of a level the catalogue does not know stays in the save
         // as it is; it must not stop the other records or the items loading.

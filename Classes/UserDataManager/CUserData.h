@@ -22,6 +22,11 @@ public:
     bool initializeUserData(eng::Dictionary* save);
     // New autoreleased save tree with all 28 keys; null without both record arrays.
     eng::Dictionary* toUserDataDictionary() const;
+    // The save's "levels" when it is a list of level objects only; null when
+    // it is absent, not a list, or holds anything else. Read past such an
+    // entry, a save would lose the levels it names at its next write, so a
+    // save or an account record without it is refused whole.
+    static eng::Array* levelListOf(eng::Dictionary* save);
 
     virtual unsigned getUserDollarAmount() const { return _dollars; }
     virtual void setUserDollarAmount(unsigned amount) { _dollars = amount; }

@@ -55,9 +55,9 @@ CUserDataManager::~CUserDataManager() { eng::safeRelease(_userData); }
 
 void CUserDataManager::loadSaveFile() {
     eng::Dictionary* save = parseJSONFileAsDict(kSaveFileName, kSaveFileName);
-    // Without its level list a save builds a model that can never be written
-    // back: as good as unreadable.
-    if (save && !save->get<eng::Array>("levels")) save = nullptr;
+    // Without a level list that reads whole a save builds no model, or one
+    // that writes back less than it holds: as good as unreadable.
+    if (save && !CUserData::levelListOf(save)) save = nullptr;
     if (!save && doesFileExist(kSaveFileName, true)) {
         // A save on the writable path that does not read: move its bytes out
         // of the way, so that the next write cannot destroy them, and start

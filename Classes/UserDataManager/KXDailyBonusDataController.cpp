@@ -1,6 +1,5 @@
 #include "Classes/UserDataManager/KXDailyBonusDataController.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "KX-Common/Utilities/support.h"
@@ -17,7 +16,6 @@ const char* const kLastCollectedKey = "last_bonus_collected_timestamp";
 // Seconds since the epoch in 64 bits: a 32-bit count runs out in 2038. The
 // stored times stay decimal texts.
 int64_t now64() { return eng::clock::now(); }
-int64_t textToTime(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 std::string timeToText(int64_t time) { return std::to_string(time); }
 
 }  // namespace
@@ -36,9 +34,9 @@ KXDailyBonusDataController::~KXDailyBonusDataController() {
 
 bool KXDailyBonusDataController::shouldShowDailyBonusPopup() const {
     if (!isFirstChallengeCompleted()) return false;
-    const int64_t now = now64();
-    const std::string next = eng::UserDefault::getInstance()->getStringForKey(kNextBonusKey, "");
-    return now >= (next.empty() ? now : textToTime(next));
+    // A due time that is absent or unusable makes the bonus due.
+    int64_t next = 0;
+    return !getStoredTimeForKey(kNextBonusKey, next) || now64() >= next;
 }
 
 void KXDailyBonusDataController::saveBonusCollectedTimeStampToUserDefault() const {
@@ -53,10 +51,9 @@ unsigned KXDailyBonusDataController::getBonusAmount() const {
 }
 
 bool KXDailyBonusDataController::isDailyBonusConsecutive() const {
-    const std::string last = eng::UserDefault::getInstance()->getStringForKey(kLastCollectedKey, "");
-    if (last.empty()) return true;
-    const int64_t midnight = getTimeStampForMidnight(textToTime(last));
-    return now64() - midnight <= 86399;
+    int64_t last = 0;
+    if (!getStoredTimeForKey(kLastCollectedKey, last)) return true;
+    return now64() - getTimeStampForMidnight(last) <= 86399;
 }
 
 bool KXDailyBonusDataController::isFirstChallengeCompleted() const {

@@ -30,7 +30,9 @@ eng::Ref* KXDocumentReader::readText(const std::string& text) const {
     if (eng::Ref* built = KXJsonTreeBuilder::build(text)) return checkedRoot(built);
     Json::Value root;
     std::string errors;
-    if (!KXJson::ParseText(text, root, errors)) {
+    // The root's kind is judged below, with the caller's own lines.
+    const bool parsed = _strict ? KXJson::ParseStrictValue(text, root, errors) : KXJson::ParseText(text, root, errors);
+    if (!parsed) {
         if (_errors) *_errors = errors;
         return fail(_unparsable, errors);
     }

@@ -40,6 +40,12 @@ public:
     // A null root (ifNullRoot, when given) or a root of another kind.
     KXDocumentReader& ifNullRoot(const Message& message) { return set(_nullRoot, message); }
     KXDocumentReader& ifWrongRoot(const Message& message) { return set(_wrongRoot, message); }
+    // Reads the text as JSON and nothing else (KXJson::ParseStrictValue): for
+    // text that comes from outside the game, a server's or the Java side's.
+    KXDocumentReader& strictly() {
+        _strict = true;
+        return *this;
+    }
     // Where the parser's messages go as well, for a caller that shows them.
     KXDocumentReader& keepErrors(std::string* errors) {
         _errors = errors;
@@ -68,6 +74,7 @@ private:
     Message _nullRoot;
     Message _wrongRoot;
     std::string* _errors = nullptr;
+    bool _strict = false;
 };
 
 }  // namespace KX

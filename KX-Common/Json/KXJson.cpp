@@ -128,7 +128,8 @@ bool isJsonNumber(const std::string& token) {
 }
 
 // What the JSON library's strict mode still lets through: raw control
-// characters inside strings, and numbers such as 012, +1, 2. or .5.
+// characters inside strings or between the tokens (a NUL ends its reading),
+// and numbers such as 012, +1, 2. or .5.
 bool hasOnlyJsonTokens(const std::string& text, std::string& errors) {
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
@@ -149,6 +150,10 @@ bool hasOnlyJsonTokens(const std::string& text, std::string& errors) {
                 return false;
             }
             i = end;
+        } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            // The library takes a NUL for the end of the text, whatever follows it.
+            errors = "a control character stands outside a string";
+            return false;
         } else {
             ++i;
         }
@@ -162,6 +167,14 @@ bool KXJson::ParseStrictText(const std::string& text, Json::Value& root, std::st
     if (!hasOnlyJsonTokens(text, errors)) return false;
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
+    return parseWith(builder, text, root, errors);
+}
+
+bool KXJson::ParseStrictValue(const std::string& text, Json::Value& root, std::string& errors) {
+    if (!hasOnlyJsonTokens(text, errors)) return false;
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    builder["strictRoot"] = false;
     return parseWith(builder, text, root, errors);
 }
 

@@ -23,6 +23,9 @@ public:
     // after it, no comments, no repeated member names, no raw control
     // characters in strings and only the numbers JSON has (no 012, +1, 2.).
     static bool ParseStrictText(const std::string& text, Json::Value& root, std::string& errors);
+    // The same, but any JSON value may stand as the root (null, a number):
+    // for a reader that judges the root's kind itself.
+    static bool ParseStrictValue(const std::string& text, Json::Value& root, std::string& errors);
     static bool PrintJsonTree(const Json::Value& value, int depth);
     static void PrintJsonValue(const Json::Value& value);
 };

@@ -30,7 +30,7 @@ std::string eventText(eng::EventCustom* event) {
 }
 
 bool hasId(const std::string& json) {
-    eng::Dictionary* parsed = convertJsonStringToDictionary(json);
+    eng::Dictionary* parsed = convertAnswerJsonToDictionary(json);
     return parsed && parsed->hasKey("id");
 }
 

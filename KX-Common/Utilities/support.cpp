@@ -18,6 +18,7 @@
 #include "engine/Format.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 
 namespace {
 
@@ -270,6 +271,22 @@ std::string today_ymd() { return eng::clock::formatLocal("%Y-%m-%d", eng::clock:
 std::string getCurrentDate_dmy() { return eng::clock::formatLocal("%d:%m:%Y", eng::clock::now()); }
 
 std::string getCurrentTime_hms() { return eng::clock::formatLocal("%T", eng::clock::now()); }
+
+bool getStoredTimeForKey(const char* key, int64_t& seconds) {
+    const std::string text = eng::UserDefault::getInstance()->getStringForKey(key, "");
+    if (text.empty()) return false;
+    // Digits only: a sign, blanks or a text past the 64-bit range (which the
+    // converter saturates) name no time the clock gave.
+    const bool digits = text.size() <= 19 && text.find_first_not_of("0123456789") == std::string::npos;
+    const long long value = digits ? std::strtoll(text.c_str(), nullptr, 10) : -1;
+    if (value < kEarliestStoredTime || value > kLatestStoredTime) {
+        eng::log("WARNING: the stored time \"%s\" of \"%s\" is no time the game keeps; it is taken as absent.",
+                 text.size() > 32 ? (text.substr(0, 32) + "...").c_str() : text.c_str(), key);
+        return false;
+    }
+    seconds = value;
+    return true;
+}
 
 namespace {
 struct sigaction g_previousActions[32];

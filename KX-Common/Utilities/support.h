@@ -21,6 +21,11 @@ eng::Dictionary* convertJsonStringToDictionary(const char* text);
 eng::Dictionary* convertJsonStringToDictionary(const std::string& text);
 eng::Array* convertJsonStringToArray(const char* text);
 eng::Array* convertJsonStringToArray(const std::string& text);
+// The same for text that comes from outside the game, a server's or the Java
+// side's answer: read strictly (JSON and nothing else, every byte of it), so
+// an answer that is not one takes the caller's failure path.
+eng::Dictionary* convertAnswerJsonToDictionary(const std::string& text);
+eng::Array* convertAnswerJsonToArray(const std::string& text);
 eng::Dictionary* parseJSONFileAsDict(std::string name, std::string writableName);
 eng::Array* parseJSONFileAsArray(std::string name, std::string writableName);
 
@@ -38,8 +43,9 @@ std::string withDeviceIdMasked(std::string text);
 bool writeDataToJSONFile(const char* text, const char* name);
 bool writeDataToJSONFile(const std::string& text, const std::string& name);
 // Moves a document on the writable path that does not read out of the way,
-// to the first free "NAME.damaged" or "NAME.damaged-N", so that no later
-// write destroys its bytes. The side name, or "" when it could not be moved.
+// to "NAME.damaged" or "NAME.damaged-N" (the newest few copies are kept, as
+// eng::FileUtils::keepFileAside says), so that no later write destroys its
+// bytes. The side name, or "" when it could not be moved.
 std::string keepDamagedFileAside(const std::string& name);
 // Start-up: removes the temporary files that a write cut short left behind.
 void removeLeftTemporaryFiles();
@@ -113,6 +119,15 @@ long getDaysSinceEpoch();
 std::string today_ymd();
 std::string getCurrentDate_dmy();
 std::string getCurrentTime_hms();
+// The span of the epoch seconds a stored time may name: the years 1970 to
+// 9999. The game's clock writes nothing outside it, and the sums and
+// differences taken with a stored time cannot overflow inside it.
+constexpr int64_t kEarliestStoredTime = 0;
+constexpr int64_t kLatestStoredTime = 253402300799;  // 9999-12-31 23:59:59 UTC
+// The setting's decimal epoch seconds. False when the setting is absent, and
+// (with a log line) when its text is no whole number inside that span: such
+// a time is taken as absent.
+bool getStoredTimeForKey(const char* key, int64_t& seconds);
 
 // ---- Signals ----
 // Exception_Handler installs the handlers only once the app's launch has

@@ -59,6 +59,28 @@ eng::Array* convertJsonStringToArray(const char* text) {
 
 eng::Array* convertJsonStringToArray(const std::string& text) { return convertJsonStringToArray(text.c_str()); }
 
+eng::Dictionary* convertAnswerJsonToDictionary(const std::string& text) {
+    return static_cast<eng::Dictionary*>(
+        KX::KXDocumentReader(KX::KXDocumentReader::Root::Object)
+            .strictly()
+            .ifUnreadable(KX_DOCUMENT_LOG("ERROR: convertAnswerJsonToDictionary: the answer is empty."))
+            .ifUnparsable(
+                KX_DOCUMENT_LOG("ERROR: convertAnswerJsonToDictionary: the answer is not JSON.\nError message - %s\n"))
+            .ifWrongRoot(KX_DOCUMENT_LOG("ERROR: convertAnswerJsonToDictionary: the answer is not a JSON object."))
+            .readText(text));
+}
+
+eng::Array* convertAnswerJsonToArray(const std::string& text) {
+    return static_cast<eng::Array*>(
+        KX::KXDocumentReader(KX::KXDocumentReader::Root::Array)
+            .strictly()
+            .ifUnreadable(KX_DOCUMENT_LOG("ERROR: convertAnswerJsonToArray: the answer is empty."))
+            .ifUnparsable(
+                KX_DOCUMENT_LOG("ERROR: convertAnswerJsonToArray: the answer is not JSON.\nError message - %s\n"))
+            .ifWrongRoot(KX_DOCUMENT_LOG("ERROR: convertAnswerJsonToArray: the answer is not a JSON array."))
+            .readText(text));
+}
+
 eng::Dictionary* parseJSONFileAsDict(std::string name, std::string writableName) {
     if (name.empty()) {
         eng::log("ERROR: Invalid input argument passed to parseJSONFileAsDict routine in support.h\n");

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "engine/FileSystemCalls.h"
 #include "engine/internal/FileReadObserver.h"
@@ -226,13 +229,59 @@ bool FileUtils::createDirectory(const std::string& fullPath) const {
     return made;
 }
 
+namespace {
+
+// The copy number of a side name of the leaf: 1 for "LEAF.damaged", N for
+// "LEAF.damaged-N" (N from 2 on, no leading zero); 0 for any other name.
+long damagedCopyNumber(const std::string& entry, const std::string& leaf) {
+    const std::string side = leaf + ".damaged";
+    if (entry.compare(0, side.size(), side) != 0) return 0;
+    if (entry.size() == side.size()) return 1;
+    const std::string suffix = entry.substr(side.size());
+    if (suffix.size() < 2 || suffix.size() > 10 || suffix[0] != '-' || suffix[1] == '0' ||
+        suffix.find_first_not_of("0123456789", 1) != std::string::npos)
+        return 0;
+    const long number = std::strtol(suffix.c_str() + 1, nullptr, 10);
+    return number >= 2 ? number : 0;
+}
+
+std::string damagedCopyName(const std::string& name, long number) {
+    return number <= 1 ? name + ".damaged" : name + ".damaged-" + std::to_string(number);
+}
+
+}  // namespace
+
 std::string FileUtils::keepFileAside(const std::string& directory, const std::string& name) const {
     const std::string dir = withSlash(directory);
-    std::string side = name + ".damaged";
+    const size_t slash = name.rfind('/');
+    const std::string folder = dir + (slash == std::string::npos ? "" : name.substr(0, slash + 1));
+    const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
+    // The copies already kept, by number: the highest is the newest, so the
+    // new one takes the number after it, even where older ones have gone.
+    std::vector<long> taken;
+    std::vector<long> files;
+    if (DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str())) {
+        while (dirent* entry = ::readdir(listing)) {
+            const long number = damagedCopyNumber(entry->d_name, leaf);
+            if (number == 0) continue;
+            taken.push_back(number);
+            struct stat st {};
+            if (::lstat((folder + entry->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) files.push_back(number);
+        }
+        ::closedir(listing);
+    }
+    long number = taken.empty() ? 1 : *std::max_element(taken.begin(), taken.end()) + 1;
     // Any entry under a name, not only a file, makes it taken.
     struct stat st {};
-    for (int n = 2; ::lstat((dir + side).c_str(), &st) == 0; ++n) side = name + ".damaged-" + std::to_string(n);
-    return renameFile(dir, name, side) ? side : std::string();
+    while (::lstat((dir + damagedCopyName(name, number)).c_str(), &st) == 0) ++number;
+    const std::string side = damagedCopyName(name, number);
+    if (!renameFile(dir, name, side)) return std::string();
+    // Only the newest copies stay, so damage that comes back at every start
+    // cannot fill the folder; what is not a plain file is never removed.
+    files.push_back(number);
+    std::sort(files.begin(), files.end(), std::greater<long>());
+    for (size_t i = kDamagedCopiesKept; i < files.size(); ++i) removeFile(dir + damagedCopyName(name, files[i]));
+    return side;
 }
 
 bool FileUtils::syncDirectory(const std::string& fullPath) const {

@@ -63,10 +63,13 @@ public:
     // Puts the directory's entries on disk, so that a rename into it outlasts
     // a power loss; false (errno set) when it cannot.
     bool syncDirectory(const std::string& fullPath) const;
+    // How many damaged copies of one name are kept: the newest ones.
+    static constexpr size_t kDamagedCopiesKept = 3;
     // Moves a damaged file of the folder out of the way of the next write:
-    // renamed to the first free "NAME.damaged" or "NAME.damaged-N", so that no
-    // later write destroys its bytes. The side name, or "" when it could not
-    // be moved.
+    // renamed to "NAME.damaged" for the first copy and "NAME.damaged-N" after
+    // it, N one past the newest copy kept, so that no later write destroys
+    // its bytes. Of the plain files so named only the kDamagedCopiesKept
+    // newest stay. The side name, or "" when it could not be moved.
     std::string keepFileAside(const std::string& directory, const std::string& name) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/UserDefault.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "engine/AtomicFile.h"
@@ -44,14 +46,17 @@ void UserDefault::reopen() {
     // Its bytes (the device and user ids, the session counts) are kept for
     // whoever looks, and no write of the empty store destroys them.
     const std::string side = files->keepFileAside(_folder, kFileName);
-    if (side.empty())
+    if (side.empty()) {
         log("ERROR: UserDefault: the settings file \"%s\" could not be read, nor be kept aside; the store starts "
             "empty.",
             kFileName);
-    else
-        log("ERROR: UserDefault: the settings file \"%s\" could not be read. It is kept as \"%s\" and the store "
-            "starts empty.",
-            kFileName, side.c_str());
+        return;
+    }
+    // The copy holds what the settings held: open to the owner only as well.
+    ::chmod((_folder + side).c_str(), S_IRUSR | S_IWUSR);
+    log("ERROR: UserDefault: the settings file \"%s\" could not be read. It is kept as \"%s\" and the store "
+        "starts empty.",
+        kFileName, side.c_str());
 }
 
 void UserDefault::resetForTests() {
@@ -71,7 +76,11 @@ bool UserDefault::persist() {
     // A failed write is tried again with the next set, not at every frame.
     _unwritten = false;
     const std::string text = KeyValueText::format(_values);
-    if (!AtomicFile::write(_folder, kFileName, text.data(), text.size(), "UserDefault")) return false;
+    // The settings name the player (the sign-in e-mail, the device id): open
+    // to the owner only, as the credential file is, and an older file
+    // written for everyone to read is replaced by one that is not.
+    if (!AtomicFile::write(_folder, kFileName, text.data(), text.size(), "UserDefault", AtomicFile::Access::OwnerOnly))
+        return false;
     _onDisk = true;
     return true;
 }

@@ -42,6 +42,38 @@ TEST_F(PresentationModelsTest, LeaderboardDataReplacesTheBoardItNames) {
     EXPECT_TRUE(logs->lines().empty()) << "empty ranks clear the board quietly";
 }
 
+TEST_F(PresentationModelsTest, AScoreShowsAsTheWholeNumberItIsHeldToNineDigits) {
+    const struct {
+        const char* score;  // as JSON
+        const char* shown;
+    } cases[] = {
+        {"120", "120"},
+        {"\"80\"", "80"},
+        {"35.0", "35"},
+        {"35.7", "35"},
+        {"1e30", "999999999"},
+        {"999999999", "999999999"},
+        {"1000000000", "999999999"},
+        {"\"1e30\"", "999999999"},
+        {"-4", "0"},
+        {"\"many\"", ""},
+        {"\"\"", ""},
+        {"\"0x10\"", ""},
+        {"\"-\"", ""},
+        {"true", "1"},
+    };
+    std::string ranks;
+    for (const auto& c : cases) ranks += std::string(ranks.empty() ? "" : ",") + "{\"runs_scored\": " + c.score + "}";
+    KXLeaderboardPresentationModel* model = KXLeaderboardPresentationModel::create();
+    ASSERT_TRUE(model->updatePresentationModel(board(R"({"type": "alltime", "ranks": [)" + ranks + "]}")));
+    eng::Array* rows = model->getAllTimeLeaderBoardArray();
+    ASSERT_EQ(rows->count(), sizeof cases / sizeof cases[0]);
+    for (size_t i = 0; i < rows->count(); ++i) {
+        SCOPED_TRACE(cases[i].score);
+        EXPECT_EQ(rows->at<KXLeaderboardCellDataModel>(i)->getRunsScored(), cases[i].shown);
+    }
+}
+
 TEST_F(PresentationModelsTest, BadLeaderboardDataIsLogged) {
     struct Case {
         const char* data;

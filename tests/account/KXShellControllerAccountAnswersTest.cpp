@@ -14,6 +14,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "support/CraftedAnswers.h"
 #include "support/TimeoutScale.h"
 
 namespace {
@@ -134,6 +135,11 @@ TEST_F(KXShellControllerAccountAnswersTest, ARecordWithoutEveryProgressListIsRef
         // Empty lists but no totals: not fresh, and not a full account either.
         R"({"userId":"8","displayName":"Bo","levels":[],"items":[]})",
         R"({"userId":"9","levels":[{"id": "1", "best": "99", "stars": "3"}],"items":[]})",
+        // Level entries that are not level objects: read past, they would
+        // replace the save with an account of fewer levels, or none.
+        R"({"userId":"10","displayName":"Cy","playerCurrencyAmount":"0","levels":[1,"x",null,[2]],"items":[],
+            "total_stats":[{"runs":"1"}]})",
+        R"({"userId":"11","levels":[{"id": "1", "best": "99", "stars": "3"}, 7],"items":[],"total_stats":[]})",
     };
     for (const char* tag : {"facebook", "google"}) {
         for (const char* record : records) {
@@ -273,6 +279,36 @@ TEST_F(KXShellControllerAccountAnswersTest, UnusableAnswersAndRefusalsStoreNothi
     EXPECT_TRUE(settings()->getBoolForKey("anonymousLogin"));
 }
 
+// Each made from an answer the shell takes: read leniently, the record would
+// replace the save and the list would go out with its event.
+TEST_F(KXShellControllerAccountAnswersTest, AnswersThatAreNotStrictJsonEndLikeAnswersThatAreNotJson) {
+    installSave(700, kPlayedLevel);
+    listen("userDataUpdatedOnAuth");
+    listen("friendsListDownloadCompleted");
+    const std::string saveBefore = savedFile();
+    const auto records = kxtest::craftedAnswers(kRecordWithProgress);
+    const auto lists = kxtest::craftedAnswers(R"([{"displayName": "Bo", "playerId": "8"}])");
+    for (const auto* answers : {&records, &lists}) {
+        for (const kxtest::CraftedAnswer& crafted : *answers) {
+            SCOPED_TRACE(std::string(answers == &records ? "sign-in: " : "friends: ") + crafted.what);
+            shell()->addLoaderScreen();
+            if (answers == &records)
+                shell()->authenticateUserRequestCompleted(nullptr, answer(200, crafted.text, "google"));
+            else
+                shell()->downloadFriendListFromServerRequestCompleted(nullptr, answer(200, crafted.text));
+            EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{{kFailure, "OOPS!"}}));
+            eng::Director::getInstance()->stepSeconds(0.1);
+            EXPECT_EQ(loaderCount(), 0);
+            scene()->removeAllChildren();
+        }
+    }
+    EXPECT_EQ(heardCount("userDataUpdatedOnAuth"), 0);
+    EXPECT_EQ(heardCount("friendsListDownloadCompleted"), 0);
+    EXPECT_EQ(savedFile(), saveBefore);
+    EXPECT_EQ(save()->getUserId(), 0u);
+    EXPECT_FALSE(settings()->hasKey("loginMethod"));
+}
+
 TEST_F(KXShellControllerAccountAnswersTest, AddServiceChangesTheAccountOnlyForAnAnonymousPlayer) {
     installSave(700, kPlayedLevel);
     listen("userDataUpdatedOnAuth");
@@ -331,10 +367,19 @@ TEST_F(KXShellControllerAccountAnswersTest, SynchronisationAnswers) {
     installSave(700, kPlayedLevel);
     listen("syncCompleted");
     listen("syncDataCompleted");
+    // A record the save cannot be rebuilt from leaves it as it was, on disk too.
+    shell()->syncUserDataRequestCompleted(
+        nullptr, answer(200, R"({"userId":"10","levels":[1,"x",[2]],"items":[],"total_stats":[{"runs":"1"}]})"));
+    EXPECT_EQ(save()->getUserId(), 0u);
+    eng::Dictionary* kept = convertJsonStringToDictionary(savedFile());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->textForKey("playerCurrencyAmount"), "700");
+    ASSERT_NE(kept->get<eng::Array>("levels"), nullptr);
+    EXPECT_EQ(kept->get<eng::Array>("levels")->count(), 1u);
     // A signed-in player's answer rebuilds the save; a failed one only reports.
     shell()->syncUserDataRequestCompleted(nullptr, answer(500, "", "", false));
     shell()->syncUserDataRequestCompleted(nullptr, answer(200, kRecordWithProgress));
-    EXPECT_EQ(heardData("syncCompleted"), (std::vector<std::string>{"", "shell"}));
+    EXPECT_EQ(heardData("syncCompleted"), (std::vector<std::string>{"shell", "", "shell"}));
     EXPECT_EQ(save()->getUserId(), 5150u);
     EXPECT_TRUE(alerts().empty());
 

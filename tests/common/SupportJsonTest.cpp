@@ -30,10 +30,14 @@ TEST_F(SupportJsonTest, ScalarsBecomeStringsAndNullsDisappear) {
 
 TEST_F(SupportJsonTest, StrictTextIsOnlyWhatJsonAllows) {
     struct Case {
-        const char* text;
+        std::string text;
         bool accepted;
     } cases[] = {
         {R"({"a": [0, -0, 12, -3.25, 1e5, 2E-3, 0.5e+2, "x\ty\u0001"]})", true},
+        {" \t\r\n{\"a\": 1}\r\n", true},
+        // The library reads a NUL as the end of the text.
+        {std::string("{\"a\": 1}\0{\"b\": 2}", 17), false},
+        {"{\"a\":\x01 1}", false},
         {"{\"a\": \"tab\tinside\"}", false},
         {"{\"a\": \"line\nbreak\"}", false},
         {R"({"a": 012})", false},

@@ -1,5 +1,7 @@
 #include "engine/UserDefault.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <string>
 
@@ -137,6 +139,33 @@ TEST_F(UserDefaultTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     stepFrame();
     settings->reopen();
     EXPECT_EQ(settings->getStringForKey("device_id"), "dev-2");
+}
+
+// The settings name the player: the sign-in e-mail, the device id.
+TEST_F(UserDefaultTest, TheSettingsFileIsOpenToItsOwnerOnlyAnOlderOneFromItsNextWrite) {
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    const std::string file = writable(eng::UserDefault::kFileName);
+    auto mode = [&](const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0u;
+    };
+    settings->setStringForKey("glent_userName", "player@example.com");
+    stepFrame();
+    EXPECT_EQ(mode(file), 0600u);
+
+    // A file an older build left open to all.
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    settings->reopen();
+    EXPECT_EQ(settings->getStringForKey("glent_userName"), "player@example.com");
+    settings->setStringForKey("device_id", "dev-1");
+    stepFrame();
+    EXPECT_EQ(mode(file), 0600u);
+
+    // Kept aside when it does not read, it stays the owner's.
+    kxtest::writeFile(file, R"({"glent_userName":"player@exa)");
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    settings->reopen();
+    EXPECT_EQ(mode(writable("engine_settings.json.damaged")), 0600u);
 }
 
 TEST_F(UserDefaultTest, TextsThatAreNotUtf8KeepTheirBytesThroughRewrites) {

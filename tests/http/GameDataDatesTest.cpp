@@ -15,17 +15,19 @@ protected:
 
 std::vector<char> bytes(const std::string& text) { return std::vector<char>(text.begin(), text.end()); }
 
-TEST_F(GameDataDatesTest, LastModifiedComesOutOfTheRawHeaderWithItsCarriageReturn) {
+TEST_F(GameDataDatesTest, LastModifiedComesOutOfTheRawHeaderWithoutTheLineEnd) {
     struct Case {
         const char* header;
         const char* value;
         const char* logged;
     } cases[] = {
         {"HTTP/1.1 200 OK\r\nLast-Modified: Thu, 30 Oct 2014 06:43:50 GMT\r\nX: y\r\n\r\n",
-         "Thu, 30 Oct 2014 06:43:50 GMT\r", nullptr},
+         "Thu, 30 Oct 2014 06:43:50 GMT", nullptr},
+        {"HTTP/1.1 200 OK\r\nLast-Modified: Thu, 30 Oct 2014 06:43:50 GMT  \r\n", "Thu, 30 Oct 2014 06:43:50 GMT",
+         nullptr},
         {"HTTP/1.1 200 OK\r\nLast-Modified:    Thu, 30 Oct 2014 06:43:50 GMT  \n", "Thu, 30 Oct 2014 06:43:50 GMT",
          nullptr},
-        {"HTTP/2 200\r\nlast-modified: Thu, 30 Oct 2014 06:43:50 GMT\r\n", "Thu, 30 Oct 2014 06:43:50 GMT\r", nullptr},
+        {"HTTP/2 200\r\nlast-modified: Thu, 30 Oct 2014 06:43:50 GMT\r\n", "Thu, 30 Oct 2014 06:43:50 GMT", nullptr},
         {"HTTP/1.1 200 OK\r\nX-Last-Modified: Thu, 30 Oct 2014 06:43:50 GMT\r\n", "",
          "ERROR: The \"Last-Modified:\" key not found in the header.\ngetLastModifiedTimeFromHttpResponseHeader has "
          "failed."},

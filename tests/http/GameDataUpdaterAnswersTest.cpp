@@ -117,7 +117,7 @@ TEST_F(GameDataUpdaterTest, TheDateHeaderIsFoundWhateverTheCaseOfItsName) {
                             std::string(R"({"date_header": ")") + name + R"(", "last_modified": ")" + kNewer + "\"}");
         start(false);
         EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), body(COPY_DATA));
-        EXPECT_EQ(stored("copy_data", "last_modified"), std::string(kNewer) + "\r") << "the value's bytes as sent";
+        EXPECT_EQ(stored("copy_data", "last_modified"), kNewer) << "the date without the line's end";
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(GameDataUpdaterTest, OnlyDatesThatReadAndAreNotPastTomorrowAreStoredOrCom
         start(false);
         EXPECT_EQ(onWritable("new_copyData.json"), c.saved);
         if (c.saved) {
-            EXPECT_EQ(stored("copy_data", "last_modified"), std::string(c.serverDate) + "\r");
+            EXPECT_EQ(stored("copy_data", "last_modified"), c.serverDate);
         } else {
             EXPECT_TRUE(logs->contains("is not a date up to a day from now; the stored date is kept."));
             EXPECT_EQ(stored("copy_data", "last_modified"), c.storedDate);

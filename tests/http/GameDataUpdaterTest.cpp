@@ -69,14 +69,14 @@ TEST_F(GameDataUpdaterTest, FirstRunOnlineRequestsEveryDocumentAndRecordsWhatItL
     EXPECT_TRUE(timeStampsWritten);
 
     const std::map<std::string, std::string> dates = {
-        {"copy_data", std::string(kNewer) + "\r"},
-        {"reward_data", "Mon, 01 Dec 2025 09:00:30 GMT\r"},
+        {"copy_data", kNewer},
+        {"reward_data", "Mon, 01 Dec 2025 09:00:30 GMT"},
         {"levels_data", kPackagedDate},
         {"currency_data", GameDataUtility::kFallbackDate},
-        {"team_data_male", "Sun, 30 Nov 2025 09:00:00 GMT\r"},
-        {"attributes_data", std::string(kNewer) + "\r"},
-        {"advertising_data", std::string(kNewer) + "\r"},
-        {"endless_runner_data", std::string(kNewer) + "\r"},
+        {"team_data_male", "Sun, 30 Nov 2025 09:00:00 GMT"},
+        {"attributes_data", kNewer},
+        {"advertising_data", kNewer},
+        {"endless_runner_data", kNewer},
         {"endless_runner_level_data", GameDataUtility::kFallbackDate},
     };
     EXPECT_EQ(storedTimeStamps()->count(), 9u);
@@ -127,12 +127,20 @@ TEST_F(GameDataUpdaterTest, OnlyDocumentsWhoseIntervalHasRunOutAreRequested) {
 TEST_F(GameDataUpdaterTest, ADateNewerByAMinuteIsSavedAsANewCopyAndTheSecondsDoNotCount) {
     struct Case {
         const char* serverDate;
+        const char* storedDate;  // as JSON text
         bool saved;
-    } cases[] = {{"Thu, 01 Jan 2026 06:43:59 GMT", false}, {"Thu, 01 Jan 2026 06:44:00 GMT", true}};
+    } cases[] = {
+        {"Thu, 01 Jan 2026 06:43:59 GMT", "Thu, 01 Jan 2026 06:43:10 GMT", false},
+        {"Thu, 01 Jan 2026 06:44:00 GMT", "Thu, 01 Jan 2026 06:43:10 GMT", true},
+        // An older build stored the header line's "\r" too: the same date,
+        // and stored without it from then on.
+        {"Thu, 01 Jan 2026 06:43:59 GMT", "Thu, 01 Jan 2026 06:43:10 GMT\\r", false},
+        {"Thu, 01 Jan 2026 06:44:00 GMT", "Thu, 01 Jan 2026 06:43:10 GMT\\r", true},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.serverDate);
+        SCOPED_TRACE(std::string(c.serverDate) + " against " + c.storedDate);
         auto entries = freshStore();
-        entries["copy_data"] = {kNow - 48 * 3600, "24", "Thu, 01 Jan 2026 06:43:10 GMT"};
+        entries["copy_data"] = {kNow - 48 * 3600, "24", c.storedDate};
         writeStore(entries);
         std::remove(writable("new_copyData.json").c_str());
         serve(COPY_DATA, c.serverDate);
@@ -142,7 +150,7 @@ TEST_F(GameDataUpdaterTest, ADateNewerByAMinuteIsSavedAsANewCopyAndTheSecondsDoN
         EXPECT_TRUE(timeStampsWritten);
         if (c.saved) {
             EXPECT_EQ(kxtest::readFile(writable("new_copyData.json")), body(COPY_DATA));
-            EXPECT_EQ(stored("copy_data", "last_modified"), std::string(c.serverDate) + "\r");
+            EXPECT_EQ(stored("copy_data", "last_modified"), c.serverDate);
             EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow - 48 * 3600)) << "asked again next start";
         } else {
             EXPECT_EQ(stored("copy_data", "last_modified"), "Thu, 01 Jan 2026 06:43:10 GMT");
@@ -267,7 +275,7 @@ TEST_F(GameDataUpdaterTest, AFailedWriteDoesNotLoseTheUpdatesBeforeIt) {
     start(false);
     EXPECT_TRUE(onWritable("new_copyData.json"));
     EXPECT_TRUE(timeStampsWritten);
-    EXPECT_EQ(stored("copy_data", "last_modified"), std::string(kNewer) + "\r");
+    EXPECT_EQ(stored("copy_data", "last_modified"), kNewer);
     EXPECT_EQ(stored("reward_data", "last_modified"), kPackagedDate);
 }
 

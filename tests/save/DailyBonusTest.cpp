@@ -132,3 +132,46 @@ TEST_F(DailyBonusTest, TimesPastTheYear2038AreComparedInFull) {
 }
 
 }  // namespace
+
+namespace {
+
+// Times no clock of the game wrote: the 64-bit limits, texts past them (which
+// a converter saturates to the limits), the first second past the year 9999,
+// and texts that are no whole number. Each is taken as never collected.
+TEST_F(DailyBonusTest, AStoredTimeOutsideTheYearsOfTheClockIsTakenAsAbsent) {
+    completeFirstChallenge();
+    at(kLocalMidnight + 3600);
+    const char* const texts[] = {
+        "9223372036854775807",
+        "-9223372036854775808",
+        "99999999999999999999",
+        "-99999999999999999999",
+        "253402300800",
+        "-1",
+        "12abc",
+        " 5",
+    };
+    eng::UserDefault* settings = eng::UserDefault::getInstance();
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        for (const char* key : {"next_bonus_timestamp", "last_bonus_collected_timestamp"}) {
+            settings->setStringForKey("next_bonus_timestamp", std::to_string(kLocalMidnight + 86400));
+            settings->setStringForKey("last_bonus_collected_timestamp", std::to_string(kLocalMidnight - 3 * 86400));
+            settings->setStringForKey(key, text);
+            logs->clear();
+            const bool nextIsOdd = std::string(key) == "next_bonus_timestamp";
+            EXPECT_EQ(bonus->shouldShowDailyBonusPopup(), nextIsOdd) << key;
+            EXPECT_EQ(bonus->getBonusAmount(), nextIsOdd ? 200u : 1000u) << key;
+            EXPECT_TRUE(logs->contains(std::string("WARNING: the stored time \"") + text + "\" of \"" + key +
+                                       "\" is no time the game keeps; it is taken as absent."))
+                << key;
+        }
+    }
+    // The last second of the span is still a time: due then, not before.
+    settings->setStringForKey("next_bonus_timestamp", "253402300799");
+    EXPECT_FALSE(bonus->shouldShowDailyBonusPopup());
+    at(253402300799);
+    EXPECT_TRUE(bonus->shouldShowDailyBonusPopup());
+}
+
+}  // namespace

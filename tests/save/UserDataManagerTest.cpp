@@ -120,7 +120,9 @@ TEST_F(UserDataManagerTest, ADamagedSaveThatCannotBeKeptAsideBuildsNoModelAndIsN
 }
 
 TEST_F(UserDataManagerTest, ASaveWithoutALevelListIsKeptAsideAndTheNextWriteSucceeds) {
-    for (const std::string damaged : {"{}", R"({"playerCurrencyAmount": "9000", "levels": "none", "items": []})"}) {
+    for (const std::string damaged :
+         {"{}", R"({"playerCurrencyAmount": "9000", "levels": "none", "items": []})",
+          R"({"playerCurrencyAmount": "9000", "levels": [1, "x", null, [2]], "items": []})"}) {
         SCOPED_TRACE(damaged);
         std::remove(writable("userData.json.damaged").c_str());
         CUserDataManager* manager = loadSave(damaged);

@@ -11,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "services/NativeServicesFixture.h"
+#include "support/CraftedAnswers.h"
 
 namespace {
 
@@ -97,9 +98,10 @@ TEST_F(SharingTest, ALoggedOutShotShareLogsInFirstAndPostsTheShotWithItsPicture)
 
 TEST_F(SharingTest, AFailedLoginOrARefusedPostEndsTheShareWithTheFailureBox) {
     struct Case {
-        const char* what;
+        std::string what;
         std::function<void()> script;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"a login answer that is not JSON", [this] { answerLoginWith("<html>denied</html>"); }},
         {"a login answer without an id", [this] { answerLoginWith("{\"error\":\"cancelled\"}"); }},
         {"a refused post",
@@ -108,6 +110,11 @@ TEST_F(SharingTest, AFailedLoginOrARefusedPostEndsTheShareWithTheFailureBox) {
              answerPostsWith("nativeStatusFailedCallback");
          }},
     };
+    // Each holds the id, read leniently.
+    for (const kxtest::CraftedAnswer& crafted : kxtest::craftedAnswers(kProfile)) {
+        const std::string text = crafted.text;
+        cases.push_back({std::string("a login answer with ") + crafted.what, [this, text] { answerLoginWith(text); }});
+    }
     for (const Case& c : cases) {
         host().resetForTests();
         c.script();

@@ -261,6 +261,23 @@ TEST_F(KXShellControllerPromptsTest, TheRatingsDayIsCountedInFullPastTheYear2038
     }
 }
 
+// A stored prompt time that no clock of the game wrote counts as no prompt
+// shown: the 64-bit limits, texts past them, and a time past the year 9999.
+TEST_F(KXShellControllerPromptsTest, AStoredRatingsTimeOutsideTheYearsOfTheClockIsTakenAsAbsent) {
+    for (const char* text :
+         {"9223372036854775807", "-9223372036854775808", "99999999999999999999", "253402300800", "1e9"}) {
+        SCOPED_TRACE(text);
+        Inputs in;
+        in.flags = finishedSixthWithThreeStars();
+        arrange(in);
+        eng::UserDefault::getInstance()->setStringForKey("last_ratings_prompt_timestamp", text);
+        shell->showRationaleDialog(0);
+        EXPECT_EQ(static_cast<int>(offered()), static_cast<int>(Offer::Ratings));
+        EXPECT_TRUE(logs->contains(std::string("WARNING: the stored time \"") + text +
+                                   "\" of \"last_ratings_prompt_timestamp\" is no time the game keeps"));
+    }
+}
+
 // The home screen and the challenge selection both run the chain, and an
 // answered prompt runs it again: a second prompt never lands on the first.
 TEST_F(KXShellControllerPromptsTest, APromptOnTheStackKeepsTheChainFromOfferingAnother) {

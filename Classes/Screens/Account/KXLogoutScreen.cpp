@@ -236,7 +236,7 @@ void KXLogoutScreen::facebookLoginCallback(float) {
 void KXLogoutScreen::fetchFacebookFriends() { KXSocialFriends::requestFacebookProfile("friends"); }
 
 void KXLogoutScreen::facebookGraphCallback(float) {
-    eng::Dictionary* answer = convertJsonStringToDictionary(graphResponse);
+    eng::Dictionary* answer = convertAnswerJsonToDictionary(graphResponse);
     eng::Array* friends = KXSocialFriends::facebookFriendsOf(answer);
     if (!friends) return;
     if (friends->count() == 0) {

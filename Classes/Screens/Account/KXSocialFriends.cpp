@@ -10,7 +10,7 @@
 
 bool KXSocialFriends::readFacebookProfile(const std::string& graphAnswer, FacebookProfile& profile) {
     profile = FacebookProfile();
-    eng::Dictionary* answer = convertJsonStringToDictionary(graphAnswer);
+    eng::Dictionary* answer = convertAnswerJsonToDictionary(graphAnswer);
     if (!answer) {
         eng::log("ERROR: the Facebook Graph answer of %zu bytes is not a JSON object", graphAnswer.size());
         return false;
@@ -66,7 +66,7 @@ eng::Array* KXSocialFriends::parseGoogleFriends(const std::string& text) {
     }
     Json::Value value;
     std::string errors;
-    if (!KX::KXJson::ParseText(text, value, errors)) {
+    if (!KX::KXJson::ParseStrictText(text, value, errors)) {
         eng::log("ERROR: failed to parse Google Plus Circles Array.\n%s\n", errors.c_str());
         return nullptr;
     }

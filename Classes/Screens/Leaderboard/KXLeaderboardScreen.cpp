@@ -102,7 +102,7 @@ bool KXLeaderboardScreen::init(const NavigationCallback& navigation, const Handl
         showNotificationSignIn(0.0f);
     } else {
         // Cached rows show at once while the fresh ones are awaited.
-        if (model) model->updatePresentationModel(convertJsonStringToDictionary(answer));
+        if (model) model->updatePresentationModel(convertAnswerJsonToDictionary(answer));
         updateLeaderboardPages(model);
         awaitAnswer();
         setElementVisible(kAchievementsName, true);
@@ -192,7 +192,7 @@ void KXLeaderboardScreen::movedToNewPage(int pageIndex) {
             // No notice on a page change.
             eng::log("Leaderboards: sign in required...");
         } else {
-            if (model) model->updatePresentationModel(convertJsonStringToDictionary(answer));
+            if (model) model->updatePresentationModel(convertAnswerJsonToDictionary(answer));
             updateLeaderboardPages(model);
             awaitAnswer();
         }
@@ -207,7 +207,7 @@ void KXLeaderboardScreen::leaderboardDataUpdatedEvent(eng::EventCustom* event) {
     if (text == "error") {
         eng::log("leaderboards: error detected");
         scheduleOnce([this](float dt) { showNotificatoinNoData(dt); }, kAnswerHop, kNoDataKey);
-    } else if (model && model->updatePresentationModel(convertJsonStringToDictionary(text))) {
+    } else if (model && model->updatePresentationModel(convertAnswerJsonToDictionary(text))) {
         scheduleOnce([this](float dt) { updateLeaderboards(dt); }, kAnswerHop, "updateLeaderboards");
     } else {
         scheduleOnce([this](float dt) { showNotificatoinNoData(dt); }, kAnswerHop, kNoDataKey);

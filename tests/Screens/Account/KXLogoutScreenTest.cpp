@@ -20,6 +20,7 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "host-app/FacebookStandIn.h"
+#include "support/CraftedAnswers.h"
 #include "support/InputHelpers.h"
 
 namespace {
@@ -44,12 +45,22 @@ TEST_F(AccountSceneAccountPageTest, LogoutSignsOutForRealAndOpensTheOlderMainSce
     signIn("glentWorks");
     settings()->setBoolForKey("anonymousLogin", false);
     eng::CredentialStore::getInstance()->store("glent_password", "Sesame-42");
+    // What the account left among the settings, and what belongs to the device.
+    settings()->setStringForKey("glent_userName", "ann@example.com");
+    settings()->setStringForKey("glent_friend_userName", "bo");
+    settings()->setBoolForKey("allDataSynced", true);
+    settings()->setStringForKey("deviceId", "dev-42");
+    settings()->setBoolForKey("isMusic", false);
     host().facebook().setLoggedIn(true);
     KXLogoutScreen* page = openPage();
     ASSERT_TRUE(press(page, KXLogoutScreen::kLogoutButton));
     EXPECT_FALSE(KXShellController::getInstance()->isUserLoggedIn());
     EXPECT_EQ(settings()->getStringForKey("loginMethod", ""), "");
     EXPECT_FALSE(settings()->hasKey("anonymousLogin"));
+    for (const char* key : {"glent_userName", "glent_friend_userName", "allDataSynced"})
+        EXPECT_FALSE(settings()->hasKey(key)) << key;
+    EXPECT_EQ(settings()->getStringForKey("deviceId", ""), "dev-42");
+    EXPECT_FALSE(settings()->getBoolForKey("isMusic", true));
     EXPECT_EQ(eng::CredentialStore::getInstance()->read("glent_password"), "");
     EXPECT_FALSE(host().facebook().isLoggedIn());
     EXPECT_EQ(host().calls().count("logoutFromFacebook"), 1u);
@@ -163,6 +174,26 @@ TEST_F(AccountSceneAccountPageTest, APlugInThatIsNotLoggedInIsAskedNothingAndThe
     kxtest::releaseBackKey();
     wait(0.3);
     EXPECT_NE(running<KXMainScreen>(), nullptr);
+}
+
+// A Graph answer that is not strict JSON is no answer: the flow stops there,
+// under the loader, as for any answer without friends to read.
+TEST_F(AccountSceneAccountPageTest, AGraphAnswerThatIsNotStrictJsonFollowsNobody) {
+    addAccount(R"({"displayName": "Cy", "facebookId": "fb-2"})");
+    host().reactions().remove("fetchFacebookFriends");
+    for (const kxtest::CraftedAnswer& crafted : kxtest::craftedAnswers(R"({"friends":{"data":[{"id":"fb-2"}]}})")) {
+        SCOPED_TRACE(crafted.what);
+        signIn("facebook");
+        KXLogoutScreen* page = openPage();
+        const size_t follows = requestsTo("/follow HTTP").size();
+        ASSERT_TRUE(press(page, KXLogoutScreen::kFriendsButton));
+        eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("FBCredentialsReceived",
+                                                                                eng::String::create(crafted.text));
+        wait(1.0);
+        EXPECT_EQ(running<KXLogoutScreen>(), page);
+        EXPECT_EQ(requestsTo("/follow HTTP").size(), follows);
+        EXPECT_EQ(running<KXFriendsScreen>(), nullptr);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/TableView.h"
+#include "support/CraftedAnswers.h"
 
 namespace {
 
@@ -130,12 +131,16 @@ TEST_F(LeaderboardScreenTest, AnswersWithoutRowsEndInOneNoDataNotice) {
     struct Case {
         const char* what;
         std::vector<std::string> answers;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"two errors", {"error", "error"}},
         {"not JSON", {"no board here"}},
         {"an unknown board", {board("yearly", 3)}},
         {"no rows", {board("daily", 0)}},
     };
+    // Boards of three rows, read leniently.
+    for (const kxtest::CraftedAnswer& crafted : kxtest::craftedAnswers(board("daily", 3)))
+        cases.push_back({crafted.what, {crafted.text}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         answer("");
@@ -145,6 +150,7 @@ TEST_F(LeaderboardScreenTest, AnswersWithoutRowsEndInOneNoDataNotice) {
         EXPECT_EQ(screen->getNotice(), nullptr);
         stepSeconds(0.15);
         EXPECT_EQ(noticesOn(screen), 1u);
+        EXPECT_EQ(model->getDailyLeaderBoardArray()->count(), 0u);
         EXPECT_FALSE(screen->isBusy());
         EXPECT_FALSE(loaderUp());
         // Its close button takes it away.
