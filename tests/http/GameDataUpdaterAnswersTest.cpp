@@ -203,7 +203,7 @@ TEST_F(GameDataUpdaterTest, ADocumentDrippedAtTwoBytesASecondHoldsNoneOfTheOther
     EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow - 48 * 3600));
     EXPECT_EQ(stored("copy_data", "last_modified"), kPackagedDate);
     // The others were saved: their dates move, their stamps wait for the next start's check.
-    EXPECT_EQ(stored("reward_data", "last_modified"), std::string(kNewer) + "\r");
+    EXPECT_EQ(stored("reward_data", "last_modified"), std::string(kNewer));
     EXPECT_EQ(stored("reward_data", "time_stamp"), std::to_string(kNow - 48 * 3600));
 }
 

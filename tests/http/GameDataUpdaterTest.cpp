@@ -182,7 +182,7 @@ TEST_F(GameDataUpdaterTest, ADownloadIsInPlaceFromTheNextStartWhichAsksAgainAndT
     EXPECT_FALSE(onWritable("new_copyData.json"));
     EXPECT_EQ(server.requestLines().size(), 2u) << "requested once more, found equal";
     EXPECT_EQ(stored("copy_data", "time_stamp"), std::to_string(kNow + 3600));
-    EXPECT_EQ(stored("copy_data", "last_modified"), std::string(kNewer) + "\r");
+    EXPECT_EQ(stored("copy_data", "last_modified"), std::string(kNewer));
 
     // Refreshed, it waits for its interval like any other document.
     eng::clock::advance(3600);
