@@ -67,6 +67,7 @@ void KXBaseLayer::populateBaseScreen(eng::String* name) {
     KXScreensManager* screens = KXScreensManager::sharedManager();
     screens->setAssetsInfoDict(name);
     layoutElements = screens->getAssetsProp();
+    layoutParents = LayoutParents(layoutElements, elements);
     hasBanner = false;
     if (layoutElements) {
         // Collected first: building an element out of order does not disturb the walk.
@@ -108,18 +109,20 @@ void KXBaseLayer::addChildFromDict(eng::Dictionary* element) {
         addElement(element, parent);
         return;
     }
-    // The parent comes later in the entry (or is missing): build it first.
-    eng::Dictionary* parentElement = layoutElements ? layoutElements->get<eng::Dictionary>(parentName) : nullptr;
-    if (!parentElement) return;
-    if (LayoutParents::formCycle(layoutElements, element, elements)) {
+    // The parent comes later in the entry (or is missing): its parents are built first, the topmost first.
+    const LayoutParents::Chain chain = layoutParents.chainOf(element);
+    if (chain.end == LayoutParents::End::Cycle) {
         eng::log(
             "ERROR: KXBaseLayer::addChildFromDict: the element \"%s\" of \"%s\" is among its own parents; it "
             "is not built.",
             element->textForKey("name").c_str(), layoutName.c_str());
         return;
     }
-    addChildFromDict(parentElement);
-    addElement(element, getElement(parentName));
+    if (chain.end == LayoutParents::End::MissingParent) return;
+    for (auto link = chain.elements.rbegin(); link != chain.elements.rend(); ++link) {
+        const std::string under = (*link)->textForKey("parent");
+        addElement(*link, under.empty() ? safeAreaLayer : getElement(under));
+    }
 }
 
 void KXBaseLayer::addElement(eng::Dictionary* element, eng::Node* parent) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/Screens/LayoutParents.h"
 #include "Classes/Screens/UIOverlay.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 
@@ -73,6 +74,8 @@ protected:
 
     bool hasBanner = false;
     eng::Dictionary* layoutElements = nullptr;  // the screens manager's, not retained
+    // The parent chains of the entry being built.
+    LayoutParents layoutParents;
     eng::Dictionary* elements = nullptr;
     bool currencyHudNeeded = false;
     bool rewardBtnVisible = true;

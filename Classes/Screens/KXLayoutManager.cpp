@@ -23,17 +23,54 @@
 
 namespace {
 
-float number(const eng::Dictionary* dict, const char* key) {
-    return dict ? static_cast<float>(eng::String::doubleOf(dict->textForKey(key))) : 0.0f;
+// The keys of the elements, made once: a key past the short-string length would be allocated at every look-up.
+const std::string kAnchorXKey = "anchor_x";
+const std::string kAnchorYKey = "anchor_y";
+const std::string kAssetImageKey = "asset_image";
+const std::string kColorKey = "color";
+const std::string kDelayKey = "delay";
+const std::string kDisabledImageKey = "disabled_image";
+const std::string kDurationKey = "duration";
+const std::string kEasingKey = "easing";
+const std::string kFontColorKey = "font_color";
+const std::string kFontSizeKey = "font_size";
+const std::string kFontStyleKey = "font_style";
+const std::string kHeightKey = "height";
+const std::string kLandscapeAnchorXKey = "landscape_anchor_x";
+const std::string kLandscapeAnchorYKey = "landscape_anchor_y";
+const std::string kLandscapeXKey = "landscape_x";
+const std::string kLandscapeYKey = "landscape_y";
+const std::string kNameKey = "name";
+const std::string kPositionKey = "position";
+const std::string kScaleKey = "scale";
+const std::string kScaleXKey = "scale_x";
+const std::string kScaleYKey = "scale_y";
+const std::string kStretchToWidthKey = "stretch_to_width";
+const std::string kTranInKey = "tran_in";
+const std::string kTranOutKey = "tran_out";
+const std::string kTypeKey = "type";
+const std::string kWidthKey = "width";
+const std::string kXKey = "x";
+const std::string kYKey = "y";
+
+// The element's text under the key, without a copy; "" when absent or not a text.
+const std::string& textOf(const eng::Dictionary* dict, const std::string& key) {
+    static const std::string kNone;
+    auto* text = dict ? dynamic_cast<eng::String*>(dict->objectForKey(key)) : nullptr;
+    return text ? text->getText() : kNone;
 }
 
-eng::Dictionary* section(const eng::Dictionary* element, const char* key) {
+float number(const eng::Dictionary* dict, const std::string& key) {
+    return static_cast<float>(eng::String::doubleOf(textOf(dict, key)));
+}
+
+eng::Dictionary* section(const eng::Dictionary* element, const std::string& key) {
     return element ? element->get<eng::Dictionary>(key) : nullptr;
 }
 
 std::string pictureOf(const eng::Dictionary* element) {
-    std::string picture = element->hasKey("asset_image") ? element->textForKey("asset_image") : "";
-    if (picture.empty()) picture = element->textForKey("name");
+    std::string picture = element->hasKey(kAssetImageKey) ? element->textForKey(kAssetImageKey) : "";
+    if (picture.empty()) picture = element->textForKey(kNameKey);
     return picture + ".png";
 }
 
@@ -43,9 +80,9 @@ eng::Size layoutVisibleSize() { return ScreenState::getInstance()->getVisibleSiz
 
 void setAnchorFrom(eng::Node* node, const eng::Dictionary* position) {
     if (landscape())
-        node->setAnchorPoint(eng::Vec2(number(position, "landscape_anchor_x"), number(position, "landscape_anchor_y")));
+        node->setAnchorPoint(eng::Vec2(number(position, kLandscapeAnchorXKey), number(position, kLandscapeAnchorYKey)));
     else
-        node->setAnchorPoint(eng::Vec2(number(position, "anchor_x"), number(position, "anchor_y")));
+        node->setAnchorPoint(eng::Vec2(number(position, kAnchorXKey), number(position, kAnchorYKey)));
 }
 
 // A menu stands for its single item in the transitions.
@@ -108,7 +145,7 @@ eng::Sprite* KXLayoutManager::createSprite(eng::Dictionary* element) {
     eng::Sprite* sprite = eng::Sprite::create(pictureOf(element));
     if (!sprite) return nullptr;
     sprite->setUserObject(element);
-    sprite->setName(element->textForKey("name"));
+    sprite->setName(textOf(element, kNameKey));
     return sprite;
 }
 
@@ -124,8 +161,8 @@ SpriteButton* KXLayoutManager::createSpriteButton(eng::Dictionary* element, cons
     });
     if (!button) return nullptr;
     button->setUserObject(element);
-    button->setName(element->textForKey("name"));
-    if (element->hasKey("disabled_image")) button->setDisabledImage(element->textForKey("disabled_image") + ".png");
+    button->setName(textOf(element, kNameKey));
+    if (element->hasKey(kDisabledImageKey)) button->setDisabledImage(element->textForKey(kDisabledImageKey) + ".png");
     if (const char* target = textPointer(element, "button_response_screen"))
         button->setUserData(const_cast<char*>(target));
     return button;
@@ -146,12 +183,12 @@ eng::Menu* KXLayoutManager::createMenuButton(eng::Dictionary* element, const Pre
         item->setUserData(const_cast<char*>(target));
     eng::Menu* menu = eng::Menu::createWithItem(item);
     menu->setPosition(0, 0);
-    menu->setName(element->textForKey("name"));
+    menu->setName(textOf(element, kNameKey));
     return menu;
 }
 
 eng::Menu* KXLayoutManager::createToggleButton(eng::Dictionary* element, const PressCallback& callback) {
-    const std::string name = element->textForKey("name");
+    const std::string name = element->textForKey(kNameKey);
     eng::MenuItem* states[2] = {nullptr, nullptr};
     for (int index = 0; index < 2; ++index) {
         const std::string picture = name + std::to_string(index) + ".png";
@@ -189,10 +226,10 @@ eng::Label* KXLayoutManager::createLabelTTF(eng::Dictionary* element, FontSize s
     std::string shown = text;
     eng::Color3B colour(0, 0, 0);
     if (element) {
-        shown = KXCommonController::getInstance()->getTextFromCopyData(element->textForKey("name").c_str());
-        size = fontSizeOf(element->textForKey("font_size"), size);
-        style = fontStyleOf(element->textForKey("font_style"), style);
-        if (element->hasKey("font_color")) colour = convertToColorFromHEX(element->textForKey("font_color"));
+        shown = KXCommonController::getInstance()->getTextFromCopyData(textOf(element, kNameKey).c_str());
+        size = fontSizeOf(textOf(element, kFontSizeKey), size);
+        style = fontStyleOf(textOf(element, kFontStyleKey), style);
+        if (element->hasKey(kFontColorKey)) colour = convertToColorFromHEX(textOf(element, kFontColorKey));
     }
     eng::Label* label = createLabel(shown, size, style, colour, kLabelFont);
     if (!label) return nullptr;
@@ -208,10 +245,10 @@ eng::LayerColor* KXLayoutManager::createLayerColor(eng::Dictionary* element) {
         return nullptr;
     }
     const eng::Size visible = layoutVisibleSize();
-    const bool hasWidth = element->hasKey("width");
-    const bool hasHeight = element->hasKey("height");
-    float width = hasWidth ? number(element, "width") : visible.width;
-    float height = hasHeight ? number(element, "height") : visible.height;
+    const bool hasWidth = element->hasKey(kWidthKey);
+    const bool hasHeight = element->hasKey(kHeightKey);
+    float width = hasWidth ? number(element, kWidthKey) : visible.width;
+    float height = hasHeight ? number(element, kHeightKey) : visible.height;
     const bool fraction =
         (hasWidth && width >= 0.0f && width <= 1.0f) || (hasHeight && height >= 0.0f && height <= 1.0f);
     if (fraction) {
@@ -219,7 +256,7 @@ eng::LayerColor* KXLayoutManager::createLayerColor(eng::Dictionary* element) {
         height *= visible.height;
     }
     eng::Color4B colour(0, 0, 0, 150);
-    const std::string hex = element->textForKey("color");
+    const std::string hex = element->textForKey(kColorKey);
     if (hex.size() == 6) {
         const eng::Color3B rgb = convertToColorFromHEX(hex);
         colour = eng::Color4B(rgb.r, rgb.g, rgb.b, 150);
@@ -228,7 +265,7 @@ eng::LayerColor* KXLayoutManager::createLayerColor(eng::Dictionary* element) {
     layer->setOpacity(150);
     layer->setIgnoreAnchorPointForPosition(false);
     layer->setUserObject(element);
-    layer->setName(element->textForKey("name"));
+    layer->setName(textOf(element, kNameKey));
     return layer;
 }
 
@@ -239,25 +276,25 @@ eng::Node* KXLayoutManager::createPlaceHolderNode(eng::Dictionary* element) {
     }
     eng::Node* node = eng::Node::create();
     node->setUserObject(element);
-    node->setName(element->textForKey("name"));
+    node->setName(textOf(element, kNameKey));
     return node;
 }
 
 void KXLayoutManager::setInitialPosition(eng::Node* node, eng::Dictionary* element, const eng::Size& reference) {
-    eng::Dictionary* position = section(element, "position");
-    eng::Dictionary* tranIn = section(element, "tran_in");
-    if (element->hasKey("stretch_to_width") && eng::String::boolOf(element->textForKey("stretch_to_width"))) {
+    eng::Dictionary* position = section(element, kPositionKey);
+    eng::Dictionary* tranIn = section(element, kTranInKey);
+    if (element->hasKey(kStretchToWidthKey) && eng::String::boolOf(textOf(element, kStretchToWidthKey))) {
         // The picture is one point wide.
         node->setScaleX(layoutVisibleSize().width);
     } else {
-        if (element->hasKey("scale")) node->setScale(number(element, "scale"));
-        if (element->hasKey("scale_x")) node->setScaleX(number(element, "scale_x"));
+        if (element->hasKey(kScaleKey)) node->setScale(number(element, kScaleKey));
+        if (element->hasKey(kScaleXKey)) node->setScaleX(number(element, kScaleXKey));
     }
-    if (element->hasKey("scale_y")) node->setScaleY(number(element, "scale_y"));
+    if (element->hasKey(kScaleYKey)) node->setScaleY(number(element, kScaleYKey));
     setAnchorFrom(node, position);
     if (!tranIn) return;
-    const float fx = number(tranIn, "x");
-    const float fy = number(tranIn, "y");
+    const float fx = number(tranIn, kXKey);
+    const float fy = number(tranIn, kYKey);
     if (reference.width != 0.0f)
         node->setPosition(reference.width * fx, reference.height * fy);
     else
@@ -273,15 +310,15 @@ void KXLayoutManager::startTransitionIn(eng::Node* node, bool isOrientationChang
         if (eng::Node* target = transitionTarget(child))
             startTransitionIn(target, isOrientationChange, node->getContentSize());
 
-    eng::Dictionary* position = section(element, "position");
-    eng::Dictionary* tranIn = section(element, "tran_in");
+    eng::Dictionary* position = section(element, kPositionKey);
+    eng::Dictionary* tranIn = section(element, kTranInKey);
     if (isOrientationChange)
         setAnchorFrom(node, position);
     else
         setInitialPosition(node, element, reference);
 
-    const float fx = number(position, landscape() ? "landscape_x" : "x");
-    const float fy = number(position, landscape() ? "landscape_y" : "y");
+    const float fx = number(position, landscape() ? kLandscapeXKey : kXKey);
+    const float fy = number(position, landscape() ? kLandscapeYKey : kYKey);
     eng::Size base = reference;
     if (base.width == 0.0f) {
         base = layoutVisibleSize();
@@ -293,10 +330,11 @@ void KXLayoutManager::startTransitionIn(eng::Node* node, bool isOrientationChang
         node->setPosition(target);
         return;
     }
-    const float duration = isOrientationChange ? 0.5f : number(tranIn, "duration");
-    eng::ActionInterval* move = getEaseType(tranIn->get<eng::String>("easing"), eng::MoveTo::create(duration, target));
+    const float duration = isOrientationChange ? 0.5f : number(tranIn, kDurationKey);
+    eng::ActionInterval* move =
+        getEaseType(tranIn->get<eng::String>(kEasingKey), eng::MoveTo::create(duration, target));
     node->stopAllActions();
-    node->runAction(eng::Sequence::create(eng::DelayTime::create(number(tranIn, "delay")), move));
+    node->runAction(eng::Sequence::create(eng::DelayTime::create(number(tranIn, kDelayKey)), move));
 }
 
 void KXLayoutManager::startTransitionOut(eng::Node* node, const eng::Size& reference) {
@@ -307,13 +345,13 @@ void KXLayoutManager::startTransitionOut(eng::Node* node, const eng::Size& refer
     for (eng::Node* child : children)
         if (eng::Node* target = transitionTarget(child)) startTransitionOut(target, node->getContentSize());
 
-    eng::Dictionary* tranOut = section(element, "tran_out");
+    eng::Dictionary* tranOut = section(element, kTranOutKey);
     if (!tranOut) {
         node->setVisible(false);
         return;
     }
-    const float fx = number(tranOut, "x");
-    const float fy = number(tranOut, "y");
+    const float fx = number(tranOut, kXKey);
+    const float fy = number(tranOut, kYKey);
     eng::Vec2 end;
     if (reference.width != 0.0f) {
         end = eng::Vec2(fx * reference.width, fy * reference.height);
@@ -323,9 +361,9 @@ void KXLayoutManager::startTransitionOut(eng::Node* node, const eng::Size& refer
         end = eng::Vec2(origin.x + visible.width * fx, origin.y + visible.height * fy);
     }
     eng::ActionInterval* move =
-        getEaseType(tranOut->get<eng::String>("easing"), eng::MoveTo::create(number(tranOut, "duration"), end));
+        getEaseType(tranOut->get<eng::String>(kEasingKey), eng::MoveTo::create(number(tranOut, kDurationKey), end));
     node->stopAllActions();
-    node->runAction(eng::Sequence::create(eng::DelayTime::create(number(tranOut, "delay")), move));
+    node->runAction(eng::Sequence::create(eng::DelayTime::create(number(tranOut, kDelayKey)), move));
 }
 
 void KXLayoutManager::transitionOutAllChildren(eng::Node* layer) {
@@ -357,10 +395,10 @@ std::vector<std::string> KXLayoutManager::pictureFilesOf(eng::Array* elements) {
     for (eng::Ref* item : *elements) {
         auto* element = dynamic_cast<eng::Dictionary*>(item);
         if (!element) continue;
-        const std::string type = element->textForKey("type");
+        const std::string type = element->textForKey(kTypeKey);
         if (type != "sprite" && type != "button") continue;
         files.push_back(pictureOf(element));
-        if (element->hasKey("disabled_image")) files.push_back(element->textForKey("disabled_image") + ".png");
+        if (element->hasKey(kDisabledImageKey)) files.push_back(element->textForKey(kDisabledImageKey) + ".png");
     }
     return files;
 }

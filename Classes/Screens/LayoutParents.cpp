@@ -1,18 +1,44 @@
 #include "Classes/Screens/LayoutParents.h"
 
-#include <set>
+#include <unordered_set>
 
 #include "engine/DataTree.h"
 
-bool LayoutParents::formCycle(eng::Dictionary* entry, eng::Dictionary* element, eng::Dictionary* built) {
-    if (!entry || !element) return false;
-    std::set<const eng::Dictionary*> passed = {element};
-    for (std::string parent = element->textForKey("parent"); !parent.empty();) {
-        if (built && built->hasKey(parent)) return false;
-        eng::Dictionary* next = entry->get<eng::Dictionary>(parent);
-        if (!next) return false;
-        if (!passed.insert(next).second) return true;
-        parent = next->textForKey("parent");
+LayoutParents::LayoutParents(eng::Dictionary* entryElements, eng::Dictionary* builtNodes)
+    : entry(entryElements), built(builtNodes), builtWhenKnown(builtNodes ? builtNodes->count() : 0) {}
+
+LayoutParents::Chain LayoutParents::chainOf(eng::Dictionary* element) {
+    Chain chain;
+    if (!element) return chain;
+    const size_t builtNow = built ? built->count() : 0;
+    if (builtNow != builtWhenKnown) {
+        known.clear();
+        builtWhenKnown = builtNow;
     }
-    return false;
+    std::unordered_set<const eng::Dictionary*> passed;
+    for (eng::Dictionary* at = element;;) {
+        if (auto found = known.find(at); found != known.end()) {
+            chain.end = found->second;
+            break;
+        }
+        if (!passed.insert(at).second) {
+            chain.end = End::Cycle;
+            break;
+        }
+        chain.elements.push_back(at);
+        const std::string parent = at->textForKey("parent");
+        if (parent.empty() || (built && built->hasKey(parent))) {
+            chain.end = End::Buildable;
+            break;
+        }
+        ++links;
+        at = entry ? entry->get<eng::Dictionary>(parent) : nullptr;
+        if (!at) {
+            chain.end = End::MissingParent;
+            break;
+        }
+    }
+    if (chain.end != End::Buildable)
+        for (const eng::Dictionary* on : chain.elements) known[on] = chain.end;
+    return chain;
 }

@@ -254,6 +254,24 @@ eng::Color3B Color3BFromUInt(unsigned value) {
 
 eng::Color3B convertToColorFromHEX(const std::string& text) {
     unsigned value = 0;
+    // The layout's colours are plain hex digits ("FFFFFF"), read at once;
+    // anything else goes through the stream's own reading.
+    if (!text.empty() && text.size() <= 8) {
+        bool plain = true;
+        for (char c : text) {
+            const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                              : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                              : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                          : -1;
+            if (digit < 0) {
+                plain = false;
+                break;
+            }
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        if (plain) return Color3BFromUInt(value);
+        value = 0;
+    }
     std::stringstream stream;
     stream << std::hex << text;
     stream >> value;

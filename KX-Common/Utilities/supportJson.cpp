@@ -1,15 +1,19 @@
 // Documents, the data tree and files on the writable path.
 #include <dirent.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/AtomicFile.h"
+#include "engine/DataTree.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -119,7 +123,53 @@ std::string getJsonStringForData(eng::Ref* tree) {
     return writer.write(value ? *value : Json::Value());
 }
 
+namespace {
+
+// A text the JSON library writes as it is, between quotes: printable ASCII
+// without a quote or a backslash.
+bool writtenAsItIs(const std::string& text) {
+    for (char c : text)
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return false;
+    return true;
+}
+
+// A dictionary of texts by text keys (the analytics parameters) written
+// without the JSON library, to the very text its styled writer gives: the
+// members sorted by key, one a line under a three-space indent. False for
+// anything else.
+bool writeFlatTexts(eng::Ref* tree, std::string& out) {
+    auto* dictionary = dynamic_cast<eng::Dictionary*>(tree);
+    if (!dictionary || dictionary->count() == 0 || dictionary->keyKind() != eng::Dictionary::KeyKind::Text)
+        return false;
+    std::vector<std::pair<const std::string*, const std::string*>> members;
+    members.reserve(dictionary->count());
+    size_t length = 4;
+    for (const auto& element : *dictionary) {
+        auto* text = dynamic_cast<eng::String*>(element.object);
+        if (!text || !writtenAsItIs(element.textKey) || !writtenAsItIs(text->getText())) return false;
+        members.emplace_back(&element.textKey, &text->getText());
+        length += element.textKey.size() + text->getText().size() + 12;
+    }
+    std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    out.clear();
+    out.reserve(length);
+    out += '{';
+    for (size_t i = 0; i < members.size(); ++i) {
+        out += i ? ",\n   \"" : "\n   \"";
+        out += *members[i].first;
+        out += "\" : \"";
+        out += *members[i].second;
+        out += '"';
+    }
+    out += "\n}\n";
+    return true;
+}
+
+}  // namespace
+
 std::string getStyledJsonStringForData(eng::Ref* tree) {
+    std::string flat;
+    if (writeFlatTexts(tree, flat)) return flat;
     std::unique_ptr<Json::Value> value(KX::KXJson::SerializeCCObject(tree));
     Json::StyledWriter writer;
     return writer.write(value ? *value : Json::Value());

@@ -1,6 +1,7 @@
 #include "engine/ActionManager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -49,14 +50,16 @@ void ActionManager::removeAt(size_t index) {
 }
 
 void ActionManager::compact() {
+    const size_t before = _records.size();
     _records.erase(std::remove_if(_records.begin(), _records.end(), [](const Record& r) { return r.removed; }),
                    _records.end());
-    for (auto it = _paused.begin(); it != _paused.end();) {
-        const Node* target = it->first;
-        const bool used =
-            std::any_of(_records.begin(), _records.end(), [target](const Record& r) { return r.target == target; });
-        it = used ? std::next(it) : _paused.erase(it);
-    }
+    if (_records.size() == before) return;
+    // A target is known while it has an action.
+    std::unordered_set<const Node*> used;
+    used.reserve(_records.size());
+    for (const Record& r : _records) used.insert(r.target);
+    for (auto it = _paused.begin(); it != _paused.end();)
+        it = used.count(it->first) ? std::next(it) : _paused.erase(it);
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -125,6 +128,8 @@ void ActionManager::resumeActionsForTarget(Node* target) {
 }
 
 void ActionManager::stopAllActionsForTarget(Node* target) {
+    // Every node stops its actions when it is cleaned up or destroyed; most never had one.
+    if (_paused.find(target) == _paused.end()) return;
     ++_stepping;  // stop hooks may run or stop actions; keep the indexes steady
     for (size_t i = 0; i < _records.size(); ++i) {
         if (_records[i].target == target) removeAt(i);

@@ -68,7 +68,7 @@ bool EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
         listener->_paused = !node->isRunning() || Director::getInstance()->getScheduler()->isTargetPaused(node);
     }
     if (!registerListener(listener)) return false;
-    ++node->_sceneGraphListeners;
+    node->_sceneGraphListeners.push_back(listener);
     return true;
 }
 
@@ -93,7 +93,10 @@ EventListenerCustom* EventDispatcher::addCustomEventListenerWithSceneGraphPriori
 
 void EventDispatcher::unregister(EventListener* listener) {
     listener->_registered = false;
-    if (listener->_node) --listener->_node->_sceneGraphListeners;
+    if (Node* node = listener->_node) {
+        auto& own = node->_sceneGraphListeners;
+        own.erase(std::find(own.begin(), own.end(), listener));
+    }
     listener->_node = nullptr;
     if (_dispatchDepth > 0) {
         _releaseAfterDispatch.push_back(listener);
@@ -134,33 +137,29 @@ void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
-    if (!node || node->_sceneGraphListeners == 0) return;
-    removeWhere([node](EventListener* l) { return l->_node == node; });
+    if (!node || node->_sceneGraphListeners.empty()) return;
+    // Only the lists of the node's own listeners are touched.
+    const std::vector<EventListener*> removed = node->_sceneGraphListeners;
+    for (EventListener* listener : removed) {
+        auto entry = _listeners.find(listener->getListenerID());
+        if (entry == _listeners.end()) continue;
+        auto& list = entry->second;
+        list.erase(std::find(list.begin(), list.end(), listener));
+        if (list.empty()) _listeners.erase(entry);
+    }
+    // Unregistered only after the tables are consistent: a release may re-enter.
+    for (EventListener* listener : removed) unregister(listener);
 }
 
 void EventDispatcher::removeAllEventListeners() {
     removeWhere([](EventListener*) { return true; });
 }
 
-namespace {
-void collectSubtree(Node* node, std::vector<Node*>& out) {
-    out.push_back(node);
-    for (Node* child : node->getChildren()) collectSubtree(child, out);
-}
-}  // namespace
-
 void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused) {
     if (!node) return;
-    std::vector<Node*> nodes;
-    if (recursive)
-        collectSubtree(node, nodes);
-    else
-        nodes.push_back(node);
-    for (auto& entry : _listeners) {
-        for (EventListener* l : entry.second) {
-            if (l->_node && std::find(nodes.begin(), nodes.end(), l->_node) != nodes.end()) l->_paused = paused;
-        }
-    }
+    for (EventListener* l : node->_sceneGraphListeners) l->_paused = paused;
+    if (!recursive) return;
+    for (Node* child : node->getChildren()) setPausedForTarget(child, true, paused);
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
@@ -172,36 +171,52 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) 
 }
 
 namespace {
-// Draw order of the running scene: children with z < 0, the node, then the rest.
-void numberInDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
-    const auto& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order);
-    order.emplace(node, order.size());
-    for (; i < children.size(); ++i) numberInDrawOrder(children[i], order);
-}
-
 // The dispatch groups: negative fixed priorities, scene-graph listeners, positive fixed priorities.
 struct Placed {
     EventListener* listener;
     int group;
-    // Ascending within the group: the fixed priority, or the draw place negated (topmost first).
-    long long rank;
+    // Ascending within a fixed group: the fixed priority.
+    int rank;
     uint64_t order;
+    uint32_t placeBegin;
+    uint32_t placeSize;
 };
 }  // namespace
 
-const std::unordered_map<const Node*, size_t>& EventDispatcher::sceneOrder() {
+const EventDispatcher::Place& EventDispatcher::placeOf(const Node* node) {
     const Scene* running = Director::getInstance()->getRunningScene();
     const uint64_t version = Node::sceneGraphVersion();
     if (running != _sceneOrderScene || version != _sceneOrderVersion || _sceneOrderBuilds == 0) {
-        _sceneOrder.clear();
-        if (running) numberInDrawOrder(const_cast<Scene*>(running), _sceneOrder);
+        _places.clear();
+        _placeSteps.clear();
         _sceneOrderScene = running;
         _sceneOrderVersion = version;
         ++_sceneOrderBuilds;
     }
-    return _sceneOrder;
+    auto [entry, added] = _places.try_emplace(node);
+    Place& place = entry->second;
+    if (!added) return place;
+    // Walked from the node up, then turned round: the scene's child first.
+    const size_t begin = _placeSteps.size();
+    _placeSteps.push_back({0, 0});
+    const Node* root = node;
+    for (; root->_parent; root = root->_parent) _placeSteps.push_back({root->_localZOrder, root->_arrival});
+    std::reverse(_placeSteps.begin() + static_cast<std::ptrdiff_t>(begin), _placeSteps.end());
+    place.begin = static_cast<uint32_t>(begin);
+    place.size = static_cast<uint32_t>(_placeSteps.size() - begin);
+    place.inRunningScene = running && root == running;
+    return place;
+}
+
+bool EventDispatcher::drawnBefore(const Place& a, const Place& b) const {
+    const size_t steps = std::min(a.size, b.size);
+    for (size_t i = 0; i < steps; ++i) {
+        const PlaceStep& x = _placeSteps[a.begin + i];
+        const PlaceStep& y = _placeSteps[b.begin + i];
+        if (x.z != y.z) return x.z < y.z;
+        if (x.arrival != y.arrival) return x.arrival < y.arrival;
+    }
+    return false;  // the same node
 }
 
 std::vector<EventListener*> EventDispatcher::listenersInDispatchOrder(const std::string& listenerID) {
@@ -211,22 +226,28 @@ std::vector<EventListener*> EventDispatcher::listenersInDispatchOrder(const std:
 
     std::vector<Placed> placed;
     placed.reserve(entry->second.size());
-    const std::unordered_map<const Node*, size_t>* drawOrder = nullptr;
     for (EventListener* l : entry->second) {
         if (!l->_registered || !l->_enabled || l->_paused) continue;
         if (!l->_node) {
-            placed.push_back({l, l->_fixedPriority < 0 ? 0 : 2, l->_fixedPriority, l->_order});
+            placed.push_back({l, l->_fixedPriority < 0 ? 0 : 2, l->_fixedPriority, l->_order, 0, 0});
             continue;
         }
-        if (!drawOrder) drawOrder = &sceneOrder();
         // Only nodes of the running scene hear anything.
-        auto place = drawOrder->find(l->_node);
-        if (place == drawOrder->end()) continue;
-        placed.push_back({l, 1, -static_cast<long long>(place->second), l->_order});
+        const Place& place = placeOf(l->_node);
+        if (!place.inRunningScene) continue;
+        placed.push_back({l, 1, 0, l->_order, place.begin, place.size});
     }
-    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    std::sort(placed.begin(), placed.end(), [this](const Placed& a, const Placed& b) {
         if (a.group != b.group) return a.group < b.group;
-        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.group == 1) {
+            // Topmost first: the later in draw order goes first.
+            const Place pa{a.placeBegin, a.placeSize, true};
+            const Place pb{b.placeBegin, b.placeSize, true};
+            if (drawnBefore(pb, pa)) return true;
+            if (drawnBefore(pa, pb)) return false;
+        } else if (a.rank != b.rank) {
+            return a.rank < b.rank;
+        }
         return a.order < b.order;
     });
     result.reserve(placed.size());

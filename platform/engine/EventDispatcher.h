@@ -82,8 +82,9 @@ public:
     size_t totalListenerCount() const;
     // Whether the dispatcher holds this very listener.
     bool hasListener(const EventListener* listener) const;
-    // How often the draw order of the running scene has been worked out: it
-    // is kept from one dispatch to the next until the scene graph changes.
+    // How often the draw places of the listeners' nodes have been worked out
+    // afresh: they are kept from one dispatch to the next until the scene
+    // graph changes, and only the nodes that have listeners are placed.
     size_t sceneOrderBuildCount() const { return _sceneOrderBuilds; }
 
 private:
@@ -94,8 +95,21 @@ private:
     void dispatchKeyboardEvent(EventKeyboard* event);
     static bool isActive(const EventListener* listener);
     void setPausedForTarget(Node* node, bool recursive, bool paused);
-    // Each node of the running scene by its place in draw order.
-    const std::unordered_map<const Node*, size_t>& sceneOrder();
+
+    // A node's place in the draw order of the running scene: the (z, arrival)
+    // of each ancestor below the scene, down to the node, then the node's own
+    // slot among its children. Places compare as their steps in order.
+    struct PlaceStep {
+        int z;
+        uint64_t arrival;  // 0 for the node's own slot, between z < 0 and z >= 0
+    };
+    struct Place {
+        uint32_t begin = 0;
+        uint32_t size = 0;
+        bool inRunningScene = false;
+    };
+    const Place& placeOf(const Node* node);
+    bool drawnBefore(const Place& a, const Place& b) const;
 
     bool registerListener(EventListener* listener);
     void unregister(EventListener* listener);
@@ -106,7 +120,9 @@ private:
     std::vector<EventListener*> _releaseAfterDispatch;
     int _dispatchDepth = 0;
     uint64_t _nextOrder = 0;
-    std::unordered_map<const Node*, size_t> _sceneOrder;
+    // The places worked out since the scene graph last changed.
+    std::unordered_map<const Node*, Place> _places;
+    std::vector<PlaceStep> _placeSteps;
     const Node* _sceneOrderScene = nullptr;
     uint64_t _sceneOrderVersion = 0;
     size_t _sceneOrderBuilds = 0;

@@ -6,6 +6,7 @@
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouch.h"
 #include "engine/EventTouch.h"
+#include "engine/Node.h"
 #include "engine/Touch.h"
 
 namespace eng {
@@ -50,11 +51,11 @@ bool EventDispatcher::isTouchClaimed(int touchId) const {
 void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
     DispatchScope scope(this);
     const std::vector<EventListener*> order = listenersInDispatchOrder(EventListenerKeyboard::kListenerID);
-    auto hasOwnListener = [this](const Node* node) {
-        auto entry = _listeners.find(EventListenerKeyboard::kListenerID);
-        if (entry == _listeners.end()) return false;
-        return std::any_of(entry->second.begin(), entry->second.end(), [node](const EventListener* l) {
-            return l->_registered && l->_node == node && l->getKind() == EventListener::Kind::Keyboard &&
+    auto hasOwnListener = [](const Node* node) {
+        if (!node) return false;
+        const auto& own = node->_sceneGraphListeners;
+        return std::any_of(own.begin(), own.end(), [](const EventListener* l) {
+            return l->_registered && l->getKind() == EventListener::Kind::Keyboard &&
                    !static_cast<const EventListenerKeyboard*>(l)->isStandIn();
         });
     };

@@ -15,6 +15,7 @@
 namespace eng {
 
 uint64_t Node::s_sceneGraphVersion = 0;
+uint64_t Node::s_arrivals = 0;
 
 Node* Node::create() { return eng::create<Node>(); }
 
@@ -78,6 +79,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int localZOrder) {
     ++s_sceneGraphVersion;
     child->_localZOrder = localZOrder;
+    child->_arrival = ++s_arrivals;
     auto position = std::upper_bound(_children.begin(), _children.end(), localZOrder,
                                      [](int z, const Node* n) { return z < n->_localZOrder; });
     _children.insert(position, child);

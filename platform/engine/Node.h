@@ -21,6 +21,7 @@ namespace eng {
 
 class Action;
 class EventDispatcher;
+class EventListener;
 class Scene;
 class Scheduler;
 
@@ -192,8 +193,9 @@ protected:
     Node() = default;
 
 private:
-    // The dispatcher keeps the count so that a node without listeners leaves
-    // without a walk of every listener.
+    // The dispatcher keeps each node's scene-graph listeners on the node, so
+    // that pausing, resuming or destroying a node reaches only its own, and
+    // reads a node's place in draw order from its ancestors alone.
     friend class EventDispatcher;
 
     void insertChild(Node* child, int localZOrder);
@@ -202,6 +204,10 @@ private:
     std::vector<Node*> _children;
     Node* _parent = nullptr;
     static uint64_t s_sceneGraphVersion;
+    // Stamped when the node takes its place among its siblings: equal z
+    // draws in the order of these stamps, as the children are kept.
+    uint64_t _arrival = 0;
+    static uint64_t s_arrivals;
     int _tag = kInvalidTag;
     std::string _name;
     int _localZOrder = 0;
@@ -223,7 +229,7 @@ private:
     Ref* _userObject = nullptr;
     void* _userData = nullptr;
     bool _running = false;
-    unsigned _sceneGraphListeners = 0;
+    std::vector<EventListener*> _sceneGraphListeners;
 };
 
 }  // namespace eng

@@ -117,6 +117,13 @@ void Scheduler::unscheduleUpdate(const void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
+    auto known = _targets.find(target);
+    if (known == _targets.end()) return;
+    // Every node leaves its timers when it is cleaned up or destroyed; most never had one.
+    if (known->second.entries == 0) {
+        _targets.erase(known);
+        return;
+    }
     std::vector<Timer*> mine;
     for (const auto& timer : _timers) {
         if (timer->target == target) mine.push_back(timer.get());

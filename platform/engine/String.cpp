@@ -74,7 +74,43 @@ unsigned String::clampedUintOf(const std::string& text) {
     return static_cast<unsigned>(value);
 }
 
+namespace {
+// A plain decimal ("0.55", "-12", "1034") of at most 15 digits is exact as an
+// integer, and so is a power of ten up to 1e22: their quotient is the
+// correctly rounded value, the very one strtod gives. Anything else is left
+// to strtod.
+bool plainDecimal(const std::string& text, double& value) {
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    uint64_t digits = 0;
+    int count = 0, fraction = 0;
+    bool point = false, any = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        any = true;
+        if (digits != 0 || c != '0') ++count;
+        if (count > 15) return false;
+        digits = digits * 10 + static_cast<uint64_t>(c - '0');
+        if (point) ++fraction;
+    }
+    if (!any || fraction > 22) return false;
+    value = static_cast<double>(digits) / kPowers[fraction];
+    if (negative) value = -value;
+    return true;
+}
+}  // namespace
+
 double String::doubleOf(const std::string& text) {
+    double plain = 0.0;
+    if (plainDecimal(text, plain)) return plain;
     const char* begin = text.c_str();
     char* end = nullptr;
     double value = std::strtod(begin, &end);

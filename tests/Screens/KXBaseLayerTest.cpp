@@ -222,4 +222,66 @@ TEST_F(KXBaseLayerTest, ParentsThatFormACycleAreRefusedWithALogLineAndTheRestIsB
     kxtest::removeTree(folder);
 }
 
+// Elements nested a thousand deep, each listed before its parent (the order
+// that makes every element wait for the whole chain above it): a chain that
+// reaches the safe area is built whole, one that reaches a missing parent or
+// a ring of parents builds nothing, and each element under the ring is
+// refused with its line.
+TEST_F(KXBaseLayerTest, ElementsNestedAThousandDeepBuildOrAreRefusedAsTheirChainEnds) {
+    constexpr int kDepth = 1000;
+    Json::Value screens(Json::arrayValue);
+    struct Chain {
+        const char* screen;
+        const char* top;  // the parent of the topmost element
+    };
+    const Chain chains[] = {{"deep", ""}, {"deep_missing", "nowhere"}, {"deep_ring", "ring_a"}};
+    for (const Chain& chain : chains) {
+        Json::Value screen;
+        screen["screen"] = chain.screen;
+        for (int i = kDepth - 1; i >= 0; --i)
+            screen["assets"].append(
+                colourElement("n" + std::to_string(i), i ? "n" + std::to_string(i - 1) : chain.top));
+        if (std::string(chain.top) == "ring_a") {
+            screen["assets"].append(colourElement("ring_a", "ring_b"));
+            screen["assets"].append(colourElement("ring_b", "ring_a"));
+        }
+        screens.append(screen);
+    }
+    Json::Value written;
+    written["screens"] = screens;
+    const std::string folder = kxtest::makeTempDir();
+    kxtest::writeFile(folder + KXScreensManager::kLayoutFile, Json::writeString(Json::StreamWriterBuilder(), written));
+    std::vector<std::string> paths = AppLifecycle::resourceSearchPaths();
+    paths.insert(paths.begin(), folder);
+    eng::FileUtils::getInstance()->setSearchPaths(paths);
+    KXScreensManager::resetForTests();
+
+    kxtest::LayoutScreen* deep = openLayout("deep");
+    ASSERT_NE(deep, nullptr);
+    EXPECT_EQ(deep->getElement("n0")->getParent(), deep->getSafeAreaLayer());
+    for (int i = 1; i < kDepth; ++i) {
+        eng::Node* node = deep->getElement("n" + std::to_string(i));
+        ASSERT_NE(node, nullptr) << i;
+        ASSERT_EQ(node->getParent(), deep->getElement("n" + std::to_string(i - 1))) << i;
+    }
+    EXPECT_EQ(deep->getElements()->count(), static_cast<size_t>(kDepth));
+
+    kxtest::LayoutScreen* missing = openLayout("deep_missing");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->getElements()->count(), 0u);
+    EXPECT_FALSE(logs->contains("among its own parents"));
+
+    kxtest::LayoutScreen* ring = openLayout("deep_ring");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->getElements()->count(), 0u);
+    EXPECT_EQ(logs->count("\" of \"deep_ring\" is among its own parents"), kDepth + 2);
+    for (const std::string name : {"n0", "n999", "ring_a", "ring_b"})
+        EXPECT_TRUE(logs->hasLine("ERROR: KXBaseLayer::addChildFromDict: the element \"" + name +
+                                  "\" of \"deep_ring\" is among its own parents; it is not built."))
+            << name;
+
+    KXScreensManager::resetForTests();
+    kxtest::removeTree(folder);
+}
+
 }  // namespace

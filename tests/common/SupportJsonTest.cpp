@@ -2,7 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <json/json.h>
+
 #include <cerrno>
+#include <initializer_list>
+#include <memory>
+#include <random>
+#include <string>
 
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
@@ -111,6 +117,47 @@ TEST_F(SupportJsonTest, WritingSortsKeysAndEmptyDictionariesBecomeNull) {
     Array* empty = Array::create();
     EXPECT_EQ(getJsonStringForData(empty), "[]\n");
     EXPECT_NE(getStyledJsonStringForData(d).find("\n   \"b\" : \"2\""), std::string::npos);
+}
+
+// Flat dictionaries of texts (the analytics parameters) are written without
+// the JSON library; the text must be its styled writer's, byte for byte, and
+// anything that needs escaping or nesting is left to it.
+TEST_F(SupportJsonTest, FlatTextsAreWrittenExactlyAsTheStyledWriterWritesThem) {
+    auto styled = [](Ref* tree) {
+        std::unique_ptr<Json::Value> value(KX::KXJson::SerializeCCObject(tree));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        Json::StyledWriter writer;
+#pragma GCC diagnostic pop
+        return writer.write(value ? *value : Json::Value());
+    };
+    std::mt19937 random(11u);
+    const std::string alphabet = std::string("abcXYZ_019 .:/-{}[],") + '"' + '\\' + '\t' + '\n' + "\x7f\xc3\xa9";
+    std::uniform_int_distribution<size_t> letter(0, alphabet.size() - 1), length(0, 12), members(1, 9);
+    std::uniform_int_distribution<int> plainOnly(0, 2);
+    for (int round = 0; round < 2000; ++round) {
+        Dictionary* d = Dictionary::create();
+        const bool plain = plainOnly(random) != 0;
+        auto text = [&] {
+            std::string t;
+            for (size_t n = length(random); n > 0; --n) {
+                const char c = alphabet[letter(random)];
+                if (!plain || (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')) t += c;
+            }
+            return t;
+        };
+        for (size_t n = members(random); n > 0; --n) d->setObject(String::create(text()), text());
+        ASSERT_EQ(getStyledJsonStringForData(d), styled(d)) << getJsonStringForData(d);
+    }
+    Dictionary* nested = Dictionary::create();
+    nested->setObject(String::create("1"), "z");
+    nested->setObject(Dictionary::create(), "inner");
+    Dictionary* numbered = Dictionary::create();
+    numbered->setObject(String::create("x"), 10);
+    numbered->setObject(String::create("y"), 9);
+    for (Ref* tree :
+         std::initializer_list<Ref*>{nested, numbered, Dictionary::create(), Array::create(), String::create("a")})
+        EXPECT_EQ(getStyledJsonStringForData(tree), styled(tree));
 }
 
 TEST_F(SupportJsonTest, ATreeSurvivesAWriteAndReadBack) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sstream>
 
 #include "KX-Common/Utilities/support.h"
 #include "engine/Application.h"
@@ -112,6 +113,17 @@ TEST_F(SupportTest, ColoursFromHex) {
     Color3B d = Color3BFromUInt(0x102030);
     EXPECT_EQ(d.r, 0x10);
     EXPECT_EQ(d.b, 0x30);
+    // Plain hex digits are read directly; every text reads as the stream reads it.
+    for (const char* text : {"FFFFFF", "ffffff", "000000", "B50000", "abc", "7", "FF8000AA", "123456789", "",
+                             "0x00FF00", " 00FF00", "00FF00 ", "-1", "+10", "GG", "12G4", "FFFFFFFFF"}) {
+        unsigned value = 0;
+        std::stringstream stream;
+        stream << std::hex << text;
+        stream >> value;
+        const Color3B expected = Color3BFromUInt(stream.fail() ? 0u : value);
+        const Color3B read = convertToColorFromHEX(text);
+        EXPECT_TRUE(read.r == expected.r && read.g == expected.g && read.b == expected.b) << '"' << text << '"';
+    }
 }
 
 TEST_F(SupportTest, DatesComeFromTheEngineClockInTheLocalZone) {

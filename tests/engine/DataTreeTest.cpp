@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
 #include "engine/DataTree.h"
 #include "engine/Random.h"
 #include "support/EngineTest.h"
@@ -35,6 +40,56 @@ TEST_F(DataTreeTest, StringReadingsFollowTheLeadingDigitsRule) {
         EXPECT_EQ(s->uintValue(), c.u) << c.text;
         EXPECT_DOUBLE_EQ(s->doubleValue(), c.d) << c.text;
         EXPECT_EQ(s->boolValue(), c.b) << c.text;
+    }
+}
+
+// Decimals are read without strtod where that is exact; the value must be
+// strtod's to the last bit, signs of zero included, whatever the text.
+TEST_F(DataTreeTest, DecimalReadingsAreStrtodsToTheBit) {
+    auto same = [](const std::string& text) {
+        const double read = String::doubleOf(text);
+        char* end = nullptr;
+        double expected = std::strtod(text.c_str(), &end);
+        if (end == text.c_str()) expected = 0.0;
+        return std::memcmp(&read, &expected, sizeof read) == 0;
+    };
+    for (const char* text : {"0.5",
+                             "-0.9",
+                             "0.55",
+                             "1034",
+                             "-0",
+                             "0",
+                             "007",
+                             ".5",
+                             "-.5",
+                             "1.",
+                             ".",
+                             "-",
+                             "",
+                             "0.1",
+                             "0.3",
+                             "2.675",
+                             "123456789012345",
+                             "1234567890123456",
+                             "0.000000000000000000001",
+                             "0.0000000000000000000001",
+                             "1e3",
+                             " 1.5",
+                             "1.5 ",
+                             "1.2.3",
+                             "+1",
+                             "0x10",
+                             "9007199254740993"})
+        EXPECT_TRUE(same(text)) << '"' << text << '"';
+    std::mt19937 random(7u);
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 18), sign(0, 3);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = sign(random) == 0 ? "-" : "";
+        const int whole = length(random), fraction = length(random) - 1;
+        for (int d = 0; d < whole; ++d) text += static_cast<char>('0' + digit(random));
+        if (fraction > 0) text += '.';
+        for (int d = 0; d < fraction; ++d) text += static_cast<char>('0' + digit(random));
+        ASSERT_TRUE(same(text)) << '"' << text << '"';
     }
 }
 

@@ -78,6 +78,64 @@ TEST_F(TouchDispatchTest, StackedSwallowingLayersLetTheUpperButtonAndLayerHearBu
     }
 }
 
+// As the match scene's pager comes and goes: whichever swallowing layer is
+// drawn on top after each change of the graph takes the tap, its own button
+// (drawn above it) first.
+TEST_F(TouchDispatchTest, TheTopmostLayerAfterEachGraphChangeTakesTheTap) {
+    Scene* scene = runScene();
+    Layer* match = Layer::create();
+    Layer* hud = Layer::create();
+    Layer* pager = Layer::create();
+    Node* go = Node::create();
+    scene->addChild(match, 0);
+    match->addChild(hud, 10);
+    pager->addChild(go, 1);
+    dispatcher()->addEventListenerWithSceneGraphPriority(recorder("match", true, true), match);
+    dispatcher()->addEventListenerWithSceneGraphPriority(recorder("hud", true, true), hud);
+    dispatcher()->addEventListenerWithSceneGraphPriority(recorder("pager", true, true), pager);
+    dispatcher()->addEventListenerWithSceneGraphPriority(recorder("go", true, false), go);
+    pager->retain();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const Step steps[] = {
+        {"no pager", [] {}, {"hud began", "hud ended"}},
+        {"pager over the HUD",
+         [&] { match->addChild(pager, 500); },
+         {"go began", "pager began", "go ended", "pager ended"}},
+        {"HUD raised over the pager", [&] { hud->setLocalZOrder(600); }, {"hud began", "hud ended"}},
+        {"HUD back under", [&] { hud->setLocalZOrder(10); }, {"go began", "pager began", "go ended", "pager ended"}},
+        {"pager removed", [&] { pager->removeFromParentAndCleanup(true); }, {"hud began", "hud ended"}},
+        {"HUD under its parent", [&] { hud->setLocalZOrder(-1); }, {"match began", "match ended"}},
+        {"pager again, at the HUD's z: added later, drawn above",
+         [&] {
+             hud->setLocalZOrder(500);
+             match->addChild(pager, 500);
+         },
+         {"go began", "pager began", "go ended", "pager ended"}},
+        {"HUD re-added at the same z",
+         [&] {
+             hud->retain();
+             match->removeChild(hud, false);
+             match->addChild(hud, 500);
+             hud->release();
+         },
+         {"hud began", "hud ended"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        heard.clear();
+        EXPECT_TRUE(kxtest::tapAt(Vec2(10, 10)));
+        EXPECT_EQ(heard, step.expected);
+    }
+    pager->removeFromParentAndCleanup(true);
+    pager->release();
+}
+
 TEST_F(TouchDispatchTest, BeganVisitsNegativesThenTopmostNodesThenPositivesAndOnlyClaimersHearTheRest) {
     Scene* scene = runScene();
     Node* below = Node::create();

@@ -63,6 +63,7 @@ void KXAlertScreen::populateScreen() {
     KXScreensManager* screens = KXScreensManager::sharedManager();
     screens->setAssetsInfoDict(eng::String::create(kLayoutName));
     layoutEntry = screens->getAssetsProp();
+    layoutParents = LayoutParents(layoutEntry, alertElements);
     if (layoutEntry) {
         std::vector<eng::Dictionary*> visit;
         for (const auto& entry : *layoutEntry)
@@ -87,17 +88,20 @@ void KXAlertScreen::addChildFromDict(eng::Dictionary* element) {
         addElement(element, parent);
         return;
     }
-    eng::Dictionary* parentElement = layoutEntry ? layoutEntry->get<eng::Dictionary>(parentName) : nullptr;
-    if (!parentElement) return;
-    if (LayoutParents::formCycle(layoutEntry, element, alertElements)) {
+    // Its parents are built first, the topmost first.
+    const LayoutParents::Chain chain = layoutParents.chainOf(element);
+    if (chain.end == LayoutParents::End::Cycle) {
         eng::log(
             "ERROR: KXAlertScreen::addChildFromDict: the element \"%s\" is among its own parents; it is not "
             "built.",
             element->textForKey("name").c_str());
         return;
     }
-    addChildFromDict(parentElement);
-    addElement(element, alertElements->get<eng::Node>(parentName));
+    if (chain.end == LayoutParents::End::MissingParent) return;
+    for (auto link = chain.elements.rbegin(); link != chain.elements.rend(); ++link) {
+        const std::string under = (*link)->textForKey("parent");
+        addElement(*link, under.empty() ? safeAreaLayer : alertElements->get<eng::Node>(under));
+    }
 }
 
 void KXAlertScreen::addElement(eng::Dictionary* element, eng::Node* parent) {

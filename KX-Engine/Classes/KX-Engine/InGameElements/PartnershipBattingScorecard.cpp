@@ -1,5 +1,8 @@
 #include "KX-Engine/Classes/KX-Engine/InGameElements/PartnershipBattingScorecard.h"
 
+#include <iterator>
+#include <string>
+
 #include "Classes/TeamManager/CPlayerData.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
@@ -43,22 +46,20 @@ bool PartnershipBattingScorecard::init() {
 void PartnershipBattingScorecard::addElement(eng::Dictionary* element, eng::Node* parent) {
     KXBaseLayer::addElement(element, parent);
     if (!element) return;
-    const std::string type = element->textForKey("type");
-    auto label = [this](const char* name) { return dynamic_cast<eng::Label*>(getElement(name)); };
-    if (type == "label") {
-        orselScore = label(kOrselScoreName);
-        orselBalls = label(kOrselBallsName);
-        orselFours = label(kOrselFoursName);
-        orselSixes = label(kOrselSixesName);
-        tavinScore = label(kTavinScoreName);
-        tavinBalls = label(kTavinBallsName);
-        tavinFours = label(kTavinFoursName);
-        tavinSixes = label(kTavinSixesName);
-        teamScore = label(kTeamScoreName);
-        overs = label(kOversName);
-    } else if (type == "sprite") {
-        orselOnStrike = dynamic_cast<eng::Sprite*>(getElement(kOrselOnStrikeName));
-        tavinOnStrike = dynamic_cast<eng::Sprite*>(getElement(kTavinOnStrikeName));
+    // The names as texts once: each look-up would otherwise allocate its long name again.
+    static const std::string kNames[] = {kOrselScoreName, kOrselBallsName, kOrselFoursName,    kOrselSixesName,
+                                         kTavinScoreName, kTavinBallsName, kTavinFoursName,    kTavinSixesName,
+                                         kTeamScoreName,  kOversName,      kOrselOnStrikeName, kTavinOnStrikeName};
+    auto* type = element->get<eng::String>("type");
+    if (!type) return;
+    auto label = [this](const std::string& name) { return dynamic_cast<eng::Label*>(getElement(name)); };
+    if (type->getText() == "label") {
+        eng::Label** fields[] = {&orselScore, &orselBalls, &orselFours, &orselSixes, &tavinScore,
+                                 &tavinBalls, &tavinFours, &tavinSixes, &teamScore,  &overs};
+        for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = label(kNames[i]);
+    } else if (type->getText() == "sprite") {
+        orselOnStrike = dynamic_cast<eng::Sprite*>(getElement(kNames[10]));
+        tavinOnStrike = dynamic_cast<eng::Sprite*>(getElement(kNames[11]));
     }
 }
 
