@@ -1,6 +1,8 @@
 #include "engine/Label.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -44,6 +46,24 @@ std::vector<std::string> splitOn(const std::string& text, char separator) {
 
 // Room for float noise when a line fills the width exactly.
 constexpr float kFitTolerance = 1e-3f;
+
+// Every label of a screen names the same font: a missing one is said once,
+// until the search paths change (it may be found, or missed anew, then).
+void reportMissingFont(const std::string& fontFile) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    static unsigned long long generation = 0;
+    const unsigned long long current = FileUtils::getInstance()->lookupGeneration();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (current != generation) {
+            reported.clear();
+            generation = current;
+        }
+        if (!reported.insert(fontFile).second) return;
+    }
+    log("Label: font file %s not found", fontFile.c_str());
+}
 }  // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -62,7 +82,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     _hAlignment = hAlignment;
     _vAlignment = vAlignment;
     _fontFullPath = FileUtils::getInstance()->fullPathForFilename(fontFile);
-    if (_fontFullPath.empty()) log("Label: font file %s not found", fontFile.c_str());
+    if (_fontFullPath.empty()) reportMissingFont(fontFile);
     layout();
     return true;
 }

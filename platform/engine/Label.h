@@ -18,7 +18,8 @@ namespace eng {
 
 class Label : public Node {
 public:
-    // A missing font file is logged and the label is still made.
+    // A missing font file is logged, once per file until the search paths
+    // change, and the label is still made.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::LEFT,
                                 TextVAlignment vAlignment = TextVAlignment::TOP);

@@ -128,4 +128,23 @@ TEST_F(LabelTest, FontFileIsFoundThroughTheSearchPathsOrLoggedAsMissing) {
     EXPECT_TRUE(logs->lines().empty());
 }
 
+TEST_F(LabelTest, AMissingFontIsSaidOncePerFileUntilTheSearchPathsChange) {
+    const std::string bold = "Label: font file Helvetica-Bold.otf not found";
+    const std::string other = "Label: font file Other.ttf not found";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Label::createWithTTF("A", "Helvetica-Bold.otf", 10)->isFontFileMissing());
+        EXPECT_TRUE(Label::createWithTTF("B", "Other.ttf", 10)->isFontFileMissing());
+    }
+    EXPECT_EQ(logs->count(bold), 1);
+    EXPECT_EQ(logs->count(other), 1);
+
+    // New search paths may hold it: the next miss is said again, once.
+    useSearchPaths({"json/", ""});
+    logs->clear();
+    Label::createWithTTF("C", "Helvetica-Bold.otf", 10);
+    Label::createWithTTF("D", "Helvetica-Bold.otf", 10);
+    EXPECT_EQ(logs->count(bold), 1);
+    EXPECT_EQ(logs->count(other), 0);
+}
+
 }  // namespace
