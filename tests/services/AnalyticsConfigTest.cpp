@@ -38,7 +38,8 @@ TEST_F(AnalyticsConfigTest, EveryNameTheGameSendsIsConfiguredForTheChannel) {
     for (const char* name : {"Orientation", "Interval", "Viewed", "Settings", "Item", "Login/Register"})
         expectSendable(events, name, "event logger");
 
-    // The level event of every challenge.
+    // The level event of every level a match is started with: each challenge,
+    // the endless partnership and the tutorial.
     eng::Dictionary* levels = parseJSONFileAsDict("levelsData.json", "");
     ASSERT_NE(levels, nullptr);
     auto* list = levels->get<eng::Array>("levels");
@@ -47,6 +48,12 @@ TEST_F(AnalyticsConfigTest, EveryNameTheGameSendsIsConfiguredForTheChannel) {
         auto* level = dynamic_cast<eng::Dictionary*>(entry);
         ASSERT_NE(level, nullptr);
         expectSendable(events, "Level " + level->textForKey("id"), "levelsData.json");
+    }
+    for (const char* document : {"endlessRunnerLevelData.json", "tutorialLevelData.json"}) {
+        eng::Dictionary* level = parseJSONFileAsDict(document, "");
+        ASSERT_NE(level, nullptr) << document;
+        ASSERT_FALSE(level->textForKey("id").empty()) << document;
+        expectSendable(events, "Level " + level->textForKey("id"), document);
     }
 
     // Names the game's code sends or asks the gate about, and every
