@@ -120,6 +120,9 @@ TEST_F(AttributeUpsellLayerTest, TheOfferShowsThePricePointsBadgeMessageAndTheNe
         EXPECT_NE(text(upsell, Upsell::kUnlockMessage).find(std::to_string(c.needed)), std::string::npos)
             << text(upsell, Upsell::kUnlockMessage);
         EXPECT_NE(text(upsell, Upsell::kUnlockMessage).find("SCOOP"), std::string::npos);
+        // The points still needed count every attribute, not style alone.
+        EXPECT_EQ(text(upsell, Upsell::kUnlockMessage),
+                  "Unlock the SCOOP shot! You need " + std::to_string(c.needed) + " more attribute points for Tavin.");
         EXPECT_TRUE(visible(upsell, Upsell::kUpgradeButton));
         EXPECT_TRUE(visible(upsell, Upsell::kSkipButton));
         EXPECT_FALSE(visible(upsell, Upsell::kSkipBundleButton));

@@ -193,6 +193,8 @@ TEST_F(KXMainMenuScreenTest, TheBestPartnershipAndTheUnlockChallengeFillTheirLab
     const std::string locked = labelText(screen, KXMainMenuScreen::kLockedMessageLabelName);
     EXPECT_NE(locked.find("7"), std::string::npos) << locked;
     EXPECT_EQ(locked.find('%'), std::string::npos) << locked;
+    // The mode opens once that challenge is unlocked, not once it is completed.
+    EXPECT_EQ(locked, "REACH CHALLENGE 7 TO UNLOCK THE PARTNERSHIP MODE.");
 }
 
 TEST_F(KXMainMenuScreenTest, ThePartnershipTileFollowsItsUnlockSettingAndTheLockedTileNeverAnswers) {
