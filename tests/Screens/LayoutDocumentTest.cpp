@@ -1,11 +1,13 @@
 // Walks the packaged layout document the way the screens read it: every entry
 // a screen builds from is there, every element is well formed, every button
 // leads to a known screen, and every picture, copy text and sound it names is
-// packaged.
+// packaged, as is every picture the packaged data documents name.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -221,6 +223,43 @@ TEST_F(LayoutDocumentTest, EveryPictureAndCopyTextIsPackaged) {
             }
         }
     }
+}
+
+// Every picture a packaged data document names: each text ending in ".png",
+// found through the search paths under the folder its reader puts before it.
+TEST_F(LayoutDocumentTest, EveryPictureThePackagedDocumentsNameIsPackaged) {
+    // The stadium reads its sky and stands from its own folder.
+    const std::map<std::string, std::string> folderOfKey = {{"sky", "Stadium/"}, {"stadium", "Stadium/"}};
+    std::vector<std::pair<std::string, std::string>> named;  // (key, picture)
+    std::function<void(eng::Ref*, const std::string&)> walk = [&](eng::Ref* node, const std::string& key) {
+        if (auto* text = dynamic_cast<eng::String*>(node)) {
+            const std::string value = text->getText();
+            if (value.size() > 4 && value.compare(value.size() - 4, 4, ".png") == 0) named.emplace_back(key, value);
+        } else if (auto* dictionary = dynamic_cast<eng::Dictionary*>(node)) {
+            for (const eng::DictElement& element : *dictionary) walk(element.object, element.textKey);
+        } else if (auto* array = dynamic_cast<eng::Array*>(node)) {
+            for (eng::Ref* item : *array) walk(item, key);
+        }
+    };
+    size_t documents = 0;
+    const std::filesystem::path folder = std::filesystem::path(kxtest::resourcesDir()) / "json";
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".json") continue;
+        const std::string name = file.path().filename().string();
+        eng::Ref* document = parseJSONFileAsDict(name, "");
+        if (!document) document = parseJSONFileAsArray(name, "");
+        ASSERT_NE(document, nullptr) << name;
+        named.clear();
+        walk(document, "");
+        ++documents;
+        for (const auto& [key, picture] : named) {
+            auto prefix = folderOfKey.find(key);
+            const std::string stem = picture.substr(0, picture.size() - 4);
+            EXPECT_TRUE(packaged((prefix == folderOfKey.end() ? "" : prefix->second) + stem))
+                << name << " names the picture " << picture << " under \"" << key << "\", which is not packaged";
+        }
+    }
+    EXPECT_GT(documents, 20u);
 }
 
 TEST_F(LayoutDocumentTest, PackagedPicturesAreReadablePngs) {

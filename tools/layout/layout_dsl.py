@@ -4,7 +4,7 @@
 SCREENS = []        # (layout name, picture folder, [element], [extra picture])
 PICTURES = []       # (folder, picture name, (w, h)) named by code rather than by elements
 COPY_TEXTS = []     # (id, text) named by code rather than by label elements
-DATA_PICTURES = []  # (name prefix, data document, [key], (w, h)): pictures the packaged data names
+DATA_PICTURES = []  # (name prefix, data document, [key], (w, h), folder): pictures the packaged data names
 
 
 def S(name, folder, *elements, extra=()):
@@ -16,8 +16,8 @@ def pictures(folder, names, size):
         PICTURES.append((folder, name, size))
 
 
-def data_pictures(prefix, document, keys, size):
-    DATA_PICTURES.append((prefix, document, list(keys), size))
+def data_pictures(prefix, document, keys, size, folder="ShellResources/iPhonehd"):
+    DATA_PICTURES.append((prefix, document, list(keys), size, folder))
 
 
 def copy_text(ident, text):

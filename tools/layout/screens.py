@@ -124,6 +124,8 @@ pictures(ENGINE, ["Stadium/" + n for n in ("Batting_STUMPS_05", "Batting_Broken_
          (160, 260))
 data_pictures("", "helpData.json", ["icon"], (300, 300))
 data_pictures("", "itemsData.json", ["asset_name"], (200, 200))
+# The store's bundle pictures.
+data_pictures("", "CurrencyData.json", ["asset"], (100, 100), SHELL + "DollarPurchaseScreen")
 
 # The bowler card's pictures: "BowlerIntro/" and a stem of "bowlcodes.json";
 # the hold stem names its skin, ball (white or red) and render layers.
