@@ -301,6 +301,15 @@ void KXLayoutManager::setInitialPosition(eng::Node* node, eng::Dictionary* eleme
         node->setPosition(getPosition(fx, fy));
 }
 
+void KXLayoutManager::wrapLabel(eng::Label* label, eng::Dictionary* element, const eng::Size& reference) {
+    // As a colour layer's "width": a value from 0 to 1 is a fraction of the
+    // reference, any other value points.
+    float width = number(element, kWidthKey);
+    if (width >= 0.0f && width <= 1.0f) width *= reference.width;
+    label->setDimensions(width, 0.0f);
+    label->setHorizontalAlignment(eng::TextHAlignment::CENTER);
+}
+
 void KXLayoutManager::startTransitionIn(eng::Node* node, bool isOrientationChange, const eng::Size& reference) {
     if (!node || !node->getUserObject()) return;
     eng::Dictionary* element = elementOf(node);
@@ -325,6 +334,8 @@ void KXLayoutManager::startTransitionIn(eng::Node* node, bool isOrientationChang
         eng::Node* parent = node->getParent();
         if (parent && parent->getName() == "safe_area_layer") base = parent->getContentSize();
     }
+    if (auto* label = dynamic_cast<eng::Label*>(node); label && element->hasKey(kWidthKey))
+        wrapLabel(label, element, base);
     const eng::Vec2 target(base.width * fx, base.height * fy);
     if (!tranIn) {
         node->setPosition(target);

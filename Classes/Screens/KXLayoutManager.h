@@ -61,6 +61,9 @@ public:
 
     // ---- Placement and motion; a reference width of 0 means none ----
     void setInitialPosition(eng::Node* node, eng::Dictionary* element, const eng::Size& reference);
+    // Also wraps a label whose element gives a "width" inside it (a fraction
+    // of the reference it is placed in, or points), its lines centred, so a
+    // long text stays inside its panel and the visible area on any frame.
     void startTransitionIn(eng::Node* node, bool isOrientationChange, const eng::Size& reference);
     void startTransitionOut(eng::Node* node, const eng::Size& reference);
     void transitionOutAllChildren(eng::Node* layer);
@@ -72,4 +75,5 @@ public:
 private:
     friend struct eng::Construction;
     KXLayoutManager() = default;
+    static void wrapLabel(eng::Label* label, eng::Dictionary* element, const eng::Size& reference);
 };

@@ -166,6 +166,42 @@ TEST_F(KXLayoutManagerTest, ALabelShowsTheCopyTextOfItsNameInTheFontTheLayoutAsk
     EXPECT_EQ(plain->getUserObject(), nullptr);
 }
 
+TEST_F(KXLayoutManagerTest, ALabelGivenAWidthWrapsInsideItsReferenceWithCentredLines) {
+    // "Enjoying the game? Please take a moment to rate it." is 51 code points:
+    // 1285 points wide on one line at 42 points with the kerning of -1.
+    const std::string copy = KXCommonController::getInstance()->getTextFromCopyData("ratings_prompt_message");
+    ASSERT_EQ(copy.size(), 51u);
+    struct Case {
+        const char* width;  // the element's "width", or none
+        eng::Size reference;
+        float wrapped;  // 0: one line
+    } cases[] = {
+        {"0.5", eng::Size(1000, 400), 500}, {"1", eng::Size(800, 400), 800},
+        {"300", eng::Size(1000, 400), 300}, {"0.5", eng::Size(0, 0), 0.5f * layoutSize().width},
+        {nullptr, eng::Size(1000, 400), 0},
+    };
+    for (const Case& c : cases) {
+        std::string json = R"({"name": "ratings_prompt_message", "type": "label",
+            "position": {"x": 0.5, "y": 0.5, "anchor_x": 0.5, "anchor_y": 0.5}})";
+        if (c.width) json.insert(json.size() - 1, std::string(R"(, "width": )") + c.width);
+        SCOPED_TRACE(json);
+        eng::Label* label = layout()->createLabelTTF(element(json), FONT_SIZE_BODY, FONT_STYLE_0, "");
+        ASSERT_NE(label, nullptr);
+        scene()->addChild(label);
+        layout()->startTransitionIn(label, false, c.reference);
+        if (c.wrapped == 0) {
+            EXPECT_EQ(label->getLines().size(), 1u);
+            EXPECT_GT(label->getContentSize().width, 1000);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(label->getContentSize().width, c.wrapped);
+        EXPECT_GT(label->getLines().size(), 1u);
+        for (const std::string& line : label->getLines()) EXPECT_LE(label->lineWidth(line), c.wrapped);
+        EXPECT_EQ(label->getHorizontalAlignment(), eng::TextHAlignment::CENTER);
+        EXPECT_EQ(label->getString(), copy) << "the text itself is unchanged";
+    }
+}
+
 TEST_F(KXLayoutManagerTest, AMenuButtonIsAPressScaledItemThatCarriesItsTargetAndPlaysItsSound) {
     eng::Dictionary* button = element(R"({"name": "BTN_Close", "type": "button", "sound": "button_close",
         "button_response_screen": "close_screen"})");

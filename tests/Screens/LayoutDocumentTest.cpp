@@ -58,6 +58,7 @@ const std::set<std::string> kEasings = {"Quad.easeOut", "Quad.EaseIn", "Quad.Ela
                                         "Quad.EaseBounceOut"};
 
 bool isNumber(const std::string& text) { return std::regex_match(text, std::regex(R"(-?[0-9]+(\.[0-9]+)?)")); }
+float number(eng::Dictionary* element, const char* key) { return std::stof(element->textForKey(key)); }
 bool isColour(const std::string& text) { return std::regex_match(text, std::regex("[0-9A-Fa-f]{6}")); }
 
 // Width and height from the header of a PNG file; (0, 0) when it is not one.
@@ -169,6 +170,9 @@ TEST_F(LayoutDocumentTest, EveryElementIsWellFormed) {
                 EXPECT_TRUE(kFontSizes.count(element->textForKey("font_size")));
                 EXPECT_TRUE(kFontStyles.count(element->textForKey("font_style")));
                 EXPECT_TRUE(isColour(element->textForKey("font_color")));
+                if (element->hasKey("width")) {
+                    EXPECT_TRUE(isNumber(element->textForKey("width")) && number(element, "width") > 0) << "width";
+                }
             }
             if (type == "layer_color") {
                 EXPECT_TRUE(isColour(element->textForKey("color")));

@@ -12,6 +12,8 @@
 #   text=...      the copy text of a label (defaults to the name in words)
 #   land=(x, y)   landscape position when it differs
 #   anchor=(x, y) anchor point, (0.5, 0.5) by default
+#   width=w       a label wraps inside that fraction of its parent's width
+#                 (the visible width for a top-level label), its lines centred
 #   extra=[...]   further pictures the screen's code switches to
 import json
 import os
@@ -38,8 +40,8 @@ pictures(ENGINE, ["Indicators/PageDot_Selected_Popup", "Indicators/PageDot_Unsel
 pictures(SHELL + "CommonAssets", ["BTN_Back", "BTN_Add"], BACK)
 pictures(SHELL + "CommonAssets", ["BTN_Blank"], BLANK_BTN)
 pictures(SHELL + "CommonAssets", ["BTN_Blank_Small", "BTN_Free", "BTN_Spin_Again"], SMALL_BTN)
-pictures(SHELL + "CommonAssets", ["PANEL_Help"], (1000, 300))
-pictures(SHELL + "CommonAssets", ["TILE_Tier01"], (1000, 420))
+pictures(SHELL + "CommonAssets", ["PANEL_Help"], (880, 300))
+pictures(SHELL + "CommonAssets", ["TILE_Tier01"], (880, 420))
 pictures(SHELL + "CommonAssets", ["PANEL_Login_Pill"], (800, 140))
 pictures(SHELL + "CommonAssets", ["PANEL_PopUp_Large"], POPUP_LARGE)
 pictures(SHELL + "CommonAssets", ["Dollar", "ICON_Dollar"], (90, 90))
@@ -53,12 +55,12 @@ pictures(SHELL + "LevelObjectiveNarrative",
                                           "no_dots", "six_derby", "time_attack", "last_man_standing")], (150, 150))
 pictures(SHELL, ["GameIntro/PANEL_Tutorial_HitR", "GameIntro/PANEL_Tutorial_HitL"], (700, 500))
 pictures(SHELL, ["GameIntro/Welcome_Doodle"], (600, 400))
-pictures(SHELL + "MoreGames", ["PANEL_MoreGames"], (1000, 300))
+pictures(SHELL + "MoreGames", ["PANEL_MoreGames"], (880, 300))
 pictures(SHELL + "MoreGames", ["BTN_Screenshots", "BTN_Trailer"], SMALL_BTN)
 pictures(SHELL + "MoreGames", ["BADGE_Free", "Google_Badge"], (200, 80))
 pictures(SHELL + "LevelSelectionScreen", ["ICON_Stump_Small-%d" % n for n in (1, 2, 3)], (60, 80))
 pictures(SHELL + "PreGameScreen", ["ICON_Stump_Large-%d" % n for n in (1, 2, 3)], (120, 160))
-pictures(SHELL + "PreGameScreen", HEADERS, (1000, 200))
+pictures(SHELL + "PreGameScreen", HEADERS, (880, 200))
 pictures(SHELL + "LockerRoom", ["ICON_Skill_%d" % n for n in range(0, 6)], (110, 110))
 pictures(SHELL + "LockerRoom", ["ICON_Shot_" + s for s in SHOTS], (120, 120))
 pictures(SHELL + "UpsellScreen", ["BADGE_Timing", "BADGE_Power", "BADGE_Speed", "BADGE_Style"], (180, 180))

@@ -44,8 +44,9 @@ S("glent_friends", SHELL + "Social",
   label("glent_friends_title_label", 0.5, 0.9, text="FRIENDS", font="size_title2", tran=True),
   button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True),
   sprite("PANEL_PopUp", 0.5, 0.55, size=POPUP, tran=True),
-  button("BTN_Blank", 0.3, 0.12, size=BLANK_BTN, tran=True),
-  button("BTN_Social_Facebook", 0.7, 0.12, size=(700, 160), tran=True))
+  # One above the other: side by side they are wider than a 20:9 phone.
+  button("BTN_Blank", 0.5, 0.2, size=BLANK_BTN, tran=True),
+  button("BTN_Social_Facebook", 0.5, 0.09, size=(700, 160), tran=True))
 
 S("glent_search", SHELL + "Social",
   label("glent_search_title_label", 0.5, 0.9, text="FIND FRIENDS", font="size_title2", tran=True),

@@ -32,7 +32,7 @@ HEADERS = ["PANEL_PreGame_Header_" + t for t in (
 S("level_preGame", SHELL + "PreGameScreen",
   dim(),
   sprite("PANEL_PopUp", 0.5, 0.5, size=POPUP, tran=True),
-  sprite("PANEL_PreGame_Header_Boundaries", 0.5, 0.92, parent="PANEL_PopUp", size=(1000, 200), extra=HEADERS),
+  sprite("PANEL_PreGame_Header_Boundaries", 0.5, 0.92, parent="PANEL_PopUp", size=(880, 200), extra=HEADERS),
   label("level_number_label", 0.12, 0.92, parent="PANEL_PopUp", text="1", font="size_title1"),
   label("level_name_label", 0.5, 0.8, parent="PANEL_PopUp", text="LEVEL", font="size_title2"),
   label("level_description_label", 0.5, 0.55, parent="PANEL_PopUp", text="DESCRIPTION"),
@@ -43,8 +43,8 @@ S("level_preGame", SHELL + "PreGameScreen",
 
 S("infinite_pre_game_screen", SHELL + "PreGameScreen",
   currency_hud(),
-  sprite("PANEL_Partnership_Pregame", 0.5, 0.62, size=(1000, 900), tran=True),
-  label("endless_pregame_description", 0.5, 0.75, parent="PANEL_Partnership_Pregame",
+  sprite("PANEL_Partnership_Pregame", 0.5, 0.62, size=(880, 900), tran=True),
+  label("endless_pregame_description", 0.5, 0.75, parent="PANEL_Partnership_Pregame", width=0.85,
         text="BAT AS LONG AS YOU CAN WITH BOTH BATSMEN."),
   label("label_highscore_value", 0.5, 0.45, parent="PANEL_Partnership_Pregame", text="0 RUNS", font="size_title2"),
   label("label_longest_run_value", 0.5, 0.3, parent="PANEL_Partnership_Pregame", text="0.0 OVERS",
@@ -64,7 +64,7 @@ S("attributes_screen", SHELL + "LockerRoom",
 
 SKILL = ("timing", "speed", "power", "style")
 page = [
-    sprite("PANEL_Attributes", 0.5, 0.5, size=(1100, 1700)),
+    sprite("PANEL_Attributes", 0.5, 0.5, size=(900, 1700)),
     label("player_name", 0.5, 0.95, parent="PANEL_Attributes", text="PLAYER", font="size_title1"),
     label("player_skill_value", 0.85, 0.95, parent="PANEL_Attributes", text="0", font="size_title2"),
 ]
@@ -101,7 +101,9 @@ SHOTS = ("switch_hit", "straight_pull", "pirouette", "paddle_hook", "helicopter"
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources", "json",
                        "stylishShots.json")) as _shots:
     PACKAGED_SHOTS = sorted({shot for shots in json.load(_shots).values() for shot in shots})
-S("attributes_page_layer", SHELL + "LockerRoom", *page,
+# A page sits in the attributes screen's pager, inside that screen's safe-area
+# layer: its own starts at the page's origin.
+S("attributes_page_layer", SHELL + "LockerRoom", no_offset(), *page,
   extra=["ICON_Shot_" + s for s in SHOTS] + ["ICON_Shot_" + s for s in PACKAGED_SHOTS])
 pictures(SHELL + "LockerRoom", ["ICON_Shot_" + s for s in PACKAGED_SHOTS], (120, 120))
 
@@ -118,7 +120,7 @@ S("attributes_achievement_screen", SHELL + "LockerRoom",
   sprite("PANEL_PopUp_Large", 0.5, 0.5, size=POPUP_LARGE, tran=True),
   label("attributes_achievement_title_label", 0.5, 0.93, parent="PANEL_PopUp_Large", text="ACHIEVEMENTS",
         font="size_title1"),
-  label("attributes_achievement_message", 0.5, 0.6, parent="PANEL_PopUp_Large",
+  label("attributes_achievement_message", 0.5, 0.6, parent="PANEL_PopUp_Large", width=0.85,
         text="REACH 20, 40, 60 AND 80 ATTRIBUTE POINTS TO UNLOCK STYLISH SHOTS."),
   button("BTN_Back", 0.08, 0.95, size=BACK, target="close_screen", sound="button_close", tran=True))
 
@@ -126,7 +128,8 @@ S("prize_screen", SHELL + "LeaderboardScreen",
   currency_hud(),
   sprite("PANEL_PopUp_Large", 0.5, 0.5, size=POPUP_LARGE, tran=True),
   label("prize_title_label", 0.5, 0.93, parent="PANEL_PopUp_Large", text="PRIZES", font="size_title1"),
-  label("prize_message", 0.5, 0.6, parent="PANEL_PopUp_Large", text="TOP THE LEADERBOARDS TO WIN PRIZES."),
+  label("prize_message", 0.5, 0.6, parent="PANEL_PopUp_Large", width=0.85,
+        text="TOP THE LEADERBOARDS TO WIN PRIZES."),
   button("BTN_Back", 0.08, 0.95, size=BACK, target="close_screen", sound="button_close", tran=True))
 
 S("leaderboard_screen", SHELL + "LeaderboardScreen",
@@ -148,13 +151,13 @@ S("leaderboard_page_screen", SHELL + "LeaderboardScreen",
 
 S("leaderboard_cell_screen", SHELL + "LeaderboardScreen",
   no_offset(),
-  sprite("PANEL_Leaderboard_Cell", 0.5, 0.5, size=(1000, 120)),
+  sprite("PANEL_Leaderboard_Cell", 0.5, 0.5, size=(880, 120)),
   label("player_rank_label", 0.1, 0.5, parent="PANEL_Leaderboard_Cell", text="0", font="size_title3"),
   label("player_name_label", 0.45, 0.5, parent="PANEL_Leaderboard_Cell", text="PLAYER", font="size_title3"),
   label("player_runs_scored_label", 0.88, 0.5, parent="PANEL_Leaderboard_Cell", text="0", font="size_title3"))
 
 S("highest_score_screen", SHELL + "LeaderboardScreen",
   dim(),
-  label("high_score_label", 0.5, 0.6, text="0  NOT OUT!", font="size_titlexl", tran=True),
+  label("high_score_label", 0.5, 0.6, text="0  NOT OUT!", font="size_title1", tran=True),
   button("BTN_Continue", 0.5, 0.25, size=BLANK_BTN, tran=True),
   button("BTN_Social_Facebook", 0.5, 0.12, size=(700, 160), tran=True))

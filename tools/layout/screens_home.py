@@ -8,13 +8,13 @@ from layout_sizes import BACK, BLANK_BTN, CLOSE, ENGINE, FULL, PANEL_PAUSE, POPU
 S("main_menu_screen", SHELL + "MainMenu",
   banner(),
   currency_hud(),
-  button("TILE_Tier01", 0.5, 0.66, size=(1000, 420), target="challenge_select", tran=True),
+  button("TILE_Tier01", 0.5, 0.66, size=(880, 420), target="challenge_select", tran=True),
   label("total_stars_earned_label", 0.85, 0.2, parent="TILE_Tier01", text="0", font="size_title2"),
-  button("TILE_Tier02", 0.5, 0.43, size=(1000, 420), target="infinite_pre_game_screen", tran=True),
+  button("TILE_Tier02", 0.5, 0.43, size=(880, 420), target="infinite_pre_game_screen", tran=True),
   label("Label_Highest_Partnership_title", 0.5, 0.2, parent="TILE_Tier02", text="0 RUNS", font="size_title3"),
-  button("TILE_Tier02_locked", 0.5, 0.43, size=(1000, 420), tran=True),
-  label("Label_Partnership_locked_message", 0.5, 0.25, parent="TILE_Tier02_locked",
-        text="COMPLETE CHALLENGE %d TO UNLOCK", font="size_title3"),
+  button("TILE_Tier02_locked", 0.5, 0.43, size=(880, 420), tran=True),
+  label("Label_Partnership_locked_message", 0.5, 0.25, parent="TILE_Tier02_locked", width=0.85,
+        text="REACH CHALLENGE %d TO UNLOCK THE PARTNERSHIP MODE.", font="size_title3"),
   button("BTN_Settings", 0.12, 0.93, size=BACK, target="settings", tran=True),
   button("BTN_Leaderboard", 0.3, 0.93, size=BACK, target="leaderboard_screen", tran=True),
   button("BTN_Attributes", 0.5, 0.2, size=BLANK_BTN, target="attributes_screen", tran=True),
@@ -57,7 +57,7 @@ for name in ("credits", "disclaimer"):
 S("RatingLayer", SHELL + "CorporateScreen",
   banner(),
   # The layer builds sprites and its two buttons only.
-  sprite("PANEL_Rating", 0.5, 0.6, size=(1000, 500), tran=True),
+  sprite("PANEL_Rating", 0.5, 0.6, size=(880, 500), tran=True),
   button("BTN_Rate_Now", 0.5, 0.4, size=BLANK_BTN, tran=True),
   button("BTN_Cancel_IAP", 0.5, 0.25, size=BLANK_BTN, tran=True))
 
@@ -95,8 +95,8 @@ S("ShowMoreGamesScreen", SHELL + "MoreGames",
 
 S("quit_game", SHELL + "MainMenu",
   dim(),
-  sprite("PANEL_Quit", 0.5, 0.5, size=(1000, 700), tran=True),
-  label("quit_game_label", 0.5, 0.62, parent="PANEL_Quit", text="ARE YOU SURE YOU WANT TO QUIT THE GAME?",
+  sprite("PANEL_Quit", 0.5, 0.5, size=(880, 700), tran=True),
+  label("quit_game_label", 0.5, 0.62, parent="PANEL_Quit", width=0.85, text="ARE YOU SURE YOU WANT TO QUIT THE GAME?",
         font="size_title3"),
   button("BTN_Yes", 0.28, 0.2, parent="PANEL_Quit", size=SMALL_BTN),
   button("BTN_No", 0.72, 0.2, parent="PANEL_Quit", size=SMALL_BTN))

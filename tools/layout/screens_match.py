@@ -4,8 +4,9 @@ from layout_dsl import (S, banner, button, copy_text, currency_hud, data_picture
 from layout_sizes import BACK, BLANK_BTN, CLOSE, ENGINE, FULL, PANEL_PAUSE, POPUP, POPUP_LARGE, SHELL, SMALL_BTN, TEXTBOX
 
 # ---- In-match overlays ----
+# Full-screen overlays of the match scene: their safe-area layer keeps the
+# visible area's offset, so the backgrounds cover what the phone shows.
 S("preGame_splash_screen", ENGINE + "Loader",
-  no_offset(),
   sprite("BG_Splash", 0.5, 0.5, size=FULL))
 
 S("pause_menu", ENGINE + "PauseMenu",
@@ -24,15 +25,14 @@ S("pause_menu", ENGINE + "PauseMenu",
 
 S("quit_menu", ENGINE + "QuitMenu",
   dim(),
-  sprite("PANEL_Quit", 0.5, 0.5, size=(1000, 700), tran=True),
-  label("PANEL_Quit_label", 0.5, 0.62, parent="PANEL_Quit", text="ARE YOU SURE YOU WANT TO QUIT THE MATCH?",
+  sprite("PANEL_Quit", 0.5, 0.5, size=(880, 700), tran=True),
+  label("PANEL_Quit_label", 0.5, 0.62, parent="PANEL_Quit", width=0.85, text="ARE YOU SURE YOU WANT TO QUIT THE MATCH?",
         font="size_title3"),
   button("BTN_Close", 0.93, 0.92, parent="PANEL_Quit", size=CLOSE, sound="button_close"),
   button("BTN_Yes", 0.28, 0.2, parent="PANEL_Quit", size=SMALL_BTN),
   button("BTN_No", 0.72, 0.2, parent="PANEL_Quit", size=SMALL_BTN))
 
 S("pagination_menu", ENGINE + "BowlerIntro",
-  no_offset(),
   sprite("BG_Pagination", 0.5, 0.5, size=FULL),
   button("BTN_Ready_Go", 0.5, 0.1, image="BowlerIntro/BTN_Ready_03", size=(420, 180), tran=True,
          extra=["BowlerIntro/BTN_Ready_02", "BowlerIntro/BTN_Ready_01", "BowlerIntro/BTN_Continue"]))
@@ -68,7 +68,7 @@ S("bowling_scorecard", ENGINE + "Scorecard",
 
 S("bowler_intro", ENGINE + "BowlerIntro",
   sprite("PANEL_Bowler_Intro", 0.5, 0.55, size=(1100, 1300), tran=True),
-  label("level_description_label", 0.5, 0.9, parent="PANEL_Bowler_Intro", text="LEVEL DESCRIPTION"),
+  label("level_description_label", 0.5, 0.9, parent="PANEL_Bowler_Intro", width=0.8, text="LEVEL DESCRIPTION"),
   label("bowler_name_label", 0.5, 0.78, parent="PANEL_Bowler_Intro", text="BOWLER", font="size_title1"),
   label("bowler_style_label", 0.5, 0.7, parent="PANEL_Bowler_Intro", text="RIGHT ARM FAST", font="size_title3"),
   label("bowler_movement_label", 0.52, 0.3, parent="PANEL_Bowler_Intro", text="MOVEMENT"),
@@ -79,7 +79,7 @@ S("bowler_intro", ENGINE + "BowlerIntro",
 S("regain_wicket_popup", ENGINE + "PauseMenu",
   dim(),
   sprite("PANEL_Regain_Wicket", 0.5, 0.5, size=POPUP, tran=True),
-  label("regain_wicket_popup_message", 0.5, 0.78, parent="PANEL_Regain_Wicket",
+  label("regain_wicket_popup_message", 0.5, 0.78, parent="PANEL_Regain_Wicket", width=0.85,
         text="YOU ARE OUT! REGAIN YOUR WICKET AND BAT ON?", font="size_title3"),
   button("BTN_Regain_Wicket_Free", 0.5, 0.45, parent="PANEL_Regain_Wicket", size=BLANK_BTN),
   label("regain_free_label", 0.5, 0.5, parent="BTN_Regain_Wicket_Free", text="FREE", font="size_title2"),

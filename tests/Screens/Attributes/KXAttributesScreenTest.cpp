@@ -15,6 +15,8 @@
 #include "Screens/HostScreenFixture.h"
 #include "engine/Array.h"
 #include "engine/DataTree.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 
@@ -95,6 +97,24 @@ TEST_F(AttributesScreenTest, TheScreenSlidesOntoTheAskedBatsmanWhosePendingUnloc
         screen->removeFromParent();
         player(0)->achievementUnlockAnimationPlayed();
         player(2)->achievementUnlockAnimationPlayed();
+    }
+}
+
+TEST_F(AttributesScreenTest, ThePageInViewIsCentredOnWhatThePhoneShows) {
+    // A 16:9 phone shows x 192 to 1344 of the design: its centre is 768.
+    eng::GLView* view = eng::Director::getInstance()->getOpenGLView();
+    view->setFrameSize(1080, 1920);
+    view->setDesignResolutionSize(1536, 2048, eng::ResolutionPolicy::NO_BORDER);
+    for (int page : {1, 2}) {
+        KXAttributesScreen* screen = open(page);
+        ASSERT_NE(screen, nullptr);
+        stepSeconds(1.0);
+        KXAttributesPageLayer* shown = screen->getPages()->at<KXAttributesPageLayer>(static_cast<size_t>(page - 1));
+        eng::Node* panel = shown->getElement("PANEL_Attributes");
+        ASSERT_NE(panel, nullptr);
+        const eng::Size& size = panel->getContentSize();
+        EXPECT_NEAR(panel->convertToWorldSpace(eng::Vec2(size.width / 2, 0)).x, 768.0f, 0.5f) << page;
+        screen->removeFromParent();
     }
 }
 
