@@ -5,6 +5,7 @@
 #include "Classes/HelpDataManager/HelpDataManager.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/ItemsDataManager/SkillData.h"
+#include "Classes/KXShellAccessBridge.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/Managers/KXUpsellPromptManager.h"
@@ -24,7 +25,11 @@
 
 namespace {
 KXShellController* s_instance = nullptr;
-}
+// KX-Common reaches the shell through its own interface, from the program's
+// start: the bridge makes the controller on first use, as a direct call would.
+[[maybe_unused]] const bool s_accessRegistered =
+    (KXShellAccess::registerShell(KXShellAccessBridge::getInstance()), true);
+}  // namespace
 
 KXShellController* KXShellController::getInstance() {
     if (!s_instance) {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/TeamManager/CTeamData.h"
@@ -13,6 +12,7 @@
 #include "KX-Common/Analytics/KXEventLogger.h"
 #include "KX-Common/DataModels/AdvertisingData.h"
 #include "KX-Common/Json/KXDocumentReader.h"
+#include "KX-Common/KXShellAccess.h"
 #include "KX-Common/Utilities/GameManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
@@ -47,18 +47,18 @@ unsigned unsignedOf(eng::EventCustom* event) {
 }
 
 CLevelData* selectedChallenge() {
-    CLevelDataManager* levels = KXShellController::getInstance()->getLevelDataControllerObject();
+    CLevelDataManager* levels = KXShellAccess::get()->getLevelDataControllerObject();
     return levels ? levels->getSelectedChallengeModel() : nullptr;
 }
 
 unsigned partnershipsPlayed() {
-    CUserDataManager* manager = KXShellController::getInstance()->getUserDataControllerObject();
+    CUserDataManager* manager = KXShellAccess::get()->getUserDataControllerObject();
     CUserData* user = manager ? manager->getUserData() : nullptr;
     return user ? user->getPartnershipsPlayed() : 0;
 }
 
 unsigned userTeamEndlessHighScore() {
-    CTeamDataManager* teams = KXShellController::getInstance()->getTeamDataControllerObject();
+    CTeamDataManager* teams = KXShellAccess::get()->getTeamDataControllerObject();
     CTeamData* team = teams ? teams->getUserTeamData() : nullptr;
     CTeamStats* stats = team ? team->getTeamStats() : nullptr;
     return stats ? stats->getInfiniteHighScoreAllTime() : 0;

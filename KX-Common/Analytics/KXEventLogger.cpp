@@ -3,12 +3,12 @@
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/ItemsDataManager/SkillData.h"
 #include "Classes/ItemsDataManager/StyleData.h"
-#include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXAnalytics.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
+#include "KX-Common/KXShellAccess.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -63,7 +63,7 @@ std::string skillId(SkillData* skill) { return skill ? skill->getSkillId() : "";
 std::string styleId(StyleData* style) { return style ? style->getStyleId() : ""; }
 
 CLevelData* selectedChallenge() {
-    CLevelDataManager* levels = KXShellController::getInstance()->getLevelDataControllerObject();
+    CLevelDataManager* levels = KXShellAccess::get()->getLevelDataControllerObject();
     return levels ? levels->getSelectedChallengeModel() : nullptr;
 }
 
@@ -159,8 +159,7 @@ void KXEventLogger::logUserProgressEvent(uint32_t minutesPlayed) {
         return;
     }
     if (isEventLogged(flag)) return;
-    logFlurryEvent("Interval", parameters({{interval, KXShellController::getInstance()->getHighestLevelUnlocked()}}),
-                   false);
+    logFlurryEvent("Interval", parameters({{interval, KXShellAccess::get()->getHighestLevelUnlocked()}}), false);
     setEventFlag(flag);
 }
 
@@ -170,7 +169,7 @@ void KXEventLogger::logAttemptsForEarningStumpsEvent(uint32_t previousStars, uin
     std::string name;
     if (!levelEventName(name)) return;
     uint32_t attempts = 0;
-    if (CUserDataManager* user = KXShellController::getInstance()->getUserDataControllerObject())
+    if (CUserDataManager* user = KXShellAccess::get()->getUserDataControllerObject())
         attempts = user->getPlayedCountForLevel(selectedChallenge()->getLevelId().c_str());
     static const char* const kKeys[] = {"one_stump_attempts", "two_stump_attempts", "three_stump_attempts"};
     eng::Dictionary* event = eng::Dictionary::create();
@@ -262,7 +261,7 @@ void KXEventLogger::exitedSettingsScreen() {
 }
 
 void KXEventLogger::readLocker(std::string ids[5], bool& maleAvatar) const {
-    KXShellController* shell = KXShellController::getInstance();
+    KXShellAccess* shell = KXShellAccess::get();
     if (ItemsDataManager* items = shell->getItemsDataControllerObject()) {
         ids[0] = skillId(items->getEquippedPowerSkill());
         ids[1] = skillId(items->getEquippedSpeedSkill());
