@@ -18,6 +18,7 @@
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "Classes/UserDataManager/KXDailyBonusDataController.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -77,7 +78,7 @@ void KXShellController::initializeShellController() {
     _gamePlayPauseDisabled = false;
     _dataSyncingEnabled = false;
     _ratingsJSONUpToDate = false;
-    _firstGameLaunch = !eng::UserDefault::getInstance()->getBoolForKey("isTutorialPlayed", false);
+    _firstGameLaunch = !eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kTutorialPlayed, false);
     _unlockedSkillsQueue = eng::Array::create();
     _unlockedSkillsQueue->retain();
     _unlockedItemsQueue = eng::Array::create();

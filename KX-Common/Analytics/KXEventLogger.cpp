@@ -10,6 +10,7 @@
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/KXShellAccess.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -18,8 +19,6 @@
 #include "engine/UserDefault.h"
 
 namespace {
-
-constexpr const char* kFlagsKey = "FlurryEventFlags";
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 eng::UserDefault* settings() { return eng::UserDefault::getInstance(); }
@@ -70,7 +69,7 @@ CLevelData* selectedChallenge() {
 }  // namespace
 
 KXEventLogger::KXEventLogger() {
-    eventFlags = eng::String::uintOf(settings()->getStringForKey(kFlagsKey, "0"));
+    eventFlags = eng::String::uintOf(settings()->getStringForKey(SettingsKeys::kFlurryEventFlags, "0"));
     shellScreenHopListener = dispatcher()->addCustomEventListener(
         "shellScreenHop", [this](eng::EventCustom*) { incrementShellScreenHopCount(); });
     shellScreenRotateListener = dispatcher()->addCustomEventListener(
@@ -121,7 +120,7 @@ bool KXEventLogger::isEventLogged(uint32_t flag) const { return (eventFlags & fl
 
 void KXEventLogger::setEventFlag(uint32_t flag) {
     eventFlags |= flag;
-    settings()->setStringForKey(kFlagsKey, unsignedText(eventFlags));
+    settings()->setStringForKey(SettingsKeys::kFlurryEventFlags, unsignedText(eventFlags));
 }
 
 // ---- Level and interval events ----
@@ -240,16 +239,16 @@ void KXEventLogger::enteredSettingsScreen() {
     ScreenState* screen = ScreenState::getInstance();
     settingsOrientationType = screen->getOrientationType();
     settingsControlsType = screen->getControlsType();
-    settingsSoundOn = settings()->getBoolForKey("isSound", true);
-    settingsMusicOn = settings()->getBoolForKey("isMusic", true);
+    settingsSoundOn = settings()->getBoolForKey(SettingsKeys::kSound, true);
+    settingsMusicOn = settings()->getBoolForKey(SettingsKeys::kMusic, true);
 }
 
 void KXEventLogger::exitedSettingsScreen() {
     ScreenState* screen = ScreenState::getInstance();
     const int32_t orientation = screen->getOrientationType();
     const int32_t controls = screen->getControlsType();
-    const bool soundOn = settings()->getBoolForKey("isSound", true);
-    const bool musicOn = settings()->getBoolForKey("isMusic", true);
+    const bool soundOn = settings()->getBoolForKey(SettingsKeys::kSound, true);
+    const bool musicOn = settings()->getBoolForKey(SettingsKeys::kMusic, true);
     eng::Dictionary* changes = eng::Dictionary::create();
     if (orientation != settingsOrientationType && !orientationText(orientation).empty())
         changes->setObject(eng::String::create(orientationText(orientation)), "orientation");

@@ -4,6 +4,7 @@
 // it records that the splash was shown and hands over to the second half of
 // start-up, once.
 #include "Classes/Screens/Widgets/LoadingAnimation.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Layer.h"
 
 namespace eng {
@@ -20,7 +21,7 @@ public:
     static constexpr float kMinimumSeconds = 4.0f;
     static constexpr float kLongestAdWaitSeconds = 7.0f;
     static constexpr const char* kFirstAdLoadedEvent = "first_ad_loaded";
-    static constexpr const char* kSplashShownKey = "first_spash";
+    static constexpr const char* kSplashShownKey = SettingsKeys::kSplashShown;
     static constexpr const char* kFirstSplashPicture = "BG_Dorvex_Splash.png";
     static constexpr const char* kSecondSplashPicture = "BG_Splash.png";
     static constexpr const char* kLoadingLogoPicture = LoadingAnimation::kLogoPicture;
