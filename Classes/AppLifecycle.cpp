@@ -14,6 +14,7 @@
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/LocalNotification.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -84,10 +85,6 @@ const float kContentScaleFactor = 0.56f;
 const float kDesignWidth = 1536.0f;
 const float kDesignHeight = 2048.0f;
 
-const char* const kLifetimeSessionsKey = "lifetime_sessions";
-const char* const kInstallDaysKey = "install_days";
-const char* const kPartnershipUnlockedKey = "is_partnership_unlocked";
-
 const char* onlineText(bool online) { return online ? "Online" : "Offline"; }
 
 unsigned wholeSecondsNow() { return static_cast<unsigned>(currentTime()); }
@@ -145,7 +142,7 @@ void AppLifecycle::setResourceDirectoryPaths() {
 
 void AppLifecycle::dispatchSplashLaunchAnalyticsEvent() {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    if (settings->getIntegerForKey(kLifetimeSessionsKey, 0) != 0) return;
+    if (settings->getIntegerForKey(SettingsKeys::kLifetimeSessions, 0) != 0) return;
     KXCommonController* common = KXCommonController::getInstance();
 
     eng::Dictionary* publisherParameters = common->getNanoFirebaseParamsDictionary(true, false);
@@ -154,18 +151,19 @@ void AppLifecycle::dispatchSplashLaunchAnalyticsEvent() {
     GameManager::sharedGameManager()->_logEvent("Firstlaunch_Splash_Screen_Open", publisherParameters);
 
     eng::Dictionary* parameters = eng::Dictionary::create();
-    parameters->setObject(eng::String::create(settings->getStringForKey("device_id", "dummy_user")), "userId");
+    parameters->setObject(eng::String::create(settings->getStringForKey(SettingsKeys::kDeviceId, "dummy_user")),
+                          "userId");
     common->getKXEventLogger()->logFlurryEvent("First_splash_screen_Open", parameters, false);
     common->setGameUIState(GAME_UI_STATE_SPLASH);
 }
 
 void AppLifecycle::setupAnaylticsEventData() {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    const int sessions = settings->getIntegerForKey(kLifetimeSessionsKey, 0) + 1;
-    settings->setIntegerForKey(kLifetimeSessionsKey, sessions);
+    const int sessions = settings->getIntegerForKey(SettingsKeys::kLifetimeSessions, 0) + 1;
+    settings->setIntegerForKey(SettingsKeys::kLifetimeSessions, sessions);
     settings->flush();
-    if (settings->getIntegerForKey(kInstallDaysKey, 0) == 0) {
-        settings->setIntegerForKey(kInstallDaysKey, static_cast<int>(getDaysSinceEpoch()));
+    if (settings->getIntegerForKey(SettingsKeys::kInstallDays, 0) == 0) {
+        settings->setIntegerForKey(SettingsKeys::kInstallDays, static_cast<int>(getDaysSinceEpoch()));
         settings->flush();
     }
     const bool online = KX::Helper::isInternetConnected();
@@ -198,7 +196,7 @@ void AppLifecycle::startTQSequence() {
             tutorial->setFuncLogFlurryEvent(shell->getFuncLogFlurryEvent());
             director->replaceScene(tutorial);
         }
-        settings->setBoolForKey(kPartnershipUnlockedKey, false);
+        settings->setBoolForKey(SettingsKeys::kPartnershipUnlocked, false);
         settings->flush();
     } else {
         director->replaceScene(KXShellScene::createScene());

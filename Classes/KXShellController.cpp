@@ -5,6 +5,7 @@
 #include "Classes/HelpDataManager/HelpDataManager.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/ItemsDataManager/SkillData.h"
+#include "Classes/KXShellAccessBridge.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/Managers/KXUpsellPromptManager.h"
@@ -17,6 +18,7 @@
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "Classes/UserDataManager/KXDailyBonusDataController.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -24,7 +26,11 @@
 
 namespace {
 KXShellController* s_instance = nullptr;
-}
+// KX-Common reaches the shell through its own interface, from the program's
+// start: the bridge makes the controller on first use, as a direct call would.
+[[maybe_unused]] const bool s_accessRegistered =
+    (KXShellAccess::registerShell(KXShellAccessBridge::getInstance()), true);
+}  // namespace
 
 KXShellController* KXShellController::getInstance() {
     if (!s_instance) {
@@ -72,7 +78,7 @@ void KXShellController::initializeShellController() {
     _gamePlayPauseDisabled = false;
     _dataSyncingEnabled = false;
     _ratingsJSONUpToDate = false;
-    _firstGameLaunch = !eng::UserDefault::getInstance()->getBoolForKey("isTutorialPlayed", false);
+    _firstGameLaunch = !eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kTutorialPlayed, false);
     _unlockedSkillsQueue = eng::Array::create();
     _unlockedSkillsQueue->retain();
     _unlockedItemsQueue = eng::Array::create();

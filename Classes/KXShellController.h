@@ -1,7 +1,9 @@
 #pragma once
 // The one controller of the menu shell. It owns the data managers of the game
 // data and the player's save data, and every part of the game reaches them
-// through its accessors. Created on first use and never destroyed.
+// through its accessors (KX-Common through its KXShellAccess interface, which
+// KXShellAccessBridge answers for the controller). Created on first use and
+// never destroyed.
 //
 // Files: KXShellController.cpp (creation, the managers' installers),
 // KXShellControllerGameData.cpp (the game-data update and the data managers'

@@ -10,6 +10,7 @@
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/CredentialStore.h"
 #include "engine/Director.h"
@@ -65,10 +66,12 @@ constexpr const char* kTestUserRecord = R"({
 
 // ---- Login state ----
 
-bool KXShellController::isUserLoggedIn() { return eng::UserDefault::getInstance()->getIntegerForKey("userId", 0) != 0; }
+bool KXShellController::isUserLoggedIn() {
+    return eng::UserDefault::getInstance()->getIntegerForKey(SettingsKeys::kUserId, 0) != 0;
+}
 
 bool KXShellController::isUserLoggedInAnonymously() {
-    return eng::UserDefault::getInstance()->getBoolForKey("anonymousLogin", false);
+    return eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kAnonymousLogin, false);
 }
 
 namespace {
@@ -80,13 +83,10 @@ namespace {
 // account: the next sign-in uploads it again. A password an earlier
 // installation kept among the settings goes as well.
 constexpr const char* kAccountSettings[] = {
-    "userId",
-    "loginMethod",
-    "anonymousLogin",
-    HttpManagerWrapper::kPasswordKey,
-    HttpManagerWrapper::kUserNameKey,
-    "glent_friend_userName",
-    "allDataSynced",
+    SettingsKeys::kUserId,          SettingsKeys::kLoginMethod,
+    SettingsKeys::kAnonymousLogin,  SettingsKeys::kLegacyAccountPassword,
+    SettingsKeys::kAccountUserName, SettingsKeys::kFriendSearchText,
+    SettingsKeys::kAllDataSynced,
 };
 
 }  // namespace
@@ -229,7 +229,7 @@ void KXShellController::downloadFriendsListFromServer() {
 
 void KXShellController::searchForGlentworksUser() {
     if (!onlineOrAlert()) return;
-    const std::string text = eng::UserDefault::getInstance()->getStringForKey("glent_friend_userName", "");
+    const std::string text = eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kFriendSearchText, "");
     if (text.empty()) return;
     addLoaderScreen();
     _httpManagerWrapper->searchGlentworksFriend(

@@ -16,6 +16,7 @@
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/HttpRequest.h"
@@ -144,7 +145,7 @@ bool applyAccountRecord(KXShellController* shell, eng::Dictionary* record, bool 
         return false;
     }
     if (CUserData* save = currentSave()) {
-        eng::UserDefault::getInstance()->setIntegerForKey("userId", static_cast<int>(save->getUserId()));
+        eng::UserDefault::getInstance()->setIntegerForKey(SettingsKeys::kUserId, static_cast<int>(save->getUserId()));
         eng::UserDefault::getInstance()->flush();
     }
     return true;
@@ -177,7 +178,7 @@ void KXShellController::authenticateUserRequestCompleted(eng::HttpClient*, eng::
         unusableAnswer(this);
         return;
     }
-    eng::UserDefault::getInstance()->setStringForKey("loginMethod", response->getHttpRequest()->getTag());
+    eng::UserDefault::getInstance()->setStringForKey(SettingsKeys::kLoginMethod, response->getHttpRequest()->getTag());
     eng::UserDefault::getInstance()->flush();
     if (fresh) syncUserDataWithServer();
     writeSave();
@@ -220,8 +221,8 @@ void KXShellController::addServiceToUserAccountRequestCompleted(eng::HttpClient*
             unusableAnswer(this);
             return;
         }
-        eng::UserDefault::getInstance()->setStringForKey("loginMethod", tag);
-        setUserDefault("anonymousLogin", false);
+        eng::UserDefault::getInstance()->setStringForKey(SettingsKeys::kLoginMethod, tag);
+        setUserDefault(SettingsKeys::kAnonymousLogin, false);
         writeSave();
     }
     dispatch("userDataUpdatedOnAuth");
@@ -288,7 +289,7 @@ void KXShellController::createNewGlentAccountRequestCompleted(eng::HttpClient*, 
     }
     if (CUserData* save = currentSave()) save->updateDisplayNameAndUserId(answer->textForKey("displayName"), userId);
     syncUserDataWithServer();
-    if (isUserLoggedInAnonymously()) setUserDefault("anonymousLogin", false);
+    if (isUserLoggedInAnonymously()) setUserDefault(SettingsKeys::kAnonymousLogin, false);
     dispatch("glentAccountCreated");
 }
 

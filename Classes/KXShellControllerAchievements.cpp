@@ -5,6 +5,7 @@
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -31,7 +32,7 @@ void KXShellController::fireAttributeUnlockedAchievement(CPlayerData* batsman) {
     }
     const char* suffix = achievementSuffix(batsman);
     if (!suffix) return;
-    const std::string key = std::string("achievement_status_flags_") + suffix;
+    const std::string key = std::string(SettingsKeys::kAchievementFlagsPrefix) + suffix;
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     const int32_t points = batsman->getOverallAttributePoints();
     int bits = settings->getIntegerForKey(key, 0);

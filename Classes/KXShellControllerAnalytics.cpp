@@ -7,6 +7,7 @@
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/GameManager.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Format.h"
@@ -15,7 +16,7 @@
 
 void KXShellController::logFlurryEvent(const std::string& name, eng::Dictionary* parameters, bool timed) {
     if (!parameters) parameters = eng::Dictionary::create();
-    const std::string userId = eng::UserDefault::getInstance()->getStringForKey("device_id", "dummy_user");
+    const std::string userId = eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kDeviceId, "dummy_user");
     parameters->setObject(eng::String::create(userId), "userId");
     KXCommonController::getInstance()->getKXEventLogger()->logFlurryEvent(name, parameters, timed);
 }

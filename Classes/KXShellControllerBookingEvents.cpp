@@ -22,6 +22,7 @@
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
 #include "engine/Director.h"
@@ -92,14 +93,14 @@ void KXShellController::matchEndEventListener(eng::EventCustom* event) {
     const unsigned partnershipsPlayed = save ? save->getPartnershipsPlayed() : 0;
     if (type == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
         savePartnershipMatchCompleted();
-        settings->setStringForKey("Previous_mode", "Partnership");
+        settings->setStringForKey(SettingsKeys::kPreviousMode, "Partnership");
         KX::firebase::getInstance()->logCustomEvent("Infinite_Match_Completed",
                                                     "User has completed endless partnership match");
     } else if (type == LEVEL_TYPE_TUTORIAL) {
-        settings->setStringForKey("Previous_mode", "Challenge");
+        settings->setStringForKey(SettingsKeys::kPreviousMode, "Challenge");
         KX::firebase::getInstance()->logCustomEvent("Tutorial_Match_Completed", "User has completed tutorial match");
     } else {
-        settings->setStringForKey("Previous_mode", "Challenge");
+        settings->setStringForKey(SettingsKeys::kPreviousMode, "Challenge");
         saveChallengeMatchCompleted();
         KX::firebase::getInstance()->logCustomEvent("Challenge_Match_Completed", "User has completed challenge match");
     }
@@ -129,7 +130,7 @@ void KXShellController::matchEndEventListener(eng::EventCustom* event) {
     const std::string levelId = level ? level->getLevelId() : "";
     if (level && level->getLevelType() != LEVEL_TYPE_INFINITE_PARTNERSHIP) {
         if (booking.stars == 0) _userDataManager->incrementFailedCountForLevel(levelId.c_str());
-        settings->setBoolForKey("Previous_Challenge", booking.stars > 0);
+        settings->setBoolForKey(SettingsKeys::kPreviousChallenge, booking.stars > 0);
     }
 
     eng::Dictionary* stats = makeMatchStatsDictionary(level ? levelId.c_str() : nullptr, booking.stars, end);

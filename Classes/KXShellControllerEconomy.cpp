@@ -15,6 +15,7 @@
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "Classes/UserDataManager/KXDailyBonusDataController.h"
 #include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr const char* kCurrencyDocument = "CurrencyData.json";
-constexpr const char* kLastCollectedKey = "last_bonus_collected_timestamp";
-constexpr const char* kNextBonusKey = "next_bonus_timestamp";
 // The highest attribute level, and the sum of a batsman's four highest levels.
 constexpr unsigned kMaxAttributeLevel = CPlayerData::kMaxAttributeValue / 4;
 constexpr int32_t kMaxOverallAttributePoints = 4 * kMaxAttributeLevel;
@@ -60,20 +59,21 @@ void KXShellController::addDollarAmount(unsigned amount) {
 void KXShellController::collectDailyBonus(unsigned amount) {
     if (!_userDataManager || !_dailyBonusRules) return;
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    const bool hadCollection = settings->hasKey(kLastCollectedKey);
-    const CUserDataManager::BonusCollection previous{settings->getStringForKey(kLastCollectedKey, ""),
-                                                     settings->getStringForKey(kNextBonusKey, "")};
+    const bool hadCollection = settings->hasKey(SettingsKeys::kLastBonusCollected);
+    const CUserDataManager::BonusCollection previous{settings->getStringForKey(SettingsKeys::kLastBonusCollected, ""),
+                                                     settings->getStringForKey(SettingsKeys::kNextBonusTimestamp, "")};
     _dailyBonusRules->saveBonusCollectedTimeStampToUserDefault();
-    const CUserDataManager::BonusCollection collection{settings->getStringForKey(kLastCollectedKey, ""),
-                                                       settings->getStringForKey(kNextBonusKey, "")};
+    const CUserDataManager::BonusCollection collection{
+        settings->getStringForKey(SettingsKeys::kLastBonusCollected, ""),
+        settings->getStringForKey(SettingsKeys::kNextBonusTimestamp, "")};
     if (_userDataManager->creditDailyBonus(amount, collection)) return;
     // Not credited, so not collected either: the bonus is offered again.
     if (hadCollection) {
-        settings->setStringForKey(kLastCollectedKey, previous.lastCollected);
-        settings->setStringForKey(kNextBonusKey, previous.nextBonus);
+        settings->setStringForKey(SettingsKeys::kLastBonusCollected, previous.lastCollected);
+        settings->setStringForKey(SettingsKeys::kNextBonusTimestamp, previous.nextBonus);
     } else {
-        settings->removeKey(kLastCollectedKey);
-        settings->removeKey(kNextBonusKey);
+        settings->removeKey(SettingsKeys::kLastBonusCollected);
+        settings->removeKey(SettingsKeys::kNextBonusTimestamp);
     }
 }
 
@@ -83,12 +83,12 @@ void KXShellController::settleInterruptedPayouts() {
     const CUserDataManager::BonusCollection& saved = _userDataManager->getBonusCollection();
     if (saved.lastCollected.empty()) return;
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    const std::string stored = settings->getStringForKey(kLastCollectedKey, "");
+    const std::string stored = settings->getStringForKey(SettingsKeys::kLastBonusCollected, "");
     if (!stored.empty() &&
         std::strtoll(stored.c_str(), nullptr, 10) >= std::strtoll(saved.lastCollected.c_str(), nullptr, 10))
         return;
-    settings->setStringForKey(kLastCollectedKey, saved.lastCollected);
-    settings->setStringForKey(kNextBonusKey, saved.nextBonus);
+    settings->setStringForKey(SettingsKeys::kLastBonusCollected, saved.lastCollected);
+    settings->setStringForKey(SettingsKeys::kNextBonusTimestamp, saved.nextBonus);
     eng::log("KXShellController: the daily bonus collected at %s is stored in the settings again.",
              saved.lastCollected.c_str());
 }

@@ -15,6 +15,7 @@
 #include "Classes/UserDataManager/KXDailyBonusDataController.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/GameManager.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -46,9 +47,9 @@ void KXShellController::openMainMenuScreen() {
     KXCommonController::getInstance()->setGameUIState(GAME_UI_STATE_NONE);
     if (_overlaysManager) _overlaysManager->closeAllOverlays();
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey("home_screen", true);
-    settings->setBoolForKey("challenge_mode", false);
-    settings->setBoolForKey("partnership_mode", false);
+    settings->setBoolForKey(SettingsKeys::kHomeScreen, true);
+    settings->setBoolForKey(SettingsKeys::kChallengeMode, false);
+    settings->setBoolForKey(SettingsKeys::kPartnershipMode, false);
     settings->flush();
     MainMenuArguments arguments;
     arguments.userData = _userDataManager;
@@ -63,8 +64,8 @@ void KXShellController::openMainMenuScreen() {
 
 void KXShellController::openChallengeSelectScreen() {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey("challenge_mode", true);
-    settings->setBoolForKey("home_screen", false);
+    settings->setBoolForKey(SettingsKeys::kChallengeMode, true);
+    settings->setBoolForKey(SettingsKeys::kHomeScreen, false);
     settings->flush();
     if (!_levelDataManager || !_userDataManager) {
         eng::log("ERROR: KXShellController::openChallengeSelectScreen before the game data is set up.");
@@ -94,6 +95,6 @@ void KXShellController::openDailyBonusPopup(float) {
     arguments.collect = [this](unsigned amount) { collectDailyBonus(amount); };
     arguments.amount = _dailyBonusRules->getBonusAmount();
     arguments.missed = !_dailyBonusRules->isDailyBonusConsecutive();
-    arguments.firstTime = eng::UserDefault::getInstance()->getBoolForKey("first_time_daily_bonus", true);
+    arguments.firstTime = eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kFirstTimeDailyBonus, true);
     openOverlay(SCREEN_DAILY_BONUS, arguments, false, true);
 }

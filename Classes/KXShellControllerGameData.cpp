@@ -18,6 +18,7 @@
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -85,8 +86,8 @@ void KXShellController::createPromotionManagers(const char* moreGamesLine) {
 void KXShellController::setupGameDataControllers() {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     const std::string version = KX::Helper::getVersionBuild();
-    if (version != settings->getStringForKey("appVersion", "")) {
-        settings->setStringForKey("appVersion", version);
+    if (version != settings->getStringForKey(SettingsKeys::kAppVersion, "")) {
+        settings->setStringForKey(SettingsKeys::kAppVersion, version);
         settings->flush();
     }
 
@@ -107,7 +108,7 @@ void KXShellController::setupGameDataControllers() {
     eng::safeRelease(_currencyHUDController);
     _currencyHUDController = KXCurrencyHUDController::create(_navigationCallback);
     if (_currencyHUDController) _currencyHUDController->retain();
-    if (settings->getBoolForKey("isTutorialPlayed", false))
+    if (settings->getBoolForKey(SettingsKeys::kTutorialPlayed, false))
         createPromotionManagers("App launch completed.\nMore games json is downloaded. Creating more games manager");
 
     KXSoundManager::sharedManager()->preloadAllSoundEffects();
@@ -182,10 +183,10 @@ void KXShellController::jsonFileDownloadCompletedEventListener(eng::EventCustom*
 
 void KXShellController::tutorialCompletedEventListener(eng::EventCustom*) {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    if (!settings->getBoolForKey("isTutorialPlayed", false))
+    if (!settings->getBoolForKey(SettingsKeys::kTutorialPlayed, false))
         createPromotionManagers("Tutorial completed.\nMore games json is downloaded. Creating more games manager");
     if (isUserLoggedIn()) return;
-    settings->setStringForKey("deviceId", KX::Helper::getDeviceId());
+    settings->setStringForKey(SettingsKeys::kAccountDeviceId, KX::Helper::getDeviceId());
     settings->flush();
     if (loginUserViaDeviceId() && !_anonymousLoginListener) {
         _anonymousLoginListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
@@ -201,7 +202,7 @@ void KXShellController::userDataUpdatedOnAnonymousLoginEventListener(eng::EventC
         eng::safeRelease(_anonymousLoginListener);
     }
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey("anonymousLogin", true);
+    settings->setBoolForKey(SettingsKeys::kAnonymousLogin, true);
     settings->flush();
 }
 

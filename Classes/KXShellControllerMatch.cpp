@@ -25,6 +25,7 @@
 #include "KX-Common/Utilities/GameManager.h"
 #include "KX-Common/Utilities/KXAds.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/Director.h"
@@ -256,14 +257,14 @@ void KXShellController::allLevelNarrativePopupsDismissedEventListener(eng::Event
 
 void KXShellController::saveChallengeMatchCompleted() {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    if (settings->getBoolForKey("completed_first_challenge", false)) return;
-    settings->setBoolForKey("completed_first_challenge", true);
+    if (settings->getBoolForKey(SettingsKeys::kCompletedFirstChallenge, false)) return;
+    settings->setBoolForKey(SettingsKeys::kCompletedFirstChallenge, true);
     settings->flush();
 }
 
 void KXShellController::savePartnershipMatchCompleted() {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    if (settings->getBoolForKey("completed_first_partnership", false)) return;
-    settings->setBoolForKey("completed_first_partnership", true);
+    if (settings->getBoolForKey(SettingsKeys::kCompletedFirstPartnership, false)) return;
+    settings->setBoolForKey(SettingsKeys::kCompletedFirstPartnership, true);
     settings->flush();
 }

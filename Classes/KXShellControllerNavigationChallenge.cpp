@@ -12,6 +12,7 @@
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/UserDefault.h"
 
 namespace {
@@ -97,7 +98,7 @@ ScreenName openChallengeSelect(KXShellController& shell, const NavigationPress&,
 
 ScreenName openInfinitePreGame(KXShellController& shell, const NavigationPress&, PushFlags push) {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey("partnership_mode", true);
+    settings->setBoolForKey(SettingsKeys::kPartnershipMode, true);
     settings->flush();
     logFirstOrRepeat(shell, "First_Partnership_Start_Tap", "Partnership_Start_Tap");
     CTeamDataManager* teams = shell.getTeamDataControllerObject();

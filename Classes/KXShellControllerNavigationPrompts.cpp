@@ -5,6 +5,7 @@
 #include "Classes/KXShellControllerNavigation.h"
 #include "Classes/Managers/StoreLinkSettings.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -19,7 +20,7 @@ ScreenName dailyBonusCollected(KXShellController& shell, const NavigationPress& 
     // The chain still sees the first bonus as the first: the setting changes after it.
     shell.showRationaleDialog(0);
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey("first_time_daily_bonus", false);
+    settings->setBoolForKey(SettingsKeys::kFirstTimeDailyBonus, false);
     settings->flush();
     shell.setIsDailyBonusCollectedInThisSession(true);
     return SCREEN_NONE;
@@ -42,7 +43,7 @@ ScreenName permissionsExplained(KXShellController& shell, const NavigationPress&
 
 ScreenName rateTheApp(KXShellController& shell, const NavigationPress& press, PushFlags) {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey("is_rate_button_pressed_before", true);
+    settings->setBoolForKey(SettingsKeys::kRateButtonPressed, true);
     settings->flush();
     shell.closeOverlay(press.source);
     const int category = KX::Helper::getOSVersionCategory();

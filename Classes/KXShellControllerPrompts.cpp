@@ -12,6 +12,7 @@
 #include "Classes/UserDataManager/KXDailyBonusDataController.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/LocalNotification.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -19,10 +20,6 @@
 
 namespace {
 
-constexpr const char* kPartnershipUnlockedKey = "is_partnership_unlocked";
-constexpr const char* kRateButtonPressedKey = "is_rate_button_pressed_before";
-constexpr const char* kLastRatingsPromptKey = "last_ratings_prompt_timestamp";
-constexpr const char* kRatingsPromptCountKey = "ratings_prompt_shown_count";
 constexpr int64_t kRatingsPromptInterval = 86400;
 constexpr int kMostRatingsPrompts = 2;
 
@@ -77,8 +74,8 @@ void KXShellController::showRationaleDialog(float) {
 
 bool KXShellController::shouldInitDorvexSDK() const {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    const bool played = settings->getBoolForKey("completed_first_challenge", false) ||
-                        settings->getBoolForKey("completed_first_partnership", false);
+    const bool played = settings->getBoolForKey(SettingsKeys::kCompletedFirstChallenge, false) ||
+                        settings->getBoolForKey(SettingsKeys::kCompletedFirstPartnership, false);
     return played && !_permissionAsked && !_rationaleShown;
 }
 
@@ -88,7 +85,7 @@ void KXShellController::openPermissionsRationale() {
 }
 
 bool KXShellController::shouldShowPartnershipUnlockedSplashScreen() const {
-    if (eng::UserDefault::getInstance()->getBoolForKey(kPartnershipUnlockedKey, true)) return false;
+    if (eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kPartnershipUnlocked, true)) return false;
     EndlessPartnershipData* endless = _levelDataManager ? _levelDataManager->getEndlessPartnershipData() : nullptr;
     const unsigned challenge = endless ? endless->getPartnershipUnlockChallengeNo() : 0;
     if (challenge == 0) return false;
@@ -99,28 +96,30 @@ bool KXShellController::shouldShowPartnershipUnlockedSplashScreen() const {
 void KXShellController::showPartnershipUnlockedSplashScreen() {
     // Stored first, so the splash comes once whatever happens to it.
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey(kPartnershipUnlockedKey, true);
+    settings->setBoolForKey(SettingsKeys::kPartnershipUnlocked, true);
     settings->flush();
     openOverlay(SCREEN_PARTNERSHIP_UNLOCKED, ScreenArguments(), false, true);
 }
 
 bool KXShellController::shouldShowRatingsPrompt() const {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    if (settings->getBoolForKey(kRateButtonPressedKey, false)) return false;
+    if (settings->getBoolForKey(SettingsKeys::kRateButtonPressed, false)) return false;
     // Seconds in 64 bits, so the comparison survives 2038; the stored text is
     // unchanged, and one that names no usable time counts as no prompt shown.
     int64_t last = 0;
-    if (getStoredTimeForKey(kLastRatingsPromptKey, last) && eng::clock::now() < last + kRatingsPromptInterval)
+    if (getStoredTimeForKey(SettingsKeys::kLastRatingsPrompt, last) &&
+        eng::clock::now() < last + kRatingsPromptInterval)
         return false;
     if (!_matchEndedSinceLaunch) return false;
-    if (settings->getIntegerForKey(kRatingsPromptCountKey, 0) > kMostRatingsPrompts) return false;
+    if (settings->getIntegerForKey(SettingsKeys::kRatingsPromptCount, 0) > kMostRatingsPrompts) return false;
     return _levelAboveFive && _threeStarsThisMatch;
 }
 
 void KXShellController::openRatingsPrompt() {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setIntegerForKey(kRatingsPromptCountKey, settings->getIntegerForKey(kRatingsPromptCountKey, 0) + 1);
-    settings->setStringForKey(kLastRatingsPromptKey, std::to_string(eng::clock::now()));
+    settings->setIntegerForKey(SettingsKeys::kRatingsPromptCount,
+                               settings->getIntegerForKey(SettingsKeys::kRatingsPromptCount, 0) + 1);
+    settings->setStringForKey(SettingsKeys::kLastRatingsPrompt, std::to_string(eng::clock::now()));
     settings->flush();
     openOverlay(SCREEN_RATINGS_PROMPT, ScreenArguments(), false, true);
 }

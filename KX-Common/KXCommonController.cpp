@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/TeamManager/CTeamData.h"
@@ -13,8 +12,10 @@
 #include "KX-Common/Analytics/KXEventLogger.h"
 #include "KX-Common/DataModels/AdvertisingData.h"
 #include "KX-Common/Json/KXDocumentReader.h"
+#include "KX-Common/KXShellAccess.h"
 #include "KX-Common/Utilities/GameManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -47,18 +48,18 @@ unsigned unsignedOf(eng::EventCustom* event) {
 }
 
 CLevelData* selectedChallenge() {
-    CLevelDataManager* levels = KXShellController::getInstance()->getLevelDataControllerObject();
+    CLevelDataManager* levels = KXShellAccess::get()->getLevelDataControllerObject();
     return levels ? levels->getSelectedChallengeModel() : nullptr;
 }
 
 unsigned partnershipsPlayed() {
-    CUserDataManager* manager = KXShellController::getInstance()->getUserDataControllerObject();
+    CUserDataManager* manager = KXShellAccess::get()->getUserDataControllerObject();
     CUserData* user = manager ? manager->getUserData() : nullptr;
     return user ? user->getPartnershipsPlayed() : 0;
 }
 
 unsigned userTeamEndlessHighScore() {
-    CTeamDataManager* teams = KXShellController::getInstance()->getTeamDataControllerObject();
+    CTeamDataManager* teams = KXShellAccess::get()->getTeamDataControllerObject();
     CTeamData* team = teams ? teams->getUserTeamData() : nullptr;
     CTeamStats* stats = team ? team->getTeamStats() : nullptr;
     return stats ? stats->getInfiniteHighScoreAllTime() : 0;
@@ -128,9 +129,9 @@ bool KXCommonController::parseAdvertisingDataJSON() {
 
 void KXCommonController::initializeCommonController() {
     eventLogger = new KXEventLogger();
-    firstHomeScreen = settings()->getBoolForKey("first_home_screen", true);
+    firstHomeScreen = settings()->getBoolForKey(SettingsKeys::kFirstHomeScreen, true);
     if (firstHomeScreen) {
-        settings()->setBoolForKey("first_home_screen", false);
+        settings()->setBoolForKey(SettingsKeys::kFirstHomeScreen, false);
         settings()->flush();
     }
     currencyListener = dispatcher()->addCustomEventListener(
@@ -189,16 +190,16 @@ eng::Dictionary* KXCommonController::getNanoFirebaseParamsDictionary(bool withTi
     if (withTime) put(params, "Time", getCurrentTime_hms());
     if (withMaxChallenge) put(params, "Max_Challenge_no", unsignedText(maxChallenge));
     put(params, "app_version", KX::Helper::getVersionBuild());
-    put(params, "user_id", settings()->getStringForKey("device_id", ""));
-    put(params, "session_id", settings()->getStringForKey("flurry_session_id", ""));
+    put(params, "user_id", settings()->getStringForKey(SettingsKeys::kDeviceId, ""));
+    put(params, "session_id", settings()->getStringForKey(SettingsKeys::kFlurrySessionId, ""));
     return params;
 }
 
 eng::Dictionary* KXCommonController::getPicoFirebaseParamsDictionary() const {
     eng::Dictionary* params = eng::Dictionary::create();
     put(params, "Date", getCurrentDate_dmy());
-    put(params, "user_id", settings()->getStringForKey("device_id", ""));
-    put(params, "session_id", settings()->getStringForKey("flurry_session_id", ""));
+    put(params, "user_id", settings()->getStringForKey(SettingsKeys::kDeviceId, ""));
+    put(params, "session_id", settings()->getStringForKey(SettingsKeys::kFlurrySessionId, ""));
     return params;
 }
 
@@ -212,7 +213,7 @@ eng::Dictionary* KXCommonController::getFirebaseParamsDictionaryForChallengeEven
     put(params, "Current_Wickets", signedText(static_cast<int>(wickets)));
     put(params, "Current_Overs", overs);
     put(params, "Action", action);
-    const bool firstChallenge = !settings()->getBoolForKey("completed_first_challenge", false);
+    const bool firstChallenge = !settings()->getBoolForKey(SettingsKeys::kCompletedFirstChallenge, false);
     put(params, "Is_First_Challenge", firstChallenge ? "true" : "false");
     return params;
 }

@@ -28,6 +28,7 @@
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "engine/ActionManager.h"
@@ -82,8 +83,9 @@ bool startPlatform(const Options& options) {
     if (options.returningPlayer) {
         // As a launch after the tutorial leaves the settings: the shell comes next.
         eng::UserDefault* settings = eng::UserDefault::getInstance();
-        settings->setBoolForKey("isTutorialPlayed", true);
-        if (settings->getIntegerForKey("lifetime_sessions", 0) == 0) settings->setIntegerForKey("lifetime_sessions", 1);
+        settings->setBoolForKey(SettingsKeys::kTutorialPlayed, true);
+        if (settings->getIntegerForKey(SettingsKeys::kLifetimeSessions, 0) == 0)
+            settings->setIntegerForKey(SettingsKeys::kLifetimeSessions, 1);
         settings->flush();
         eng::log("host: the player has played the tutorial before");
     }
@@ -240,7 +242,7 @@ bool isTutorialRunning() {
     // The start sequence may have chosen the tutorial without its frame having come yet.
     return autoplay::TutorialDriver::running() ||
            (KXShellController::getInstance()->isFirstGameLaunch() &&
-            !eng::UserDefault::getInstance()->getBoolForKey("isTutorialPlayed", false));
+            !eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kTutorialPlayed, false));
 }
 
 bool playTutorial(ScreenView* view) {
@@ -257,9 +259,10 @@ bool playTutorial(ScreenView* view) {
         eng::log("host: the tutorial did not end");
         return false;
     }
-    eng::log("host: the tutorial is over after %d cards and %d balls; isTutorialPlayed is %s",
-             static_cast<int>(driver.cardTexts().size()), driver.ballsCompleted(),
-             eng::UserDefault::getInstance()->getBoolForKey("isTutorialPlayed", false) ? "stored" : "not stored");
+    eng::log(
+        "host: the tutorial is over after %d cards and %d balls; isTutorialPlayed is %s",
+        static_cast<int>(driver.cardTexts().size()), driver.ballsCompleted(),
+        eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kTutorialPlayed, false) ? "stored" : "not stored");
     // What the shell flow put up: the home screen with the challenge selection over it.
     UIOverlaysManager* overlays = KXShellController::getInstance()->getUIOverlaysManager();
     eng::Array* stack = overlays ? overlays->getOverLayArray() : nullptr;
@@ -346,14 +349,14 @@ bool signInByDevice() {
     }
     if (shell->isUserLoggedIn()) {
         eng::log("host: already signed in to the account service as user %d (\"%s\")",
-                 eng::UserDefault::getInstance()->getIntegerForKey("userId", 0),
-                 eng::UserDefault::getInstance()->getStringForKey("loginMethod").c_str());
+                 eng::UserDefault::getInstance()->getIntegerForKey(SettingsKeys::kUserId, 0),
+                 eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kLoginMethod).c_str());
         return true;
     }
     bool signedIn = false;
     eng::EventListenerCustom* listener = director->getEventDispatcher()->addCustomEventListener(
         "userDataUpdatedOnAuth", [&signedIn](eng::EventCustom*) { signedIn = true; }, 1);
-    eng::UserDefault::getInstance()->setStringForKey("deviceId", KX::Helper::getDeviceId());
+    eng::UserDefault::getInstance()->setStringForKey(SettingsKeys::kAccountDeviceId, KX::Helper::getDeviceId());
     const bool sent = shell->loginUserViaDeviceId();
     const int rounds = answerWaitRounds();
     for (int round = 0; sent && round < rounds && !signedIn; ++round) {
@@ -368,7 +371,7 @@ bool signInByDevice() {
     // What the game's own anonymous sign-in records once it is answered.
     shell->userDataUpdatedOnAnonymousLoginEventListener(nullptr);
     eng::log("host: signed in to the account service by device as user %u (\"%s\")", save->getUserId(),
-             eng::UserDefault::getInstance()->getStringForKey("loginMethod").c_str());
+             eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kLoginMethod).c_str());
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -149,7 +150,7 @@ void printChapter(const std::string& name) {
     }
     eng::log("host: chapter %s: balance %u dollars, %u stars, %u challenges unlocked", name.c_str(),
              save->getUserDollarAmount(), manager->getTotalStarsEarned(), save->getUnlockedChallengesCount());
-    const std::string collected = eng::UserDefault::getInstance()->getStringForKey("last_bonus_collected_timestamp");
+    const std::string collected = eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kLastBonusCollected);
     eng::log("host: chapter %s: %u dollars owed, the daily bonus last collected at %s", name.c_str(),
              manager->getOwedRewards().total(), collected.empty() ? "never" : collected.c_str());
 }

@@ -8,6 +8,7 @@
 #include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Application.h"
 #include "engine/CredentialStore.h"
@@ -141,7 +142,7 @@ eng::Dictionary* HttpManagerWrapper::createAuthenticationBody(login_method metho
         case LOGIN_METHOD_ANONYMOUS:
             tag = "anonymous";
             return createRequestBodyForAnnonymousLogin(
-                eng::UserDefault::getInstance()->getStringForKey("deviceId", ""));
+                eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kAccountDeviceId, ""));
     }
     ENG_ASSERT(false, "This case should never be triggered.");
     return nullptr;

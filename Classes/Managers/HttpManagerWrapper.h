@@ -9,6 +9,7 @@
 
 #include "Classes/GameDataUtility/GameDataType.h"
 #include "KX-Common/Utilities/KXHttp.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/DataTree.h"
 
 // The ways of signing in to the account service.
@@ -94,8 +95,9 @@ public:
     static constexpr const char* kLeaderboardPath = "/api/pellock2/data/leaderboard";
     static constexpr const char* kOpponentsPath = "/api/pellock2/lastmanstanding/opponents";
 
-    // The names under which the own-service credentials are kept.
-    static constexpr const char* kUserNameKey = "glent_userName";
+    // The names under which the own-service credentials are kept: the user
+    // name among the settings, the password in the credential store.
+    static constexpr const char* kUserNameKey = SettingsKeys::kAccountUserName;
     static constexpr const char* kPasswordKey = "glent_password";
 
 private:

@@ -5,6 +5,7 @@
 
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Json/KXDocumentReader.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/AudioEngine.h"
 #include "engine/Dictionary.h"
@@ -29,8 +30,8 @@ KXSoundManager* s_instance = nullptr;
 
 eng::AudioEngine* audio() { return eng::AudioEngine::getInstance(); }
 eng::Scheduler* scheduler() { return eng::Director::getInstance()->getScheduler(); }
-bool musicOn() { return eng::UserDefault::getInstance()->getBoolForKey("isMusic", true); }
-bool soundOn() { return eng::UserDefault::getInstance()->getBoolForKey("isSound", true); }
+bool musicOn() { return eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kMusic, true); }
+bool soundOn() { return eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kSound, true); }
 
 // The player sees the reader's messages over everything else.
 void showTableError(const std::string& errors) {

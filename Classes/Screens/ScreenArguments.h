@@ -66,6 +66,15 @@ struct LeaderboardArguments {
     int page = 1;
 };
 
+// 16, the celebration of a new weekly or all-time record inside an endless
+// partnership: its kind, the score and the unlocked challenge count its
+// continue event reports.
+struct HighestScoreArguments {
+    HighScoreScreenType type = HIGH_SCORE_SCREEN_WEEKLY;
+    unsigned score = 0;
+    unsigned unlockedChallenges = 0;
+};
+
 // 31 and 17, the post-game screens: the booked match's model, which the
 // screen shows once it is made, and (17) the partnerships played.
 struct PostGameArguments {
@@ -165,4 +174,4 @@ using ScreenArguments =
                  ChallengeSelectArguments, NotEnoughCurrencyArguments, AdsArguments, AchievementUnlockedArguments,
                  RewardConfirmationArguments, DollarPurchaseCellArguments, InfinitePreGameArguments,
                  LockedShotArguments, DailyBonusArguments, QuitMenuArguments, PaginationMenuArguments,
-                 BowlerIntroArguments, RegainWicketArguments>;
+                 BowlerIntroArguments, RegainWicketArguments, HighestScoreArguments>;

@@ -142,15 +142,28 @@ const ScreenEntry* screenEntryFor(ScreenName screen) {
     return &kScreens[screen];
 }
 
-UIOverlay* createScreen(ScreenName screen, const ScreenContext& context, const char* caller) {
+namespace {
+
+const ScreenEntry* rowWithFactory(ScreenName screen, const char* caller) {
     const ScreenEntry* entry = screenEntryFor(screen);
-    if (!entry || !entry->factory) {
-        eng::log("ERROR: %s has no way to make screen %d (%s)", caller, screen, entry ? entry->className : "");
-        return nullptr;
-    }
+    if (entry && entry->factory) return entry;
+    eng::log("ERROR: %s has no way to make screen %d (%s)", caller, screen, entry ? entry->className : "");
+    return nullptr;
+}
+
+}  // namespace
+
+UIOverlay* createScreen(ScreenName screen, const ScreenContext& context, const char* caller) {
+    const ScreenEntry* entry = rowWithFactory(screen, caller);
+    if (!entry) return nullptr;
     UIOverlay* overlay = entry->factory(context);
     if (!overlay) eng::log("ERROR: %s failed to make %s", caller, entry->className);
     return overlay;
+}
+
+UIOverlay* createScreenIfAvailable(ScreenName screen, const ScreenContext& context, const char* caller) {
+    const ScreenEntry* entry = rowWithFactory(screen, caller);
+    return entry ? entry->factory(context) : nullptr;
 }
 
 void logInvalidScreenArguments(const char* creator) {

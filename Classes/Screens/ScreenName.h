@@ -133,6 +133,10 @@ const ScreenEntry* screenEntryFor(ScreenName screen);
 // The screen made by its row's factory, autoreleased; null, with a line naming
 // the caller, when the row has no factory or the factory fails.
 UIOverlay* createScreen(ScreenName screen, const ScreenContext& context, const char* caller = "createScreen");
+// The same for a screen whose factory may rightly make nothing (the ads screen
+// when no ad can start): null without a line then; a row without a factory
+// still logs.
+UIOverlay* createScreenIfAvailable(ScreenName screen, const ScreenContext& context, const char* caller);
 // The same, as the class the row makes.
 template <class Screen>
 Screen* createScreenOf(ScreenName screen, const ScreenContext& context, const char* caller = "createScreen") {

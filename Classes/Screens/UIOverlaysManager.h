@@ -5,6 +5,7 @@
 // overlay's saved shown/hidden states in step as overlays are pushed above
 // it and closed.
 #include "Classes/Screens/ScreenName.h"
+#include "Classes/Screens/UIOverlayStack.h"
 #include "engine/DataTree.h"
 #include "engine/Layer.h"
 
@@ -13,7 +14,7 @@ namespace eng {
 class Touch;
 }
 
-class UIOverlaysManager : public eng::Layer {
+class UIOverlaysManager : public eng::Layer, public UIOverlayStack {
 public:
     static constexpr int kPopupZOrder = 0x7ffffffe;
 
@@ -37,12 +38,13 @@ public:
     void overlayNeedsDisplay(UIOverlay* overlay, bool replaceTop, bool hideOthers);
     void closeOverlay(UIOverlay* overlay);
     void closeAllOverlays();
-    void hideAllOverlays();
+    void hideAllOverlays() override;
     void restoreAllOverlays();
     void hideOverlay(UIOverlay* overlay);
     bool isOverlayAlreadyPresent(UIOverlay* overlay) const;
     UIOverlay* getTopOverlay() const;
 
+    eng::Node* getOverlayStackNode() override { return this; }
     eng::Layer* getUIOverlaysLayer() const { return overlaysLayer; }
     int getZCounter() const { return zCounter; }
 

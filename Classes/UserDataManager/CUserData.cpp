@@ -8,6 +8,7 @@
 #include "Classes/UserDataManager/CItemInfo.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -113,7 +114,7 @@ bool CUserData::initializeUserData(eng::Dictionary* save) {
     _userId = eng::String::clampedUintOf(save->textForKey("userId"));
     _bundleUpsellShownCount = save->hasKey("bundleUpsellShownCount")
                                   ? eng::String::clampedIntOf(save->textForKey("bundleUpsellShownCount"))
-                                  : eng::UserDefault::getInstance()->getIntegerForKey("upsell_count", 1);
+                                  : eng::UserDefault::getInstance()->getIntegerForKey(SettingsKeys::kUpsellCount, 1);
     _maleAvatar = readBool(save, "maleAvatar", true);
     _showAds = readBool(save, "showAds", true);
     _displayName = save->textForKey("displayName");
@@ -232,7 +233,7 @@ void CUserData::updateDisplayNameAndUserId(const std::string& name, unsigned use
     _displayName = name;
     _userId = userId;
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setIntegerForKey("userId", static_cast<int>(userId));
+    settings->setIntegerForKey(SettingsKeys::kUserId, static_cast<int>(userId));
     settings->flush();
     _recordChanged = false;
 }

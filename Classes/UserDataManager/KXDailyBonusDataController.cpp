@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
 namespace {
-
-const char* const kFirstChallengeKey = "completed_first_challenge";
-const char* const kNextBonusKey = "next_bonus_timestamp";
-const char* const kLastCollectedKey = "last_bonus_collected_timestamp";
 
 // Seconds since the epoch in 64 bits: a 32-bit count runs out in 2038. The
 // stored times stay decimal texts.
@@ -36,14 +33,14 @@ bool KXDailyBonusDataController::shouldShowDailyBonusPopup() const {
     if (!isFirstChallengeCompleted()) return false;
     // A due time that is absent or unusable makes the bonus due.
     int64_t next = 0;
-    return !getStoredTimeForKey(kNextBonusKey, next) || now64() >= next;
+    return !getStoredTimeForKey(SettingsKeys::kNextBonusTimestamp, next) || now64() >= next;
 }
 
 void KXDailyBonusDataController::saveBonusCollectedTimeStampToUserDefault() const {
     const int64_t now = now64();
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setStringForKey(kLastCollectedKey, timeToText(now));
-    settings->setStringForKey(kNextBonusKey, timeToText(getTimeStampForMidnight(now)));
+    settings->setStringForKey(SettingsKeys::kLastBonusCollected, timeToText(now));
+    settings->setStringForKey(SettingsKeys::kNextBonusTimestamp, timeToText(getTimeStampForMidnight(now)));
 }
 
 unsigned KXDailyBonusDataController::getBonusAmount() const {
@@ -52,12 +49,12 @@ unsigned KXDailyBonusDataController::getBonusAmount() const {
 
 bool KXDailyBonusDataController::isDailyBonusConsecutive() const {
     int64_t last = 0;
-    if (!getStoredTimeForKey(kLastCollectedKey, last)) return true;
+    if (!getStoredTimeForKey(SettingsKeys::kLastBonusCollected, last)) return true;
     return now64() - getTimeStampForMidnight(last) <= 86399;
 }
 
 bool KXDailyBonusDataController::isFirstChallengeCompleted() const {
-    return eng::UserDefault::getInstance()->getBoolForKey(kFirstChallengeKey, false);
+    return eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kCompletedFirstChallenge, false);
 }
 
 int64_t KXDailyBonusDataController::getTimeStampForMidnight(int64_t time) const {

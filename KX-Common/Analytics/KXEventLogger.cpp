@@ -3,13 +3,14 @@
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/ItemsDataManager/SkillData.h"
 #include "Classes/ItemsDataManager/StyleData.h"
-#include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXAnalytics.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
+#include "KX-Common/KXShellAccess.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -18,8 +19,6 @@
 #include "engine/UserDefault.h"
 
 namespace {
-
-constexpr const char* kFlagsKey = "FlurryEventFlags";
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 eng::UserDefault* settings() { return eng::UserDefault::getInstance(); }
@@ -63,14 +62,14 @@ std::string skillId(SkillData* skill) { return skill ? skill->getSkillId() : "";
 std::string styleId(StyleData* style) { return style ? style->getStyleId() : ""; }
 
 CLevelData* selectedChallenge() {
-    CLevelDataManager* levels = KXShellController::getInstance()->getLevelDataControllerObject();
+    CLevelDataManager* levels = KXShellAccess::get()->getLevelDataControllerObject();
     return levels ? levels->getSelectedChallengeModel() : nullptr;
 }
 
 }  // namespace
 
 KXEventLogger::KXEventLogger() {
-    eventFlags = eng::String::uintOf(settings()->getStringForKey(kFlagsKey, "0"));
+    eventFlags = eng::String::uintOf(settings()->getStringForKey(SettingsKeys::kFlurryEventFlags, "0"));
     shellScreenHopListener = dispatcher()->addCustomEventListener(
         "shellScreenHop", [this](eng::EventCustom*) { incrementShellScreenHopCount(); });
     shellScreenRotateListener = dispatcher()->addCustomEventListener(
@@ -121,7 +120,7 @@ bool KXEventLogger::isEventLogged(uint32_t flag) const { return (eventFlags & fl
 
 void KXEventLogger::setEventFlag(uint32_t flag) {
     eventFlags |= flag;
-    settings()->setStringForKey(kFlagsKey, unsignedText(eventFlags));
+    settings()->setStringForKey(SettingsKeys::kFlurryEventFlags, unsignedText(eventFlags));
 }
 
 // ---- Level and interval events ----
@@ -159,8 +158,7 @@ void KXEventLogger::logUserProgressEvent(uint32_t minutesPlayed) {
         return;
     }
     if (isEventLogged(flag)) return;
-    logFlurryEvent("Interval", parameters({{interval, KXShellController::getInstance()->getHighestLevelUnlocked()}}),
-                   false);
+    logFlurryEvent("Interval", parameters({{interval, KXShellAccess::get()->getHighestLevelUnlocked()}}), false);
     setEventFlag(flag);
 }
 
@@ -170,7 +168,7 @@ void KXEventLogger::logAttemptsForEarningStumpsEvent(uint32_t previousStars, uin
     std::string name;
     if (!levelEventName(name)) return;
     uint32_t attempts = 0;
-    if (CUserDataManager* user = KXShellController::getInstance()->getUserDataControllerObject())
+    if (CUserDataManager* user = KXShellAccess::get()->getUserDataControllerObject())
         attempts = user->getPlayedCountForLevel(selectedChallenge()->getLevelId().c_str());
     static const char* const kKeys[] = {"one_stump_attempts", "two_stump_attempts", "three_stump_attempts"};
     eng::Dictionary* event = eng::Dictionary::create();
@@ -241,16 +239,16 @@ void KXEventLogger::enteredSettingsScreen() {
     ScreenState* screen = ScreenState::getInstance();
     settingsOrientationType = screen->getOrientationType();
     settingsControlsType = screen->getControlsType();
-    settingsSoundOn = settings()->getBoolForKey("isSound", true);
-    settingsMusicOn = settings()->getBoolForKey("isMusic", true);
+    settingsSoundOn = settings()->getBoolForKey(SettingsKeys::kSound, true);
+    settingsMusicOn = settings()->getBoolForKey(SettingsKeys::kMusic, true);
 }
 
 void KXEventLogger::exitedSettingsScreen() {
     ScreenState* screen = ScreenState::getInstance();
     const int32_t orientation = screen->getOrientationType();
     const int32_t controls = screen->getControlsType();
-    const bool soundOn = settings()->getBoolForKey("isSound", true);
-    const bool musicOn = settings()->getBoolForKey("isMusic", true);
+    const bool soundOn = settings()->getBoolForKey(SettingsKeys::kSound, true);
+    const bool musicOn = settings()->getBoolForKey(SettingsKeys::kMusic, true);
     eng::Dictionary* changes = eng::Dictionary::create();
     if (orientation != settingsOrientationType && !orientationText(orientation).empty())
         changes->setObject(eng::String::create(orientationText(orientation)), "orientation");
@@ -262,7 +260,7 @@ void KXEventLogger::exitedSettingsScreen() {
 }
 
 void KXEventLogger::readLocker(std::string ids[5], bool& maleAvatar) const {
-    KXShellController* shell = KXShellController::getInstance();
+    KXShellAccess* shell = KXShellAccess::get();
     if (ItemsDataManager* items = shell->getItemsDataControllerObject()) {
         ids[0] = skillId(items->getEquippedPowerSkill());
         ids[1] = skillId(items->getEquippedSpeedSkill());

@@ -1,5 +1,6 @@
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
@@ -48,7 +49,9 @@ const char* const kFirstOccurrence[KXFlurryWrapper::kFirstOccurrenceEvents] = {
 
 // Positions 0 to 30 live in the first key, 31 to 35 in the second; bit 31 of
 // the first key is never used.
-const char* bitKey(int position) { return position > 30 ? "flurry_event_bit_second" : "flurry_event_bit_first"; }
+const char* bitKey(int position) {
+    return position > 30 ? SettingsKeys::kFlurryEventBitsSecond : SettingsKeys::kFlurryEventBitsFirst;
+}
 int bitOf(int position) { return position % 31; }
 
 }  // namespace

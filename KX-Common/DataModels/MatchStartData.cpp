@@ -1,10 +1,10 @@
 #include "KX-Common/DataModels/MatchStartData.h"
 
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
-#include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/DataModels/PartialInningsData.h"
+#include "KX-Common/KXShellAccess.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -100,7 +100,7 @@ bool MatchStartData::initializeMatchStartData(CLevelData* level, float skillHand
     _threeStar = level->getStar3ThresholdValue();
     _playedCount = level->getPlayedCount();
 
-    KXShellController* shell = KXShellController::getInstance();
+    KXShellAccess* shell = KXShellAccess::get();
     CUserDataManager* save = shell->getUserDataControllerObject();
     if (save) {
         _batsmanSpeed = static_cast<int32_t>(save->getUserSpeedSkillValue());

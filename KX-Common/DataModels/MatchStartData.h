@@ -20,7 +20,7 @@ class CLevelData;
 class CTeamData;
 class CUserData;
 class PartialInningsData;
-class UIOverlaysManager;
+class UIOverlayStack;
 
 // The screen identity of the shell (values 0 to 44), stored as a signed
 // 32-bit integer; the enumerators live with the screen names.
@@ -43,8 +43,9 @@ public:
     // ---- Set by the shell ----
     virtual unsigned getUnlockedChallenges() const { return _unlockedChallenges; }
     virtual void setUnlockedChallenges(unsigned count) { _unlockedChallenges = count; }
-    virtual UIOverlaysManager* getUIOverlaysManager() const { return _overlaysManager; }
-    virtual void setUIOverlaysManager(UIOverlaysManager* manager) { _overlaysManager = manager; }
+    // The shell's overlay stack (UIOverlaysManager), as the match uses it.
+    virtual UIOverlayStack* getUIOverlaysManager() const { return _overlaysManager; }
+    virtual void setUIOverlaysManager(UIOverlayStack* manager) { _overlaysManager = manager; }
     virtual HandleHUDVisibilityFunc getHandleHUDVisibilityFunc() const { return _handleHUDVisibility; }
     virtual void setHandleHUDVisibilityFunc(const HandleHUDVisibilityFunc& f) { _handleHUDVisibility = f; }
     virtual FuncLogFlurryEvent getFuncLogFlurryEvent() const { return _logFlurryEvent; }
@@ -147,7 +148,7 @@ private:
     eng::Dictionary* _lmsOpponents = nullptr;
     eng::EventListenerCustom* _restartListener = nullptr;
     unsigned _unlockedChallenges = 0;
-    UIOverlaysManager* _overlaysManager = nullptr;
+    UIOverlayStack* _overlaysManager = nullptr;
     HandleHUDVisibilityFunc _handleHUDVisibility;
     FuncLogFlurryEvent _logFlurryEvent;
     DeductUserCurrencyFunctor _deductUserCurrency;

@@ -2,6 +2,7 @@
 
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/KXJavaCall.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -28,7 +29,7 @@ void nativeSetFlurrySessionId(const std::vector<eng::JniValue>& arguments) {
         arguments.empty() ? "" : eng::JniBridge::getInstance()->readString(arguments[0].stringValue());
     eng::runOnMainThread([id] {
         eng::UserDefault* settings = eng::UserDefault::getInstance();
-        settings->setStringForKey("flurry_session_id", id);
+        settings->setStringForKey(SettingsKeys::kFlurrySessionId, id);
         settings->flush();
     });
 }

@@ -1,6 +1,6 @@
 // The two operations of KX::Helper that serve the Java side's sign-in callbacks.
-#include "Classes/KXShellController.h"
 #include "KX-Common/KXCommonController.h"
+#include "KX-Common/KXShellAccess.h"
 #include "KX-Common/Utilities/GameManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
@@ -54,7 +54,7 @@ void Helper::firebaseLogGoogleSigninEventScheduled(float) {
         common->closedGPSSigninPopup();
         sessionEvent = "First_google_play_services_sign_in_complete";
     }
-    KXShellController::getInstance()->logFlurryEvent(sessionEvent, nullptr, false);
+    KXShellAccess::get()->logFlurryEvent(sessionEvent, nullptr, false);
 }
 
 }  // namespace KX

@@ -2,12 +2,10 @@
 
 #include <memory>
 
-#include "Classes/Screens/Prompts/KXAlertScreen.h"
+#include "KX-Common/KXShellAccess.h"
 #include "KX-Common/Utilities/KXHelper.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
-#include "engine/Scene.h"
 
 namespace KX {
 
@@ -35,11 +33,7 @@ Http::~Http() {
     if (s_instance == this) s_instance = nullptr;
 }
 
-void Http::showOfflineAlert() {
-    KXAlertScreen* alert = KXAlertScreen::create(kOfflineMessage, kOfflineTitle);
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (alert && scene) scene->addChild(alert, kAlertZOrder);
-}
+void Http::showOfflineAlert() { KXShellAccess::get()->showAlert(kOfflineMessage, kOfflineTitle); }
 
 void Http::send(eng::HttpRequest::Type type, const std::string& url, const std::vector<std::string>& headers,
                 const std::string* body, const Callback& callback, const char* tag, bool besideOthers) {

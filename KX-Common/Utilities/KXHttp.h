@@ -52,7 +52,6 @@ public:
 
     static constexpr const char* kOfflineMessage = "Please make sure you are connected to the Internet and try again.";
     static constexpr const char* kOfflineTitle = "Error";
-    static constexpr int kAlertZOrder = 2147483647;
 
 private:
     Http() = default;

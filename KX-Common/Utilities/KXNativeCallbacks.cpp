@@ -8,6 +8,7 @@
 #include "KX-Common/Utilities/KXAds.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/JniBridge.h"
@@ -99,7 +100,7 @@ void nativeDorvexSDKInitialized(const Arguments& arguments) {
     const std::string deviceId = textAt(arguments, 0);
     eng::runOnMainThread([deviceId] {
         eng::UserDefault* settings = eng::UserDefault::getInstance();
-        settings->setStringForKey("device_id", deviceId);
+        settings->setStringForKey(SettingsKeys::kDeviceId, deviceId);
         settings->flush();
         scheduleScreenStateStep(KXNativeCallbacks::kSdkInitializedStep, &ScreenState::dorvexSDKInitializedCallback);
     });

@@ -1,5 +1,6 @@
 #include "KX-Common/Utilities/ScreenState.h"
 
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/GLView.h"
@@ -77,7 +78,7 @@ bool ScreenState::init() {
 
 // ---- Settings ----
 
-void ScreenState::storeRotationAngle() { settings()->setIntegerForKey("rotation_angle", rotationAngle); }
+void ScreenState::storeRotationAngle() { settings()->setIntegerForKey(SettingsKeys::kRotationAngle, rotationAngle); }
 
 void ScreenState::setDefaultSettings() {
     lastChallengePostGameAdTime = 0.0;
@@ -85,7 +86,7 @@ void ScreenState::setDefaultSettings() {
     backgroundEntryTime = 0.0;
     currentLevelId = "";
 
-    const std::string orientationText = settings()->getStringForKey("orientation", "auto");
+    const std::string orientationText = settings()->getStringForKey(SettingsKeys::kOrientation, "auto");
     if (orientationText == "landscape")
         setOrientationType(ORIENTATION_LANDSCAPE);
     else if (orientationText == "portrait")
@@ -93,7 +94,7 @@ void ScreenState::setDefaultSettings() {
     else
         setOrientationType(ORIENTATION_AUTO);
 
-    const std::string controlsText = settings()->getStringForKey("controls", "classic");
+    const std::string controlsText = settings()->getStringForKey(SettingsKeys::kControls, "classic");
     if (controlsText == "auto")
         setControlsType(CONTROLS_AUTO);
     else if (controlsText == "classic")
@@ -120,14 +121,14 @@ void ScreenState::setDefaultSettings() {
 
 void ScreenState::saveSettingsState() {
     const orientationType type = getOrientationType();
-    settings()->setStringForKey("orientation", type == ORIENTATION_AUTO       ? "auto"
-                                               : type == ORIENTATION_PORTRAIT ? "portrait"
-                                                                              : "landscape");
+    settings()->setStringForKey(SettingsKeys::kOrientation, type == ORIENTATION_AUTO       ? "auto"
+                                                            : type == ORIENTATION_PORTRAIT ? "portrait"
+                                                                                           : "landscape");
     const controlsType scheme = getControlsType();
-    settings()->setStringForKey("controls", scheme == CONTROLS_AUTO      ? "auto"
-                                            : scheme == CONTROLS_CLASSIC ? "classic"
-                                            : scheme == CONTROLS_RIGHT   ? "right"
-                                                                         : "left");
+    settings()->setStringForKey(SettingsKeys::kControls, scheme == CONTROLS_AUTO      ? "auto"
+                                                         : scheme == CONTROLS_CLASSIC ? "classic"
+                                                         : scheme == CONTROLS_RIGHT   ? "right"
+                                                                                      : "left");
     settings()->flush();
 }
 

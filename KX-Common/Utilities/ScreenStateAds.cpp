@@ -1,11 +1,11 @@
 // The advertising placement rules of ScreenState: when a banner may show,
 // when an interstitial of a placement may be loaded, the background shift of
 // the placement time stamps, and the banner and SDK reports.
-#include "Classes/KXShellController.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/DataModels/AdvertisingData.h"
 #include "KX-Common/KXCommonController.h"
+#include "KX-Common/KXShellAccess.h"
 #include "KX-Common/Utilities/KXAds.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/KXNativeCallbacks.h"
@@ -21,13 +21,13 @@ namespace {
 
 // The player's ads setting; without a loaded save there is nothing to show ads against.
 bool adsEnabledInSave() {
-    CUserDataManager* manager = KXShellController::getInstance()->getUserDataControllerObject();
+    CUserDataManager* manager = KXShellAccess::get()->getUserDataControllerObject();
     CUserData* user = manager ? manager->getUserData() : nullptr;
     return user && user->isShowAdsEnabled();
 }
 
 unsigned totalStarsEarned() {
-    CUserDataManager* manager = KXShellController::getInstance()->getUserDataControllerObject();
+    CUserDataManager* manager = KXShellAccess::get()->getUserDataControllerObject();
     return manager ? manager->getTotalStarsEarned() : 0;
 }
 

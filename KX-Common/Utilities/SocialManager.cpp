@@ -1,7 +1,7 @@
 #include "KX-Common/Utilities/SocialManager.h"
 
-#include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "KX-Common/KXCommonController.h"
+#include "KX-Common/KXShellAccess.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"
@@ -93,7 +93,7 @@ void SocialManager::shareScore(unsigned score) {
         eng::showMessageBox(copyText("internet_not_available_facebook"), copyText("internet_not_available_title"));
         return;
     }
-    addLoaderScreen();
+    KXShellAccess::get()->addLoaderScreen();
     shareMode = kScorePending;
     if (!KX::Helper::isFBLoggedIn()) {
         // The post resumes when the login answer arrives.
@@ -110,7 +110,7 @@ void SocialManager::shareAchievement(const std::string& shotName) {
         eng::showMessageBox(copyText("internet_not_available_facebook"), copyText("internet_not_available_title"));
         return;
     }
-    addLoaderScreen();
+    KXShellAccess::get()->addLoaderScreen();
     shareMode = kShotPending;
     if (!KX::Helper::isFBLoggedIn()) {
         KX::Helper::loginViaFacebook();
@@ -160,7 +160,7 @@ void SocialManager::facebookStatusUpdateFailed(float) {
 }
 
 void SocialManager::facebookSharedResultCallback() {
-    removeLoaderScreen(0.0f);
+    KXShellAccess::get()->removeLoaderScreen();
     shareMode = kNothingPending;
 }
 

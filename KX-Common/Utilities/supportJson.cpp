@@ -11,6 +11,7 @@
 
 #include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/AtomicFile.h"
 #include "engine/DataTree.h"
@@ -185,7 +186,7 @@ std::string getFormattedJson(eng::Dictionary* dictionary) {
 void logData(eng::Ref* tree) { eng::log("%s", withDeviceIdMasked(getStyledJsonStringForData(tree)).c_str()); }
 
 std::string withDeviceIdMasked(std::string text) {
-    const std::string deviceId = eng::UserDefault::getInstance()->getStringForKey("device_id", "");
+    const std::string deviceId = eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kDeviceId, "");
     return deviceId.empty() ? text : ReplaceAll(std::move(text), deviceId, "<device id>");
 }
 

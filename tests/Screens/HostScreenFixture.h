@@ -1,39 +1,32 @@
 #pragma once
 // The screen fixture with the Java side's stand-in in place, as the running
-// app has it (ads and videos ready, online), for screens that talk to the
-// Java side or log publisher events. publisherEvents() lists the publisher
-// events sent so far with their parameters.
+// app has it (ads and videos ready, online) unless the test's fixture gives
+// other answers, for screens that talk to the Java side or log publisher
+// events. publisherEvents() lists the publisher events sent so far with their
+// parameters.
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "KX-Common/Utilities/KXHelper.h"
 #include "Screens/ScreenFixture.h"
-#include "engine/JniBridge.h"
-#include "host-app/HostApp.h"
+#include "hostapp/HostAppStandIn.h"
 #include "support/EngineTest.h"
 
 namespace kxtest {
 
 class HostScreenFixture : public ScreenFixture {
 protected:
+    explicit HostScreenFixture(HostAnswers answers = runningAppAnswers()) : answers(std::move(answers)) {}
+
     void SetUp() override {
         ScreenFixture::SetUp();
-        host().resetForTests();
-        eng::JniBridge::getInstance()->resetForTests();
-        host().install();
-        KX::Helper::registerNatives();
-        for (const char* flag : {"isAdsReady", "isVideoAvailable", "isInternetConnected"})
-            host().registry().setBoolean(flag, true);
+        HostAppStandIn::install(answers);
     }
     void TearDown() override {
-        EXPECT_TRUE(host().waitForJavaThread());
-        host().resetForTests();
-        host().uninstall();
-        eng::JniBridge::getInstance()->resetForTests();
+        EXPECT_TRUE(HostAppStandIn::uninstall());
         ScreenFixture::TearDown();
     }
-    static hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
+    static hostapp::HostApp& host() { return HostAppStandIn::host(); }
 
     // (name, JSON parameters) of every publisher event so far.
     static std::vector<std::pair<std::string, std::string>> publisherEvents() {
@@ -50,6 +43,9 @@ protected:
             if (event.first == name) found.push_back(event.second);
         return found;
     }
+
+private:
+    HostAnswers answers;
 };
 
 }  // namespace kxtest

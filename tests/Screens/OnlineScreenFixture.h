@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "KX-Common/Utilities/KXHelper.h"
-#include "Screens/ScreenFixture.h"
+#include "Screens/HostScreenFixture.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
-#include "engine/JniBridge.h"
-#include "host-app/HostApp.h"
 
 namespace kxtest {
 
@@ -34,30 +32,20 @@ inline std::string useResourcesWithout(const std::vector<std::string>& missing) 
     return scratch;
 }
 
-class OnlineScreenFixture : public ScreenFixture {
+class OnlineScreenFixture : public HostScreenFixture {
 protected:
     void SetUp() override {
         KX::Helper::getInstance();
-        ScreenFixture::SetUp();
-        host().resetForTests();
-        eng::JniBridge::getInstance()->resetForTests();
-        host().install();
-        KX::Helper::registerNatives();
-        setReady(true, true, true);
+        HostScreenFixture::SetUp();
     }
     void TearDown() override {
-        EXPECT_TRUE(host().waitForJavaThread());
-        host().resetForTests();
-        host().uninstall();
-        eng::JniBridge::getInstance()->resetForTests();
-        ScreenFixture::TearDown();
+        HostScreenFixture::TearDown();
         if (!scratchResources.empty()) removeTree(scratchResources);
     }
     // The packaged resources, less the files named (relative to them), as the resource root.
     void useResourcesWithout(const std::vector<std::string>& missing) {
         scratchResources = kxtest::useResourcesWithout(missing);
     }
-    static hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
     static void setReady(bool interstitial, bool video, bool online) {
         host().registry().setBoolean("isAdsReady", interstitial);
         host().registry().setBoolean("isVideoAvailable", video);

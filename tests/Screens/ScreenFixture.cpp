@@ -131,6 +131,16 @@ bool pressLayoutButton(KXBaseLayer* screen, const std::string& name) {
     return true;
 }
 
+std::vector<std::string> layoutButtonTargets(eng::Node* node) {
+    std::vector<std::string> targets;
+    if (!node) return targets;
+    if (auto* item = dynamic_cast<eng::MenuItem*>(node); item && item->getUserData())
+        targets.push_back(static_cast<const char*>(item->getUserData()));
+    for (eng::Node* child : node->getChildren())
+        for (std::string& target : layoutButtonTargets(child)) targets.push_back(std::move(target));
+    return targets;
+}
+
 void ScreenFixture::stepSeconds(double seconds) { eng::Director::getInstance()->stepSeconds(seconds); }
 
 }  // namespace kxtest

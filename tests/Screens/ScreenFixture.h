@@ -11,8 +11,9 @@
 #include "support/EngineTest.h"
 
 namespace eng {
+class Node;
 class Scene;
-}
+}  // namespace eng
 
 namespace kxtest {
 
@@ -34,6 +35,10 @@ private:
 // Activates the item of the screen's named layout button (its "menuitem"); a
 // test failure and false when there is none.
 bool pressLayoutButton(KXBaseLayer* screen, const std::string& name);
+
+// The target texts the layout gives the menu items under the node (their user
+// data), in tree order; the items without a target are left out.
+std::vector<std::string> layoutButtonTargets(eng::Node* node);
 
 class ScreenFixture : public EngineTest {
 protected:

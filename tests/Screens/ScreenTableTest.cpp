@@ -10,38 +10,15 @@
 #include "Classes/Screens/KXBaseLayer.h"
 #include "Classes/Screens/KXScreensManager.h"
 #include "Classes/Screens/ScreenName.h"
-#include "KX-Common/Utilities/KXHelper.h"
-#include "Screens/ScreenFixture.h"
+#include "Screens/HostScreenFixture.h"
 #include "engine/DataTree.h"
-#include "engine/JniBridge.h"
-#include "engine/MenuItem.h"
 #include "engine/Scene.h"
-#include "host-app/HostApp.h"
 #include "support/InputHelpers.h"
 
 namespace {
 
 // The host app as the running app has it: ads and videos ready, online.
-class ScreenTableTest : public kxtest::ScreenFixture {
-protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        host().resetForTests();
-        eng::JniBridge::getInstance()->resetForTests();
-        host().install();
-        KX::Helper::registerNatives();
-        for (const char* flag : {"isAdsReady", "isVideoAvailable", "isInternetConnected"})
-            host().registry().setBoolean(flag, true);
-    }
-    void TearDown() override {
-        EXPECT_TRUE(host().waitForJavaThread());
-        host().resetForTests();
-        host().uninstall();
-        eng::JniBridge::getInstance()->resetForTests();
-        ScreenFixture::TearDown();
-    }
-    static hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
-};
+class ScreenTableTest : public kxtest::HostScreenFixture {};
 
 // The screens whose class keeps the screen name 0 and only builds from the text.
 bool keepsNoScreenName(ScreenName value) { return value == SCREEN_LEADERBOARD_PAGE; }
@@ -56,13 +33,6 @@ bool documentHasEntry(const std::string& name) {
         if (auto* entry = dynamic_cast<eng::Dictionary*>(object); entry && entry->textForKey("screen") == name)
             return true;
     return false;
-}
-
-// The target texts of every menu item under the node that carries one.
-void collectTargets(eng::Node* node, std::vector<std::string>& targets) {
-    if (auto* item = dynamic_cast<eng::MenuItem*>(node); item && item->getUserData())
-        targets.push_back(static_cast<const char*>(item->getUserData()));
-    for (eng::Node* child : node->getChildren()) collectTargets(child, targets);
 }
 
 std::vector<const ScreenEntry*> screensWithFactories() {
@@ -81,9 +51,7 @@ TEST_F(ScreenTableTest, EveryScreenBuildsFromItsEntryAndItsButtonsLeadToKnownScr
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->getName(), entry->layoutName);
         EXPECT_EQ(screen->getScreenName(), keepsNoScreenName(entry->value) ? SCREEN_NONE : entry->value);
-        std::vector<std::string> targets;
-        collectTargets(screen, targets);
-        for (const std::string& target : targets)
+        for (const std::string& target : kxtest::layoutButtonTargets(screen))
             EXPECT_NE(stringToScreenType(target), SCREEN_NONE) << "a button leads to \"" << target << "\"";
         screen->removeFromParent();
     }

@@ -3,6 +3,7 @@
 #include "KX-Common/Utilities/KXGameServices.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "engine/Director.h"
+#include "hostapp/HostAppStandIn.h"
 
 namespace kxtest {
 
@@ -13,10 +14,7 @@ void HostAppTest::SetUp() {
     KX::GameServices::getInstance();
     EngineTest::SetUp();
     _mainThread = std::this_thread::get_id();
-    host().resetForTests();
-    bridge().resetForTests();
-    host().install();
-    KX::Helper::registerNatives();
+    HostAppStandIn::install({});
 }
 
 void HostAppTest::TearDown() {
@@ -26,9 +24,7 @@ void HostAppTest::TearDown() {
     EXPECT_EQ(bridge().liveReferenceCount(), 0u);
     EXPECT_EQ(bridge().pinnedBufferCount(), 0u);
     EXPECT_TRUE(bridge().threadViolations().empty());
-    host().resetForTests();
-    host().uninstall();
-    bridge().resetForTests();
+    HostAppStandIn::uninstall();
     EngineTest::TearDown();
 }
 

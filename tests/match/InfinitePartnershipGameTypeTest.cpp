@@ -89,8 +89,13 @@ TEST_F(EndlessTest, PassingTheRecordCelebratesThenTheBallGoesOn) {
     ASSERT_TRUE(scene);
     bookBest(scene, 5);
     std::vector<std::string> events;
+    std::string levelComplete;
     scene->matchStartData->setFuncLogFlurryEvent(
-        [&events](const std::string& name, eng::Dictionary*, bool) { events.push_back(name); });
+        [&events, &levelComplete](const std::string& name, eng::Dictionary* parameters, bool) {
+            events.push_back(name);
+            if (parameters) levelComplete = parameters->textForKey("level_complete");
+        });
+    scene->matchStartData->setUnlockedChallenges(7);
     afterBall(scene, 6);
 
     KXHighestScoreScreen* screen = celebration(scene);
@@ -102,6 +107,8 @@ TEST_F(EndlessTest, PassingTheRecordCelebratesThenTheBallGoesOn) {
     ASSERT_TRUE(pressButton(screen, KXHighestScoreScreen::kContinueName));
     EXPECT_EQ(celebration(scene), nullptr);
     EXPECT_EQ(events, std::vector<std::string>{"Partnership_High_Score_Continue"});
+    // The start record's unlocked count reaches the celebration it makes.
+    EXPECT_EQ(levelComplete, "7");
     // Shown once: the next ball does not celebrate again.
     EXPECT_EQ(Match::getInstance()->anyHighScorePopupToShow(), HIGH_SCORE_SCREEN_NONE);
     EXPECT_EQ(scene->gamePlayState, STATE_READY);
@@ -136,12 +143,14 @@ TEST_F(EndlessTest, NoRecordOrNoAdLeavesOnlyTheStandardStep) {
     EXPECT_EQ(celebration(scene), nullptr);
     EXPECT_EQ(scene->gamePlayState, STATE_READY);
 
-    // An interstitial is due but none is ready: the ball goes on.
+    // An interstitial is due but none is ready: the ball goes on, and that is no error.
+    logs->clear();
     Match::getInstance()->setAdvertisementTypeToShow(ADVERTISEMENT_TYPE_INTERSTITIAL);
     scene->gamePlayState = STATE_BALL_DONE;
     scene->updateGameStateAfterBowlCompletion(1, 3);
     EXPECT_EQ(scene->gamePlayState, STATE_READY);
     EXPECT_EQ(Match::getInstance()->getAdvertisementTypeToShow(), ADVERTISEMENT_TYPE_INTERSTITIAL);
+    EXPECT_FALSE(logs->contains("failed to make")) << "an ad that cannot start is no error";
 }
 
 }  // namespace

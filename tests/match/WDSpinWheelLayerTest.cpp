@@ -14,14 +14,13 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
-#include "engine/JniBridge.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "host-app/HostApp.h"
+#include "hostapp/HostAppStandIn.h"
 #include "match/MatchFixture.h"
 #include "match/characters/CharacterTest.h"
 #include "support/InputHelpers.h"
@@ -39,9 +38,8 @@ protected:
                                 "ShellResources/iPhonehd/SettingsScreen", "EngineResources/iPhonehd/Loader"})
             paths.push_back(kxtest::resourcesDir() + "/" + dir);
         eng::FileUtils::getInstance()->setSearchPaths(paths);
-        host().resetForTests();
-        eng::JniBridge::getInstance()->resetForTests();
-        host().install();
+        // The wheel asks the Java side for videos; nothing calls back into the game.
+        kxtest::HostAppStandIn::install({}, false);
         // A phone's portrait frame, laid out at the game's design resolution.
         eng::GLView* view = eng::GLView::createWithName("Match");
         view->setFrameSize(1080.0f, 1920.0f);
@@ -52,14 +50,11 @@ protected:
         eng::Director::getInstance()->stepFrame();
     }
     void TearDown() override {
-        host().waitForJavaThread();
-        host().resetForTests();
-        host().uninstall();
-        eng::JniBridge::getInstance()->resetForTests();
+        kxtest::HostAppStandIn::uninstall();
         MatchFixture::TearDown();
     }
 
-    static hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
+    static hostapp::HostApp& host() { return kxtest::HostAppStandIn::host(); }
 
     // A world-domination start record and the wheel over the scene.
     WDSpinWheelLayer* openWheel(unsigned target, int overs) {

@@ -40,7 +40,7 @@ protected:
 
     int starts = 0;
     unsigned unlockedInRecord = 0;
-    UIOverlaysManager* overlaysInRecord = nullptr;
+    UIOverlayStack* overlaysInRecord = nullptr;
     std::function<bool(unsigned)> deductInRecord;
 
 private:

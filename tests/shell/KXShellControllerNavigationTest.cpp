@@ -1,5 +1,6 @@
-// The screen-button router: its table of rows, the presses it refuses, closing
-// screens, and the source actions that need no screen of their own.
+// The screen-button router: its rows checked against the screen table and the
+// layout, the presses it refuses, closing screens, and the source actions that
+// need no screen of their own.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,6 +14,7 @@
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "KX-Common/Utilities/LocalNotification.h"
+#include "Screens/HostScreenFixture.h"
 #include "Screens/ScreenFixture.h"
 #include "engine/Dictionary.h"
 #include "engine/UserDefault.h"
@@ -41,63 +43,81 @@ protected:
     }
 };
 
-// Every source action and target the router answers, with the push of the
-// target; a row that goes missing or changes its flags fails here.
-TEST_F(KXShellControllerNavigationTest, TheTableHoldsEverySourceAndTargetWithItsPush) {
-    struct Row {
-        ScreenName source;
-        ScreenName target;
-        PushFlags push;
-    };
-    const Row expected[] = {
-        {SCREEN_LEVEL_PRE_GAME, SCREEN_NONE, kOverCurrent},
-        {SCREEN_ATTRIBUTE_UPSELL, SCREEN_NONE, kOverCurrent},
-        {SCREEN_ATTRIBUTES_PAGE, SCREEN_NONE, kOverCurrent},
-        {SCREEN_INFINITE_POST_GAME, SCREEN_NONE, kOverCurrent},
-        {SCREEN_CHALLENGE_SELECT, SCREEN_NONE, kOverCurrent},
-        {SCREEN_ADS, SCREEN_NONE, kOverCurrent},
-        {SCREEN_CHALLENGE_POST_GAME, SCREEN_NONE, kOverCurrent},
-        {SCREEN_INFINITE_PRE_GAME, SCREEN_NONE, kOverCurrent},
-        {SCREEN_DAILY_BONUS, SCREEN_NONE, kOverCurrent},
-        {SCREEN_NOTIFICATION_EXPLANATION, SCREEN_NONE, kOverCurrent},
-        {SCREEN_ANDROID_PERMISSIONS_RATIONALE, SCREEN_NONE, kOverCurrent},
-        {SCREEN_RATINGS_PROMPT, SCREEN_NONE, kOverCurrent},
-        {SCREEN_PARTNERSHIP_UNLOCKED, SCREEN_NONE, kOverCurrent},
-        {kAnySource, SCREEN_MAIN_MENU, kReplaceAll},
-        {kAnySource, SCREEN_LEVEL_PRE_GAME, kHideOthers},
-        {kAnySource, SCREEN_ATTRIBUTE_UPSELL, kHideOthers},
-        {kAnySource, SCREEN_SETTINGS, kOverCurrent},
-        {kAnySource, SCREEN_CREDITS, kHideOthers},
-        {kAnySource, SCREEN_DISCLAIMER, kHideOthers},
-        {kAnySource, SCREEN_CLOSE, kOverCurrent},
-        {kAnySource, SCREEN_ATTRIBUTES, kHideOthers},
-        {kAnySource, SCREEN_DOLLAR_PURCHASE, kHideOthers},
-        {kAnySource, SCREEN_LEADERBOARD, kHideOthers},
-        {kAnySource, SCREEN_PRIZE, kHideOthers},
-        {kAnySource, SCREEN_ATTRIBUTES_ACHIEVEMENT, kHideOthers},
-        {kAnySource, SCREEN_CHALLENGE_SELECT, kHideOthers},
-        {kAnySource, SCREEN_FACEBOOK_TEST, kHideOthers},
-        {kAnySource, SCREEN_ACHIEVEMENT_UNLOCKED, kOverCurrent},
-        {kAnySource, SCREEN_REWARD_CONFIRMATION, kOverCurrent},
-        {kAnySource, SCREEN_INFINITE_PRE_GAME, kHideOthers},
-        {kAnySource, SCREEN_BATSMAN_SPINE_TEST, kHideOthers},
-        {kAnySource, SCREEN_ATTRIBUTES_LOCKED_SHOT, kOverCurrent},
-    };
-    std::set<std::pair<int, int>> listed;
-    for (const Row& row : expected) {
-        SCOPED_TRACE(testing::Message() << "source " << row.source << ", target " << row.target);
-        listed.insert({row.source, row.target});
-        const NavigationRoute* route = findNavigationRoute(row.source, row.target);
-        ASSERT_NE(route, nullptr);
-        EXPECT_EQ(route->source, row.source);
-        EXPECT_EQ(route->push.replaceTop, row.push.replaceTop);
-        EXPECT_EQ(route->push.hideOthers, row.push.hideOthers);
+// How the game shows a target over what is there: the home screen alone, the
+// settings and a screen's small overlays over it (closing stays where it is),
+// every other screen in place of what was shown.
+PushFlags pushTheGameShows(ScreenName target) {
+    switch (target) {
+        case SCREEN_MAIN_MENU:
+            return kReplaceAll;
+        case SCREEN_SETTINGS:
+        case SCREEN_CLOSE:
+        case SCREEN_ACHIEVEMENT_UNLOCKED:
+        case SCREEN_REWARD_CONFIRMATION:
+        case SCREEN_ATTRIBUTES_LOCKED_SHOT:
+            return kOverCurrent;
+        default:
+            return kHideOthers;
     }
-    for (const NavigationRoute& route : navigationRoutes())
-        EXPECT_TRUE(listed.count({route.source, route.target}))
-            << "a row for source " << route.source << " and target " << route.target << " is not listed here";
+}
+
+bool tableMakes(ScreenName screen) {
+    const ScreenEntry* entry = screenEntryFor(screen);
+    return entry && entry->factory;
+}
+
+// Every row joins screens of the table, once: its source is any screen or one
+// the table makes, its target one the table makes or the close target (a
+// source's own row has none), and it pushes as the game shows that target.
+TEST(KXShellControllerNavigationRoutes, EveryRowJoinsScreensOfTheTableAndPushesItsTargetAsTheGameShowsIt) {
+    ASSERT_FALSE(navigationRoutes().empty());
+    std::set<std::pair<int, int>> seen;
+    for (const NavigationRoute& route : navigationRoutes()) {
+        SCOPED_TRACE(testing::Message() << "source " << route.source << ", target " << route.target);
+        EXPECT_TRUE(seen.insert({route.source, route.target}).second) << "the pair has two rows";
+        EXPECT_TRUE(route.source == kAnySource || tableMakes(route.source));
+        EXPECT_NE(route.handler, nullptr);
+        // A source's own row pushes nothing of its own.
+        const PushFlags push = route.target == SCREEN_NONE ? kOverCurrent : pushTheGameShows(route.target);
+        if (route.target == SCREEN_NONE) {
+            EXPECT_NE(route.source, kAnySource);
+        } else {
+            EXPECT_TRUE(route.target == SCREEN_CLOSE || tableMakes(route.target)) << "not a screen of the table";
+        }
+        EXPECT_EQ(route.push.replaceTop, push.replaceTop);
+        EXPECT_EQ(route.push.hideOthers, push.hideOthers);
+    }
     // A source with no action of its own does not fall through to a target's row.
-    EXPECT_EQ(findNavigationRoute(SCREEN_SETTINGS, SCREEN_NONE), nullptr);
+    for (int32_t value = 0; value < kScreenNameCount; ++value) {
+        const auto screen = static_cast<ScreenName>(value);
+        if (!seen.count({value, SCREEN_NONE})) {
+            EXPECT_EQ(findNavigationRoute(screen, SCREEN_NONE), nullptr) << value;
+        }
+    }
+}
+
+// Every screen of the table, built from its layout entry as the tests build it.
+class RouterFromTheLayoutTest : public kxtest::HostScreenFixture {};
+
+// A button whose layout names a target reaches a row of the router from the
+// screen that shows it: a new button or screen with no way through fails here.
+TEST_F(RouterFromTheLayoutTest, EveryButtonOfEveryBuiltScreenThatNamesATargetReachesARow) {
+    size_t buttons = 0;
+    for (int32_t value = 0; value < kScreenNameCount; ++value) {
+        const ScreenEntry& entry = screenEntries()[value];
+        if (!entry.factory) continue;
+        SCOPED_TRACE(entry.className);
+        UIOverlay* screen = openScreen(entry.value);
+        ASSERT_NE(screen, nullptr);
+        for (const std::string& text : kxtest::layoutButtonTargets(screen)) {
+            ++buttons;
+            const ScreenName target = stringToScreenType(text);
+            EXPECT_NE(findNavigationRoute(screen->getScreenName(), target), nullptr)
+                << "a button leads to \"" << text << "\" and no row answers it";
+        }
+        screen->removeFromParent();
+    }
+    EXPECT_GT(buttons, 0u);
 }
 
 TEST_F(KXShellControllerNavigationTest, APressNoRowAnswersLogsOneLineAndChangesNothing) {

@@ -24,8 +24,8 @@ void KXAccountCredentials::setPassword(const std::string& password) {
 
 void KXAccountCredentials::forgetPassword() {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    if (settings->hasKey(kPasswordKey)) {
-        settings->removeKey(kPasswordKey);
+    if (settings->hasKey(SettingsKeys::kLegacyAccountPassword)) {
+        settings->removeKey(SettingsKeys::kLegacyAccountPassword);
         settings->flush();
     }
     eng::CredentialStore::getInstance()->remove(kPasswordKey);
@@ -33,12 +33,12 @@ void KXAccountCredentials::forgetPassword() {
 
 void KXAccountCredentials::migrateLegacyPassword() {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    if (!settings->hasKey(kPasswordKey)) return;
-    const std::string legacy = settings->getStringForKey(kPasswordKey, "");
+    if (!settings->hasKey(SettingsKeys::kLegacyAccountPassword)) return;
+    const std::string legacy = settings->getStringForKey(SettingsKeys::kLegacyAccountPassword, "");
     eng::CredentialStore* store = eng::CredentialStore::getInstance();
     // A password stored since wins over the old copy.
     if (!legacy.empty() && store->read(kPasswordKey).empty()) store->store(kPasswordKey, legacy);
-    settings->removeKey(kPasswordKey);
+    settings->removeKey(SettingsKeys::kLegacyAccountPassword);
     settings->flush();
 }
 

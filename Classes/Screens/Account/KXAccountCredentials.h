@@ -6,9 +6,12 @@
 // moved into the protected store once and removed from the settings.
 #include <string>
 
+#include "KX-Common/Utilities/SettingsKeys.h"
+
 class KXAccountCredentials {
 public:
-    static constexpr const char* kUserNameKey = "glent_userName";
+    static constexpr const char* kUserNameKey = SettingsKeys::kAccountUserName;
+    // The credential store's entry; an earlier installation's settings key has the same text.
     static constexpr const char* kPasswordKey = "glent_password";
 
     static std::string userName();

@@ -6,6 +6,8 @@
 // running one at once) and the loader of the running scene.
 #include <functional>
 
+#include "KX-Common/Utilities/SettingsKeys.h"
+
 namespace eng {
 class Node;
 class Scene;
@@ -35,5 +37,5 @@ public:
     // scene signs in when "syncDataCompleted" arrives); afterwards the loader
     // and the sign-in at once. The scene then waits for "userDataUpdatedOnAuth".
     static void syncOrLogin(const std::function<void()>& login);
-    static constexpr const char* kAllDataSyncedKey = "allDataSynced";
+    static constexpr const char* kAllDataSyncedKey = SettingsKeys::kAllDataSynced;
 };

@@ -8,6 +8,7 @@
 #include "Classes/Screens/KXLayoutManager.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXHelper.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -110,7 +111,7 @@ void KXFriendsScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
         eng::Node* button =
             addLayoutButton(element, parent, [this](eng::Ref* sender) { facebookButtonCallback(sender); });
         // A player signed in with Facebook has it linked already.
-        if (button && eng::UserDefault::getInstance()->getStringForKey("loginMethod", "") == "facebook")
+        if (button && eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kLoginMethod, "") == "facebook")
             button->setVisible(false);
     }
 }

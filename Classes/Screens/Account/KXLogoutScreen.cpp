@@ -13,6 +13,7 @@
 #include "KX-Common/Utilities/KXGameServices.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -164,7 +165,7 @@ void KXLogoutScreen::loadFriendsScreen() { switchTo(TO_FRIENDS); }
 // ---- Friends ----
 
 void KXLogoutScreen::friendsButtonCallback(eng::Ref*) {
-    const std::string method = eng::UserDefault::getInstance()->getStringForKey("loginMethod", "");
+    const std::string method = eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kLoginMethod, "");
     if (method != "facebook" && method != "gameCenter" && method != "google") {
         loadFriendsScreen();
         return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/Screens/Account/KXAccountEditScreen.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/TableViewDataSource.h"
 #include "engine/TableViewDelegate.h"
 
@@ -20,7 +21,7 @@ public:
     static constexpr const char* kPanelName = "PANEL_PopUp_Large";
     static constexpr const char* kSearchField = "EDIT_Search";
     static constexpr const char* kAddPicture = "BTN_Add.png";
-    static constexpr const char* kSearchTextKey = "glent_friend_userName";
+    static constexpr const char* kSearchTextKey = SettingsKeys::kFriendSearchText;
     static constexpr const char* kNoUserMessage = "Sorry we couldn't find any user with that email/username.";
     static constexpr int kTableZOrder = 2147483646;
 

@@ -5,6 +5,7 @@
 #include "Classes/TeamManager/CPlayerData.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/GameManager.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Array.h"
 #include "engine/DataTree.h"
 #include "engine/LayerColor.h"
@@ -127,7 +128,7 @@ void KXAttributesScreen::disableAllButtons() {
 
 void KXAttributesScreen::backButtonPressed(eng::Ref* sender) {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey("home_screen", true);
+    settings->setBoolForKey(SettingsKeys::kHomeScreen, true);
     settings->flush();
     KXCommonController* common = KXCommonController::getInstance();
     common->setGameUIState(common->getOldGameUIState());

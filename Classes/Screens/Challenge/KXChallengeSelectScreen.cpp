@@ -7,6 +7,7 @@
 #include "Classes/Screens/Widgets/KXSkeletonAnimation.h"
 #include "Classes/Screens/Widgets/SpriteButton.h"
 #include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
@@ -154,8 +155,8 @@ void KXChallengeSelectScreen::orselsButtonCallback(eng::Ref*) {
 
 void KXChallengeSelectScreen::backButtonPressed(eng::Ref* sender) {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey("challenge_mode", false);
-    settings->setBoolForKey("home_screen", true);
+    settings->setBoolForKey(SettingsKeys::kChallengeMode, false);
+    settings->setBoolForKey(SettingsKeys::kHomeScreen, true);
     settings->flush();
     KXCommonController::getInstance()->setGameUIState(GAME_UI_STATE_HOME_SCREEN);
     changeScreenButtonCallback(sender);

@@ -3,6 +3,7 @@
 #include "Classes/Screens/Challenge/KXMenuBatsmen.h"
 #include "Classes/TeamManager/CTeamStats.h"
 #include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/DataTree.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -76,8 +77,8 @@ void KXInfinitePreGameScreen::playButtonPressed(eng::Ref* sender) {
 
 void KXInfinitePreGameScreen::backButtonPressed(eng::Ref* sender) {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey("partnership_mode", false);
-    settings->setBoolForKey("home_screen", true);
+    settings->setBoolForKey(SettingsKeys::kPartnershipMode, false);
+    settings->setBoolForKey(SettingsKeys::kHomeScreen, true);
     settings->flush();
     KXCommonController* common = KXCommonController::getInstance();
     common->setGameUIState(GAME_UI_STATE_HOME_SCREEN);

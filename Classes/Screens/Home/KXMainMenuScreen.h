@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 
 class CUserDataManager;
 class SpineButton;
@@ -33,8 +34,8 @@ public:
     static constexpr const char* kOrselButtonName = "BTN_Batsman_Orsel";
     static constexpr const char* kSkeletonFile = "menuBatsman.json";
     static constexpr const char* kAtlasFile = "menuBatsman.atlas";
-    static constexpr const char* kPartnershipUnlockedKey = "is_partnership_unlocked";
-    static constexpr const char* kHomeScreenKey = "home_screen";
+    static constexpr const char* kPartnershipUnlockedKey = SettingsKeys::kPartnershipUnlocked;
+    static constexpr const char* kHomeScreenKey = SettingsKeys::kHomeScreen;
     static constexpr float kPromptDelay = 0.5f;
     static constexpr int kQuitMenuZOrder = 2147483646;
     // The tutorial's stars are not the player's own: they are left out of the total.

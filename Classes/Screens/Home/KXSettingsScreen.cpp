@@ -11,6 +11,7 @@
 #include "KX-Common/Utilities/KXAds.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/AudioEngine.h"
 #include "engine/CallFunc.h"
 #include "engine/DataTree.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-constexpr const char* kMusicKey = "isMusic";
-constexpr const char* kSoundKey = "isSound";
 constexpr const char* kSignedInStep = "googleSignedIn";
 constexpr const char* kSignedOutStep = "googleSignedOut";
 constexpr const char* kControlsPictures[] = {"BTN_Ctrl_Classic.png", "BTN_Ctrl_Left.png", "BTN_Ctrl_Right.png"};
@@ -172,9 +171,9 @@ void KXSettingsScreen::setDefaultButtonsStates() {
         controls->setSelectedIndex(stored >= CONTROLS_CLASSIC && stored <= CONTROLS_RIGHT ? stored : 0);
     }
     if (eng::MenuItemToggle* sound = toggleOf(this, kSoundToggleName))
-        sound->setSelectedIndex(settings->getBoolForKey(kSoundKey, true) ? 0 : 1);
+        sound->setSelectedIndex(settings->getBoolForKey(SettingsKeys::kSound, true) ? 0 : 1);
     if (eng::MenuItemToggle* music = toggleOf(this, kMusicToggleName))
-        music->setSelectedIndex(settings->getBoolForKey(kMusicKey, true) ? 0 : 1);
+        music->setSelectedIndex(settings->getBoolForKey(SettingsKeys::kMusic, true) ? 0 : 1);
     setGameCenterItemsVisbility(false);
     if (KX::Helper::isGPSConnected()) {
         if (eng::Node* signIn = getElement(kSignInName)) signIn->setVisible(false);
@@ -191,7 +190,7 @@ void KXSettingsScreen::setGameCenterItemsVisbility(bool visible) {
 }
 
 void KXSettingsScreen::musicButtonCallback(eng::Ref* sender) {
-    const bool on = flipSetting(kMusicKey);
+    const bool on = flipSetting(SettingsKeys::kMusic);
     KXSoundManager* sound = KXSoundManager::sharedManager();
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
     sound->stopFadeSchedulers();
@@ -211,7 +210,7 @@ void KXSettingsScreen::musicButtonCallback(eng::Ref* sender) {
 }
 
 void KXSettingsScreen::soundButtonCallback(eng::Ref* sender) {
-    const bool on = flipSetting(kSoundKey);
+    const bool on = flipSetting(SettingsKeys::kSound);
     eng::AudioEngine::getInstance()->setEffectsVolume(on ? 1.0f : 0.0f);
     // After the change, so switching the effects off is silent.
     playElementSound(sender);

@@ -7,6 +7,7 @@
 #include "Classes/Screens/KXScreensManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/CallFunc.h"
 #include "engine/DataTree.h"
 #include "engine/DelayTime.h"
@@ -113,7 +114,7 @@ void KXRatingLayer::transitionOutAllChildren() { KXLayoutManager::getInstance()-
 
 void KXRatingLayer::rateButtonCallback(eng::Ref*) {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey("rated", true);
+    settings->setBoolForKey(SettingsKeys::kRated, true);
     settings->flush();
     const int category = KX::Helper::getOSVersionCategory();
     if (category == 0) {
@@ -128,7 +129,8 @@ void KXRatingLayer::rateButtonCallback(eng::Ref*) {
 
 void KXRatingLayer::backButtonCallback(eng::Ref*) {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setIntegerForKey("rating_count", settings->getIntegerForKey("rating_count", 1) + 1);
+    settings->setIntegerForKey(SettingsKeys::kRatingCount,
+                               settings->getIntegerForKey(SettingsKeys::kRatingCount, 1) + 1);
     settings->flush();
     transitionOutAllChildren();
     runAction(eng::Sequence::create(eng::DelayTime::create(kDismissDelay),

@@ -67,5 +67,15 @@ void KXHighestScoreScreen::continueButtonPressCallback(eng::Ref* sender) {
 }
 
 UIOverlay* KXHighestScoreScreen::createFromContext(const ScreenContext& context) {
-    return create(context.navigation, HIGH_SCORE_SCREEN_WEEKLY, 0);
+    HighestScoreArguments celebration;
+    if (!std::holds_alternative<std::monostate>(context.arguments)) {
+        const auto* arguments = screenArguments<HighestScoreArguments>(context, "KXHighestScoreScreen::create");
+        if (!arguments) return nullptr;
+        celebration = *arguments;
+    }
+    KXHighestScoreScreen* screen = create(context.navigation, celebration.type, celebration.score);
+    if (!screen) return nullptr;
+    screen->setFuncLogFlurryEvent(context.analytics);
+    screen->setUnlockedChallenges(celebration.unlockedChallenges);
+    return screen;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The celebration shown inside an endless partnership the moment its score
 // passes the weekly or the all-time record: an animation, the score with
-// "Not out!" and one continue button. The endless game type puts it on the
-// match scene; the scene's navigation callback removes it.
+// "Not out!" and one continue button. The endless game type makes it by its
+// row of the screen table and puts it on the match scene; the scene's
+// navigation callback removes it.
 #include "Classes/Screens/KXBaseLayer.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/MatchEnums.h"
 
@@ -21,7 +22,8 @@ public:
     virtual HighScoreScreenType getHighScoreType() const { return highScoreType; }
     virtual unsigned getUnlockedChallenges() const { return unlockedChallenges; }
     virtual void setUnlockedChallenges(unsigned count) { unlockedChallenges = count; }
-    // The table's factory: the weekly celebration of a score of 0.
+    // The table's factory: the celebration of its arguments (without them, the
+    // weekly one of a score of 0), reporting through the context's analytics.
     static UIOverlay* createFromContext(const ScreenContext& context);
 
     using KXBaseLayer::init;

@@ -1,7 +1,5 @@
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
 
-#include <algorithm>
-
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/KXScreensManager.h"
@@ -179,16 +177,4 @@ void KXAlertScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
     if (keyCode != eng::KeyCode::BACK || busy) return;
     runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay),
                                     eng::CallFunc::create([this] { okButtonCallback(nullptr); })));
-}
-
-void addLayerColorWithOpacity(eng::Layer* layer, uint8_t opacity) {
-    if (!layer) return;
-    const eng::Size window = eng::Director::getInstance()->getWinSize();
-    const float side = std::max(window.width, window.height);
-    eng::LayerColor* square = eng::LayerColor::create(eng::Color4B(0, 0, 0, 255), side, side);
-    square->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    square->setIgnoreAnchorPointForPosition(false);
-    square->setPosition(layer->getContentSize().width / 2, layer->getContentSize().height / 2);
-    square->setOpacity(opacity);
-    layer->addChild(square);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Widgets/PopupDimming.h"
 
 namespace eng {
 class EventListenerTouch;
@@ -54,7 +55,3 @@ private:
     std::string title;
     eng::EventListenerTouch* alertTouchListener = nullptr;
 };
-
-// Dims what lies behind a popup: a black square as large as the window's
-// longer side, centred on the layer, at the given opacity.
-void addLayerColorWithOpacity(eng::Layer* layer, uint8_t opacity);

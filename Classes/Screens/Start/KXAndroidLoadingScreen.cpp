@@ -6,32 +6,12 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
-#include "engine/RepeatForever.h"
-#include "engine/RotateBy.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 
 namespace {
 const char* const kAdLoadingTimeoutKey = "adLoadingTimeout";
-}
-
-void addGlentworksLoadingAnimation(eng::Node* parent) {
-    if (!parent) return;
-    eng::Sprite* logo = eng::Sprite::create(KXAndroidLoadingScreen::kLoadingLogoPicture);
-    eng::Sprite* bar = eng::Sprite::create(KXAndroidLoadingScreen::kLoadingBarPicture);
-    const eng::Size size = parent->getContentSize();
-    const eng::Vec2 place(size.width / 2.0f, size.height * 0.1f);
-    const int top = 0x7fffffff;
-    if (logo) {
-        logo->setPosition(place);
-        parent->addChild(logo, top);
-    }
-    if (bar) {
-        bar->setPosition(place);
-        parent->addChild(bar, top);
-        bar->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.5f, 360.0f)));
-    }
 }
 
 eng::Scene* KXAndroidLoadingScreen::scene() {

@@ -3,6 +3,8 @@
 // passed and the ad side has reported its first loaded ad or timed out; then
 // it records that the splash was shown and hands over to the second half of
 // start-up, once.
+#include "Classes/Screens/Widgets/LoadingAnimation.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/Layer.h"
 
 namespace eng {
@@ -13,21 +15,17 @@ class Scene;
 class Sprite;
 }  // namespace eng
 
-// The loading animation (the logo with the turning bar over it), added to the
-// parent near its foot; the match's pre-game splash shows it too.
-void addGlentworksLoadingAnimation(eng::Node* parent);
-
 class KXAndroidLoadingScreen : public eng::Layer {
 public:
     static constexpr float kPictureSwitchSeconds = 2.0f;
     static constexpr float kMinimumSeconds = 4.0f;
     static constexpr float kLongestAdWaitSeconds = 7.0f;
     static constexpr const char* kFirstAdLoadedEvent = "first_ad_loaded";
-    static constexpr const char* kSplashShownKey = "first_spash";
+    static constexpr const char* kSplashShownKey = SettingsKeys::kSplashShown;
     static constexpr const char* kFirstSplashPicture = "BG_Dorvex_Splash.png";
     static constexpr const char* kSecondSplashPicture = "BG_Splash.png";
-    static constexpr const char* kLoadingLogoPicture = "Loading-logo.png";
-    static constexpr const char* kLoadingBarPicture = "Loading-bar.png";
+    static constexpr const char* kLoadingLogoPicture = LoadingAnimation::kLogoPicture;
+    static constexpr const char* kLoadingBarPicture = LoadingAnimation::kBarPicture;
 
     // A new autoreleased scene holding one loading layer, turned by the screen's rotation angle.
     static eng::Scene* scene();

@@ -14,6 +14,7 @@
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/GameManager.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Ball.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
@@ -340,7 +341,7 @@ void TutorialScreen::replaceSceneTutorialEnd() {
     match->setIsReplayingTutorial(false);
     removeEventListeners();
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey("isTutorialPlayed", true);
+    settings->setBoolForKey(SettingsKeys::kTutorialPlayed, true);
     settings->flush();
     KXShellController* shell = KXShellController::getInstance();
     shell->enableGamePlayPause();

@@ -12,38 +12,24 @@
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXGameServices.h"
 #include "KX-Common/Utilities/KXHelper.h"
-#include "Screens/ScreenFixture.h"
+#include "Screens/HostScreenFixture.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/JniBridge.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
-#include "host-app/HostApp.h"
 
 namespace {
 
-using kxtest::ScreenFixture;
+using kxtest::HostScreenFixture;
 
-class AdsScreenTest : public ScreenFixture {
+// Ready and online unless a test says otherwise.
+class AdsScreenTest : public HostScreenFixture {
 protected:
     void SetUp() override {
         KX::Helper::getInstance();
         KX::GameServices::getInstance();
-        ScreenFixture::SetUp();
-        host().resetForTests();
-        eng::JniBridge::getInstance()->resetForTests();
-        host().install();
-        KX::Helper::registerNatives();
-        setReady(true, true, true);
+        HostScreenFixture::SetUp();
     }
-    void TearDown() override {
-        EXPECT_TRUE(host().waitForJavaThread());
-        host().resetForTests();
-        host().uninstall();
-        eng::JniBridge::getInstance()->resetForTests();
-        ScreenFixture::TearDown();
-    }
-    static hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
     static void setReady(bool interstitial, bool video, bool online) {
         host().registry().setBoolean("isAdsReady", interstitial);
         host().registry().setBoolean("isVideoAvailable", video);

@@ -17,12 +17,10 @@
 #include "Classes/Screens/Widgets/SpineButton.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
-#include "KX-Common/Utilities/KXHelper.h"
-#include "Screens/ScreenFixture.h"
+#include "Screens/HostScreenFixture.h"
 #include "engine/AudioEngine.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
-#include "engine/JniBridge.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -38,7 +36,8 @@ namespace {
 
 hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
 
-size_t publisherEvents(const std::string& name) {
+// The "logEvent" calls the Java side heard for that event.
+size_t logEventCalls(const std::string& name) {
     size_t count = 0;
     for (const hostapp::CallRecord& call : host().calls().find("logEvent"))
         if (call.argument(0) == name) ++count;
@@ -65,22 +64,14 @@ std::string saveWithStars(const std::vector<unsigned>& stars) {
 
 // The screen alone, with the Java side's stand-in for the publisher channel
 // and the quit request.
-class KXMainMenuScreenTest : public kxtest::ScreenFixture {
+class KXMainMenuScreenTest : public kxtest::HostScreenFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        host().resetForTests();
-        eng::JniBridge::getInstance()->resetForTests();
-        host().install();
-        KX::Helper::registerNatives();
-    }
+    KXMainMenuScreenTest() : HostScreenFixture({}) {}
     void TearDown() override {
+        // The save goes once the Java thread is done with the screen's calls.
         EXPECT_TRUE(host().waitForJavaThread());
         _userData.reset();
-        host().resetForTests();
-        host().uninstall();
-        eng::JniBridge::getInstance()->resetForTests();
-        ScreenFixture::TearDown();
+        HostScreenFixture::TearDown();
     }
 
     // The home screen over this save, shown as the overlay stack shows it.
@@ -126,7 +117,7 @@ TEST_F(KXMainMenuScreenTest, EachButtonLeadsToItsTargetAndTheFirstOneOfTheLaunch
     }
     host().waitForJavaThread();
     // Only the launch's first tracked press goes to the publisher, with its action.
-    ASSERT_EQ(publisherEvents("First_Homescreen"), 1u);
+    ASSERT_EQ(logEventCalls("First_Homescreen"), 1u);
     hostapp::CallRecord first;
     ASSERT_TRUE(host().calls().last("logEvent", first));
     EXPECT_NE(first.argument(1).find("\"Action\" : \"Tap_Settings\""), std::string::npos) << first.argument(1);

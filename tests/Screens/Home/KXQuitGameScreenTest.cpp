@@ -6,33 +6,17 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
-#include "KX-Common/Utilities/KXHelper.h"
-#include "Screens/ScreenFixture.h"
+#include "Screens/HostScreenFixture.h"
 #include "engine/FileUtils.h"
-#include "engine/JniBridge.h"
 #include "engine/Scene.h"
 #include "host-app/HostApp.h"
 
 namespace {
 
-hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
-
-class KXQuitGameScreenTest : public kxtest::ScreenFixture {
+// The Java side's stand-in with its default answers.
+class KXQuitGameScreenTest : public kxtest::HostScreenFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        host().resetForTests();
-        eng::JniBridge::getInstance()->resetForTests();
-        host().install();
-        KX::Helper::registerNatives();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(host().waitForJavaThread());
-        host().resetForTests();
-        host().uninstall();
-        eng::JniBridge::getInstance()->resetForTests();
-        ScreenFixture::TearDown();
-    }
+    KXQuitGameScreenTest() : HostScreenFixture({}) {}
     KXQuitGameScreen* open() {
         KXQuitGameScreen* popup = KXQuitGameScreen::create();
         if (popup) scene()->addChild(popup, 2147483646, 15);

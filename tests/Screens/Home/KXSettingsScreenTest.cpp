@@ -12,14 +12,12 @@
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "Classes/Screens/UIOverlaysManager.h"
-#include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/ScreenState.h"
-#include "Screens/ScreenFixture.h"
+#include "Screens/HostScreenFixture.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
-#include "engine/JniBridge.h"
 #include "engine/MenuItemToggle.h"
 #include "engine/Scene.h"
 #include "engine/String.h"
@@ -32,7 +30,6 @@
 
 namespace {
 
-hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
 eng::AudioEngine* audio() { return eng::AudioEngine::getInstance(); }
 eng::UserDefault* settings() { return eng::UserDefault::getInstance(); }
 
@@ -55,22 +52,10 @@ bool musicHeard() {
            audio()->getBackgroundMusicVolume() > 0.0f;
 }
 
-class KXSettingsScreenTest : public kxtest::ScreenFixture {
+// The Java side's stand-in with its default answers.
+class KXSettingsScreenTest : public kxtest::HostScreenFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        host().resetForTests();
-        eng::JniBridge::getInstance()->resetForTests();
-        host().install();
-        KX::Helper::registerNatives();
-    }
-    void TearDown() override {
-        EXPECT_TRUE(host().waitForJavaThread());
-        host().resetForTests();
-        host().uninstall();
-        eng::JniBridge::getInstance()->resetForTests();
-        ScreenFixture::TearDown();
-    }
+    KXSettingsScreenTest() : HostScreenFixture({}) {}
     KXSettingsScreen* open() {
         auto* screen = static_cast<KXSettingsScreen*>(openScreen(SCREEN_SETTINGS));
         if (screen) screen->restorePreviousState();

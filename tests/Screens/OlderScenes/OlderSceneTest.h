@@ -2,35 +2,20 @@
 // The screen fixture with the host-app stand-in as the Java side, for the
 // whole scenes of the older cluster: it runs a scene and finds the screen of
 // the running one.
-#include "KX-Common/Utilities/KXHelper.h"
-#include "Screens/ScreenFixture.h"
+#include "Screens/HostScreenFixture.h"
 #include "engine/Director.h"
-#include "engine/JniBridge.h"
 #include "engine/Scene.h"
-#include "host-app/HostApp.h"
 
 namespace kxtest {
 
-class OlderSceneTest : public ScreenFixture {
+class OlderSceneTest : public HostScreenFixture {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        host().resetForTests();
-        eng::JniBridge::getInstance()->resetForTests();
-        host().install();
-        KX::Helper::registerNatives();
-        host().registry().setBoolean("isInternetConnected", true);
-    }
+    OlderSceneTest() : HostScreenFixture({{"isInternetConnected", true}}) {}
     void TearDown() override {
         eng::Director::getInstance()->replaceScene(eng::Scene::create());
         stepSeconds(0.05);
-        EXPECT_TRUE(host().waitForJavaThread());
-        host().resetForTests();
-        host().uninstall();
-        eng::JniBridge::getInstance()->resetForTests();
-        ScreenFixture::TearDown();
+        HostScreenFixture::TearDown();
     }
-    static hostapp::HostApp& host() { return *hostapp::HostApp::getInstance(); }
 
     void run(eng::Scene* next) {
         ASSERT_NE(next, nullptr);

@@ -1,7 +1,7 @@
 #include "KX-Engine/Classes/KX-Engine/GameTypes/InfinitePartnershipGameType.h"
 
-#include "Classes/Screens/Ads/KXAdsScreen.h"
-#include "Classes/Screens/Leaderboard/KXHighestScoreScreen.h"
+#include "Classes/Screens/ScreenName.h"
+#include "Classes/Screens/UIOverlay.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
@@ -16,21 +16,24 @@ const StandardGameProfile& InfinitePartnershipGameType::profile() {
 bool InfinitePartnershipGameType::showHighScoreCelebration(GamePlay* scene) {
     const HighScoreScreenType type = Match::getInstance()->anyHighScorePopupToShow();
     if (type != HIGH_SCORE_SCREEN_WEEKLY && type != HIGH_SCORE_SCREEN_ALL_TIME) return false;
-    KXHighestScoreScreen* popup = KXHighestScoreScreen::create(
-        [scene](UIOverlay* overlay, ScreenName target, const NavigationData& data) {
-            scene->highScoreUICallback(overlay, target, data);
-        },
-        type, Match::getInstance()->getMatchScore());
+    ScreenContext context;
+    context.navigation = [scene](UIOverlay* overlay, ScreenName target, const NavigationData& data) {
+        scene->highScoreUICallback(overlay, target, data);
+    };
+    HighestScoreArguments celebration{type, Match::getInstance()->getMatchScore(), 0};
+    if (MatchStartData* start = Match::getInstance()->getMatchStartData()) {
+        context.analytics = start->getFuncLogFlurryEvent();
+        celebration.unlockedChallenges = start->getUnlockedChallenges();
+    }
+    context.arguments = celebration;
+    UIOverlay* popup = createScreen(SCREEN_HIGHEST_SCORE, context, "InfinitePartnershipGameType");
     if (!popup) {
         // Nothing to show: the ball goes on as if no celebration were due.
         eng::log("ERROR: InfinitePartnershipGameType could not create the high-score celebration.");
         return false;
     }
+    shownCelebration = type;
     scene->gamePlayState = STATE_HIGH_SCORE_POPUP;
-    if (MatchStartData* start = Match::getInstance()->getMatchStartData()) {
-        popup->setFuncLogFlurryEvent(start->getFuncLogFlurryEvent());
-        popup->setUnlockedChallenges(start->getUnlockedChallenges());
-    }
     scene->addChild(popup, kPopupZOrder);
     scene->showHideTapMenu(false);
     scene->setPauseButtonsEnabled(false);
@@ -40,10 +43,12 @@ bool InfinitePartnershipGameType::showHighScoreCelebration(GamePlay* scene) {
 bool InfinitePartnershipGameType::showAdvertisement(GamePlay* scene) {
     const AdvertisementType type = Match::getInstance()->getAdvertisementTypeToShow();
     if (type == ADVERTISEMENT_TYPE_NONE) return false;
-    KXAdsScreen* ads =
-        KXAdsScreen::create([scene](UIOverlay* overlay, ScreenName target,
-                                    const NavigationData& data) { scene->engineAdUICallback(overlay, target, data); },
-                            HandleHUDVisibilityFunc(), type, KXAdsScreen::CompletionCallback());
+    ScreenContext context;
+    context.navigation = [scene](UIOverlay* overlay, ScreenName target, const NavigationData& data) {
+        scene->engineAdUICallback(overlay, target, data);
+    };
+    context.arguments = AdsArguments{type, {}};
+    UIOverlay* ads = createScreenIfAvailable(SCREEN_ADS, context, "InfinitePartnershipGameType");
     // No ad available: the ball goes on, and the type stays as Match set it.
     if (!ads) return false;
     scene->gamePlayState = STATE_ADS_SCREEN;
@@ -64,8 +69,9 @@ void InfinitePartnershipGameType::updateStatesOnBowlCompletion(eng::Node* scene)
 
 void InfinitePartnershipGameType::removeHighScoreScreen(eng::Node* popup, eng::Node* scene, int runs, int ballInOver) {
     GamePlay* gamePlay = sceneOf(scene);
-    if (auto* celebration = dynamic_cast<KXHighestScoreScreen*>(popup)) {
-        Match::getInstance()->highScorePopupShown(celebration->getHighScoreType());
+    auto* celebration = dynamic_cast<UIOverlay*>(popup);
+    if (celebration && celebration->getScreenName() == SCREEN_HIGHEST_SCORE) {
+        Match::getInstance()->highScorePopupShown(shownCelebration);
         celebration->removeFromParent();
     }
     if (!gamePlay) return;

@@ -4,6 +4,7 @@
 // shows a full-screen advertisement at the end of the overs that call for
 // one. The first wicket ends the partnership, with no end scorecard. The
 // balls themselves are the standard family's, so it builds on that class.
+#include "KX-Engine/Classes/KX-Engine/GameState/Singletons/MatchEnums.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/StandardGameType.h"
 
 class InfinitePartnershipGameType : public StandardGameType {
@@ -22,6 +23,9 @@ public:
 
 private:
     // True when a celebration went up and the ball waits for it.
-    static bool showHighScoreCelebration(GamePlay* scene);
+    bool showHighScoreCelebration(GamePlay* scene);
     static bool showAdvertisement(GamePlay* scene);
+
+    // The kind of the celebration on the scene, told to Match as it goes.
+    HighScoreScreenType shownCelebration = HIGH_SCORE_SCREEN_NONE;
 };

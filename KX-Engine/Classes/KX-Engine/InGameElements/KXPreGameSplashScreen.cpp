@@ -1,6 +1,6 @@
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXPreGameSplashScreen.h"
 
-#include "Classes/Screens/Start/KXAndroidLoadingScreen.h"
+#include "Classes/Screens/Widgets/LoadingAnimation.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 

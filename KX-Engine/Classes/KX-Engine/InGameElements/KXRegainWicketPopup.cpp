@@ -1,7 +1,6 @@
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXRegainWicketPopup.h"
 
 #include "Classes/LevelManager/CLevelData.h"
-#include "Classes/Screens/Ads/KXAdsScreen.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
 #include "Classes/UserDataManager/CUserData.h"
@@ -188,11 +187,13 @@ void KXRegainWicketPopup::regainWicketAdCallback(eng::Ref*) {
     firebaseRegainWicketEvent("Regain_Wicket_Tapped");
     hideElement(kVideoName);
     hideElement(kSkipName);
-    KXAdsScreen* ads =
-        KXAdsScreen::create([this](UIOverlay* overlay, ScreenName screen,
-                                   const NavigationData& data) { closeAdCallback(overlay, screen, data); },
-                            HandleHUDVisibilityFunc(), ADVERTISEMENT_TYPE_REWARDED_VIDEO,
-                            [this](bool watched) { collectRewardCallback(watched); });
+    ScreenContext context;
+    context.navigation = [this](UIOverlay* overlay, ScreenName screen, const NavigationData& data) {
+        closeAdCallback(overlay, screen, data);
+    };
+    context.arguments =
+        AdsArguments{ADVERTISEMENT_TYPE_REWARDED_VIDEO, [this](bool watched) { collectRewardCallback(watched); }};
+    UIOverlay* ads = createScreenIfAvailable(SCREEN_ADS, context, "KXRegainWicketPopup");
     if (!ads) return;
     addChild(ads, kAdsScreenZOrder);
     if (auto* scene = dynamic_cast<GamePlay*>(getParent())) scene->gamePlayState = STATE_ADS_SCREEN;

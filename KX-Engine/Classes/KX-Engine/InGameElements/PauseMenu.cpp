@@ -6,6 +6,7 @@
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/GameManager.h"
 #include "KX-Common/Utilities/ScreenState.h"
+#include "KX-Common/Utilities/SettingsKeys.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXQuitMenu.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "engine/AudioEngine.h"
@@ -18,12 +19,11 @@
 
 namespace {
 
-constexpr const char* kSoundKey = "isSound";
 constexpr const char* kSoundPictures[] = {"PauseMenu/BTN_Sound_ON.png", "PauseMenu/BTN_Sound_OFF.png"};
 constexpr const char* kControlsPictures[] = {"BTN_Ctrl_Classic.png", "BTN_Ctrl_Left.png", "BTN_Ctrl_Right.png"};
 constexpr int kQuitMenuZOrder = 0x7ffffffe;
 
-bool soundOn() { return eng::UserDefault::getInstance()->getBoolForKey(kSoundKey, true); }
+bool soundOn() { return eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kSound, true); }
 
 }  // namespace
 
@@ -172,7 +172,7 @@ void PauseMenu::replayButtonPressCallback(eng::Ref*) {
 void PauseMenu::soundButtonPressCallback(eng::Ref*) {
     const bool nowOn = !soundOn();
     eng::UserDefault* settings = eng::UserDefault::getInstance();
-    settings->setBoolForKey(kSoundKey, nowOn);
+    settings->setBoolForKey(SettingsKeys::kSound, nowOn);
     settings->flush();
     eng::AudioEngine::getInstance()->setEffectsVolume(nowOn ? 1.0f : 0.0f);
     KXSoundManager::sharedManager()->playSoundEffect("button_toggle");

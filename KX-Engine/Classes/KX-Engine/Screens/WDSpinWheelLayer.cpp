@@ -4,11 +4,11 @@
 
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Screens/KXLayoutManager.h"
-#include "Classes/Screens/Prompts/KXAlertScreen.h"
-#include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "Classes/Screens/Widgets/KXMenuItemSprite.h"
+#include "Classes/Screens/Widgets/PopupDimming.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/KXCommonController.h"
+#include "KX-Common/KXShellAccess.h"
 #include "KX-Common/Utilities/FyberHelper.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "KX-Common/Utilities/ScreenState.h"
@@ -34,17 +34,15 @@
 namespace {
 
 constexpr int kTopZOrder = INT_MAX - 1;
-constexpr int kAlertZOrder = INT_MAX;
 constexpr uint8_t kDimOpacity = 190;
 
 eng::Vec2 visibleOrigin() { return ScreenState::getInstance()->getVisibleOrigin(); }
 eng::Size visibleSize() { return ScreenState::getInstance()->getVisibleSize(false); }
 eng::Vec2 visibleCentre() { return ScreenState::getInstance()->getVisibleCenter(); }
 
+// The app's message box, over everything on the running scene.
 void showAlert(const std::string& message, const std::string& title) {
-    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
-    KXAlertScreen* alert = KXAlertScreen::create(message, title);
-    if (running && alert) running->addChild(alert, kAlertZOrder);
+    KXShellAccess::get()->showAlert(message, title);
 }
 
 }  // namespace
@@ -251,7 +249,8 @@ void WDSpinWheelLayer::startStopWheel(eng::Ref*) {
                 break;
             }
             if (_nextButton) _nextButton->setVisible(false);
-            if (KXLoaderScreen* loader = KXLoaderScreen::create()) addChild(loader, kTopZOrder, kLoaderName);
+            if (eng::Node* loader = KXShellAccess::get()->createLoaderScreen())
+                addChild(loader, kTopZOrder, kLoaderName);
             _toggle->setSelectedIndex(TOGGLE_SPIN_AGAIN);
             if (FyberHelper::sharedHelper()->isFyberVideoAdLoaded())
                 FyberHelper::sharedHelper()->playFyberVideoAd();
@@ -285,7 +284,7 @@ void WDSpinWheelLayer::backBtnCallback(eng::Ref*) {
 void WDSpinWheelLayer::removeLoader() { removeChildByName(kLoaderName); }
 
 void WDSpinWheelLayer::waitToLoadFyberAd() {
-    if (!dynamic_cast<KXLoaderScreen*>(getChildByName(kLoaderName))) return;
+    if (!getChildByName(kLoaderName)) return;
     if (FyberHelper::sharedHelper()->isFyberVideoAdLoaded()) {
         FyberHelper::sharedHelper()->playFyberVideoAd();
         if (KXSoundManager::sharedManager()->isBackgroundMusicPlaying())

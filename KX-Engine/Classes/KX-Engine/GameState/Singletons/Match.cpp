@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "Classes/Managers/KXSoundManager.h"
-#include "Classes/Screens/UIOverlaysManager.h"
+#include "Classes/Screens/UIOverlayStack.h"
 #include "KX-Common/DataModels/AdvertisingData.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/DataModels/PartialInningsData.h"
@@ -261,7 +261,7 @@ void Match::setMatchStartData(eng::EventCustom* event) {
 
     scheduler()->schedule([this](float dt) { addUIOverlaysManagerInGamePlayScene(dt); }, this, 0.1f, 0, 0.1f, false,
                           kOverlayHandOverKey);
-    if (UIOverlaysManager* overlays = _startData->getUIOverlaysManager()) overlays->hideAllOverlays();
+    if (UIOverlayStack* overlays = _startData->getUIOverlaysManager()) overlays->hideAllOverlays();
     toggleCurrencyHUDVisibility(false, false, static_cast<ScreenName>(0), true);
 }
 
@@ -349,12 +349,13 @@ GameType* Match::createGameTypeForLevelType(level_type type) {
 }
 
 void Match::addUIOverlaysManagerInGamePlayScene(float) {
-    UIOverlaysManager* overlays = _startData ? _startData->getUIOverlaysManager() : nullptr;
+    UIOverlayStack* overlays = _startData ? _startData->getUIOverlaysManager() : nullptr;
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();
     if (!overlays || !running) return;
+    eng::Node* stack = overlays->getOverlayStackNode();
     // It still hangs under the shell's layer; keep its listeners and timers while it moves.
-    if (overlays->getParent()) overlays->removeFromParentAndCleanup(false);
-    running->addChild(overlays, kOverlayStackZOrder);
+    if (stack->getParent()) stack->removeFromParentAndCleanup(false);
+    running->addChild(stack, kOverlayStackZOrder);
 }
 
 void Match::toggleCurrencyHUDVisibility(bool currencyHudNeeded, bool rewardButtonVisible, ScreenName screen,
