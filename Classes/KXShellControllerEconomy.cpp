@@ -66,15 +66,18 @@ void KXShellController::collectDailyBonus(unsigned amount) {
     _dailyBonusRules->saveBonusCollectedTimeStampToUserDefault();
     const CUserDataManager::BonusCollection collection{settings->getStringForKey(kLastCollectedKey, ""),
                                                        settings->getStringForKey(kNextBonusKey, "")};
-    if (_userDataManager->creditDailyBonus(amount, collection)) return;
-    // Not credited, so not collected either: the bonus is offered again.
-    if (hadCollection) {
-        settings->setStringForKey(kLastCollectedKey, previous.lastCollected);
-        settings->setStringForKey(kNextBonusKey, previous.nextBonus);
-    } else {
-        settings->removeKey(kLastCollectedKey);
-        settings->removeKey(kNextBonusKey);
-    }
+    _userDataManager->creditDailyBonus(amount, collection, [hadCollection, previous, collection](bool stands) {
+        eng::UserDefault* settings = eng::UserDefault::getInstance();
+        // Not credited, so not collected either: the bonus is offered again.
+        if (stands || settings->getStringForKey(kLastCollectedKey, "") != collection.lastCollected) return;
+        if (hadCollection) {
+            settings->setStringForKey(kLastCollectedKey, previous.lastCollected);
+            settings->setStringForKey(kNextBonusKey, previous.nextBonus);
+        } else {
+            settings->removeKey(kLastCollectedKey);
+            settings->removeKey(kNextBonusKey);
+        }
+    });
 }
 
 void KXShellController::settleInterruptedPayouts() {
