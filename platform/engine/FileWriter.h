@@ -96,7 +96,6 @@ private:
     std::deque<Queued> _queue;
     std::vector<Ended> _ended;
     size_t _pending = 0;
-    bool _deliveryAsked = false;
     bool _stopping = false;
     bool _paced = false;
     unsigned long _merged = 0;
