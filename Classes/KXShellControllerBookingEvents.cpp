@@ -46,8 +46,12 @@ KXPostGameScreenModel* KXShellController::makePostGameModel(const MatchBooking& 
     KXPostGameScreenModel* model = KXPostGameScreenModel::create();
     model->setMatchEndData(end);
     model->setFuncAddCurrency([this](unsigned amount) { addDollarAmount(amount); });
-    model->setFuncPayReward([this](OwedRewards::Kind kind, unsigned amount) {
-        if (_userDataManager) _userDataManager->payReward(kind, amount);
+    model->setFuncPayReward([this](OwedRewards::Kind kind, unsigned amount, std::function<void()> settled) {
+        if (_userDataManager && _userDataManager->payReward(kind, amount, [settled](bool) {
+                if (settled) settled();
+            }))
+            return;
+        if (settled) settled();
     });
     model->setFuncRewardRaised([this](OwedRewards::Kind kind, unsigned amount) {
         if (_userDataManager) _userDataManager->addToOwedReward(kind, amount);

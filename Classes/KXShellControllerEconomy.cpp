@@ -66,15 +66,19 @@ void KXShellController::collectDailyBonus(unsigned amount) {
     const CUserDataManager::BonusCollection collection{
         settings->getStringForKey(SettingsKeys::kLastBonusCollected, ""),
         settings->getStringForKey(SettingsKeys::kNextBonusTimestamp, "")};
-    if (_userDataManager->creditDailyBonus(amount, collection)) return;
-    // Not credited, so not collected either: the bonus is offered again.
-    if (hadCollection) {
-        settings->setStringForKey(SettingsKeys::kLastBonusCollected, previous.lastCollected);
-        settings->setStringForKey(SettingsKeys::kNextBonusTimestamp, previous.nextBonus);
-    } else {
-        settings->removeKey(SettingsKeys::kLastBonusCollected);
-        settings->removeKey(SettingsKeys::kNextBonusTimestamp);
-    }
+    _userDataManager->creditDailyBonus(amount, collection, [hadCollection, previous, collection](bool stands) {
+        eng::UserDefault* settings = eng::UserDefault::getInstance();
+        // Not credited, so not collected either: the bonus is offered again.
+        if (stands || settings->getStringForKey(SettingsKeys::kLastBonusCollected, "") != collection.lastCollected)
+            return;
+        if (hadCollection) {
+            settings->setStringForKey(SettingsKeys::kLastBonusCollected, previous.lastCollected);
+            settings->setStringForKey(SettingsKeys::kNextBonusTimestamp, previous.nextBonus);
+        } else {
+            settings->removeKey(SettingsKeys::kLastBonusCollected);
+            settings->removeKey(SettingsKeys::kNextBonusTimestamp);
+        }
+    });
 }
 
 void KXShellController::settleInterruptedPayouts() {

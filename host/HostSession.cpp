@@ -39,6 +39,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriter.h"
 #include "engine/GLView.h"
 #include "engine/HttpClient.h"
 #include "engine/Label.h"
@@ -53,6 +54,7 @@
 #include "host/MatchDriver.h"
 #include "host/MatchPlay.h"
 #include "host/PostGameDriver.h"
+#include "host/SaveReport.h"
 #include "host/ScreenView.h"
 #include "host/TutorialDriver.h"
 
@@ -188,6 +190,9 @@ Deliveries tapThenTire(int tapEarly) {
 bool playLaunchedMatch(const std::string& id, const Deliveries& deliveries, const std::function<void()>& launch) {
     autoplay::MatchDriver driver(deliveries);
     reportBallByBall(driver);
+    // The match's writes (its start's settings, its end's booking) are
+    // reported at the frame after them, however quick the writer is.
+    driver.onStep([] { settleWrites(); });
     GamePlay* earlier = autoplay::MatchDriver::scene();
     launch();
     stepFrame();  // the match scene replaces the running one
@@ -411,7 +416,13 @@ int answerWaitRounds() {
     return (std::max(clientSeconds, gameSeconds) + kMarginSeconds) * kRoundsPerSecond;
 }
 
+void settleWrites() {
+    eng::FileWriter::getInstance()->flush();
+    printWrittenFiles();
+}
+
 void waitForThreads() {
+    settleWrites();
     constexpr int kJavaThreadWaitMs = 5000;
     constexpr int kMillisecondsPerRound = 100;
     hostapp::HostApp::getInstance()->waitForJavaThread(kJavaThreadWaitMs);
@@ -426,12 +437,17 @@ void stepFrame() {
 
 void finish() {
     KXShellController* shell = KXShellController::getInstance();
+    bool written = false;
     if (CUserDataManager* save = shell->getUserDataControllerObject()) {
-        eng::log("host: save written: %s", save->writeToUserDataJSON() ? "yes" : "no");
+        save->writeToUserDataJSON([&written](bool replaced) { written = replaced; });
+        eng::FileWriter::getInstance()->flush();
+        eng::log("host: save written: %s", written ? "yes" : "no");
     }
     eng::Application::getInstance()->setDelegate(nullptr);
-    // The exit: the last frame's settings are written before the process ends.
+    // The exit: the last frame's settings are written, and every write asked
+    // for is on disk, before the process ends.
     eng::UserDefault::writeUnwrittenSets();
+    settleWrites();
     if (s_app) s_app->release();
     s_app = nullptr;
     // What the last frame autoreleased (the save tree just written among it)

@@ -70,6 +70,9 @@ int answerWaitRounds();
 // for its thread and every request in flight has been answered, so that what
 // the next frame sees never depends on how fast another thread ran.
 void waitForThreads();
+// Waits for the writer thread, then prints the saves it put on disk
+// (waitForThreads does both first).
+void settleWrites();
 // One frame of the host: the waits above, then the frame. Every frame the
 // host steps goes through it, so a script with --seed and --clock plays the
 // same way every time.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "Classes/KXShellController.h"
 #include "Classes/UserDataManager/CUserData.h"
@@ -29,6 +30,8 @@ unsigned long s_killAfterWrites = 0;
 unsigned long s_writesSeen = 0;
 std::string s_lastDigest;
 std::string s_lastTeamDigest;
+// What the writer thread has put on disk and the main thread has not printed yet.
+std::vector<std::string> s_written;
 
 bool readJson(const std::string& text, Json::Value& root) {
     Json::CharReaderBuilder builder;
@@ -122,8 +125,18 @@ void watchSaveFile() {
         std::string& last = save ? s_lastDigest : s_lastTeamDigest;
         if (digest == last) return;
         last = digest;
-        eng::log("host: %s file: %s", save ? "save" : "team", digest.c_str());
+        // Printed by the main thread, so at the same place of the printout in every run.
+        s_written.push_back(std::string("host: ") + (save ? "save" : "team") + " file: " + digest);
     });
+}
+
+void printWrittenFiles() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard<std::mutex> lock(s_mutex);
+        lines.swap(s_written);
+    }
+    for (const std::string& line : lines) eng::logText(line);
 }
 
 void killAfterWrites(unsigned long count) { s_killAfterWrites = count; }

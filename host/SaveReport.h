@@ -15,10 +15,14 @@ std::string saveFileDigest(const std::string& text);
 std::string teamFileDigest(const std::string& text);
 
 // From now on, each save file put in place whose digest differs from the
-// last one is printed as "host: save file: <digest>", and each team file so
-// as "host: team file: <digest>", as soon as it is on disk: a run killed at
-// any moment has on disk the last one printed or the next one.
+// last one is noted as "host: save file: <digest>", and each team file so as
+// "host: team file: <digest>", as soon as it is on disk.
 void watchSaveFile();
+// Prints the lines of the saves put on disk since the last call; the host
+// calls it on the main thread once the writer thread is done, so a run
+// killed at any moment has on disk the last one printed or one of those
+// printed together just after it.
+void printWrittenFiles();
 // "host: save file at the start: ..." and "host: team file at the start: ...":
 // what a restart finds on disk ("none" when nothing reads).
 void printFilesAtTheStart();

@@ -15,6 +15,7 @@
 #include "Classes/Managers/ServerSettings.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileWriter.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -279,6 +280,9 @@ int main(int argc, char** argv) {
         timer = std::make_unique<host::FrameTimer>();
         timer->reserve(1 << 20);
     }
+    // The host steps frames far faster than a disk writes: each waits for the
+    // writes asked for before it, as a phone's longer frame would.
+    eng::FileWriter::getInstance()->setFramePaced(true);
     // What a restart finds on disk, then every save put in place.
     host::printFilesAtTheStart();
     host::watchSaveFile();

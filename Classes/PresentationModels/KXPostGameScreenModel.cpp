@@ -10,11 +10,13 @@ void KXPostGameScreenModel::setMatchEndData(MatchEndData* record) {
     _matchEndData = record;
 }
 
-void KXPostGameScreenModel::payReward(OwedRewards::Kind kind, unsigned amount) const {
-    if (_funcPayReward)
-        _funcPayReward(kind, amount);
-    else if (FuncAddCurrency add = getFuncAddCurrency())
-        add(amount);
+void KXPostGameScreenModel::payReward(OwedRewards::Kind kind, unsigned amount, std::function<void()> settled) const {
+    if (_funcPayReward) {
+        _funcPayReward(kind, amount, std::move(settled));
+        return;
+    }
+    if (FuncAddCurrency add = getFuncAddCurrency()) add(amount);
+    if (settled) settled();
 }
 
 void KXPostGameScreenModel::rewardRaised(OwedRewards::Kind kind, unsigned amount) const {

@@ -14,8 +14,9 @@ class KXPostGameScreenModel : public eng::Ref {
 public:
     using FuncAddCurrency = std::function<void(unsigned)>;
     // Pays one reward of the payout, taking it off what the save still owes
-    // for the booked match in the same write.
-    using FuncPayReward = std::function<void(OwedRewards::Kind, unsigned)>;
+    // for the booked match in the same write; settled runs on the main thread
+    // once that write has ended, whatever its outcome.
+    using FuncPayReward = std::function<void(OwedRewards::Kind, unsigned, std::function<void()> settled)>;
     // A watched video has raised a reward not yet paid by the amount given.
     using FuncRewardRaised = std::function<void(OwedRewards::Kind, unsigned)>;
 
@@ -34,8 +35,8 @@ public:
     bool paysRewards() const { return static_cast<bool>(_funcPayReward); }
     void setFuncRewardRaised(const FuncRewardRaised& f) { _funcRewardRaised = f; }
     // Through the pay-reward function, or, for a model that has none, the
-    // add-currency function.
-    void payReward(OwedRewards::Kind kind, unsigned amount) const;
+    // add-currency function (settled then runs at once).
+    void payReward(OwedRewards::Kind kind, unsigned amount, std::function<void()> settled = nullptr) const;
     void rewardRaised(OwedRewards::Kind kind, unsigned amount) const;
     virtual unsigned getPerformanceBonusReward() const { return _performanceBonus; }
     virtual void setPerformanceBonusReward(unsigned value) { _performanceBonus = value; }

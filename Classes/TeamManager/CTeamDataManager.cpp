@@ -139,6 +139,9 @@ void CTeamDataManager::saveUserTeam() {
             "ERROR: CTeamDataManager::saveUserTeam failed to convert the user team model object into a dictionary");
         return;
     }
-    if (!writeDataToJSONFile(getStyledJsonStringForData(entry), kUserTeamFile))
-        eng::log("ERROR: CTeamDataManager::saveUserTeam failed to save the user team to the json file.");
+    // Asked of the writer thread, in order with the save: an upgrade's step
+    // still reaches its file before the charge reaches the save.
+    writeDataToJSONFileLater(entry, kUserTeamFile, "writeDataToJSONFile", [](bool written, int) {
+        if (!written) eng::log("ERROR: CTeamDataManager::saveUserTeam failed to save the user team to the json file.");
+    });
 }

@@ -15,6 +15,7 @@
 #include "KX-Common/Utilities/support.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileWriter.h"
 #include "engine/Log.h"
 
 namespace {
@@ -51,7 +52,13 @@ CLevelDataManager* levelCatalogue() { return KXShellController::getInstance()->g
 
 CUserDataManager::CUserDataManager() { loadSaveFile(); }
 
-CUserDataManager::~CUserDataManager() { eng::safeRelease(_userData); }
+CUserDataManager::~CUserDataManager() {
+    // The completions of its writes speak of this manager: they run first.
+    eng::FileWriter* writer = eng::FileWriter::getInstance();
+    while (writer->pendingCount() > 0) writer->flush();
+    writer->deliverCompletions();
+    eng::safeRelease(_userData);
+}
 
 void CUserDataManager::loadSaveFile() {
     eng::Dictionary* save = parseJSONFileAsDict(kSaveFileName, kSaveFileName);
@@ -208,22 +215,20 @@ eng::Array* CUserDataManager::validateUserItemsList(eng::Array* items) {
     return result;
 }
 
-bool CUserDataManager::writeToUserDataJSON() {
+bool CUserDataManager::writeToUserDataJSON(std::function<void(bool written)> done) {
     if (!_userData) return false;
     eng::Dictionary* tree = _userData->toUserDataDictionary();
     if (tree) addPaymentsTo(tree);
-    const std::string text = tree ? getStyledJsonStringForData(tree) : std::string();
-    if (!tree || text.empty()) {
+    auto reported = [done](bool written, int error) {
+        if (!written)
+            eng::log("ERROR: CUserDataManager::writeToUserDataJSON failed to write to \"%s\".\nError number: %d\n",
+                     kSaveFileName, error);
+        if (done) done(written);
+    };
+    if (!tree || !writeDataToJSONFileLater(tree, kSaveFileName, "writeDataToJSONFile", reported)) {
         eng::log(
             "ERROR: CUserDataManager::writeToUserDataJSON failed to generate the JSON string from the UserData model "
             "object.\n");
-        return false;
-    }
-    errno = 0;
-    if (!writeDataToJSONFile(text, kSaveFileName)) {
-        const int error = errno;
-        eng::log("ERROR: CUserDataManager::writeToUserDataJSON failed to write to \"%s\".\nError number: %d\n",
-                 kSaveFileName, error);
         return false;
     }
     return true;
@@ -485,18 +490,17 @@ void CUserDataManager::announceBalance() const {
         "currency_updated", eng::String::createWithFormat("%u", _userData->getUserDollarAmount()));
 }
 
-bool CUserDataManager::addCurrency(unsigned amount) {
+bool CUserDataManager::addCurrency(unsigned amount, std::function<void(bool)> settled) {
     if (!_userData) {
         eng::log("ERROR: CUserDataManager::addCurrency has no save data to add to.\n");
         return false;
     }
-    const unsigned balance = _userData->getUserDollarAmount();
-    const unsigned room = std::numeric_limits<unsigned>::max() - balance;
-    _userData->setUserDollarAmount(amount > room ? std::numeric_limits<unsigned>::max() : balance + amount);
-    return keepBalanceOnlyIfWritten(balance);
+    const unsigned added = raiseBalance(amount);
+    writeChange([this, added] { lowerBalance(added); }, std::move(settled));
+    return true;
 }
 
-bool CUserDataManager::deductCurrency(unsigned amount) {
+bool CUserDataManager::deductCurrency(unsigned amount, std::function<void(bool)> settled) {
     if (!_userData) {
         eng::log("ERROR: CUserDataManager::deductCurrency has no save data to deduct from.\n");
         return false;
@@ -504,17 +508,36 @@ bool CUserDataManager::deductCurrency(unsigned amount) {
     const unsigned balance = _userData->getUserDollarAmount();
     if (balance < amount) return false;
     _userData->setUserDollarAmount(balance - amount);
-    return keepBalanceOnlyIfWritten(balance);
+    writeChange([this, amount] { raiseBalance(amount); }, std::move(settled));
+    return true;
 }
 
-bool CUserDataManager::keepBalanceOnlyIfWritten(unsigned previous) {
+unsigned CUserDataManager::raiseBalance(unsigned amount) {
+    const unsigned balance = _userData->getUserDollarAmount();
+    const unsigned room = std::numeric_limits<unsigned>::max() - balance;
+    const unsigned added = amount > room ? room : amount;
+    _userData->setUserDollarAmount(balance + added);
+    return added;
+}
+
+void CUserDataManager::lowerBalance(unsigned amount) {
+    const unsigned balance = _userData->getUserDollarAmount();
+    _userData->setUserDollarAmount(amount > balance ? 0 : balance - amount);
+}
+
+void CUserDataManager::writeChange(std::function<void()> takeBack, std::function<void(bool)> settled) {
     // A balance the save does not hold would be lost at the next start, or
-    // spent twice: it stands only once written.
-    if (!writeToUserDataJSON()) {
-        _userData->setUserDollarAmount(previous);
-        eng::log("ERROR: CUserDataManager: the save could not be written; the balance stays %u.\n", previous);
-        return false;
-    }
-    announceBalance();
-    return true;
+    // spent twice: it stands, and is shown, only once written.
+    writeToUserDataJSON([this, takeBack, settled](bool written) {
+        if (written) {
+            announceBalance();
+        } else if (_userData) {
+            takeBack();
+            eng::log("ERROR: CUserDataManager: the save could not be written; the balance stays %u.\n",
+                     _userData->getUserDollarAmount());
+            // Writes asked for since held the change too: the file follows memory again.
+            writeToUserDataJSON();
+        }
+        if (settled) settled(written);
+    });
 }

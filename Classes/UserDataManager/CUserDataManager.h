@@ -4,6 +4,7 @@
 // construction, books match results, answers item and equipment questions,
 // moves the dollars and writes the file. One instance, owned by the shell.
 // The payouts that must survive a kill are in CUserDataManagerPayments.cpp.
+#include <functional>
 #include <string>
 
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
@@ -37,8 +38,12 @@ public:
     void addDefaultItems(eng::Array* records);
     void setUnlockedFlagOfUnlockedLevels() {}
     CUserData* getUserData() const { return _userData; }
-    // False when there is no model, no save text, or the file was not written.
-    bool writeToUserDataJSON();
+    // Asks the writer thread for the save as the model holds it now: a copy of
+    // the tree is taken here, its text is made and put on disk there. False,
+    // with nothing asked, when there is no model; a write that then fails is
+    // logged on the main thread. done, when given, hears there whether the
+    // file was replaced.
+    bool writeToUserDataJSON(std::function<void(bool written)> done = nullptr);
 
     // ---- Levels ----
     bool updateUserStats(eng::Dictionary* matchStats, unsigned score, bool newBest);
@@ -66,9 +71,16 @@ public:
     bool isMaleAvatar() const;
 
     // ---- Currency ----
+    // Each change of the balance below is made at once and written; the
+    // balance is announced ("currency_updated") once the file holds it. When
+    // the write fails the change is taken back, with the log line "ERROR:
+    // CUserDataManager: the save could not be written; the balance stays N.",
+    // and the save is asked for again as it then is. settled, when given,
+    // hears on the main thread whether the change stands. False (and nothing
+    // asked) only when there is no save data, or a deduction beyond the balance.
     // Saturates at the largest balance instead of wrapping.
-    bool addCurrency(unsigned amount);
-    bool deductCurrency(unsigned amount);
+    bool addCurrency(unsigned amount, std::function<void(bool stands)> settled = nullptr);
+    bool deductCurrency(unsigned amount, std::function<void(bool stands)> settled = nullptr);
 
     // ---- Payouts that a kill or an exit must not cut in two ----
     // The daily bonus's collection time stamps as the save keeps them beside
@@ -80,21 +92,22 @@ public:
     };
     static constexpr const char* kBonusCollectionKey = "dailyBonusCollected";
     // Credits the daily bonus and records its collection in one write of the
-    // save: false, with nothing changed, when the save could not be written.
-    bool creditDailyBonus(unsigned amount, const BonusCollection& collection);
+    // save (a change of the balance as addCurrency's).
+    bool creditDailyBonus(unsigned amount, const BonusCollection& collection,
+                          std::function<void(bool stands)> settled = nullptr);
     const BonusCollection& getBonusCollection() const { return _bonusCollection; }
     // What the booked match's result screen is to pay, added to what is owed
     // already; it reaches the file with the next write of the save (the booking's).
     void oweRewards(const OwedRewards& rewards);
     const OwedRewards& getOwedRewards() const { return _owed; }
     // Adds a reward to the balance and takes it off what is owed, in one
-    // write; false, with nothing changed, when the save could not be written.
-    // A payment of 0 changes nothing and writes nothing.
-    bool payReward(OwedRewards::Kind kind, unsigned amount);
+    // write (a change of the balance as addCurrency's). A payment of 0
+    // changes nothing, writes nothing and stands at once.
+    bool payReward(OwedRewards::Kind kind, unsigned amount, std::function<void(bool stands)> settled = nullptr);
     // A watched video has raised a reward that is still to be paid.
     bool addToOwedReward(OwedRewards::Kind kind, unsigned amount);
     // At launch: pays what a payout cut short left owed, with a log line;
-    // the amount paid (0 when nothing was owed or the save was not written).
+    // the amount paid (0 when nothing was owed).
     unsigned payLeftOverRewards();
 
     // ---- Rarely used ----
@@ -120,11 +133,12 @@ public:
 private:
     void loadSaveFile();
     void announceBalance() const;
-    bool keepBalanceOnlyIfWritten(unsigned previous);
-    // Writes the save; when it cannot, puts the balance, what is owed and the
-    // bonus collection back as they were and logs why.
-    bool keepPaymentOnlyIfWritten(unsigned previousBalance, const OwedRewards& previousOwed,
-                                  const BonusCollection& previousCollection);
+    // Writes the change just made; when the write fails, takeBack undoes it
+    // (whatever was changed since) and the save is asked for again.
+    void writeChange(std::function<void()> takeBack, std::function<void(bool)> settled);
+    // The balance raised by amount, saturating; answers what was added.
+    unsigned raiseBalance(unsigned amount);
+    void lowerBalance(unsigned amount);
     void readPayments(eng::Dictionary* save);
     void addPaymentsTo(eng::Dictionary* tree) const;
 

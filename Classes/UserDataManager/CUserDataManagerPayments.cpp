@@ -3,8 +3,6 @@
 // screen pays one stage at a time. Each change of the balance is written in
 // the same write as the record that says it was made, so a launch finds
 // either both or neither, and finishes what a payout left owed.
-#include <limits>
-
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "engine/Log.h"
@@ -15,9 +13,8 @@ namespace {
 constexpr const char* kLastCollectedKey = "last_bonus_collected_timestamp";
 constexpr const char* kNextBonusKey = "next_bonus_timestamp";
 
-unsigned saturatingSum(unsigned a, unsigned b) {
-    return b > std::numeric_limits<unsigned>::max() - a ? std::numeric_limits<unsigned>::max() : a + b;
-}
+const OwedRewards::Kind kKinds[] = {OwedRewards::Kind::FirstTime, OwedRewards::Kind::Performance,
+                                    OwedRewards::Kind::Base};
 
 }  // namespace
 
@@ -37,65 +34,68 @@ void CUserDataManager::addPaymentsTo(eng::Dictionary* tree) const {
     tree->setObject(collection, kBonusCollectionKey);
 }
 
-bool CUserDataManager::keepPaymentOnlyIfWritten(unsigned previousBalance, const OwedRewards& previousOwed,
-                                                const BonusCollection& previousCollection) {
-    if (!writeToUserDataJSON()) {
-        _userData->setUserDollarAmount(previousBalance);
-        _owed = previousOwed;
-        _bonusCollection = previousCollection;
-        eng::log("ERROR: CUserDataManager: the save could not be written; the balance stays %u.\n", previousBalance);
-        return false;
-    }
-    announceBalance();
-    return true;
-}
-
-bool CUserDataManager::creditDailyBonus(unsigned amount, const BonusCollection& collection) {
+bool CUserDataManager::creditDailyBonus(unsigned amount, const BonusCollection& collection,
+                                        std::function<void(bool)> settled) {
     if (!_userData) {
         eng::log("ERROR: CUserDataManager::creditDailyBonus has no save data to add to.\n");
         return false;
     }
-    const unsigned balance = _userData->getUserDollarAmount();
     const BonusCollection previous = _bonusCollection;
-    _userData->setUserDollarAmount(saturatingSum(balance, amount));
+    const unsigned added = raiseBalance(amount);
     _bonusCollection = collection;
-    return keepPaymentOnlyIfWritten(balance, _owed, previous);
+    writeChange(
+        [this, added, previous, collection] {
+            lowerBalance(added);
+            if (_bonusCollection.lastCollected == collection.lastCollected) _bonusCollection = previous;
+        },
+        std::move(settled));
+    return true;
 }
 
 void CUserDataManager::oweRewards(const OwedRewards& rewards) {
-    for (OwedRewards::Kind kind :
-         {OwedRewards::Kind::FirstTime, OwedRewards::Kind::Performance, OwedRewards::Kind::Base})
-        _owed.add(kind, rewards.get(kind));
+    for (OwedRewards::Kind kind : kKinds) _owed.add(kind, rewards.get(kind));
 }
 
-bool CUserDataManager::payReward(OwedRewards::Kind kind, unsigned amount) {
+bool CUserDataManager::payReward(OwedRewards::Kind kind, unsigned amount, std::function<void(bool)> settled) {
     if (!_userData) {
         eng::log("ERROR: CUserDataManager::payReward has no save data to add to.\n");
         return false;
     }
-    if (amount == 0) return true;
-    const unsigned balance = _userData->getUserDollarAmount();
-    const OwedRewards previous = _owed;
-    _userData->setUserDollarAmount(saturatingSum(balance, amount));
+    if (amount == 0) {
+        if (settled) settled(true);
+        return true;
+    }
+    const unsigned owed = _owed.get(kind);
     _owed.takeOff(kind, amount);
-    return keepPaymentOnlyIfWritten(balance, previous, _bonusCollection);
+    const unsigned takenOff = owed - _owed.get(kind);
+    const unsigned added = raiseBalance(amount);
+    writeChange(
+        [this, kind, added, takenOff] {
+            lowerBalance(added);
+            _owed.add(kind, takenOff);
+        },
+        std::move(settled));
+    return true;
 }
 
 bool CUserDataManager::addToOwedReward(OwedRewards::Kind kind, unsigned amount) {
     if (!_userData || amount == 0) return false;
-    const OwedRewards previous = _owed;
     _owed.add(kind, amount);
-    return keepPaymentOnlyIfWritten(_userData->getUserDollarAmount(), previous, _bonusCollection);
+    writeChange([this, kind, amount] { _owed.takeOff(kind, amount); }, nullptr);
+    return true;
 }
 
 unsigned CUserDataManager::payLeftOverRewards() {
     if (!_userData || _owed.empty()) return 0;
-    const unsigned owed = _owed.total();
-    const unsigned balance = _userData->getUserDollarAmount();
-    const OwedRewards previous = _owed;
-    _userData->setUserDollarAmount(saturatingSum(balance, owed));
+    const OwedRewards owed = _owed;
     _owed.clear();
-    if (!keepPaymentOnlyIfWritten(balance, previous, _bonusCollection)) return 0;
-    eng::log("CUserDataManager: %u dollars of rewards left unpaid by a result screen are paid now.\n", owed);
-    return owed;
+    const unsigned added = raiseBalance(owed.total());
+    writeChange(
+        [this, owed, added] {
+            lowerBalance(added);
+            oweRewards(owed);
+        },
+        nullptr);
+    eng::log("CUserDataManager: %u dollars of rewards left unpaid by a result screen are paid now.\n", owed.total());
+    return owed.total();
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace KX {
 
@@ -57,7 +58,8 @@ Json::Value* KXJson::SerializeCCObject(Ref* object) {
             Json::Value* member = SerializeCCObject(element.object);
             std::string key = dictionary->keyKind() == Dictionary::KeyKind::Integer ? std::to_string(element.intKey)
                                                                                     : element.textKey;
-            (*result)[key] = member ? *member : Json::Value();
+            // Moved, not copied: a copy at every level would copy each subtree once per ancestor.
+            (*result)[key] = member ? std::move(*member) : Json::Value();
             delete member;
         }
         return result;
@@ -66,7 +68,7 @@ Json::Value* KXJson::SerializeCCObject(Ref* object) {
         auto* result = new Json::Value(Json::arrayValue);
         for (Ref* element : *array) {
             Json::Value* converted = SerializeCCObject(element);
-            result->append(converted ? *converted : Json::Value());
+            result->append(converted ? std::move(*converted) : Json::Value());
             delete converted;
         }
         return result;

@@ -3,6 +3,7 @@
 // files, formatting, colours, dates, the label factory and the crash-signal
 // handler.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ std::string withDeviceIdMasked(std::string text);
 // leaves the previous file whole.
 bool writeDataToJSONFile(const char* text, const char* name);
 bool writeDataToJSONFile(const std::string& text, const std::string& name);
+// The tree written as a compact JSON document to the writable path by the
+// engine's writer thread: the frame pays for a copy of the tree only, its
+// text is made and put on disk there. done hears on the main thread whether
+// the file was replaced (and the failing call's error when not). False, with
+// nothing asked, for a null tree.
+bool writeDataToJSONFileLater(eng::Ref* tree, const std::string& name, const char* writer,
+                              std::function<void(bool written, int error)> done);
 // Moves a document on the writable path that does not read out of the way,
 // to "NAME.damaged" or "NAME.damaged-N" (the newest few copies are kept, as
 // eng::FileUtils::keepFileAside says), so that no later write destroys its

@@ -16,6 +16,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/DataTree.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriter.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -166,6 +167,12 @@ bool writeFlatTexts(eng::Ref* tree, std::string& out) {
     return true;
 }
 
+// Escaped as the styled writer escapes: the documents differ from the styled
+// ones by their white space only.
+std::string compactJson(const Json::Value& value) {
+    Json::FastWriter writer;
+    return writer.write(value);
+}
 }  // namespace
 
 std::string getStyledJsonStringForData(eng::Ref* tree) {
@@ -213,6 +220,22 @@ bool writeDataToJSONFile(const char* text, const char* name) {
 
 bool writeDataToJSONFile(const std::string& text, const std::string& name) {
     return writeBytes(text.data(), text.size(), name.c_str());
+}
+
+bool writeDataToJSONFileLater(eng::Ref* tree, const std::string& name, const char* writer,
+                              std::function<void(bool written, int error)> done) {
+    if (!tree) return false;
+    // A value of jsoncpp's own, shared with no one: the writer thread may read it while the frame goes on.
+    std::shared_ptr<const Json::Value> value(KX::KXJson::SerializeCCObject(tree));
+    if (!value) return false;
+    eng::FileWriter::Job job;
+    job.folder = FileUtils::getInstance()->getWritablePath();
+    job.name = name;
+    job.bytes = [value] { return compactJson(*value); };
+    job.writer = writer;
+    job.done = std::move(done);
+    eng::FileWriter::getInstance()->write(std::move(job));
+    return true;
 }
 
 std::string keepDamagedFileAside(const std::string& name) {

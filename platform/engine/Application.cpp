@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/Director.h"
+#include "engine/FileWriter.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -26,8 +27,10 @@ bool Application::launch() {
 
 void Application::enterBackground() {
     if (_delegate) _delegate->applicationDidEnterBackground();
-    // The app may be killed at any moment from now on.
+    // The app may be killed at any moment from now on: what was asked for is
+    // on disk before the call returns.
     UserDefault::writeUnwrittenSets();
+    FileWriter::getInstance()->flush();
 }
 
 void Application::enterForeground() {

@@ -68,12 +68,17 @@ bool AtomicFile::isTemporaryName(const std::string& name) {
 }
 
 bool AtomicFile::write(const std::string& folder, const std::string& name, const char* bytes, size_t length,
-                       const char* writer, Access access) {
+                       const char* writer, Access access, std::string* failureLine) {
     const std::string target = folder + name;
     const std::string temporary = folder + temporaryNameOf(name);
     const FileSystemCalls* calls = FileSystemCalls::getInstance();
     auto report = [&](int error) {
-        log("ERROR: %s failed to write to \"%s\".\nError number: %d\n", writer, name.c_str(), error);
+        const std::string line = std::string("ERROR: ") + writer + " failed to write to \"" + name +
+                                 "\".\nError number: " + std::to_string(error) + "\n";
+        if (failureLine)
+            *failureLine = line;
+        else
+            logText(line);
         errno = error;
         return false;
     };

@@ -29,8 +29,10 @@ public:
     // failing call's error and no temporary file is left. An interrupted call
     // is retried. A folder that cannot be synced after the rename is logged as
     // a warning; the new file is in place, so the write still counts.
+    // With failureLine, the error line is put there instead of being logged
+    // (the writer thread hands it to the main thread).
     static bool write(const std::string& folder, const std::string& name, const char* bytes, size_t length,
-                      const char* writer, Access access = Access::Shared);
+                      const char* writer, Access access = Access::Shared, std::string* failureLine = nullptr);
 
     // The temporary name of a target, as the writer makes it.
     static std::string temporaryNameOf(const std::string& name) { return name + kTemporarySuffix; }

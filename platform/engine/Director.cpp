@@ -1,12 +1,14 @@
 #include "engine/Director.h"
 
 #include <cmath>
+#include "engine/FileWriter.h"
 
 #include "engine/ActionHooks.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/DocumentCache.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileWriter.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
@@ -92,6 +94,7 @@ void Director::step() {
     ++_totalFrames;
     _totalTime += _animationInterval;
     applyPendingScene();
+    FileWriter::getInstance()->frameStarts();
     MainThreadQueue::getInstance()->runPending();
     _scheduler->update(dt);
     if (_actionHooks) _actionHooks->stepActions(dt);

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriter.h"
 #include "engine/KeyValueText.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -35,6 +37,8 @@ void UserDefault::ensureLoaded() {
 }
 
 void UserDefault::reopen() {
+    // What was asked for is on disk long before a restart reads it.
+    FileWriter::getInstance()->flush();
     _values.clear();
     _onDisk = true;
     _unwritten = false;
@@ -60,6 +64,8 @@ void UserDefault::reopen() {
 }
 
 void UserDefault::resetForTests() {
+    // No write of the old store may land after the file is gone.
+    FileWriter::getInstance()->flush();
     _values.clear();
     _flushCount = 0;
     _writeCount = 0;
@@ -70,19 +76,29 @@ void UserDefault::resetForTests() {
     std::remove((_folder + kFileName).c_str());
 }
 
-bool UserDefault::persist() {
+void UserDefault::persist() {
     ++_writeCount;
-    _onDisk = false;
     // A failed write is tried again with the next set, not at every frame.
     _unwritten = false;
-    const std::string text = KeyValueText::format(_values);
+    // The file will hold every value once the writer is done; only a failure
+    // of this, the latest, write says otherwise.
+    _onDisk = true;
+    const unsigned long generation = ++_generation;
+    // The writer formats its own copy: the frame pays for the copy only.
+    auto values = std::make_shared<const std::map<std::string, std::string>>(_values);
+    FileWriter::Job job;
+    job.folder = _folder;
+    job.name = kFileName;
+    job.bytes = [values] { return KeyValueText::format(*values); };
+    job.writer = "UserDefault";
     // The settings name the player (the sign-in e-mail, the device id): open
     // to the owner only, as the credential file is, and an older file
     // written for everyone to read is replaced by one that is not.
-    if (!AtomicFile::write(_folder, kFileName, text.data(), text.size(), "UserDefault", AtomicFile::Access::OwnerOnly))
-        return false;
-    _onDisk = true;
-    return true;
+    job.access = AtomicFile::Access::OwnerOnly;
+    job.done = [this, generation](bool written, int) {
+        if (!written && generation == _generation) _onDisk = false;
+    };
+    FileWriter::getInstance()->write(std::move(job));
 }
 
 void UserDefault::changed() {

@@ -1,10 +1,11 @@
 #pragma once
 // The engine's key-value settings store. Values are kept as text in a file of
 // its own on the writable path. Sets are made durable together: one atomic
-// write at the end of the frame step in which they were made (the launch runs
-// before the first frame, so its sets go at the end of the first step), when
-// the app goes to the background and at exit. A kill loses at most the sets of
-// its own frame; a set never waits for the disk.
+// write asked of the writer thread (FileWriter) at the end of the frame step
+// in which they were made (the launch runs before the first frame, so its sets
+// go at the end of the first step), when the app goes to the background and at
+// exit. A kill loses at most the sets not yet on disk; neither a set nor the
+// frame ever waits for the disk.
 #include <map>
 #include <string>
 
@@ -42,7 +43,8 @@ public:
     static void writeUnwrittenSets();
 
     // Re-reads the file on the current writable path (a restart after a
-    // kill: sets not yet written are lost).
+    // kill: sets not yet asked to be written are lost). The writes asked for
+    // are waited for first.
     void reopen();
     // Forgets every value and removes the file (a fresh install).
     void resetForTests();
@@ -50,8 +52,8 @@ public:
 private:
     UserDefault() = default;
     void ensureLoaded();
-    // False when the file could not be rewritten.
-    bool persist();
+    // Asks the writer for the file with every value as it is now.
+    void persist();
     void changed();
 
     bool _loaded = false;
@@ -60,8 +62,10 @@ private:
     std::map<std::string, std::string> _values;
     unsigned _flushCount = 0;
     unsigned _writeCount = 0;
-    // Whether the file holds every value in memory.
+    // Whether the file holds, or the writer is putting there, every value in memory.
     bool _onDisk = true;
+    // The number of the latest write asked for.
+    unsigned long _generation = 0;
     // Whether sets made since the last write wait for the next one.
     bool _unwritten = false;
 };

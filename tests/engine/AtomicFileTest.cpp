@@ -19,6 +19,7 @@
 #include "engine/Director.h"
 #include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriter.h"
 #include "engine/UserDefault.h"
 #include "support/EngineTest.h"
 
@@ -49,6 +50,7 @@ protected:
              [](const std::string& value) {
                  eng::UserDefault::getInstance()->setStringForKey("v", value);
                  eng::Director::getInstance()->stepFrame();  // the frame's sets are written at its end
+                 eng::FileWriter::getInstance()->flush();    // by the writer thread
              }},
             {"CredentialStore", eng::CredentialStore::kFileName,
              [](const std::string& value) { eng::CredentialStore::getInstance()->store("v", value); }},

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriter.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -64,6 +65,7 @@ TEST_F(UserDefaultTest, AFramesSetsAreOneWriteAndASetThatChangesNothingAsksForNo
     });
     settings->setIntegerForKey("lifetime_sessions", 3);
     stepFrame();
+    eng::FileWriter::getInstance()->flush();  // the failing step is the writer thread's
     calls->resetForTests();
     stepFrame();
     EXPECT_EQ(settings->getWriteCount(), 3u) << "a failed write is not tried again at every frame";

@@ -7,6 +7,7 @@
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriter.h"
 #include "gamedata-people/PeopleFixtures.h"
 #include "support/EngineTest.h"
 
@@ -135,6 +136,7 @@ TEST_F(TeamDataManagerTest, AFailedSaveKeepsThePreviousFileAndSaysSo) {
     ASSERT_TRUE(eng::FileUtils::getInstance()->createDirectory(writable("userTeamData.json.kxpartial")));
     manager.getUserTeamData()->getPlayersArray()->at<CPlayerData>(0)->setPlayerAttributeValue(ATTRIBUTE_TYPE_STYLE, 40);
     manager.saveUserTeam();
+    eng::FileWriter::getInstance()->flush();  // the failure is heard once the writer thread is done
     EXPECT_TRUE(logs->hasLine("ERROR: CTeamDataManager::saveUserTeam failed to save the user team to the json file."));
     EXPECT_EQ(kxtest::readFile(writable("userTeamData.json")), before);
 }

@@ -16,6 +16,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriter.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
         // The Java side's answers reach the same frame in every run.
         hostapp::HostApp::getInstance()->waitForJavaThread();
         eng::Director::getInstance()->stepFrame();
+        // Reported once the writer thread has put the frame's sets on disk.
+        eng::FileWriter::getInstance()->flush();
         std::string text = files->isFileExist(file) ? files->getStringFromFile(file) : "-";
         const bool same = text == last;
         std::printf("%ld %s\n", frame, same ? "=" : text.c_str());

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <vector>
 
 #include "Classes/ItemsDataManager/SkillData.h"
 #include "Classes/LevelManager/CLevelData.h"
@@ -11,6 +13,7 @@
 #include "Classes/UserDataManager/CLevelInfo.h"
 #include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriter.h"
 #include "engine/UserDefault.h"
 #include "save/SaveTest.h"
 
@@ -186,9 +189,16 @@ TEST_F(UserDataManagerTest, FailedWriteIsReportedAndKeepsTheOldFile) {
 
     // A folder where the writer puts its temporary file makes every write fail.
     ASSERT_EQ(mkdir(writable("userData.json.kxpartial").c_str(), 0755), 0);
-    EXPECT_FALSE(manager->writeToUserDataJSON());
+    bool written = true;
+    EXPECT_TRUE(manager->writeToUserDataJSON([&written](bool replaced) { written = replaced; }));
+    eng::FileWriter::getInstance()->flush();
+    EXPECT_FALSE(written);
     EXPECT_TRUE(logs->contains("ERROR: CUserDataManager::writeToUserDataJSON failed to write to \"userData.json\"."));
-    EXPECT_FALSE(manager->addCurrency(5));
+    bool stands = true;
+    manager->addCurrency(5, [&stands](bool kept) { stands = kept; });
+    EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 75u) << "made at once, taken back if not written";
+    eng::FileWriter::getInstance()->flush();
+    EXPECT_FALSE(stands);
     EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 70u);
     EXPECT_EQ(savedFile(), before);
     rmdir(writable("userData.json.kxpartial").c_str());
@@ -199,10 +209,11 @@ TEST_F(UserDataManagerTest, WithTheDiskFullTheBalanceInMemoryIsTheOneOnDisk) {
         GTEST_SKIP() << "no /dev/full on this machine";
     CUserDataManager* manager = loadSave(R"({"playerCurrencyAmount": "70", "levels": [], "items": []})");
     ASSERT_TRUE(manager->writeToUserDataJSON());
+    eng::FileWriter::getInstance()->flush();
     EventRecorder currency("currency_updated");
     const struct {
         const char* what;
-        bool (CUserDataManager::*change)(unsigned);
+        bool (CUserDataManager::*change)(unsigned, std::function<void(bool)>);
         unsigned amount;
     } cases[] = {{"adding", &CUserDataManager::addCurrency, 30}, {"deducting", &CUserDataManager::deductCurrency, 20}};
     for (const auto& c : cases) {
@@ -210,7 +221,10 @@ TEST_F(UserDataManagerTest, WithTheDiskFullTheBalanceInMemoryIsTheOneOnDisk) {
         // The writer's temporary file lands on a device that is always full.
         ASSERT_EQ(symlink("/dev/full", writable("userData.json.kxpartial").c_str()), 0);
         logs->clear();
-        EXPECT_FALSE((manager->*c.change)(c.amount));
+        bool stands = true;
+        (manager->*c.change)(c.amount, [&stands](bool kept) { stands = kept; });
+        eng::FileWriter::getInstance()->flush();
+        EXPECT_FALSE(stands);
         EXPECT_TRUE(logs->contains("Error number: " + std::to_string(ENOSPC)));
         EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 70u);
         EXPECT_EQ(savedTree()->textForKey("playerCurrencyAmount"), "70");
@@ -458,11 +472,16 @@ TEST_F(UserDataManagerTest, APaymentThatCannotBeWrittenLeavesBalanceDebtAndBonus
     ASSERT_TRUE(manager->creditDailyBonus(1000, {"1717236000", "1717286400"}));
     const std::string before = savedFile();
     ASSERT_EQ(mkdir(writable("userData.json.kxpartial").c_str(), 0755), 0);
-    EXPECT_FALSE(manager->payReward(Kind::Base, 30));
-    EXPECT_FALSE(manager->addToOwedReward(Kind::Base, 30));
-    EXPECT_FALSE(manager->creditDailyBonus(1000, {"1717322400", "1717372800"}));
-    EXPECT_EQ(manager->payLeftOverRewards(), 0u);
+    std::vector<bool> stood;
+    auto heard = [&stood](bool kept) { stood.push_back(kept); };
+    manager->payReward(Kind::Base, 30, heard);
+    manager->addToOwedReward(Kind::Base, 30);
+    manager->creditDailyBonus(1000, {"1717322400", "1717372800"}, heard);
+    manager->payLeftOverRewards();
+    eng::FileWriter::getInstance()->flush();
+    EXPECT_EQ(stood, (std::vector<bool>{false, false}));
     rmdir(writable("userData.json.kxpartial").c_str());
+    eng::FileWriter::getInstance()->flush();  // the save asked for again after each failure
     EXPECT_EQ(savedFile(), before);
     EXPECT_EQ(manager->getUserData()->getUserDollarAmount(), 1070u);
     EXPECT_EQ(manager->getOwedRewards().total(), 30u);
@@ -481,6 +500,24 @@ TEST_F(UserDataManagerTest, TheBonusCollectionAndTheDebtStayTheDevicesWhenTheSer
     EXPECT_EQ(manager->getOwedRewards().total(), 30u);
     EXPECT_EQ(manager->getBonusCollection().lastCollected, "1717236000");
     EXPECT_EQ(manager->getBonusCollection().nextBonus, "1717286400");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UserDataManagerTest, TheSaveIsWrittenCompactlyAndAStyledOneReadsAsBefore) {
+    // The packaged save is styled, as every save written before was.
+    CUserDataManager* manager = loadSave(readFile(kxtest::resourcesDir() + "/json/userData.json"));
+    ASSERT_TRUE(manager->addCurrency(25));
+    const std::string compact = savedFile();
+    EXPECT_EQ(compact.find("\n "), std::string::npos) << compact;
+    eng::Dictionary* model = manager->getUserData()->toUserDataDictionary();
+    EXPECT_EQ(getStyledJsonStringForData(convertJsonStringToDictionary(compact)), getStyledJsonStringForData(model))
+        << "only the white space differs";
+    manager = loadSave();
+    ASSERT_TRUE(manager->writeToUserDataJSON());
+    EXPECT_EQ(savedFile(), compact) << "a compact save reads back to the same save";
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(KXShellControllerBookingTest, SlogChallengeEarnsStarsRecordUnlockAndRewar
     EXPECT_EQ(levelManager()->getLevelDataInfo("1")->getPersonalBest(), 25u);
     EXPECT_EQ(save()->getLevelInfoObject("1")->getStarsEarned(), 2u);
     const std::string written = kxtest::readFile(writable("userData.json"));
-    EXPECT_NE(written.find("\"best\" : \"25\""), std::string::npos) << written;
+    EXPECT_NE(written.find("\"best\":\"25\""), std::string::npos) << written;
     EXPECT_FALSE(shell->isGamePlayPauseEnabled());
     EXPECT_TRUE(shell->isMatchEndedSinceLaunch());
     EXPECT_TRUE(eng::UserDefault::getInstance()->getBoolForKey("Previous_Challenge", false));

@@ -15,6 +15,7 @@
 #include "Classes/TeamManager/KXAttributesController.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/FileSystemCalls.h"
+#include "engine/FileWriter.h"
 #include "shell/ShellTest.h"
 
 namespace {
@@ -205,6 +206,7 @@ TEST_F(KXShellControllerEconomyTest, AStepIsInTheTeamFileBeforeItsChargeIsInTheS
         return ::rename(from, to);
     });
     const bool upgraded = shell->buyAndUpgradeAttribute(ATTRIBUTE_TYPE_TIMING, tavin, SCREEN_ATTRIBUTES_PAGE);
+    eng::FileWriter::getInstance()->flush();
     eng::FileSystemCalls::getInstance()->resetForTests();
     EXPECT_TRUE(upgraded);
     EXPECT_EQ(tavin->getTimingAttribute(), 12);

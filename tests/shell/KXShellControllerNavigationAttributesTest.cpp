@@ -81,9 +81,9 @@ TEST_F(KXShellControllerNavigationAttributesTest, APaidUpgradeIsOnDiskWhenShownA
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getString(), std::to_string(timing / 4 + 1));
     eng::Director::getInstance()->stepFrame();
-    EXPECT_NE(kxtest::readFile(writable("userData.json")).find("\"playerCurrencyAmount\" : \"5\""), std::string::npos);
+    EXPECT_NE(kxtest::readFile(writable("userData.json")).find("\"playerCurrencyAmount\":\"5\""), std::string::npos);
     const std::string team = kxtest::readFile(writable("userTeamData.json"));
-    EXPECT_NE(team.find("\"timing\" : \"" + std::to_string(timing + 4) + "\""), std::string::npos) << team;
+    EXPECT_NE(team.find("\"timing\":\"" + std::to_string(timing + 4) + "\""), std::string::npos) << team;
 
     save()->setUserDollarAmount(0);
     ASSERT_TRUE(tap(timingButton(page)));

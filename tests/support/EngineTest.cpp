@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/FileSystemCalls.h"
 #include "engine/FileUtils.h"
+#include "engine/FileWriter.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/UserDefault.h"
@@ -43,6 +44,8 @@ void writeFile(const std::string& path, const std::string& text) {
 }
 
 std::string readFile(const std::string& path) {
+    // What the writer thread was asked for is read, not what it has not done yet.
+    eng::FileWriter::getInstance()->flush();
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -51,6 +54,8 @@ std::string readFile(const std::string& path) {
 
 void EngineTest::SetUp() {
     eng::setLogToStderr(std::getenv("KX_TEST_VERBOSE") != nullptr);
+    // Frames stepped by a test are far shorter than a write to disk.
+    eng::FileWriter::getInstance()->setFramePaced(true);
     logs = std::make_unique<eng::LogCapture>();
     _writable = makeTempDir();
     ASSERT_FALSE(_writable.empty());
@@ -71,6 +76,8 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+    // No write of this test lands in the next test's folder, nor meets its failing steps.
+    eng::FileWriter::getInstance()->flush();
     // A step a test made fail never reaches the next test.
     eng::FileSystemCalls::getInstance()->resetForTests();
     eng::Director::getInstance()->resetForTests();

@@ -5,7 +5,9 @@
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
 #include "engine/DataTree.h"
+#include "engine/FileWriter.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
 
 KXQuitGameScreen* KXQuitGameScreen::create() {
     return eng::create<KXQuitGameScreen>(&KXQuitGameScreen::initializeQuitGameScreen);
@@ -37,9 +39,11 @@ void KXQuitGameScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
 }
 
 void KXQuitGameScreen::yesButtonCallback(eng::Ref*) {
-    // The save is on disk before the app is asked to go.
+    // The save, and every write asked for before it, is on disk before the app is asked to go.
     if (CUserDataManager* save = KXShellController::getInstance()->getUserDataControllerObject())
         save->writeToUserDataJSON();
+    eng::UserDefault::writeUnwrittenSets();
+    eng::FileWriter::getInstance()->flush();
     KX::Helper::forceQuitGame();
 }
 

@@ -97,7 +97,7 @@ private:
     enum class Reward { Base, Performance, FirstTime };
 
     void startPayout(bool toNext);
-    void pay(Reward reward, unsigned amount) const;
+    void pay(Reward reward, unsigned amount);
     static OwedRewards::Kind owedKindOf(Reward reward);
     // Whether the reward's stage has paid it.
     bool isPaid(Reward reward) const;

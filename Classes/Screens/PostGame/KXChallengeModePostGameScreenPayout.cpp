@@ -37,9 +37,9 @@ unsigned unlockedChallenges() {
 
 }  // namespace
 
-void KXChallengeModePostGameScreen::pay(Reward reward, unsigned amount) const {
+void KXChallengeModePostGameScreen::pay(Reward reward, unsigned amount) {
     // A reward of 0 is paid too: the stage runs its course whatever it pays.
-    if (model) model->payReward(owedKindOf(reward), amount);
+    payThroughModel(owedKindOf(reward), amount);
 }
 
 OwedRewards::Kind KXChallengeModePostGameScreen::owedKindOf(Reward reward) {
@@ -244,6 +244,8 @@ void KXChallengeModePostGameScreen::rewardAnimCompleted(eng::EventCustom* event)
     // Another screen's coins landing is no stage of this payout.
     if (!claimCompletion(event)) return;
     if (rewardStage == 0) return;
+    // The next stage, or the way out, waits until the save holds what was paid.
+    if (waitsForPayment([this] { rewardAnimCompleted(nullptr); })) return;
     const bool performance = model && model->getPerformanceBonusReward() > 0;
     const bool base = model && model->getBaseReward() > 0;
     if (rewardStage == 1) {

@@ -118,7 +118,7 @@ void KXInfiniteModePostGameScreen::startPayout(bool mainMenu) {
     toMainMenu = mainMenu;
     // The shell's model takes the reward off what the save owes in the same write.
     if (reward() > 0 && model && model->paysRewards())
-        model->payReward(OwedRewards::Kind::Base, reward());
+        payThroughModel(OwedRewards::Kind::Base, reward());
     else if (addCurrencyFunc && reward() > 0)
         addCurrencyFunc(reward());
     scheduleFlight([this](float dt) { playRewardCollectionAnimation(dt); }, kFlyStep, kFlight);
@@ -141,6 +141,8 @@ void KXInfiniteModePostGameScreen::playRewardCollectionAnimation(float) {
 
 void KXInfiniteModePostGameScreen::rewardAnimCompleted(eng::EventCustom* event) {
     if (!claimCompletion(event) || !isPayoutStarted() || rewardCompleted) return;
+    // The way out waits until the save holds the reward.
+    if (waitsForPayment([this] { rewardAnimCompleted(nullptr); })) return;
     rewardCompleted = true;
     scheduleOnce([this](float dt) { openAdsScreenIfAvailable(dt); }, kLeaveDelay, kAdsStep);
 }

@@ -87,6 +87,28 @@ void KXPostGameScreen::flyDollar(eng::Node* icon, int zOrder, ScreenName destina
                               rewardStepCallback, kCoinsPerFlight, id);
 }
 
+void KXPostGameScreen::payThroughModel(OwedRewards::Kind kind, unsigned amount) {
+    if (!model) return;
+    ++unsettledPayments;
+    // The screen stays alive until its payment has ended.
+    retain();
+    model->payReward(kind, amount, [this] {
+        --unsettledPayments;
+        if (unsettledPayments == 0 && dueOnceSettled) {
+            std::function<void()> due = std::move(dueOnceSettled);
+            dueOnceSettled = nullptr;
+            due();
+        }
+        release();
+    });
+}
+
+bool KXPostGameScreen::waitsForPayment(std::function<void()> stageDue) {
+    if (unsettledPayments == 0) return false;
+    dueOnceSettled = std::move(stageDue);
+    return true;
+}
+
 void KXPostGameScreen::leave(bool toNext) {
     if (left) return;
     left = true;

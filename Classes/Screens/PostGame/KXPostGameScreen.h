@@ -8,6 +8,7 @@
 
 #include "Classes/Screens/KXBaseLayer.h"
 #include "Classes/Screens/Widgets/RewardFlightTracker.h"
+#include "Classes/UserDataManager/OwedRewards.h"
 
 class KXPostGameScreenModel;
 
@@ -56,6 +57,12 @@ protected:
     // Whether a completion event (or the direct call, null) is this screen's to act on.
     bool claimCompletion(eng::EventCustom* event);
     void scheduleFlight(const std::function<void(float)>& step, const std::string& key, const std::string& id);
+    // Pays through the model and counts the payment until its write has
+    // ended: a screen says an amount is paid only once the save holds it.
+    void payThroughModel(OwedRewards::Kind kind, unsigned amount);
+    // Whether a payment's write is still under way; a stage that is due then
+    // waits, and stageDue runs once the last one has ended.
+    bool waitsForPayment(std::function<void()> stageDue);
     // Sets the UI state none and reports "next" or "restart", once.
     void leave(bool toNext);
     void setLabelText(const char* name, const std::string& text);
@@ -67,4 +74,6 @@ protected:
 private:
     bool payoutStarted = false;
     bool left = false;
+    unsigned unsettledPayments = 0;
+    std::function<void()> dueOnceSettled;
 };

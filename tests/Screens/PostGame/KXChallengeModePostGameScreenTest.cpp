@@ -2,6 +2,7 @@
 // its labels, panels and offer, the three paid stages flown one at a time,
 // the doubling by a watched video, the interstitial and the one way out.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -318,6 +319,39 @@ TEST_F(ChallengePostGameTest, WithoutAFirstTimeBonusNextPaysZeroAtOnceAndGoesStr
     EXPECT_EQ(std::count(timeline.begin(), timeline.end(), "landed first_time_reward_anim"), 0);
 }
 
+TEST_F(ChallengePostGameTest, AStageWhoseWriteIsLateHoldsTheNextStageAndTheWayOutUntilItIsDurable) {
+    adsAvailable = false;
+    std::vector<std::function<void()>> unsettled;
+    std::vector<unsigned> stages;
+    KXPostGameScreenModel* shown = model(52, 35, 70);
+    shown->setFuncPayReward([&](OwedRewards::Kind, unsigned amount, std::function<void()> settled) {
+        stages.push_back(amount);
+        unsettled.push_back(std::move(settled));
+    });
+    // The write of payment i ends (the callback may ask for the next payment).
+    auto settle = [&unsettled](size_t i) {
+        std::function<void()> done = std::move(unsettled.at(i));
+        done();
+    };
+    Screen* screen = open(shown);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pressButton(screen, Screen::kNextButton));
+    stepSeconds(4.0);
+    EXPECT_EQ(stages, (std::vector<unsigned>{52})) << "the first-time coins have landed, its write has not";
+    ASSERT_EQ(unsettled.size(), 1u);
+    settle(0);
+    EXPECT_EQ(stages, (std::vector<unsigned>{52, 35})) << "the next stage starts as the write ends";
+    stepSeconds(4.0);
+    ASSERT_EQ(unsettled.size(), 2u);
+    settle(1);
+    stepSeconds(4.0);
+    ASSERT_EQ(unsettled.size(), 3u);
+    EXPECT_TRUE(leaving().empty()) << "the screen leaves only once the last stage is durable";
+    settle(2);
+    stepSeconds(1.0);
+    EXPECT_EQ(leaving(), (std::vector<std::string>{"next"}));
+}
+
 TEST_F(ChallengePostGameTest, WhatADoublingAddsToTheDebtIsWhatTheStagesPayBeyondTheBooking) {
     // Paid and raised by reward: whatever the moment of Next, the booking
     // plus every raise is exactly what the stages pay, so the save's debt
@@ -336,9 +370,10 @@ TEST_F(ChallengePostGameTest, WhatADoublingAddsToTheDebtIsWhatTheStagesPayBeyond
             {OwedRewards::Kind::FirstTime, 52}, {OwedRewards::Kind::Performance, 35}, {OwedRewards::Kind::Base, 70}};
         std::vector<unsigned> stages;
         KXPostGameScreenModel* shown = model(52, 35, 70);
-        shown->setFuncPayReward([&](OwedRewards::Kind kind, unsigned amount) {
+        shown->setFuncPayReward([&](OwedRewards::Kind kind, unsigned amount, std::function<void()> settled) {
             debt[kind] -= amount;
             stages.push_back(amount);
+            settled();
         });
         shown->setFuncRewardRaised([&](OwedRewards::Kind kind, unsigned amount) { debt[kind] += amount; });
         adRequests.clear();
