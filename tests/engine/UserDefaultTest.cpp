@@ -153,6 +153,7 @@ TEST_F(UserDefaultTest, TheSettingsFileIsOpenToItsOwnerOnlyAnOlderOneFromItsNext
     };
     settings->setStringForKey("glent_userName", "player@example.com");
     stepFrame();
+    eng::FileWriter::getInstance()->flush();  // the write is the writer thread's
     EXPECT_EQ(mode(file), 0600u);
 
     // A file an older build left open to all.
@@ -161,6 +162,7 @@ TEST_F(UserDefaultTest, TheSettingsFileIsOpenToItsOwnerOnlyAnOlderOneFromItsNext
     EXPECT_EQ(settings->getStringForKey("glent_userName"), "player@example.com");
     settings->setStringForKey("device_id", "dev-1");
     stepFrame();
+    eng::FileWriter::getInstance()->flush();
     EXPECT_EQ(mode(file), 0600u);
 
     // Kept aside when it does not read, it stays the owner's.
