@@ -270,7 +270,7 @@ int main(int argc, char** argv) {
 
     if (launchOnly) {
         // The launch alone, as a player sees it: the process ends at its
-        // first screen as a phone's would be put away, with nothing written.
+        // first screen as a phone's would be put away; no save is written at its end.
         const bool launched = host::launchGame(frameWidth, frameHeight);
         std::fflush(nullptr);
         std::_Exit(launched ? 0 : 1);
