@@ -21,10 +21,9 @@
 // file of router rows per family of screens (listed in
 // KXShellControllerNavigation.h), KXShellControllerPrompts.cpp (the prompts
 // offered after the home screen),
-// KXShellControllerAccount.cpp (account requests, the login state, the
-// loader), KXShellControllerAccountAnswers.cpp (account answers and the save
-// rebuilt from a server record), KXShellControllerAccountOpponents.cpp
-// (last-man-standing opponents and the converters of server answers).
+// KXShellControllerAccount.cpp (the account operations, forwarded to the
+// account session the shell owns, KXAccountSession, and the save rebuilt
+// from a server record).
 #include <functional>
 #include <string>
 
@@ -43,6 +42,7 @@ class CrossPromoManager;
 class MoreGamesManager;
 class KXMainScreen;
 class HttpManagerWrapper;
+class KXAccountSession;
 class GameDataUtility;
 class KXAttributesController;
 class KXUpsellPromptManager;
@@ -121,6 +121,9 @@ public:
 
     // The request layer, made when the controller is initialised; never null afterwards.
     HttpManagerWrapper* getHttpManagerWrapperObject() const { return _httpManagerWrapper; }
+    // The player's session with the account service, made with the request
+    // layer; the account operations below forward to it.
+    KXAccountSession* getAccountSession() const { return _accountSession; }
 
     // The game-data update of a start sequence: makes the updater (unless one
     // is running), listens for "gameDataUpdateCompleted" and starts it.
@@ -317,7 +320,7 @@ public:
     void userDataUpdatedOnAnonymousLoginEventListener(eng::EventCustom* event);
     // Rebuilds the level, items and save managers from their documents.
     bool clearUserData();
-    // ---- Account service: requests (each checks connectivity first) ----
+    // ---- Account service, through the account session: requests (each checks connectivity first) ----
     // False, showing nothing, when offline.
     bool loginUserViaDeviceId();
     void loginUserViaFacebook(std::string facebookId, std::string firstName, std::string lastName, std::string email);
@@ -399,6 +402,7 @@ private:
     MoreGamesManager* _moreGamesManager = nullptr;
     KXMainScreen* _mainScene = nullptr;  // retained
     HttpManagerWrapper* _httpManagerWrapper = nullptr;
+    KXAccountSession* _accountSession = nullptr;
     GameDataUtility* _gameDataUtility = nullptr;
     eng::EventListenerCustom* _gameDataListener = nullptr;
     bool _ratingsJSONUpToDate = false;
@@ -416,6 +420,8 @@ private:
     bool _permissionAsked = false;
     FuncLogFlurryEvent _funcLogFlurryEvent;
 
+    // The account session, bound to this controller's data and request layer.
+    KXAccountSession* makeAccountSession();
     // The promotion and more-games managers made anew from their documents.
     void rebuildCrossPromoManager();
     void rebuildMoreGamesManager();
