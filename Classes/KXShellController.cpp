@@ -101,6 +101,7 @@ void KXShellController::initializeShellController() {
     _navigationCallback = [this](UIOverlay* source, ScreenName target, const NavigationData& data) {
         UIButtonPressedCallback(source, target, data);
     };
+    _sceneSwitchCallback = [this](SceneName source, unsigned destination) { return switchScene(source, destination); };
     _dailyBonusRules = KXDailyBonusDataController::create();
     eng::safeRetain(_dailyBonusRules);
 }

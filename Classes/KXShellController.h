@@ -16,8 +16,9 @@
 // KXShellControllerAchievements.cpp (the game-service achievements),
 // KXShellControllerHud.cpp (HUD visibility, the pre-match upsell model, the
 // shell's analytics parameters),
-// KXShellControllerNavigation.cpp (the screen-button router and the making
-// of screens from their ScreenName rows) with one KXShellControllerNavigation*.cpp
+// KXShellControllerNavigation.cpp (the screen-button router, the whole
+// scenes' switch, and the making of screens and scenes from their ScreenName
+// and SceneName rows) with one KXShellControllerNavigation*.cpp
 // file of router rows per family of screens (listed in
 // KXShellControllerNavigation.h), KXShellControllerPrompts.cpp (the prompts
 // offered after the home screen),
@@ -70,6 +71,7 @@ class EventListenerCustom;
 class Node;
 class HttpClient;
 class HttpResponse;
+class Scene;
 }  // namespace eng
 
 class KXShellController : public eng::Ref {
@@ -168,6 +170,14 @@ public:
     // with a log line, when the row has no factory or the screen refuses.
     UIOverlay* createOverlay(ScreenName screen, const ScreenContext& context) const;
     UIOverlay* createOverlay(ScreenName screen, ScreenArguments arguments = ScreenArguments()) const;
+    // Every whole scene's switch: the router's scene row for the pair makes
+    // its target from the SceneName row and replaces the running scene with
+    // it; false, changing nothing, when no row answers.
+    bool switchScene(SceneName source, unsigned destination);
+    // What every whole scene is made with: the shell's scene switch and the scene's arguments.
+    SceneContext makeSceneContext(SceneArguments arguments = SceneArguments()) const;
+    // The scene made by its SceneName row's factory, not yet running; null, with a log line, when it fails.
+    eng::Scene* createScene(SceneName scene, SceneArguments arguments = SceneArguments()) const;
     // createOverlay, then pushed on the overlay stack; the overlay or null.
     UIOverlay* openOverlay(ScreenName screen, ScreenArguments arguments, bool replaceTop, bool hideOthers);
     void closeOverlay(UIOverlay* overlay);
@@ -454,5 +464,6 @@ private:
     eng::Array* _unlockedSkillsQueue = nullptr;
     eng::Array* _unlockedItemsQueue = nullptr;
     NavigationCallback _navigationCallback;
+    SceneSwitchCallback _sceneSwitchCallback;
     HandleHUDVisibilityCallback _handleHUDVisibility;
 };
