@@ -5,6 +5,7 @@
 #include "Classes/HelpDataManager/HelpDataManager.h"
 #include "Classes/ItemsDataManager/ItemsDataManager.h"
 #include "Classes/ItemsDataManager/SkillData.h"
+#include "Classes/KXAccountSession.h"
 #include "Classes/KXShellAccessBridge.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Managers/HttpManagerWrapper.h"
@@ -71,6 +72,7 @@ KXShellController::~KXShellController() {
     delete _crossPromoManager;
     delete _moreGamesManager;
     delete _helpDataManager;
+    delete _accountSession;
     delete _httpManagerWrapper;
 }
 
@@ -84,6 +86,7 @@ void KXShellController::initializeShellController() {
     _unlockedItemsQueue = eng::Array::create();
     _unlockedItemsQueue->retain();
     _httpManagerWrapper = new HttpManagerWrapper();
+    _accountSession = makeAccountSession();
     registerMatchListeners();
     // The player's orientation and controls choices, kept from the last run.
     ScreenState::getInstance()->setDefaultSettings();
@@ -98,6 +101,7 @@ void KXShellController::initializeShellController() {
     _navigationCallback = [this](UIOverlay* source, ScreenName target, const NavigationData& data) {
         UIButtonPressedCallback(source, target, data);
     };
+    _sceneSwitchCallback = [this](SceneName source, unsigned destination) { return switchScene(source, destination); };
     _dailyBonusRules = KXDailyBonusDataController::create();
     eng::safeRetain(_dailyBonusRules);
 }

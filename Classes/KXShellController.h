@@ -16,15 +16,15 @@
 // KXShellControllerAchievements.cpp (the game-service achievements),
 // KXShellControllerHud.cpp (HUD visibility, the pre-match upsell model, the
 // shell's analytics parameters),
-// KXShellControllerNavigation.cpp (the screen-button router and the making
-// of screens from their ScreenName rows) with one KXShellControllerNavigation*.cpp
+// KXShellControllerNavigation.cpp (the screen-button router, the whole
+// scenes' switch, and the making of screens and scenes from their ScreenName
+// and SceneName rows) with one KXShellControllerNavigation*.cpp
 // file of router rows per family of screens (listed in
 // KXShellControllerNavigation.h), KXShellControllerPrompts.cpp (the prompts
 // offered after the home screen),
-// KXShellControllerAccount.cpp (account requests, the login state, the
-// loader), KXShellControllerAccountAnswers.cpp (account answers and the save
-// rebuilt from a server record), KXShellControllerAccountOpponents.cpp
-// (last-man-standing opponents and the converters of server answers).
+// KXShellControllerAccount.cpp (the account operations, forwarded to the
+// account session the shell owns, KXAccountSession, and the save rebuilt
+// from a server record).
 #include <functional>
 #include <string>
 
@@ -43,6 +43,7 @@ class CrossPromoManager;
 class MoreGamesManager;
 class KXMainScreen;
 class HttpManagerWrapper;
+class KXAccountSession;
 class GameDataUtility;
 class KXAttributesController;
 class KXUpsellPromptManager;
@@ -70,6 +71,7 @@ class EventListenerCustom;
 class Node;
 class HttpClient;
 class HttpResponse;
+class Scene;
 }  // namespace eng
 
 class KXShellController : public eng::Ref {
@@ -121,6 +123,9 @@ public:
 
     // The request layer, made when the controller is initialised; never null afterwards.
     HttpManagerWrapper* getHttpManagerWrapperObject() const { return _httpManagerWrapper; }
+    // The player's session with the account service, made with the request
+    // layer; the account operations below forward to it.
+    KXAccountSession* getAccountSession() const { return _accountSession; }
 
     // The game-data update of a start sequence: makes the updater (unless one
     // is running), listens for "gameDataUpdateCompleted" and starts it.
@@ -165,6 +170,14 @@ public:
     // with a log line, when the row has no factory or the screen refuses.
     UIOverlay* createOverlay(ScreenName screen, const ScreenContext& context) const;
     UIOverlay* createOverlay(ScreenName screen, ScreenArguments arguments = ScreenArguments()) const;
+    // Every whole scene's switch: the router's scene row for the pair makes
+    // its target from the SceneName row and replaces the running scene with
+    // it; false, changing nothing, when no row answers.
+    bool switchScene(SceneName source, unsigned destination);
+    // What every whole scene is made with: the shell's scene switch and the scene's arguments.
+    SceneContext makeSceneContext(SceneArguments arguments = SceneArguments()) const;
+    // The scene made by its SceneName row's factory, not yet running; null, with a log line, when it fails.
+    eng::Scene* createScene(SceneName scene, SceneArguments arguments = SceneArguments()) const;
     // createOverlay, then pushed on the overlay stack; the overlay or null.
     UIOverlay* openOverlay(ScreenName screen, ScreenArguments arguments, bool replaceTop, bool hideOthers);
     void closeOverlay(UIOverlay* overlay);
@@ -317,7 +330,7 @@ public:
     void userDataUpdatedOnAnonymousLoginEventListener(eng::EventCustom* event);
     // Rebuilds the level, items and save managers from their documents.
     bool clearUserData();
-    // ---- Account service: requests (each checks connectivity first) ----
+    // ---- Account service, through the account session: requests (each checks connectivity first) ----
     // False, showing nothing, when offline.
     bool loginUserViaDeviceId();
     void loginUserViaFacebook(std::string facebookId, std::string firstName, std::string lastName, std::string email);
@@ -399,6 +412,7 @@ private:
     MoreGamesManager* _moreGamesManager = nullptr;
     KXMainScreen* _mainScene = nullptr;  // retained
     HttpManagerWrapper* _httpManagerWrapper = nullptr;
+    KXAccountSession* _accountSession = nullptr;
     GameDataUtility* _gameDataUtility = nullptr;
     eng::EventListenerCustom* _gameDataListener = nullptr;
     bool _ratingsJSONUpToDate = false;
@@ -416,6 +430,8 @@ private:
     bool _permissionAsked = false;
     FuncLogFlurryEvent _funcLogFlurryEvent;
 
+    // The account session, bound to this controller's data and request layer.
+    KXAccountSession* makeAccountSession();
     // The promotion and more-games managers made anew from their documents.
     void rebuildCrossPromoManager();
     void rebuildMoreGamesManager();
@@ -448,5 +464,6 @@ private:
     eng::Array* _unlockedSkillsQueue = nullptr;
     eng::Array* _unlockedItemsQueue = nullptr;
     NavigationCallback _navigationCallback;
+    SceneSwitchCallback _sceneSwitchCallback;
     HandleHUDVisibilityCallback _handleHUDVisibility;
 };

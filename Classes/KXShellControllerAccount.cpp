@@ -1,288 +1,186 @@
-// The shell controller's account requests: each checks connectivity, shows
-// the loader where the player waits, and sends the request through the API
-// client with the completion that will read its answer. Also the login
-// state, the loader and two developer aids.
-
+// The shell controller's account operations: the account session does the
+// work; the shell keeps the operations its callers name and the rebuild of
+// the catalogues and the save from a server record, which are the shell's.
+#include "Classes/ItemsDataManager/ItemsDataManager.h"
+#include "Classes/KXAccountAnswer.h"
+#include "Classes/KXAccountSession.h"
 #include "Classes/KXShellController.h"
-#include "Classes/Managers/HttpManagerWrapper.h"
-#include "Classes/Screens/Prompts/KXAlertScreen.h"
-#include "Classes/Screens/Prompts/KXLoaderScreen.h"
-#include "Classes/UserDataManager/CUserData.h"
+#include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
-#include "KX-Common/Utilities/KXHelper.h"
-#include "KX-Common/Utilities/SettingsKeys.h"
-#include "KX-Common/Utilities/support.h"
-#include "engine/CredentialStore.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/FacebookPlugin.h"
 #include "engine/Log.h"
-#include "engine/MainThreadQueue.h"
-#include "engine/Scene.h"
-#include "engine/UserDefault.h"
 
-namespace {
-
-constexpr int kAlertZOrder = 2147483647;
-constexpr const char* kOfflineMessage = "Please make sure that you are connected to the internet and try again.";
-constexpr const char* kOfflineTitle = "Internet Connectivity Failure";
-
-// True when online; otherwise the connectivity alert is up.
-bool onlineOrAlert() {
-    if (KX::Helper::isInternetConnected()) return true;
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    KXAlertScreen* alert = KXAlertScreen::create(kOfflineMessage, kOfflineTitle);
-    if (scene && alert) scene->addChild(alert, kAlertZOrder);
-    return false;
+KXAccountSession* KXShellController::makeAccountSession() {
+    KXAccountSession::Owner owner;
+    owner.ref = this;
+    owner.api = _httpManagerWrapper;
+    owner.userData = [this] { return _userDataManager; };
+    owner.levelData = [this] { return _levelDataManager; };
+    owner.recreateUserData = [this](eng::Dictionary* record) { return recreateUserData(record); };
+    owner.opponentsReady = [this] { showLevelNarrativePopupsAndStartMatch(); };
+    return new KXAccountSession(std::move(owner));
 }
 
-using Completion = void (KXShellController::*)(eng::HttpClient*, eng::HttpResponse*);
+// ---- Requests ----
 
-KX::Http::Callback bound(KXShellController* shell, Completion completion) {
-    return [shell, completion](eng::HttpClient* client, eng::HttpResponse* response) {
-        (shell->*completion)(client, response);
-    };
-}
-
-// Sample account of the form of a sign-in answer, for validateAndCreateTestUserData.
-constexpr const char* kTestUserRecord = R"({
-  "userId": "4242", "displayName": "Test Player", "playerCurrencyAmount": "1500",
-  "unlockedChallenges": "3", "partnershipsPlayed": "1", "maleAvatar": "true", "showAds": "true",
-  "playedSlog": "true", "playedSurvive": "true",
-  "levels": [
-    {"id": "1", "metric": "runs", "best": "25", "stars": "2", "playedCount": "3",
-     "power": "0", "speed": "0", "timing": "0"},
-    {"id": "2", "metric": "balls", "best": "12", "stars": "1", "playedCount": "1",
-     "power": "0", "speed": "0", "timing": "0"}
-  ],
-  "items": [
-    {"id": "com.glentworks.bramlow2.bat00", "unlocked": "default", "equipped": "true", "unused": "false",
-     "new": "false"}
-  ],
-  "total_stats": [{"runs": "37", "sixes": "2"}]
-})";
-
-}  // namespace
-
-// ---- Login state ----
-
-bool KXShellController::isUserLoggedIn() {
-    return eng::UserDefault::getInstance()->getIntegerForKey(SettingsKeys::kUserId, 0) != 0;
-}
-
-bool KXShellController::isUserLoggedInAnonymously() {
-    return eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kAnonymousLogin, false);
-}
-
-namespace {
-
-// What the settings hold of the signed-in account; the rest (the device id,
-// the launch counts, sound, prompts, bonus times) belongs to the device and
-// stays. The typed user name and the last user search name the account's
-// owner, and "allDataSynced" says that the anonymous progress went up to this
-// account: the next sign-in uploads it again. A password an earlier
-// installation kept among the settings goes as well.
-constexpr const char* kAccountSettings[] = {
-    SettingsKeys::kUserId,          SettingsKeys::kLoginMethod,
-    SettingsKeys::kAnonymousLogin,  SettingsKeys::kLegacyAccountPassword,
-    SettingsKeys::kAccountUserName, SettingsKeys::kFriendSearchText,
-    SettingsKeys::kAllDataSynced,
-};
-
-}  // namespace
-
-void KXShellController::logoutUser() {
-    if (CUserDataManager* users = getUserDataControllerObject()) {
-        if (CUserData* save = users->getUserData()) {
-            save->updateDisplayNameAndUserId("", 0);
-            users->writeToUserDataJSON();
-        }
-    }
-    eng::UserDefault* settings = eng::UserDefault::getInstance();
-    for (const char* key : kAccountSettings) settings->removeKey(key);
-    settings->flush();
-    eng::CredentialStore::getInstance()->remove(HttpManagerWrapper::kPasswordKey);
-    // Neither Facebook session outlives the account: the plug-in's nor the Java side's.
-    eng::FacebookPlugin::getInstance()->logout();
-    KX::Helper::logOutFacebook();
-    eng::log("KXShellController::logoutUser: signed out");
-}
-
-// ---- Sign-in ----
-
-namespace {
-
-unsigned accountUserId(KXShellController* shell) {
-    CUserDataManager* users = shell->getUserDataControllerObject();
-    CUserData* save = users ? users->getUserData() : nullptr;
-    return save ? save->getUserId() : 0;
-}
-
-}  // namespace
-
-bool KXShellController::loginUserViaDeviceId() {
-    if (!KX::Helper::isInternetConnected()) return false;
-    _httpManagerWrapper->authenticateUser(
-        LOGIN_METHOD_ANONYMOUS, bound(this, &KXShellController::authenticateUserRequestCompleted), "", "", "", "");
-    return true;
-}
+bool KXShellController::loginUserViaDeviceId() { return _accountSession->loginUserViaDeviceId(); }
 
 void KXShellController::loginUserViaFacebook(std::string facebookId, std::string firstName, std::string lastName,
                                              std::string email) {
-    if (!onlineOrAlert()) return;
-    if (isUserLoggedInAnonymously())
-        _httpManagerWrapper->authenticateUserWithAnotherService(
-            accountUserId(this), LOGIN_METHOD_FACEBOOK,
-            bound(this, &KXShellController::addServiceToUserAccountRequestCompleted), facebookId, firstName, lastName,
-            email);
-    else
-        _httpManagerWrapper->authenticateUser(LOGIN_METHOD_FACEBOOK,
-                                              bound(this, &KXShellController::authenticateUserRequestCompleted),
-                                              facebookId, firstName, lastName, email);
+    _accountSession->loginUserViaFacebook(facebookId, firstName, lastName, email);
 }
 
 void KXShellController::loginUserViaGoogle(std::string googleId, std::string displayName, std::string email) {
-    if (!onlineOrAlert()) return;
-    if (isUserLoggedInAnonymously()) {
-        _httpManagerWrapper->authenticateUserWithAnotherService(
-            accountUserId(this), LOGIN_METHOD_GOOGLE,
-            bound(this, &KXShellController::addServiceToUserAccountRequestCompleted), googleId, displayName, "", email);
-        return;
-    }
-    addLoaderScreen();
-    _httpManagerWrapper->authenticateUser(LOGIN_METHOD_GOOGLE,
-                                          bound(this, &KXShellController::authenticateUserRequestCompleted), googleId,
-                                          displayName, "", email);
+    _accountSession->loginUserViaGoogle(googleId, displayName, email);
 }
 
 void KXShellController::loginUserViaGameCenter(std::string playerId, std::string displayName) {
-    if (!onlineOrAlert()) return;
-    if (isUserLoggedInAnonymously())
-        _httpManagerWrapper->authenticateUserWithAnotherService(
-            accountUserId(this), LOGIN_METHOD_GAMECENTER,
-            bound(this, &KXShellController::addServiceToUserAccountRequestCompleted), playerId, displayName, "", "");
-    else
-        _httpManagerWrapper->authenticateUser(LOGIN_METHOD_GAMECENTER,
-                                              bound(this, &KXShellController::authenticateUserRequestCompleted),
-                                              playerId, displayName, "", "");
+    _accountSession->loginUserViaGameCenter(playerId, displayName);
 }
 
-void KXShellController::loginUserViaGlentworks() {
-    if (!onlineOrAlert()) return;
-    if (isUserLoggedInAnonymously())
-        _httpManagerWrapper->authenticateUserWithAnotherService(
-            accountUserId(this), LOGIN_METHOD_GLENTWORKS,
-            bound(this, &KXShellController::addServiceToUserAccountRequestCompleted), "", "", "", "");
-    else
-        _httpManagerWrapper->authenticateUser(
-            LOGIN_METHOD_GLENTWORKS, bound(this, &KXShellController::authenticateUserRequestCompleted), "", "", "", "");
-}
+void KXShellController::loginUserViaGlentworks() { _accountSession->loginUserViaGlentworks(); }
 
 void KXShellController::addFacebookToUserAccount(std::string facebookId, std::string firstName, std::string lastName,
                                                  std::string email) {
-    if (!onlineOrAlert()) return;
-    if (!isUserLoggedIn() || isUserLoggedInAnonymously()) return;
-    addLoaderScreen();
-    _httpManagerWrapper->authenticateUserWithAnotherService(
-        accountUserId(this), LOGIN_METHOD_FACEBOOK,
-        bound(this, &KXShellController::addServiceToUserAccountRequestCompleted), facebookId, firstName, lastName,
-        email);
+    _accountSession->addFacebookToUserAccount(facebookId, firstName, lastName, email);
 }
 
-// ---- Synchronisation ----
+bool KXShellController::isUserLoggedIn() { return KXAccountSession::isUserLoggedIn(); }
 
-void KXShellController::syncAnonymousUserDataWithServerBeforeAuthentication(bool) {
-    eng::log(
-        "ERROR: KXShellController::syncAnonymousUserDataWithServerBeforeAuthentication failed to get the sync "
-        "stats dictionary from UserData.");
-    // Nothing to upload means the upload is done; the scene that waits for it
-    // hears so on the next frame, as it would after a real answer.
-    eng::runOnMainThread(
-        [] { eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("syncDataCompleted"); });
+bool KXShellController::isUserLoggedInAnonymously() { return KXAccountSession::isUserLoggedInAnonymously(); }
+
+void KXShellController::logoutUser() { _accountSession->logoutUser(); }
+
+void KXShellController::syncAnonymousUserDataWithServerBeforeAuthentication(bool unused) {
+    _accountSession->syncAnonymousUserDataWithServerBeforeAuthentication(unused);
 }
 
-// ---- Own-service account ----
+void KXShellController::createNewGlentworksAccount() { _accountSession->createNewGlentworksAccount(); }
 
-void KXShellController::createNewGlentworksAccount() {
-    if (!onlineOrAlert()) return;
-    addLoaderScreen();
-    _httpManagerWrapper->createNewGlentAccount(isUserLoggedInAnonymously(),
-                                               bound(this, &KXShellController::createNewGlentAccountRequestCompleted));
-}
+void KXShellController::resetGlentworksAccountPassword() { _accountSession->resetGlentworksAccountPassword(); }
 
-void KXShellController::resetGlentworksAccountPassword() {
-    if (!onlineOrAlert()) return;
-    addLoaderScreen();
-    _httpManagerWrapper->resetGlentAccountPassword(
-        bound(this, &KXShellController::resetGlentAccountPasswordRequestCompleted));
-}
+void KXShellController::downloadFriendsListFromServer() { _accountSession->downloadFriendsListFromServer(); }
 
-// ---- Friends, search, follow, leaderboards ----
-
-void KXShellController::downloadFriendsListFromServer() {
-    if (!onlineOrAlert()) return;
-    if (!isUserLoggedIn() || isUserLoggedInAnonymously()) return;
-    addLoaderScreen();
-    _httpManagerWrapper->getFriendsListFromServer(
-        accountUserId(this), bound(this, &KXShellController::downloadFriendListFromServerRequestCompleted));
-}
-
-void KXShellController::searchForGlentworksUser() {
-    if (!onlineOrAlert()) return;
-    const std::string text = eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kFriendSearchText, "");
-    if (text.empty()) return;
-    addLoaderScreen();
-    _httpManagerWrapper->searchGlentworksFriend(
-        text.c_str(), bound(this, &KXShellController::searchForGlentworksUserRequestCompleted));
-}
+void KXShellController::searchForGlentworksUser() { _accountSession->searchForGlentworksUser(); }
 
 void KXShellController::followFriendsPlayingBramlow2(social_service service, eng::Array* serviceIds, bool showLoader) {
-    if (!onlineOrAlert()) return;
-    if (!serviceIds || serviceIds->count() == 0) return;
-    if (showLoader) addLoaderScreen();
-    _httpManagerWrapper->followFriendsViaSocialService(accountUserId(this), service, serviceIds,
-                                                       bound(this, &KXShellController::followFriendsRequestCompleted));
+    _accountSession->followFriendsPlayingBramlow2(service, serviceIds, showLoader);
 }
 
 void KXShellController::downloadLevelLeaderboards(std::string levelId) {
-    if (!onlineOrAlert()) return;
-    if (levelId.empty()) return;
-    addLoaderScreen();
-    _httpManagerWrapper->downloadLevelLeaderboards(
-        accountUserId(this), levelId.c_str(),
-        bound(this, &KXShellController::downloadLevelLeaderboardsRequestCompleted));
+    _accountSession->downloadLevelLeaderboards(levelId);
 }
 
-// ---- Loader ----
+void KXShellController::addLoaderScreen() { KXAccountSession::addLoaderScreen(); }
 
-// The loader's own free functions do the work, so a loader raised here can be
-// removed by any part of the app and the other way round.
-void KXShellController::addLoaderScreen() { ::addLoaderScreen(); }
+void KXShellController::removeLoaderScreen(float unused) { KXAccountSession::removeLoaderScreen(unused); }
 
-void KXShellController::removeLoaderScreen(float unused) { ::removeLoaderScreen(unused); }
-
-// ---- Developer aids ----
-
-void KXShellController::validateAndCreateTestUserData() {
-    eng::Dictionary* record = convertHttpResponseJsonToDict(kTestUserRecord);
-    if (!record) {
-        ENG_ASSERT(false, "FATAL ERROR: Failed to parse the test user data json string");
-        return;
-    }
-    if (!recreateUserData(record)) ENG_ASSERT(false, "FATAL ERROR: Failed to update user data on authentication");
-}
+void KXShellController::validateAndCreateTestUserData() { _accountSession->validateAndCreateTestUserData(); }
 
 void KXShellController::saveTestGameDataJsonAtWriteablePath(std::string jsonText, std::string fileName) {
-    // The name is a plain file name on the writable path, never a way out of it.
-    if (fileName.empty()) {
-        ENG_ASSERT(false, "The file name can not be empty");
-        return;
+    KXAccountSession::saveTestGameDataJsonAtWriteablePath(jsonText, fileName);
+}
+
+void KXShellController::fetchOpponentScoresFromServerOnMatchStart(unsigned overs) {
+    _accountSession->fetchOpponentScoresFromServerOnMatchStart(overs);
+}
+
+void KXShellController::fetchOpponentScoresFromServerOnMatchRestart(unsigned overs) {
+    _accountSession->fetchOpponentScoresFromServerOnMatchRestart(overs);
+}
+
+// ---- Completions ----
+
+void KXShellController::authenticateUserRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response) {
+    _accountSession->authenticateUserRequestCompleted(client, response);
+}
+
+void KXShellController::addServiceToUserAccountRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response) {
+    _accountSession->addServiceToUserAccountRequestCompleted(client, response);
+}
+
+void KXShellController::syncUserDataRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response) {
+    _accountSession->syncUserDataRequestCompleted(client, response);
+}
+
+void KXShellController::syncAnonymousUsersDataRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response) {
+    _accountSession->syncAnonymousUsersDataRequestCompleted(client, response);
+}
+
+void KXShellController::createNewGlentAccountRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response) {
+    _accountSession->createNewGlentAccountRequestCompleted(client, response);
+}
+
+void KXShellController::resetGlentAccountPasswordRequestCompleted(eng::HttpClient* client,
+                                                                  eng::HttpResponse* response) {
+    _accountSession->resetGlentAccountPasswordRequestCompleted(client, response);
+}
+
+void KXShellController::downloadFriendListFromServerRequestCompleted(eng::HttpClient* client,
+                                                                     eng::HttpResponse* response) {
+    _accountSession->downloadFriendListFromServerRequestCompleted(client, response);
+}
+
+void KXShellController::searchForGlentworksUserRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response) {
+    _accountSession->searchForGlentworksUserRequestCompleted(client, response);
+}
+
+void KXShellController::followFriendsRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response) {
+    _accountSession->followFriendsRequestCompleted(client, response);
+}
+
+void KXShellController::downloadLevelLeaderboardsRequestCompleted(eng::HttpClient* client,
+                                                                  eng::HttpResponse* response) {
+    _accountSession->downloadLevelLeaderboardsRequestCompleted(client, response);
+}
+
+void KXShellController::opponentsScoreListDownloadRequestOnMatchStartCompleted(eng::HttpClient* client,
+                                                                               eng::HttpResponse* response) {
+    _accountSession->opponentsScoreListDownloadRequestOnMatchStartCompleted(client, response);
+}
+
+void KXShellController::opponentsScoreListDownloadRequestOnMatchRestartCompleted(eng::HttpClient* client,
+                                                                                 eng::HttpResponse* response) {
+    _accountSession->opponentsScoreListDownloadRequestOnMatchRestartCompleted(client, response);
+}
+
+// ---- Server records ----
+
+eng::Dictionary* KXShellController::convertHttpResponseJsonToDict(const char* text) {
+    return convertHttpResponseJsonToDict(std::string(text ? text : ""));
+}
+
+eng::Dictionary* KXShellController::convertHttpResponseJsonToDict(const std::string& text) {
+    return KXAccountAnswer::toDictionary(text);
+}
+
+eng::Array* KXShellController::convertHttpResponseJsonToArray(const char* text) {
+    return convertHttpResponseJsonToArray(std::string(text ? text : ""));
+}
+
+eng::Array* KXShellController::convertHttpResponseJsonToArray(const std::string& text) {
+    return KXAccountAnswer::toArray(text);
+}
+
+bool KXShellController::isFreshUser(eng::Dictionary* record) { return KXAccountSession::isFreshUser(record); }
+
+bool KXShellController::recreateUserData(eng::Dictionary* record) {
+    // Refused before the catalogues are replaced: a record the save cannot be
+    // built from must leave the current save and what it filled in place.
+    if (!record || isFreshUser(record) || !KXAccountSession::hasEveryProgressList(record)) {
+        eng::log("ERROR: Invalid input argument passed to KXShellController::recreateUserData");
+        return false;
     }
-    if (fileName.find('/') != std::string::npos || fileName.find("..") != std::string::npos) {
-        eng::log("ERROR: KXShellController::saveTestGameDataJsonAtWriteablePath refuses the file name \"%s\".",
-                 fileName.c_str());
-        return;
-    }
-    if (!writeDataToJSONFile(jsonText.c_str(), fileName.c_str()))
-        ENG_ASSERT(false, "FATAL ERROR: Failed to save the json file");
+    // Nothing is synchronised while the save is half rebuilt.
+    disableDataSyncing();
+    // The old catalogues go first: every level and item object handed out
+    // before this point is freed, and the new save fills the new catalogues.
+    installLevelDataController(nullptr);
+    installItemsDataController(nullptr);
+    installLevelDataController(new CLevelDataManager());
+    installItemsDataController(new ItemsDataManager());
+    if (!_itemsDataManager->initializeItemBundlesMap())
+        ENG_ASSERT(false, "FATAL ERROR: Failed to initialize the items bundle map");
+    const bool rebuilt = _userDataManager && _userDataManager->recreateUserData(record);
+    enableDataSyncing();
+    return rebuilt;
 }

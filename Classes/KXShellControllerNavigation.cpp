@@ -14,6 +14,7 @@
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 
@@ -49,6 +50,18 @@ const NavigationRoute* findExact(ScreenName source, ScreenName target) {
     return found == routes.end() ? nullptr : &*found;
 }
 
+SceneRoutes buildSceneRoutes() {
+    SceneRoutes routes;
+    addAccountSceneRoutes(routes);
+    addOlderSceneRoutes(routes);
+    for (size_t i = 0; i < routes.size(); ++i)
+        for (size_t j = i + 1; j < routes.size(); ++j)
+            if (routes[i].source == routes[j].source && routes[i].destination == routes[j].destination)
+                eng::log("FATAL ERROR: the scene router has two rows for scene %d and destination %u", routes[i].source,
+                         routes[i].destination);
+    return routes;
+}
+
 }  // namespace
 
 const NavigationRoutes& navigationRoutes() {
@@ -59,6 +72,19 @@ const NavigationRoutes& navigationRoutes() {
 const NavigationRoute* findNavigationRoute(ScreenName source, ScreenName target) {
     if (const NavigationRoute* exact = findExact(source, target)) return exact;
     return target == SCREEN_NONE ? nullptr : findExact(kAnySource, target);
+}
+
+const SceneRoutes& sceneRoutes() {
+    static const SceneRoutes routes = buildSceneRoutes();
+    return routes;
+}
+
+const SceneRoute* findSceneRoute(SceneName source, unsigned destination) {
+    const SceneRoutes& routes = sceneRoutes();
+    auto found = std::find_if(routes.begin(), routes.end(), [&](const SceneRoute& route) {
+        return route.source == source && route.destination == destination;
+    });
+    return found == routes.end() ? nullptr : &*found;
 }
 
 ScreenName openPlainScreen(KXShellController& shell, const NavigationPress& press, PushFlags push) {
@@ -135,4 +161,24 @@ UIOverlay* KXShellController::openOverlay(ScreenName screen, ScreenArguments arg
 
 void KXShellController::closeOverlay(UIOverlay* overlay) {
     if (overlay && _overlaysManager) _overlaysManager->closeOverlay(overlay);
+}
+
+bool KXShellController::switchScene(SceneName source, unsigned destination) {
+    const SceneRoute* route = findSceneRoute(source, destination);
+    if (!route) return false;
+    // At once, with no transition: the scene's own fade-out came before.
+    if (eng::Scene* scene = createScene(route->target, route->arguments ? route->arguments() : SceneArguments()))
+        eng::Director::getInstance()->replaceScene(scene);
+    return true;
+}
+
+SceneContext KXShellController::makeSceneContext(SceneArguments arguments) const {
+    SceneContext context;
+    context.switchScene = _sceneSwitchCallback;
+    context.arguments = arguments;
+    return context;
+}
+
+eng::Scene* KXShellController::createScene(SceneName scene, SceneArguments arguments) const {
+    return createWholeScene(scene, makeSceneContext(arguments), "KXShellController::createScene");
 }

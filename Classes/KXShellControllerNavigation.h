@@ -11,6 +11,10 @@
 //   KXShellControllerNavigationPostGame.cpp    leaving the post-game screens
 //   KXShellControllerNavigationStore.cpp       the currency store and the reward confirmation
 //   KXShellControllerNavigationPrompts.cpp     the daily bonus and the prompts after the home screen
+// The whole scenes, which replace the running scene, have rows of their own:
+// one per (source scene, destination), naming the scene it leads to.
+//   KXShellControllerNavigationAccount.cpp     the account scenes
+//   KXShellControllerNavigationOlderScenes.cpp the older main, corporate and more-games scenes
 #include <vector>
 
 #include "Classes/Screens/NavigationData.h"
@@ -73,3 +77,24 @@ ScreenName openPlainScreen(KXShellController& shell, const NavigationPress& pres
 // {"level_complete"} (logFirstOrRepeat) or with none (logFirstOrRepeatBare).
 void logFirstOrRepeat(KXShellController& shell, const char* first, const char* repeat);
 void logFirstOrRepeatBare(KXShellController& shell, const char* first, const char* repeat);
+
+// ---- Whole scenes ----
+
+// A scene's destination, and the scene it leads to.
+struct SceneRoute {
+    SceneName source;
+    unsigned destination;
+    SceneName target;
+    // The target's arguments at the moment of the switch; null for none.
+    SceneArguments (*arguments)();
+};
+
+using SceneRoutes = std::vector<SceneRoute>;
+
+// Every scene row, built once from the families below.
+const SceneRoutes& sceneRoutes();
+// The row for the pair; null when none.
+const SceneRoute* findSceneRoute(SceneName source, unsigned destination);
+
+void addAccountSceneRoutes(SceneRoutes& routes);
+void addOlderSceneRoutes(SceneRoutes& routes);

@@ -382,7 +382,9 @@ bool signInByDevice() {
 
 bool openOlderMainScene() {
     eng::Director* director = eng::Director::getInstance();
-    eng::Scene* scene = KXMainScreen::createMainScene(MAIN_SCREEN_LOADING);
+    // Through the scene table, with the shell's scene switch, as the scenes reach one another.
+    KXShellController* shell = KXShellController::getInstance();
+    eng::Scene* scene = shell->createScene(SCENE_OLDER_MAIN);
     auto* main = scene ? dynamic_cast<KXMainScreen*>(scene->getChildByName(KXMainScreen::kNodeName)) : nullptr;
     if (!main) {
         eng::log("host: the older main scene could not be made");
@@ -390,7 +392,6 @@ bool openOlderMainScene() {
     }
     director->replaceScene(scene);
     stepFrame();
-    KXShellController* shell = KXShellController::getInstance();
     shell->rememberMainScene(main);
     shell->updateLoadingStatus();
     stepFrame();

@@ -1,6 +1,13 @@
 #include "Classes/Screens/ScreenName.h"
 
+#include "Classes/Screens/Account/KXCreateGlentAccountScreen.h"
 #include "Classes/Screens/Account/KXFacebookTestScreen.h"
+#include "Classes/Screens/Account/KXForgotPasswordScreen.h"
+#include "Classes/Screens/Account/KXFriendsScreen.h"
+#include "Classes/Screens/Account/KXGlentAccountLoginScreen.h"
+#include "Classes/Screens/Account/KXLogoutScreen.h"
+#include "Classes/Screens/Account/KXMainLoginScreen.h"
+#include "Classes/Screens/Account/KXSearchScreen.h"
 #include "Classes/Screens/Ads/KXAdsScreen.h"
 #include "Classes/Screens/Ads/KXEngineAdScreen.h"
 #include "Classes/Screens/Attributes/KXAchievementUnlockedOverlay.h"
@@ -20,6 +27,9 @@
 #include "Classes/Screens/Leaderboard/KXLeaderboardPage.h"
 #include "Classes/Screens/Leaderboard/KXLeaderboardScreen.h"
 #include "Classes/Screens/Leaderboard/KXPrizeScreen.h"
+#include "Classes/Screens/OlderScenes/KXCorporateScreen.h"
+#include "Classes/Screens/OlderScenes/KXMainScreen.h"
+#include "Classes/Screens/OlderScenes/KXMoreGamesScreen.h"
 #include "Classes/Screens/PostGame/KXBatsmanSpineTestScreen.h"
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
 #include "Classes/Screens/PostGame/KXInfiniteModePostGameScreen.h"
@@ -113,6 +123,23 @@ const ScreenEntry kScreens[kScreenNameCount] = {
      &KXPartnershipUnlockedSplashScreen::createFromContext},
 };
 
+const SceneEntry kScenes[kSceneNameCount] = {
+    {SCENE_NONE, "", "", nullptr},
+    {SCENE_OLDER_MAIN, KXMainScreen::kLayoutName, "KXMainScreen", &KXMainScreen::createFromContext},
+    {SCENE_CORPORATE, KXCorporateScreen::kLayoutName, "KXCorporateScreen", &KXCorporateScreen::createFromContext},
+    {SCENE_MORE_GAMES, KXMoreGamesScreen::kLayoutName, "KXMoreGamesScreen", &KXMoreGamesScreen::createFromContext},
+    {SCENE_LOGIN_METHOD, KXMainLoginScreen::kLayoutName, "KXMainLoginScreen", &KXMainLoginScreen::createFromContext},
+    {SCENE_OWN_ACCOUNT_SIGN_IN, KXGlentAccountLoginScreen::kLayoutName, "KXGlentAccountLoginScreen",
+     &KXGlentAccountLoginScreen::createFromContext},
+    {SCENE_ACCOUNT_CREATION, KXCreateGlentAccountScreen::kLayoutName, "KXCreateGlentAccountScreen",
+     &KXCreateGlentAccountScreen::createFromContext},
+    {SCENE_PASSWORD_RESET, KXForgotPasswordScreen::kLayoutName, "KXForgotPasswordScreen",
+     &KXForgotPasswordScreen::createFromContext},
+    {SCENE_ACCOUNT_PAGE, KXLogoutScreen::kLayoutName, "KXLogoutScreen", &KXLogoutScreen::createFromContext},
+    {SCENE_FRIENDS, KXFriendsScreen::kLayoutName, "KXFriendsScreen", &KXFriendsScreen::createFromContext},
+    {SCENE_USER_SEARCH, KXSearchScreen::kLayoutName, "KXSearchScreen", &KXSearchScreen::createFromContext},
+};
+
 // Credits and disclaimer build from literal layout names but their values
 // have no text of their own; the partnership scorecard's text does not
 // convert back; "main_menu" is a second text of the home screen.
@@ -168,4 +195,22 @@ UIOverlay* createScreenIfAvailable(ScreenName screen, const ScreenContext& conte
 
 void logInvalidScreenArguments(const char* creator) {
     eng::log("ERROR: Invalid input argument passed to %s", creator ? creator : "a screen factory");
+}
+
+const SceneEntry* sceneEntries() { return kScenes; }
+
+const SceneEntry* sceneEntryFor(SceneName scene) {
+    if (scene < 0 || scene >= kSceneNameCount) return nullptr;
+    return &kScenes[scene];
+}
+
+eng::Scene* createWholeScene(SceneName scene, const SceneContext& context, const char* caller) {
+    const SceneEntry* entry = sceneEntryFor(scene);
+    if (!entry || !entry->factory) {
+        eng::log("ERROR: %s has no way to make scene %d (%s)", caller, scene, entry ? entry->className : "");
+        return nullptr;
+    }
+    eng::Scene* made = entry->factory(context);
+    if (!made) eng::log("ERROR: %s failed to make %s", caller, entry->className);
+    return made;
 }

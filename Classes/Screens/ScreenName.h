@@ -4,6 +4,17 @@
 // shell creates it with. The shell creates overlays from this table, so it
 // never needs every screen's header. A screen that is not built yet has no
 // factory (null) in its row.
+//
+// The whole scenes (the account scenes and the older main, corporate and
+// more-games scenes) are not overlays and have no ScreenName: they replace
+// the running scene instead. They have the least of the same: a SceneName
+// row each (value, layout name, class, factory) and a switch in their
+// context. A scene reports where it goes as its own numbered destination;
+// the shell's router rows for scenes (KXShellControllerNavigationAccount.cpp,
+// KXShellControllerNavigationOlderScenes.cpp) name the scene that a
+// (source scene, destination) pair leads to, and the shell makes it from its
+// row and replaces the running scene with it. So no scene makes another by
+// its class.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -149,3 +160,67 @@ Screen* createScreenOf(ScreenName screen, ScreenArguments arguments, const char*
     context.arguments = std::move(arguments);
     return createScreenOf<Screen>(screen, context, caller);
 }
+
+// ---- Whole scenes ----
+
+namespace eng {
+class Scene;
+}  // namespace eng
+
+enum SceneName : int32_t {
+    SCENE_NONE = 0,
+    SCENE_OLDER_MAIN = 1,
+    SCENE_CORPORATE = 2,
+    SCENE_MORE_GAMES = 3,
+    SCENE_LOGIN_METHOD = 4,
+    SCENE_OWN_ACCOUNT_SIGN_IN = 5,
+    SCENE_ACCOUNT_CREATION = 6,
+    SCENE_PASSWORD_RESET = 7,
+    SCENE_ACCOUNT_PAGE = 8,
+    SCENE_FRIENDS = 9,
+    SCENE_USER_SEARCH = 10,
+};
+
+constexpr int32_t kSceneNameCount = 11;
+
+// Where the back button of the login-method scene leads.
+enum backBtnSceneType : int32_t {
+    BACK_BTN_TO_MAIN_SCENE = 0,
+    BACK_BTN_FADE_ONLY = 1,
+};
+
+// What the scenes that take anything are made with.
+struct SceneArguments {
+    // The login-method scene's back button.
+    backBtnSceneType loginBackType = BACK_BTN_TO_MAIN_SCENE;
+    // The older main scene shows its menu at once (the way back to it), or
+    // loads first.
+    bool mainMenuShown = false;
+};
+
+// (source scene, its destination) -> the running scene was replaced; false
+// when nothing answers the pair.
+using SceneSwitchCallback = std::function<bool(SceneName, unsigned)>;
+
+struct SceneContext {
+    SceneSwitchCallback switchScene;
+    SceneArguments arguments;
+};
+
+// Builds the scene, not yet running; null when it fails.
+using SceneFactory = eng::Scene* (*)(const SceneContext& context);
+
+struct SceneEntry {
+    SceneName value;
+    const char* layoutName;
+    const char* className;
+    SceneFactory factory;
+};
+
+// One row per value, 0 to 10, in value order.
+const SceneEntry* sceneEntries();
+// The row of a value; null outside 0 to 10.
+const SceneEntry* sceneEntryFor(SceneName scene);
+// The scene made by its row's factory; null, with a line naming the caller,
+// when the row has no factory or the factory fails.
+eng::Scene* createWholeScene(SceneName scene, const SceneContext& context, const char* caller = "createWholeScene");

@@ -105,6 +105,8 @@ void AccountServiceTest::listen(const std::string& event) {
             std::string text;
             if (data == KXShellController::getInstance())
                 text = "shell";
+            else if (data && data == _namedOwner)
+                text = "owner";
             else if (auto* dictionary = dynamic_cast<eng::Dictionary*>(data); dictionary && dictionary->count() == 0)
                 text = "{}";  // the writer gives an empty dictionary as null
             else if (data)

@@ -13,6 +13,7 @@
 
 namespace eng {
 class HttpResponse;
+class Ref;
 class Scene;
 }  // namespace eng
 
@@ -35,7 +36,8 @@ protected:
     std::string savedFile() const;
 
     // Counts every dispatch of the event from now on, keeping a copy of its
-    // user data as JSON text (or "" when it has none, "shell" for the controller).
+    // user data as JSON text (or "" when it has none, "shell" for the
+    // controller, "owner" for the object named so).
     void listen(const std::string& event);
     int heardCount(const std::string& event) const;
     std::vector<std::string> heardData(const std::string& event) const;
@@ -51,6 +53,8 @@ protected:
 
     TestAccountServer server;
     std::string _folder;
+    // What listen names "owner"; not retained.
+    eng::Ref* _namedOwner = nullptr;
 
 private:
     std::map<std::string, std::vector<std::string>> _heard;

@@ -203,6 +203,24 @@ TEST_F(KXShellControllerAccountTest, TheSampleAccountRebuildsTheSave) {
     EXPECT_FALSE(logs->contains("FATAL ERROR"));
 }
 
+// The shell's session works on the shell's own data and names the shell:
+// the save it rebuilds is the shell's, and so is the answer's sender.
+TEST_F(KXShellControllerAccountTest, TheShellsSessionRebuildsTheShellsSaveAndNamesTheShell) {
+    installSave(0);
+    listen("syncCompleted");
+    CUserData* before = shell()->getUserDataControllerObject()->getUserData();
+    shell()->syncUserDataRequestCompleted(
+        nullptr, answer(200, R"({"userId": "77", "displayName": "Ann", "playerCurrencyAmount": "40", "levels": [],
+                                "items": [], "total_stats": [{"runs": "3"}]})"));
+    EXPECT_EQ(heardData("syncCompleted"), (std::vector<std::string>{"shell"}));
+    CUserData* after = shell()->getUserDataControllerObject()->getUserData();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->getUserId(), 77u);
+    EXPECT_EQ(after->getUserDollarAmount(), 40u);
+    EXPECT_NE(savedFile().find("\"77\""), std::string::npos);
+    EXPECT_EQ(shell()->getAccountSession() != nullptr, true);
+}
+
 }  // namespace
 
 namespace {

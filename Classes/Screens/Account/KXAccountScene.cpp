@@ -6,7 +6,7 @@
 #include "KX-Common/Utilities/ScreenState.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
-#include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
@@ -37,8 +37,10 @@ void KXAccountScene::switchAfterFade(KXBaseLayer* screen, const std::function<vo
     screen->runAction(eng::Sequence::create(eng::DelayTime::create(kSwitchDelay), eng::CallFunc::create(step)));
 }
 
-void KXAccountScene::replaceRunningScene(eng::Scene* scene) {
-    if (scene) eng::Director::getInstance()->replaceScene(scene);
+bool KXAccountScene::switchScene(const SceneSwitchCallback& sceneSwitch, SceneName source, unsigned destination) {
+    if (sceneSwitch) return sceneSwitch(source, destination);
+    eng::log("ERROR: scene %d was made with no scene switch, so destination %u leads nowhere", source, destination);
+    return false;
 }
 
 void KXAccountScene::showLoader() { ::addLoaderScreen(); }

@@ -2,10 +2,12 @@
 // What every whole scene of the account cluster (and of the older scenes
 // around it) shares: its own engine scene turned by the shell rotation
 // angle, the corporate background behind its elements, the switch to the
-// next scene (the elements move out, 0.2 s later the next scene replaces the
-// running one at once) and the loader of the running scene.
+// next scene (the elements move out, 0.2 s later the scene's destination
+// goes to the switch it was made with, which replaces the running scene at
+// once) and the loader of the running scene.
 #include <functional>
 
+#include "Classes/Screens/ScreenName.h"
 #include "KX-Common/Utilities/SettingsKeys.h"
 
 namespace eng {
@@ -27,8 +29,9 @@ public:
     // The screen's elements move out; 0.2 s later, on the screen's own
     // layer, the step runs (it is dropped when the screen goes first).
     static void switchAfterFade(KXBaseLayer* screen, const std::function<void()>& step);
-    // The running scene replaced by this one with no transition; nothing for null.
-    static void replaceRunningScene(eng::Scene* scene);
+    // The scene's destination handed to its switch; false, changing nothing,
+    // when the switch has no scene for it (or the scene was made with none).
+    static bool switchScene(const SceneSwitchCallback& sceneSwitch, SceneName source, unsigned destination);
     // The running scene's loader (tag 10): added unless there is one, removed.
     static void showLoader();
     static void removeLoader();

@@ -4,8 +4,6 @@
 #include "Classes/Screens/Account/KXAccountButtonCaption.h"
 #include "Classes/Screens/Account/KXAccountCredentials.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
-#include "Classes/Screens/Account/KXGlentAccountLoginScreen.h"
-#include "Classes/Screens/Account/KXLogoutScreen.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
@@ -14,8 +12,14 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 
-eng::Scene* KXCreateGlentAccountScreen::createGlentAccountCreationScene() {
-    return KXAccountScene::wrap(create(), kNodeName);
+eng::Scene* KXCreateGlentAccountScreen::createGlentAccountCreationScene(const SceneContext& context) {
+    KXCreateGlentAccountScreen* screen = create();
+    if (screen) screen->sceneSwitch = context.switchScene;
+    return KXAccountScene::wrap(screen, kNodeName);
+}
+
+eng::Scene* KXCreateGlentAccountScreen::createFromContext(const SceneContext& context) {
+    return createGlentAccountCreationScene(context);
 }
 
 KXCreateGlentAccountScreen* KXCreateGlentAccountScreen::create() {
@@ -82,16 +86,8 @@ void KXCreateGlentAccountScreen::backButtonPressed(eng::Ref*) {
 }
 
 void KXCreateGlentAccountScreen::replaceSceneOnAnimationEnd(unsigned destination) {
-    switch (destination) {
-        case TO_SIGN_IN:
-            KXAccountScene::replaceRunningScene(KXGlentAccountLoginScreen::createGlentAccountLoginScene());
-            return;
-        case TO_ACCOUNT_PAGE:
-            KXAccountScene::replaceRunningScene(KXLogoutScreen::createLogoutScene());
-            return;
-        default:
-            eng::log("ERROR: Unknown sceneIndex passed to KXCreateGlentAccountScreen::replaceSceneOnAnimationEnd");
-    }
+    if (!KXAccountScene::switchScene(sceneSwitch, SCENE_ACCOUNT_CREATION, destination))
+        eng::log("ERROR: Unknown sceneIndex passed to KXCreateGlentAccountScreen::replaceSceneOnAnimationEnd");
 }
 
 void KXCreateGlentAccountScreen::createAccountButtonCallback(eng::Ref*) {

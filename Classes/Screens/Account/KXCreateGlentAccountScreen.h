@@ -19,7 +19,10 @@ public:
 
     enum Destination : unsigned { TO_SIGN_IN = 0, TO_ACCOUNT_PAGE = 1 };
 
-    static eng::Scene* createGlentAccountCreationScene();
+    // The scene holding a new screen; its destinations go to the context's switch.
+    static eng::Scene* createGlentAccountCreationScene(const SceneContext& context = SceneContext());
+    // The scene table's factory.
+    static eng::Scene* createFromContext(const SceneContext& context);
     static KXCreateGlentAccountScreen* create();
     ~KXCreateGlentAccountScreen() override;
 
@@ -38,6 +41,7 @@ public:
     void glentAccountCreatedEventListener(eng::EventCustom* event);
 
 private:
+    SceneSwitchCallback sceneSwitch;  // where the destinations go
     friend struct eng::Construction;
     KXCreateGlentAccountScreen() = default;
 

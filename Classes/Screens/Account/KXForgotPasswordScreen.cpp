@@ -4,13 +4,20 @@
 #include "Classes/Screens/Account/KXAccountButtonCaption.h"
 #include "Classes/Screens/Account/KXAccountCredentials.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
-#include "Classes/Screens/Account/KXGlentAccountLoginScreen.h"
 #include "engine/DataTree.h"
 #include "engine/EditBox.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 
-eng::Scene* KXForgotPasswordScreen::createForgotPasswordScene() { return KXAccountScene::wrap(create(), nullptr); }
+eng::Scene* KXForgotPasswordScreen::createForgotPasswordScene(const SceneContext& context) {
+    KXForgotPasswordScreen* screen = create();
+    if (screen) screen->sceneSwitch = context.switchScene;
+    return KXAccountScene::wrap(screen, nullptr);
+}
+
+eng::Scene* KXForgotPasswordScreen::createFromContext(const SceneContext& context) {
+    return createForgotPasswordScene(context);
+}
 
 KXForgotPasswordScreen* KXForgotPasswordScreen::create() {
     return eng::create<KXForgotPasswordScreen>(&KXForgotPasswordScreen::initializeForgotPasswordScreen);
@@ -62,7 +69,8 @@ void KXForgotPasswordScreen::backButtonPressed(eng::Ref*) {
 }
 
 void KXForgotPasswordScreen::replaceSceneOnAnimationEnd() {
-    KXAccountScene::replaceRunningScene(KXGlentAccountLoginScreen::createGlentAccountLoginScene());
+    // The scene's one destination, back to the own-account sign-in.
+    KXAccountScene::switchScene(sceneSwitch, SCENE_PASSWORD_RESET, 0);
 }
 
 void KXForgotPasswordScreen::resetPasswordButtonCallback(eng::Ref*) {

@@ -15,7 +15,10 @@ public:
     static constexpr const char* kResetButton = "BTN_Blank_Small";
     static constexpr const char* kUserNameField = "EDIT_UserName";
 
-    static eng::Scene* createForgotPasswordScene();
+    // The scene holding a new screen; its destinations go to the context's switch.
+    static eng::Scene* createForgotPasswordScene(const SceneContext& context = SceneContext());
+    // The scene table's factory.
+    static eng::Scene* createFromContext(const SceneContext& context);
     static KXForgotPasswordScreen* create();
 
     bool initializeForgotPasswordScreen();
@@ -32,6 +35,7 @@ public:
     void editBoxReturn(eng::EditBox* editBox) override;
 
 private:
+    SceneSwitchCallback sceneSwitch;  // where the destinations go
     friend struct eng::Construction;
     KXForgotPasswordScreen() = default;
 };

@@ -2,8 +2,6 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
-#include "Classes/Screens/Account/KXLogoutScreen.h"
-#include "Classes/Screens/Account/KXSearchScreen.h"
 #include "Classes/Screens/Account/KXSocialFriends.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "KX-Common/KXCommonController.h"
@@ -37,7 +35,13 @@ eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEve
 
 }  // namespace
 
-eng::Scene* KXFriendsScreen::createFriendsScene() { return KXAccountScene::wrap(create(), nullptr); }
+eng::Scene* KXFriendsScreen::createFriendsScene(const SceneContext& context) {
+    KXFriendsScreen* screen = create();
+    if (screen) screen->sceneSwitch = context.switchScene;
+    return KXAccountScene::wrap(screen, nullptr);
+}
+
+eng::Scene* KXFriendsScreen::createFromContext(const SceneContext& context) { return createFriendsScene(context); }
 
 KXFriendsScreen* KXFriendsScreen::create() {
     return eng::create<KXFriendsScreen>(&KXFriendsScreen::initializeFriendsScreen);
@@ -129,16 +133,8 @@ void KXFriendsScreen::switchTo(Destination destination) {
 }
 
 void KXFriendsScreen::replaceSceneOnAnimationEnd(unsigned destination) {
-    switch (destination) {
-        case TO_SEARCH:
-            KXAccountScene::replaceRunningScene(KXSearchScreen::createSearchScene());
-            return;
-        case TO_ACCOUNT_PAGE:
-            KXAccountScene::replaceRunningScene(KXLogoutScreen::createLogoutScene());
-            return;
-        default:
-            eng::log("ERROR: Unknown sceneIndex passed to KXFriendsScreen::replaceSceneAfterAnimation");
-    }
+    if (!KXAccountScene::switchScene(sceneSwitch, SCENE_FRIENDS, destination))
+        eng::log("ERROR: Unknown sceneIndex passed to KXFriendsScreen::replaceSceneAfterAnimation");
 }
 
 // ---- The table ----

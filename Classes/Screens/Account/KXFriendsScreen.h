@@ -29,7 +29,10 @@ public:
 
     enum Destination : unsigned { TO_SEARCH = 0, TO_ACCOUNT_PAGE = 1 };
 
-    static eng::Scene* createFriendsScene();
+    // The scene holding a new screen; its destinations go to the context's switch.
+    static eng::Scene* createFriendsScene(const SceneContext& context = SceneContext());
+    // The scene table's factory.
+    static eng::Scene* createFromContext(const SceneContext& context);
     static KXFriendsScreen* create();
     ~KXFriendsScreen() override;
 
@@ -70,6 +73,7 @@ public:
     eng::TableView* getTable() const { return table; }
 
 private:
+    SceneSwitchCallback sceneSwitch;  // where the destinations go
     friend struct eng::Construction;
     KXFriendsScreen() = default;
 

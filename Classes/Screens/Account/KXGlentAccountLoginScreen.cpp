@@ -4,10 +4,6 @@
 #include "Classes/Screens/Account/KXAccountButtonCaption.h"
 #include "Classes/Screens/Account/KXAccountCredentials.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
-#include "Classes/Screens/Account/KXCreateGlentAccountScreen.h"
-#include "Classes/Screens/Account/KXForgotPasswordScreen.h"
-#include "Classes/Screens/Account/KXLogoutScreen.h"
-#include "Classes/Screens/Account/KXMainLoginScreen.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "engine/DataTree.h"
@@ -31,8 +27,14 @@ void stopListening(eng::EventListenerCustom*& listener) {
 
 }  // namespace
 
-eng::Scene* KXGlentAccountLoginScreen::createGlentAccountLoginScene() {
-    return KXAccountScene::wrap(create(), kNodeName);
+eng::Scene* KXGlentAccountLoginScreen::createGlentAccountLoginScene(const SceneContext& context) {
+    KXGlentAccountLoginScreen* screen = create();
+    if (screen) screen->sceneSwitch = context.switchScene;
+    return KXAccountScene::wrap(screen, kNodeName);
+}
+
+eng::Scene* KXGlentAccountLoginScreen::createFromContext(const SceneContext& context) {
+    return createGlentAccountLoginScene(context);
 }
 
 KXGlentAccountLoginScreen* KXGlentAccountLoginScreen::create() {
@@ -113,25 +115,8 @@ void KXGlentAccountLoginScreen::switchTo(Destination destination) {
 }
 
 void KXGlentAccountLoginScreen::replaceSceneOnAnimationEnd(unsigned destination) {
-    switch (destination) {
-        case TO_PASSWORD_RESET:
-            KXAccountScene::replaceRunningScene(KXForgotPasswordScreen::createForgotPasswordScene());
-            return;
-        case TO_LOGIN_METHOD: {
-            const bool fadeOnly = ScreenState::getInstance()->getLoginBackSceneType() == BACK_BTN_FADE_ONLY;
-            KXAccountScene::replaceRunningScene(
-                KXMainLoginScreen::createMainLoginScene(fadeOnly ? BACK_BTN_FADE_ONLY : BACK_BTN_TO_MAIN_SCENE));
-            return;
-        }
-        case TO_ACCOUNT_CREATION:
-            KXAccountScene::replaceRunningScene(KXCreateGlentAccountScreen::createGlentAccountCreationScene());
-            return;
-        case TO_ACCOUNT_PAGE:
-            KXAccountScene::replaceRunningScene(KXLogoutScreen::createLogoutScene());
-            return;
-        default:
-            eng::log("ERROR: Unknown sceneIndex passed to KXGlentAccountLoginScreen::replaceSceneAfterAnimation");
-    }
+    if (!KXAccountScene::switchScene(sceneSwitch, SCENE_OWN_ACCOUNT_SIGN_IN, destination))
+        eng::log("ERROR: Unknown sceneIndex passed to KXGlentAccountLoginScreen::replaceSceneAfterAnimation");
 }
 
 void KXGlentAccountLoginScreen::signInButtonCallback(eng::Ref*) {

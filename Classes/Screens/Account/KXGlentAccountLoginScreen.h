@@ -29,7 +29,10 @@ public:
         TO_ACCOUNT_PAGE = 3
     };
 
-    static eng::Scene* createGlentAccountLoginScene();
+    // The scene holding a new screen; its destinations go to the context's switch.
+    static eng::Scene* createGlentAccountLoginScene(const SceneContext& context = SceneContext());
+    // The scene table's factory.
+    static eng::Scene* createFromContext(const SceneContext& context);
     static KXGlentAccountLoginScreen* create();
     ~KXGlentAccountLoginScreen() override;
 
@@ -54,6 +57,7 @@ public:
     eng::EditBox* getPasswordBox() const { return passwordBox; }
 
 private:
+    SceneSwitchCallback sceneSwitch;  // where the destinations go
     friend struct eng::Construction;
     KXGlentAccountLoginScreen() = default;
 

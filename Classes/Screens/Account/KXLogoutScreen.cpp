@@ -2,10 +2,8 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
-#include "Classes/Screens/Account/KXFriendsScreen.h"
 #include "Classes/Screens/Account/KXSocialFriends.h"
 #include "Classes/Screens/KXLayoutManager.h"
-#include "Classes/Screens/OlderScenes/KXMainScreen.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/KXCommonController.h"
@@ -56,7 +54,13 @@ void addCaption(eng::Node* button, const char* copyTextId) {
 
 }  // namespace
 
-eng::Scene* KXLogoutScreen::createLogoutScene() { return KXAccountScene::wrap(create(), nullptr); }
+eng::Scene* KXLogoutScreen::createLogoutScene(const SceneContext& context) {
+    KXLogoutScreen* screen = create();
+    if (screen) screen->sceneSwitch = context.switchScene;
+    return KXAccountScene::wrap(screen, nullptr);
+}
+
+eng::Scene* KXLogoutScreen::createFromContext(const SceneContext& context) { return createLogoutScene(context); }
 
 KXLogoutScreen* KXLogoutScreen::create() {
     return eng::create<KXLogoutScreen>(&KXLogoutScreen::initializeLogoutScreen);
@@ -140,18 +144,10 @@ void KXLogoutScreen::switchTo(Destination destination) {
 }
 
 void KXLogoutScreen::replaceSceneOnAnimationEnd(unsigned destination) {
-    switch (destination) {
-        case TO_MAIN_SCENE:
-            KXAccountScene::replaceRunningScene(KXMainScreen::createMainSceneWithMenu());
-            return;
-        case STAY:
-            return;
-        case TO_FRIENDS:
-            KXAccountScene::replaceRunningScene(KXFriendsScreen::createFriendsScene());
-            return;
-        default:
-            eng::log("ERROR: Unknown sceneIndex passed to KXLogoutScreen::replaceSceneAfterAnimation");
-    }
+    // Staying is the page's own; the other destinations are the switch's.
+    if (destination == STAY) return;
+    if (!KXAccountScene::switchScene(sceneSwitch, SCENE_ACCOUNT_PAGE, destination))
+        eng::log("ERROR: Unknown sceneIndex passed to KXLogoutScreen::replaceSceneAfterAnimation");
 }
 
 void KXLogoutScreen::logoutButtonCallback(eng::Ref*) {

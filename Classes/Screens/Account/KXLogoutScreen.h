@@ -24,7 +24,10 @@ public:
 
     enum Destination : unsigned { TO_MAIN_SCENE = 0, STAY = 2, TO_FRIENDS = 3 };
 
-    static eng::Scene* createLogoutScene();
+    // The scene holding a new screen; its destinations go to the context's switch.
+    static eng::Scene* createLogoutScene(const SceneContext& context = SceneContext());
+    // The scene table's factory.
+    static eng::Scene* createFromContext(const SceneContext& context);
     static KXLogoutScreen* create();
     ~KXLogoutScreen() override;
 
@@ -61,6 +64,7 @@ public:
     void onGetUserInfo(const eng::FacebookUser&) override {}
 
 private:
+    SceneSwitchCallback sceneSwitch;  // where the destinations go
     friend struct eng::Construction;
     KXLogoutScreen() = default;
 

@@ -2,11 +2,8 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
-#include "Classes/Screens/Account/KXGlentAccountLoginScreen.h"
-#include "Classes/Screens/Account/KXLogoutScreen.h"
 #include "Classes/Screens/Account/KXSocialFriends.h"
 #include "Classes/Screens/KXLayoutManager.h"
-#include "Classes/Screens/OlderScenes/KXMainScreen.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXGameServices.h"
 #include "KX-Common/Utilities/KXHelper.h"
@@ -38,8 +35,14 @@ eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEve
 
 }  // namespace
 
-eng::Scene* KXMainLoginScreen::createMainLoginScene(backBtnSceneType type) {
-    return KXAccountScene::wrap(create(type), kNodeName);
+eng::Scene* KXMainLoginScreen::createMainLoginScene(backBtnSceneType type, const SceneContext& context) {
+    KXMainLoginScreen* screen = create(type);
+    if (screen) screen->sceneSwitch = context.switchScene;
+    return KXAccountScene::wrap(screen, kNodeName);
+}
+
+eng::Scene* KXMainLoginScreen::createFromContext(const SceneContext& context) {
+    return createMainLoginScene(context.arguments.loginBackType, context);
 }
 
 KXMainLoginScreen* KXMainLoginScreen::create(backBtnSceneType type) {
@@ -132,19 +135,8 @@ void KXMainLoginScreen::switchTo(Destination destination) {
 }
 
 void KXMainLoginScreen::replaceSceneOnAnimationEnd(unsigned destination) {
-    switch (destination) {
-        case TO_MAIN_SCENE:
-            KXAccountScene::replaceRunningScene(KXMainScreen::createMainSceneWithMenu());
-            return;
-        case TO_ACCOUNT_PAGE:
-            KXAccountScene::replaceRunningScene(KXLogoutScreen::createLogoutScene());
-            return;
-        case TO_OWN_ACCOUNT_SIGN_IN:
-            KXAccountScene::replaceRunningScene(KXGlentAccountLoginScreen::createGlentAccountLoginScene());
-            return;
-        default:
-            eng::log("ERROR: Unknown sceneIndex passed to KXMainLoginScreen::replaceSceneAfterAnimation");
-    }
+    if (!KXAccountScene::switchScene(sceneSwitch, SCENE_LOGIN_METHOD, destination))
+        eng::log("ERROR: Unknown sceneIndex passed to KXMainLoginScreen::replaceSceneAfterAnimation");
 }
 
 // ---- Buttons ----

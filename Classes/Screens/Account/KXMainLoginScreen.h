@@ -15,12 +15,6 @@ class Array;
 class Scene;
 }  // namespace eng
 
-// Where the back button of the login-method scene leads.
-enum backBtnSceneType : int32_t {
-    BACK_BTN_TO_MAIN_SCENE = 0,
-    BACK_BTN_FADE_ONLY = 1,
-};
-
 class KXMainLoginScreen : public KXBaseLayer, public eng::FacebookListener {
 public:
     static constexpr const char* kLayoutName = "main_login";
@@ -35,7 +29,10 @@ public:
     // Login methods of the networks.
     enum Method : int { METHOD_NONE = 0, METHOD_FACEBOOK = 1, METHOD_GOOGLE = 2, METHOD_GAME_CENTER = 3 };
 
-    static eng::Scene* createMainLoginScene(backBtnSceneType type);
+    // The scene holding a new screen; its destinations go to the context's switch.
+    static eng::Scene* createMainLoginScene(backBtnSceneType type, const SceneContext& context = SceneContext());
+    // The scene table's factory: the back type of the context's arguments.
+    static eng::Scene* createFromContext(const SceneContext& context);
     static KXMainLoginScreen* create(backBtnSceneType type);
     ~KXMainLoginScreen() override;
 
@@ -81,6 +78,7 @@ public:
     eng::Array* getGameCenterFriends() const { return gameCenterFriends; }
 
 private:
+    SceneSwitchCallback sceneSwitch;  // where the destinations go
     friend struct eng::Construction;
     KXMainLoginScreen() = default;
 

@@ -3,7 +3,6 @@
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/Account/KXAccountCredentials.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
-#include "Classes/Screens/Account/KXFriendsScreen.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Utilities/KXAds.h"
@@ -44,7 +43,13 @@ float addPictureHeight() {
 
 }  // namespace
 
-eng::Scene* KXSearchScreen::createSearchScene() { return KXAccountScene::wrap(create(), nullptr); }
+eng::Scene* KXSearchScreen::createSearchScene(const SceneContext& context) {
+    KXSearchScreen* screen = create();
+    if (screen) screen->sceneSwitch = context.switchScene;
+    return KXAccountScene::wrap(screen, nullptr);
+}
+
+eng::Scene* KXSearchScreen::createFromContext(const SceneContext& context) { return createSearchScene(context); }
 
 KXSearchScreen* KXSearchScreen::create() {
     return eng::create<KXSearchScreen>(&KXSearchScreen::initializeSearchScreen);
@@ -116,11 +121,8 @@ void KXSearchScreen::backButtonPressed(eng::Ref*) {
 }
 
 void KXSearchScreen::replaceSceneOnAnimationEnd(unsigned destination) {
-    if (destination != kToFriends) {
+    if (!KXAccountScene::switchScene(sceneSwitch, SCENE_USER_SEARCH, destination))
         eng::log("ERROR: Unknown sceneIndex passed to KXSearchScreen::replaceSceneAfterAnimation");
-        return;
-    }
-    KXAccountScene::replaceRunningScene(KXFriendsScreen::createFriendsScene());
 }
 
 // ---- Search ----

@@ -25,7 +25,10 @@ public:
     static constexpr const char* kNoUserMessage = "Sorry we couldn't find any user with that email/username.";
     static constexpr int kTableZOrder = 2147483646;
 
-    static eng::Scene* createSearchScene();
+    // The scene holding a new screen; its destinations go to the context's switch.
+    static eng::Scene* createSearchScene(const SceneContext& context = SceneContext());
+    // The scene table's factory.
+    static eng::Scene* createFromContext(const SceneContext& context);
     static KXSearchScreen* create();
     ~KXSearchScreen() override;
 
@@ -54,6 +57,7 @@ public:
     eng::TableView* getTable() const { return table; }
 
 private:
+    SceneSwitchCallback sceneSwitch;  // where the destinations go
     friend struct eng::Construction;
     KXSearchScreen() = default;
 

@@ -4,8 +4,6 @@
 #include "Classes/MoreGamesManager/MoreGamesManager.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/KXLayoutManager.h"
-#include "Classes/Screens/OlderScenes/KXMainScreen.h"
-#include "Classes/Screens/OlderScenes/KXMoreGamesScreen.h"
 #include "KX-Common/Analytics/KXEventLogger.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXHelper.h"
@@ -30,8 +28,12 @@ KXEventLogger* eventLogger() { return KXCommonController::getInstance()->getKXEv
 
 }  // namespace
 
-eng::Scene* KXCorporateScreen::createScene() {
-    eng::Scene* scene = KXAccountScene::wrap(create(), nullptr);
+eng::Scene* KXCorporateScreen::createFromContext(const SceneContext& context) { return createScene(context); }
+
+eng::Scene* KXCorporateScreen::createScene(const SceneContext& context) {
+    KXCorporateScreen* screen = create();
+    if (screen) screen->sceneSwitch = context.switchScene;
+    eng::Scene* scene = KXAccountScene::wrap(screen, nullptr);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shellScreenHop");
     return scene;
 }
@@ -139,10 +141,9 @@ void KXCorporateScreen::replaceAfterDelay(unsigned destination, bool moveOut) {
 }
 
 void KXCorporateScreen::delayedReplaceScene(unsigned destination) {
+    // Credits and disclaimer open over the scene; anything else but the
+    // more-games scene leads back to the main scene.
     switch (destination) {
-        case TO_MORE_GAMES:
-            KXAccountScene::replaceRunningScene(KXMoreGamesScreen::createScene());
-            return;
         case TO_CREDITS:
             openInformation(SCREEN_CREDITS);
             return;
@@ -150,7 +151,8 @@ void KXCorporateScreen::delayedReplaceScene(unsigned destination) {
             openInformation(SCREEN_DISCLAIMER);
             return;
         default:
-            KXAccountScene::replaceRunningScene(KXMainScreen::createMainSceneWithMenu());
+            KXAccountScene::switchScene(sceneSwitch, SCENE_CORPORATE,
+                                        destination == TO_MORE_GAMES ? TO_MORE_GAMES : TO_MAIN_SCENE);
     }
 }
 

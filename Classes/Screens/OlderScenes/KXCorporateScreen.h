@@ -24,7 +24,10 @@ public:
 
     enum Destination : unsigned { TO_CREDITS = 1, TO_DISCLAIMER = 2, TO_MAIN_SCENE = 3, TO_MORE_GAMES = 4 };
 
-    static eng::Scene* createScene();
+    // The scene holding a new screen; its destinations go to the context's switch.
+    static eng::Scene* createScene(const SceneContext& context = SceneContext());
+    // The scene table's factory.
+    static eng::Scene* createFromContext(const SceneContext& context);
     static KXCorporateScreen* create();
     ~KXCorporateScreen() override;
 
@@ -45,6 +48,7 @@ public:
     void disclaimerButtonCallback(eng::Ref* sender);
 
 private:
+    SceneSwitchCallback sceneSwitch;  // where the destinations go
     friend struct eng::Construction;
     KXCorporateScreen() = default;
 

@@ -4,12 +4,9 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
-#include "Classes/Screens/Account/KXLogoutScreen.h"
-#include "Classes/Screens/Account/KXMainLoginScreen.h"
 #include "Classes/Screens/Home/KXQuitGameScreen.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/KXScreensManager.h"
-#include "Classes/Screens/OlderScenes/KXCorporateScreen.h"
 #include "KX-Common/Utilities/KXAds.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Common/Utilities/support.h"
@@ -43,12 +40,19 @@ KXMainScreen::KXMainScreen() { hasBanner = false; }
 
 KXMainScreen::~KXMainScreen() = default;
 
-eng::Scene* KXMainScreen::createMainScene(main_screen_state state) {
-    return KXAccountScene::wrap(create(state), kNodeName);
+eng::Scene* KXMainScreen::createMainScene(main_screen_state state, const SceneContext& context) {
+    KXMainScreen* screen = create(state);
+    if (screen) screen->sceneSwitch = context.switchScene;
+    return KXAccountScene::wrap(screen, kNodeName);
 }
 
-eng::Scene* KXMainScreen::createMainSceneWithMenu() {
-    eng::Scene* scene = createMainScene(MAIN_SCREEN_LOADING);
+eng::Scene* KXMainScreen::createFromContext(const SceneContext& context) {
+    return context.arguments.mainMenuShown ? createMainSceneWithMenu(context)
+                                           : createMainScene(MAIN_SCREEN_LOADING, context);
+}
+
+eng::Scene* KXMainScreen::createMainSceneWithMenu(const SceneContext& context) {
+    eng::Scene* scene = createMainScene(MAIN_SCREEN_LOADING, context);
     if (auto* screen = scene ? dynamic_cast<KXMainScreen*>(scene->getChildByName(kNodeName)) : nullptr)
         screen->showMainMenu();
     return scene;
@@ -189,19 +193,8 @@ void KXMainScreen::switchTo(Destination destination) {
 }
 
 void KXMainScreen::replaceSceneOnAnimationEnd(unsigned destination) {
-    switch (destination) {
-        case TO_CORPORATE:
-            KXAccountScene::replaceRunningScene(KXCorporateScreen::createScene());
-            return;
-        case TO_LOGIN_METHOD:
-            KXAccountScene::replaceRunningScene(KXMainLoginScreen::createMainLoginScene(BACK_BTN_TO_MAIN_SCENE));
-            return;
-        case TO_ACCOUNT_PAGE:
-            KXAccountScene::replaceRunningScene(KXLogoutScreen::createLogoutScene());
-            return;
-        default:
-            eng::log("ERROR: Unknown sceneIndex passed to KXMainScreen::replaceSceneAfterAnimation");
-    }
+    if (!KXAccountScene::switchScene(sceneSwitch, SCENE_OLDER_MAIN, destination))
+        eng::log("ERROR: Unknown sceneIndex passed to KXMainScreen::replaceSceneAfterAnimation");
 }
 
 void KXMainScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {

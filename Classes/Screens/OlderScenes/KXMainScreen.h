@@ -40,10 +40,13 @@ public:
     using QuitPopupFactory = std::function<eng::Node*()>;
     static void setQuitPopupFactory(QuitPopupFactory factory);
 
-    static eng::Scene* createMainScene(main_screen_state state);
+    // The scene holding a new screen; its destinations go to the context's switch.
+    static eng::Scene* createMainScene(main_screen_state state, const SceneContext& context = SceneContext());
     // The way back from the other scenes of the cluster: a new scene in its
     // loading state whose menu is shown at once.
-    static eng::Scene* createMainSceneWithMenu();
+    static eng::Scene* createMainSceneWithMenu(const SceneContext& context = SceneContext());
+    // The scene table's factory: loading, or with its menu when the arguments say so.
+    static eng::Scene* createFromContext(const SceneContext& context);
     static KXMainScreen* create(main_screen_state state);
     ~KXMainScreen() override;
 
@@ -74,6 +77,7 @@ private:
     eng::Node* addMenuButton(eng::Dictionary* element, const std::function<void(eng::Ref*)>& callback);
     void switchTo(Destination destination);
 
+    SceneSwitchCallback sceneSwitch;     // where the destinations go
     eng::Label* loadingLabel = nullptr;  // a child
     unsigned loadingStep = 0;
     main_screen_state state = MAIN_SCREEN_LOADING;

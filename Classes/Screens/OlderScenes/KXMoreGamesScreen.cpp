@@ -5,7 +5,6 @@
 #include "Classes/KXShellController.h"
 #include "Classes/MoreGamesManager/MoreGamesManager.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
-#include "Classes/Screens/OlderScenes/KXCorporateScreen.h"
 #include "Classes/Screens/OlderScenes/KXMoreGamesCell.h"
 #include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "KX-Common/Analytics/KXEventLogger.h"
@@ -31,8 +30,12 @@ MoreGamesManager* games() { return KXShellController::getInstance()->getMoreGame
 
 }  // namespace
 
-eng::Scene* KXMoreGamesScreen::createScene() {
-    eng::Scene* scene = KXAccountScene::wrap(create(), nullptr);
+eng::Scene* KXMoreGamesScreen::createFromContext(const SceneContext& context) { return createScene(context); }
+
+eng::Scene* KXMoreGamesScreen::createScene(const SceneContext& context) {
+    KXMoreGamesScreen* screen = create();
+    if (screen) screen->sceneSwitch = context.switchScene;
+    eng::Scene* scene = KXAccountScene::wrap(screen, nullptr);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shellScreenHop");
     return scene;
 }
@@ -121,7 +124,8 @@ void KXMoreGamesScreen::backButtonPressed(eng::Ref*) {
 }
 
 void KXMoreGamesScreen::delayedReplaceScene(float) {
-    KXAccountScene::replaceRunningScene(KXCorporateScreen::createScene());
+    // The scene's one destination, back to the corporate scene.
+    KXAccountScene::switchScene(sceneSwitch, SCENE_MORE_GAMES, 0);
 }
 
 void KXMoreGamesScreen::showAppStoreLoader() {

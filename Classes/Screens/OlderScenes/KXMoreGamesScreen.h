@@ -16,7 +16,10 @@ public:
     static constexpr float kLeaveDelay = 0.5f;
     static constexpr float kMoveSeconds = 0.4f;
 
-    static eng::Scene* createScene();
+    // The scene holding a new screen; its destinations go to the context's switch.
+    static eng::Scene* createScene(const SceneContext& context = SceneContext());
+    // The scene table's factory.
+    static eng::Scene* createFromContext(const SceneContext& context);
     static KXMoreGamesScreen* create();
     ~KXMoreGamesScreen() override;
 
@@ -38,6 +41,7 @@ public:
     eng::TableView* getTable() const { return table; }
 
 private:
+    SceneSwitchCallback sceneSwitch;  // where the destinations go
     friend struct eng::Construction;
     KXMoreGamesScreen() = default;
 

@@ -48,6 +48,8 @@ void AccountSceneTest::TearDown() {
     resetGameSingletons();
 }
 
+SceneContext AccountSceneTest::shellScenes() { return KXShellController::getInstance()->makeSceneContext(); }
+
 void AccountSceneTest::run(eng::Scene* next) {
     ASSERT_NE(next, nullptr);
     eng::Director::getInstance()->replaceScene(next);

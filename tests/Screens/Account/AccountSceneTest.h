@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Screens/ScreenName.h"
 #include "account/AccountServiceTest.h"
 
 #include "engine/Scene.h"
@@ -36,6 +37,8 @@ public:
 protected:
     // Makes the scene the running one (a frame is stepped).
     void run(eng::Scene* scene);
+    // What the shell makes a scene with: its destinations go through the shell's router.
+    static SceneContext shellScenes();
     // Activates the layout button's item; a test failure when there is none.
     bool press(KXBaseLayer* screen, const std::string& name);
     // Begins editing, types the text and presses return, as a player does.

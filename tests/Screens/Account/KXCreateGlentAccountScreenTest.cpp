@@ -14,7 +14,7 @@ namespace {
 class AccountSceneCreationTest : public kxtest::AccountSceneTest {};
 
 TEST_F(AccountSceneCreationTest, TheTypedEmailAndPasswordCreateTheAccountAndOpenTheAccountPage) {
-    run(KXCreateGlentAccountScreen::createGlentAccountCreationScene());
+    run(KXCreateGlentAccountScreen::createGlentAccountCreationScene(shellScenes()));
     auto* screen = running<KXCreateGlentAccountScreen>();
     ASSERT_NE(screen, nullptr);
     auto* email = dynamic_cast<eng::EditBox*>(screen->getElement(KXCreateGlentAccountScreen::kPanelName)
@@ -37,7 +37,7 @@ TEST_F(AccountSceneCreationTest, TheTypedEmailAndPasswordCreateTheAccountAndOpen
 
 TEST_F(AccountSceneCreationTest, WithoutAStoredPasswordNothingIsSentAndBackReturnsToTheSignIn) {
     eng::UserDefault::getInstance()->setStringForKey("glent_userName", "bo@example.com");
-    run(KXCreateGlentAccountScreen::createGlentAccountCreationScene());
+    run(KXCreateGlentAccountScreen::createGlentAccountCreationScene(shellScenes()));
     auto* screen = running<KXCreateGlentAccountScreen>();
     ASSERT_TRUE(press(screen, KXCreateGlentAccountScreen::kCreateButton));
     wait(0.5);

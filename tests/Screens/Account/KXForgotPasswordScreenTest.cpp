@@ -24,7 +24,7 @@ TEST_F(AccountSceneResetTest, TheStoredUserNameIsSentAndTheAnswerShownWhileTheSc
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         eng::UserDefault::getInstance()->setStringForKey("glent_userName", c.stored);
-        run(KXForgotPasswordScreen::createForgotPasswordScene());
+        run(KXForgotPasswordScreen::createForgotPasswordScene(shellScenes()));
         auto* screen = running<KXForgotPasswordScreen>();
         ASSERT_NE(screen, nullptr);
         if (c.typed)
@@ -46,7 +46,7 @@ TEST_F(AccountSceneResetTest, TheStoredUserNameIsSentAndTheAnswerShownWhileTheSc
 }
 
 TEST_F(AccountSceneResetTest, BackReturnsToTheSignIn) {
-    run(KXForgotPasswordScreen::createForgotPasswordScene());
+    run(KXForgotPasswordScreen::createForgotPasswordScene(shellScenes()));
     running<KXForgotPasswordScreen>()->backButtonPressed(nullptr);
     wait(0.3);
     EXPECT_NE(running<KXGlentAccountLoginScreen>(), nullptr);

@@ -31,7 +31,7 @@ protected:
             "Ann Lee", static_cast<unsigned>(playerId));
     }
     KXFriendsScreen* openFriends() {
-        run(KXFriendsScreen::createFriendsScene());
+        run(KXFriendsScreen::createFriendsScene(shellScenes()));
         wait(0.5);
         return running<KXFriendsScreen>();
     }

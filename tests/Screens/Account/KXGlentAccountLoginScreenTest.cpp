@@ -26,7 +26,7 @@ constexpr const char* kEmail = "ann@example.com";
 class AccountSceneOwnSignInTest : public kxtest::AccountSceneTest {
 protected:
     KXGlentAccountLoginScreen* openSignIn() {
-        run(KXGlentAccountLoginScreen::createGlentAccountLoginScene());
+        run(KXGlentAccountLoginScreen::createGlentAccountLoginScene(shellScenes()));
         return running<KXGlentAccountLoginScreen>();
     }
     static eng::UserDefault* settings() { return eng::UserDefault::getInstance(); }

@@ -29,7 +29,7 @@ class AccountSceneAccountPageTest : public kxtest::AccountSceneTest {
 protected:
     static eng::UserDefault* settings() { return eng::UserDefault::getInstance(); }
     KXLogoutScreen* openPage() {
-        run(KXLogoutScreen::createLogoutScene());
+        run(KXLogoutScreen::createLogoutScene(shellScenes()));
         return running<KXLogoutScreen>();
     }
     int signIn(const char* method) {

@@ -41,7 +41,7 @@ protected:
         AccountSceneTest::TearDown();
     }
     KXMainLoginScreen* openLoginMethod(backBtnSceneType type = BACK_BTN_TO_MAIN_SCENE) {
-        run(KXMainLoginScreen::createMainLoginScene(type));
+        run(KXMainLoginScreen::createMainLoginScene(type, shellScenes()));
         return running<KXMainLoginScreen>();
     }
     static void dispatch(const char* event, eng::Ref* data) {

@@ -29,7 +29,7 @@ protected:
         const int playerId = addAccount(R"({"displayName": "Ann Lee"})");
         KXShellController::getInstance()->getUserDataControllerObject()->getUserData()->updateDisplayNameAndUserId(
             "Ann Lee", static_cast<unsigned>(playerId));
-        run(KXSearchScreen::createSearchScene());
+        run(KXSearchScreen::createSearchScene(shellScenes()));
         screen = running<KXSearchScreen>();
         ASSERT_NE(screen, nullptr);
     }

@@ -16,7 +16,7 @@ namespace {
 class KXCorporateScreenTest : public kxtest::OlderSceneTest {
 protected:
     KXCorporateScreen* openCorporate() {
-        run(KXCorporateScreen::createScene());
+        run(KXCorporateScreen::createScene(KXShellController::getInstance()->makeSceneContext()));
         return running<KXCorporateScreen>();
     }
 };

@@ -23,7 +23,7 @@ protected:
         OlderSceneTest::TearDown();
     }
     KXMainScreen* openMenu() {
-        run(KXMainScreen::createMainSceneWithMenu());
+        run(KXMainScreen::createMainSceneWithMenu(KXShellController::getInstance()->makeSceneContext()));
         return running<KXMainScreen>();
     }
     static int childrenNamed(eng::Node* node, const std::string& name) {
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(KXMainScreenTest, TheLoadingDotsGoRound) {
-    run(KXMainScreen::createMainScene(MAIN_SCREEN_LOADING));
+    run(KXMainScreen::createMainScene(MAIN_SCREEN_LOADING, KXShellController::getInstance()->makeSceneContext()));
     KXMainScreen* screen = running<KXMainScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getLoadingLabel()->getString(), "LOADING");
@@ -99,7 +99,7 @@ TEST_F(KXMainScreenTest, TheRememberedSceneFollowsTheDownloadsUntilTheShellShows
     shell->showMainMenuWithDelay(0.0f);
     EXPECT_FALSE(KXSoundManager::sharedManager()->isBackgroundMusicPlaying()) << "nothing without a scene";
 
-    run(KXMainScreen::createMainScene(MAIN_SCREEN_LOADING));
+    run(KXMainScreen::createMainScene(MAIN_SCREEN_LOADING, KXShellController::getInstance()->makeSceneContext()));
     KXMainScreen* screen = running<KXMainScreen>();
     shell->rememberMainScene(screen);
     shell->updateLoadingStatus();

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(KXMoreGamesScreenTest, EachRowShowsOpenOrTheStoreAndTheFreeBadge) {
-    run(KXMoreGamesScreen::createScene());
+    run(KXMoreGamesScreen::createScene(KXShellController::getInstance()->makeSceneContext()));
     KXMoreGamesScreen* screen = running<KXMoreGamesScreen>();
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->getTable(), nullptr);
@@ -75,7 +75,7 @@ TEST_F(KXMoreGamesScreenTest, EachRowShowsOpenOrTheStoreAndTheFreeBadge) {
 }
 
 TEST_F(KXMoreGamesScreenTest, BackLeavesForTheCorporateSceneHalfASecondLater) {
-    run(KXMoreGamesScreen::createScene());
+    run(KXMoreGamesScreen::createScene(KXShellController::getInstance()->makeSceneContext()));
     kxtest::releaseBackKey();
     stepSeconds(0.5);
     EXPECT_NE(running<KXMoreGamesScreen>(), nullptr);

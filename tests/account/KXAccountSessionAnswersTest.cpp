@@ -1,8 +1,11 @@
-// The shell controller's completions of the account requests: what each
-// answer stores, dispatches and shows.
+// The account session's completions: what each answer stores, dispatches
+// and shows. The session is built alone, with an API client and an owner of
+// its own; the data it reaches are the catalogues and the save the fixture
+// installs (the data models find one another through the shell).
 #include <string>
 #include <vector>
 
+#include "Classes/KXAccountSession.h"
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
@@ -12,7 +15,9 @@
 #include "account/AccountServiceTest.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
+#include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
 #include "support/CraftedAnswers.h"
 #include "support/TimeoutScale.h"
@@ -31,18 +36,45 @@ const std::string kRecordWithProgress = R"({"userId": "5150", "displayName": "Se
                 "power": "0", "speed": "0", "timing": "0"}],
     "items": [], "total_stats": [{"runs": "31"}]})";
 
-class KXShellControllerAccountAnswersTest : public kxtest::AccountServiceTest {
+class KXAccountSessionAnswersTest : public kxtest::AccountServiceTest {
 protected:
+    void SetUp() override {
+        AccountServiceTest::SetUp();
+        owner = eng::Node::create();
+        owner->retain();
+        _namedOwner = owner;
+        KXAccountSession::Owner bindings;
+        bindings.ref = owner;
+        bindings.api = &api;
+        bindings.userData = [] { return KXShellController::getInstance()->getUserDataControllerObject(); };
+        bindings.levelData = [] { return KXShellController::getInstance()->getLevelDataControllerObject(); };
+        bindings.recreateUserData = [](eng::Dictionary* record) {
+            return KXShellController::getInstance()->recreateUserData(record);
+        };
+        session = std::make_unique<KXAccountSession>(std::move(bindings));
+    }
+    void TearDown() override {
+        session.reset();
+        // A loader removal still scheduled on the owner goes with it.
+        eng::Director::getInstance()->getScheduler()->unscheduleAllForTarget(owner);
+        _namedOwner = nullptr;
+        owner->release();
+        AccountServiceTest::TearDown();
+    }
     KXShellController* shell() { return KXShellController::getInstance(); }
     CUserData* save() { return shell()->getUserDataControllerObject()->getUserData(); }
     eng::UserDefault* settings() { return eng::UserDefault::getInstance(); }
+
+    HttpManagerWrapper api;
+    eng::Node* owner = nullptr;
+    std::unique_ptr<KXAccountSession> session;
 };
 
-TEST_F(KXShellControllerAccountAnswersTest, AFailedExchangeShowsTheStatusAndRemovesTheLoaderATenthOfASecondLater) {
+TEST_F(KXAccountSessionAnswersTest, AFailedExchangeShowsTheStatusAndRemovesTheLoaderATenthOfASecondLater) {
     installSave(100);
     server.behave("/api/pellock2/user/auth", R"({"status": 500, "body": "{}"})");
     listen("userDataUpdatedOnAuth");
-    shell()->loginUserViaGoogle("g1", "Ann", "a@b.c");  // the one sign-in that raises the loader itself
+    session->loginUserViaGoogle("g1", "Ann", "a@b.c");  // the one sign-in that raises the loader itself
     ASSERT_EQ(loaderCount(), 1);
     settle();
 
@@ -58,7 +90,7 @@ TEST_F(KXShellControllerAccountAnswersTest, AFailedExchangeShowsTheStatusAndRemo
     EXPECT_FALSE(settings()->hasKey("loginMethod"));
 }
 
-TEST_F(KXShellControllerAccountAnswersTest, AServiceThatAnswersTooLateOrNotAtAllEndsLikeAFailedExchange) {
+TEST_F(KXAccountSessionAnswersTest, AServiceThatAnswersTooLateOrNotAtAllEndsLikeAFailedExchange) {
     installSave(100);
     eng::UserDefault::getInstance()->setStringForKey("deviceId", "dev-42");
     // An answer past the client's read time-out (the requests before took the
@@ -68,8 +100,8 @@ TEST_F(KXShellControllerAccountAnswersTest, AServiceThatAnswersTooLateOrNotAtAll
     for (const std::string& behaviour : {late, std::string(R"({"close": true, "times": 1})")}) {
         SCOPED_TRACE(behaviour);
         server.behave("/api/pellock2/user/auth", behaviour);
-        shell()->addLoaderScreen();
-        ASSERT_TRUE(shell()->loginUserViaDeviceId());
+        session->addLoaderScreen();
+        ASSERT_TRUE(session->loginUserViaDeviceId());
         settle();
         EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{
                                 {std::string(kFailure) + "\nHTTP Status Code: 0", "OOPS!"}}));
@@ -80,11 +112,11 @@ TEST_F(KXShellControllerAccountAnswersTest, AServiceThatAnswersTooLateOrNotAtAll
     EXPECT_EQ(save()->getUserId(), 0u);
 }
 
-TEST_F(KXShellControllerAccountAnswersTest, AFreshRecordTakesOverTheLocalProgressAndRewritesTheSave) {
+TEST_F(KXAccountSessionAnswersTest, AFreshRecordTakesOverTheLocalProgressAndRewritesTheSave) {
     installSave(700, kPlayedLevel);
     eng::UserDefault::getInstance()->setStringForKey("deviceId", "dev-42");
     listen("userDataUpdatedOnAuth");
-    ASSERT_TRUE(shell()->loginUserViaDeviceId());
+    ASSERT_TRUE(session->loginUserViaDeviceId());
     settle();
 
     ASSERT_EQ(heardCount("userDataUpdatedOnAuth"), 1);
@@ -102,13 +134,13 @@ TEST_F(KXShellControllerAccountAnswersTest, AFreshRecordTakesOverTheLocalProgres
     EXPECT_TRUE(alerts().empty());
 }
 
-TEST_F(KXShellControllerAccountAnswersTest, ARecordWithProgressReplacesTheSaveAndEveryObjectIsFetchedAnew) {
+TEST_F(KXAccountSessionAnswersTest, ARecordWithProgressReplacesTheSaveAndEveryObjectIsFetchedAnew) {
     installSave(700, kPlayedLevel);
     listen("userDataUpdatedOnAuth");
     CUserData* before = save();
     before->retain();  // keeps the old object readable to show it is not the one in use
     shell()->disableDataSyncing();
-    shell()->authenticateUserRequestCompleted(nullptr, answer(200, kRecordWithProgress, "facebook"));
+    session->authenticateUserRequestCompleted(nullptr, answer(200, kRecordWithProgress, "facebook"));
     // Synchronising goes on once the save is rebuilt.
     EXPECT_TRUE(shell()->isDataSyncingEnabled());
 
@@ -125,7 +157,7 @@ TEST_F(KXShellControllerAccountAnswersTest, ARecordWithProgressReplacesTheSaveAn
     EXPECT_NE(savedFile().find("\"5150\""), std::string::npos);
 }
 
-TEST_F(KXShellControllerAccountAnswersTest, ARecordWithoutEveryProgressListIsRefusedAndTheSaveGoesOn) {
+TEST_F(KXAccountSessionAnswersTest, ARecordWithoutEveryProgressListIsRefusedAndTheSaveGoesOn) {
     installSave(700, kPlayedLevel);
     listen("userDataUpdatedOnAuth");
     const std::string saveBefore = savedFile();
@@ -144,11 +176,11 @@ TEST_F(KXShellControllerAccountAnswersTest, ARecordWithoutEveryProgressListIsRef
     for (const char* tag : {"facebook", "google"}) {
         for (const char* record : records) {
             SCOPED_TRACE(std::string(tag) + " " + record);
-            shell()->addLoaderScreen();
+            session->addLoaderScreen();
             if (std::string(tag) == "google") settings()->setBoolForKey("anonymousLogin", true);
-            auto completion = std::string(tag) == "google" ? &KXShellController::addServiceToUserAccountRequestCompleted
-                                                           : &KXShellController::authenticateUserRequestCompleted;
-            (shell()->*completion)(nullptr, answer(200, record, tag));
+            auto completion = std::string(tag) == "google" ? &KXAccountSession::addServiceToUserAccountRequestCompleted
+                                                           : &KXAccountSession::authenticateUserRequestCompleted;
+            (session.get()->*completion)(nullptr, answer(200, record, tag));
             EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{{kFailure, "OOPS!"}}));
             eng::Director::getInstance()->stepSeconds(0.1);
             EXPECT_EQ(loaderCount(), 0);
@@ -170,87 +202,87 @@ TEST_F(KXShellControllerAccountAnswersTest, ARecordWithoutEveryProgressListIsRef
     EXPECT_EQ(written->get<eng::Array>("levels")->count(), 1u);
 }
 
-TEST_F(KXShellControllerAccountAnswersTest, UnusableAnswersAndRefusalsStoreNothingAndEndWithAnAlert) {
+TEST_F(KXAccountSessionAnswersTest, UnusableAnswersAndRefusalsStoreNothingAndEndWithAnAlert) {
     struct Case {
         const char* name;
-        void (KXShellController::*completion)(eng::HttpClient*, eng::HttpResponse*);
+        void (KXAccountSession::*completion)(eng::HttpClient*, eng::HttpResponse*);
         const char* body;
         const char* tag;
         std::pair<std::string, std::string> alert;
     } cases[] = {
         {"sign-in that is not JSON",
-         &KXShellController::authenticateUserRequestCompleted,
+         &KXAccountSession::authenticateUserRequestCompleted,
          "<html>",
          "google",
          {kFailure, "OOPS!"}},
         {"sign-in that is an array",
-         &KXShellController::authenticateUserRequestCompleted,
+         &KXAccountSession::authenticateUserRequestCompleted,
          "[]",
          "google",
          {kFailure, "OOPS!"}},
         {"fresh sign-in without a user id",
-         &KXShellController::authenticateUserRequestCompleted,
+         &KXAccountSession::authenticateUserRequestCompleted,
          R"({"displayName": "A", "levels": [], "items": [], "total_stats": []})",
          "google",
          {kFailure, "OOPS!"}},
         {"sign-in refused",
-         &KXShellController::authenticateUserRequestCompleted,
+         &KXAccountSession::authenticateUserRequestCompleted,
          R"({"error": "Bad password"})",
          "glentWorks",
          {"Bad password", "ERROR"}},
         {"conflict through Facebook",
-         &KXShellController::addServiceToUserAccountRequestCompleted,
+         &KXAccountSession::addServiceToUserAccountRequestCompleted,
          R"({"error": "Conflict"})",
          "facebook",
          {"The Facebook account you have tried to connect is already linked to another account.", "ACCOUNT CONFLICT"}},
         {"conflict through the own service",
-         &KXShellController::addServiceToUserAccountRequestCompleted,
+         &KXAccountSession::addServiceToUserAccountRequestCompleted,
          R"({"error": "Conflict"})",
          "glentWorks",
          {"The Glentworks account you have tried to connect is already linked to another account.",
           "ACCOUNT CONFLICT"}},
         {"conflict through Google",
-         &KXShellController::addServiceToUserAccountRequestCompleted,
+         &KXAccountSession::addServiceToUserAccountRequestCompleted,
          R"({"error": "Conflict"})",
          "google",
          {"The Google account you have tried to connect is already linked to another account.", "ACCOUNT CONFLICT"}},
         {"conflict through Game Center",
-         &KXShellController::addServiceToUserAccountRequestCompleted,
+         &KXAccountSession::addServiceToUserAccountRequestCompleted,
          R"({"error": "Conflict"})",
          "gameCenter",
          {"Conflict", "ACCOUNT CONFLICT"}},
         {"add service refused",
-         &KXShellController::addServiceToUserAccountRequestCompleted,
+         &KXAccountSession::addServiceToUserAccountRequestCompleted,
          R"({"error": "Unknown user"})",
          "facebook",
          {"Unknown user", "LOGIN FAILED"}},
         {"registration refused",
-         &KXShellController::createNewGlentAccountRequestCompleted,
+         &KXAccountSession::createNewGlentAccountRequestCompleted,
          R"({"error": "Taken"})",
          "",
          {"Taken", "ERROR"}},
         {"registration without a display name",
-         &KXShellController::createNewGlentAccountRequestCompleted,
+         &KXAccountSession::createNewGlentAccountRequestCompleted,
          R"({"userId": "9"})",
          "",
          {kFailure, "OOPS!"}},
         {"friends that are an object",
-         &KXShellController::downloadFriendListFromServerRequestCompleted,
+         &KXAccountSession::downloadFriendListFromServerRequestCompleted,
          "{}",
          "",
          {kFailure, "OOPS!"}},
         {"leaderboard that is not JSON",
-         &KXShellController::downloadLevelLeaderboardsRequestCompleted,
+         &KXAccountSession::downloadLevelLeaderboardsRequestCompleted,
          "oops",
          "",
          {kFailure, "OOPS!"}},
         {"password reset for nobody",
-         &KXShellController::resetGlentAccountPasswordRequestCompleted,
+         &KXAccountSession::resetGlentAccountPasswordRequestCompleted,
          R"({"error": "anything"})",
          "",
          {"Oops! Sorry we don't have any user against that email id.", "ERROR"}},
         {"password reset sent",
-         &KXShellController::resetGlentAccountPasswordRequestCompleted,
+         &KXAccountSession::resetGlentAccountPasswordRequestCompleted,
          R"({"status": "sent"})",
          "",
          {"You shall receive a password reset link in your mailbox shortly.", "EMAIL SENT"}},
@@ -263,8 +295,8 @@ TEST_F(KXShellControllerAccountAnswersTest, UnusableAnswersAndRefusalsStoreNothi
     const std::string saveBefore = savedFile();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        shell()->addLoaderScreen();
-        (shell()->*c.completion)(nullptr, answer(200, c.body, c.tag));
+        session->addLoaderScreen();
+        (session.get()->*c.completion)(nullptr, answer(200, c.body, c.tag));
         EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{c.alert}));
         eng::Director::getInstance()->stepSeconds(0.1);
         EXPECT_EQ(loaderCount(), 0);
@@ -281,7 +313,7 @@ TEST_F(KXShellControllerAccountAnswersTest, UnusableAnswersAndRefusalsStoreNothi
 
 // Each made from an answer the shell takes: read leniently, the record would
 // replace the save and the list would go out with its event.
-TEST_F(KXShellControllerAccountAnswersTest, AnswersThatAreNotStrictJsonEndLikeAnswersThatAreNotJson) {
+TEST_F(KXAccountSessionAnswersTest, AnswersThatAreNotStrictJsonEndLikeAnswersThatAreNotJson) {
     installSave(700, kPlayedLevel);
     listen("userDataUpdatedOnAuth");
     listen("friendsListDownloadCompleted");
@@ -291,11 +323,11 @@ TEST_F(KXShellControllerAccountAnswersTest, AnswersThatAreNotStrictJsonEndLikeAn
     for (const auto* answers : {&records, &lists}) {
         for (const kxtest::CraftedAnswer& crafted : *answers) {
             SCOPED_TRACE(std::string(answers == &records ? "sign-in: " : "friends: ") + crafted.what);
-            shell()->addLoaderScreen();
+            session->addLoaderScreen();
             if (answers == &records)
-                shell()->authenticateUserRequestCompleted(nullptr, answer(200, crafted.text, "google"));
+                session->authenticateUserRequestCompleted(nullptr, answer(200, crafted.text, "google"));
             else
-                shell()->downloadFriendListFromServerRequestCompleted(nullptr, answer(200, crafted.text));
+                session->downloadFriendListFromServerRequestCompleted(nullptr, answer(200, crafted.text));
             EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{{kFailure, "OOPS!"}}));
             eng::Director::getInstance()->stepSeconds(0.1);
             EXPECT_EQ(loaderCount(), 0);
@@ -309,18 +341,18 @@ TEST_F(KXShellControllerAccountAnswersTest, AnswersThatAreNotStrictJsonEndLikeAn
     EXPECT_FALSE(settings()->hasKey("loginMethod"));
 }
 
-TEST_F(KXShellControllerAccountAnswersTest, AddServiceChangesTheAccountOnlyForAnAnonymousPlayer) {
+TEST_F(KXAccountSessionAnswersTest, AddServiceChangesTheAccountOnlyForAnAnonymousPlayer) {
     installSave(700, kPlayedLevel);
     listen("userDataUpdatedOnAuth");
     const std::string fresh = R"({"userId": "77", "displayName": "Ann", "levels": [], "items": [], "total_stats": []})";
 
-    shell()->addServiceToUserAccountRequestCompleted(nullptr, answer(200, fresh, "facebook"));
+    session->addServiceToUserAccountRequestCompleted(nullptr, answer(200, fresh, "facebook"));
     EXPECT_EQ(heardCount("userDataUpdatedOnAuth"), 1);
     EXPECT_EQ(save()->getUserId(), 0u);
     EXPECT_FALSE(settings()->hasKey("loginMethod"));
 
     settings()->setBoolForKey("anonymousLogin", true);
-    shell()->addServiceToUserAccountRequestCompleted(nullptr, answer(200, fresh, "facebook"));
+    session->addServiceToUserAccountRequestCompleted(nullptr, answer(200, fresh, "facebook"));
     EXPECT_EQ(heardCount("userDataUpdatedOnAuth"), 2);
     EXPECT_EQ(save()->getUserId(), 77u);
     EXPECT_EQ(save()->getDisplayName(), "Ann");
@@ -329,17 +361,17 @@ TEST_F(KXShellControllerAccountAnswersTest, AddServiceChangesTheAccountOnlyForAn
     EXPECT_NE(savedFile().find("\"77\""), std::string::npos);
 }
 
-TEST_F(KXShellControllerAccountAnswersTest, ListAnswersGoOutWithTheirEvents) {
+TEST_F(KXAccountSessionAnswersTest, ListAnswersGoOutWithTheirEvents) {
     installSave(0);
     shell()->getLevelDataControllerObject()->setSelectedChallenge("1");
     for (const char* event : {"glentFriendSearchCompleted", "followFriendsRequestCompleted",
                               "friendsListDownloadCompleted", "levelLeaderboardsDownloaded"})
         listen(event);
-    shell()->searchForGlentworksUserRequestCompleted(nullptr, answer(200, "[]"));
-    shell()->followFriendsRequestCompleted(nullptr, answer(200, R"([{"playerId": "8", "following": true}])"));
-    shell()->downloadFriendListFromServerRequestCompleted(nullptr,
+    session->searchForGlentworksUserRequestCompleted(nullptr, answer(200, "[]"));
+    session->followFriendsRequestCompleted(nullptr, answer(200, R"([{"playerId": "8", "following": true}])"));
+    session->downloadFriendListFromServerRequestCompleted(nullptr,
                                                           answer(200, R"([{"displayName": "Bo", "playerId": "8"}])"));
-    shell()->downloadLevelLeaderboardsRequestCompleted(nullptr, answer(200, R"({"leaderboard": []})"));
+    session->downloadLevelLeaderboardsRequestCompleted(nullptr, answer(200, R"({"leaderboard": []})"));
 
     EXPECT_EQ(heardData("glentFriendSearchCompleted"), (std::vector<std::string>{"[]"}));
     EXPECT_EQ(heardData("followFriendsRequestCompleted"),
@@ -353,9 +385,9 @@ TEST_F(KXShellControllerAccountAnswersTest, ListAnswersGoOutWithTheirEvents) {
     EXPECT_TRUE(alerts().empty());
 }
 
-TEST_F(KXShellControllerAccountAnswersTest, UserRecordsAreLoggedOnlyBySizeAndWhetherTheyHoldTheUserId) {
+TEST_F(KXAccountSessionAnswersTest, UserRecordsAreLoggedOnlyBySizeAndWhetherTheyHoldTheUserId) {
     installSave(0);
-    shell()->authenticateUserRequestCompleted(nullptr, answer(200, kRecordWithProgress, "google"));
+    session->authenticateUserRequestCompleted(nullptr, answer(200, kRecordWithProgress, "google"));
     const std::string line = "KXShellController::authenticateUserRequestCompleted: answer of " +
                              std::to_string(kRecordWithProgress.size()) + " bytes, with \"userId\"";
     EXPECT_TRUE(logs->hasLine(line));
@@ -363,12 +395,12 @@ TEST_F(KXShellControllerAccountAnswersTest, UserRecordsAreLoggedOnlyBySizeAndWhe
         EXPECT_EQ(logged.find("Server Player"), std::string::npos) << logged;
 }
 
-TEST_F(KXShellControllerAccountAnswersTest, SynchronisationAnswers) {
+TEST_F(KXAccountSessionAnswersTest, SynchronisationAnswers) {
     installSave(700, kPlayedLevel);
     listen("syncCompleted");
     listen("syncDataCompleted");
     // A record the save cannot be rebuilt from leaves it as it was, on disk too.
-    shell()->syncUserDataRequestCompleted(
+    session->syncUserDataRequestCompleted(
         nullptr, answer(200, R"({"userId":"10","levels":[1,"x",[2]],"items":[],"total_stats":[{"runs":"1"}]})"));
     EXPECT_EQ(save()->getUserId(), 0u);
     eng::Dictionary* kept = convertJsonStringToDictionary(savedFile());
@@ -377,18 +409,18 @@ TEST_F(KXShellControllerAccountAnswersTest, SynchronisationAnswers) {
     ASSERT_NE(kept->get<eng::Array>("levels"), nullptr);
     EXPECT_EQ(kept->get<eng::Array>("levels")->count(), 1u);
     // A signed-in player's answer rebuilds the save; a failed one only reports.
-    shell()->syncUserDataRequestCompleted(nullptr, answer(500, "", "", false));
-    shell()->syncUserDataRequestCompleted(nullptr, answer(200, kRecordWithProgress));
-    EXPECT_EQ(heardData("syncCompleted"), (std::vector<std::string>{"shell", "", "shell"}));
+    session->syncUserDataRequestCompleted(nullptr, answer(500, "", "", false));
+    session->syncUserDataRequestCompleted(nullptr, answer(200, kRecordWithProgress));
+    EXPECT_EQ(heardData("syncCompleted"), (std::vector<std::string>{"owner", "", "owner"}));
     EXPECT_EQ(save()->getUserId(), 5150u);
     EXPECT_TRUE(alerts().empty());
 
-    shell()->syncAnonymousUsersDataRequestCompleted(nullptr, answer(200, "{}"));
+    session->syncAnonymousUsersDataRequestCompleted(nullptr, answer(200, "{}"));
     EXPECT_EQ(heardCount("syncDataCompleted"), 1);
 
     // A failed upload tells the waiting scene nothing: the failure alert, and the loader goes.
-    shell()->addLoaderScreen();
-    shell()->syncAnonymousUsersDataRequestCompleted(nullptr, answer(503, "", "", false));
+    session->addLoaderScreen();
+    session->syncAnonymousUsersDataRequestCompleted(nullptr, answer(503, "", "", false));
     eng::Director::getInstance()->stepSeconds(0.1);
     EXPECT_EQ(heardCount("syncDataCompleted"), 1);
     EXPECT_EQ(alerts(), (std::vector<std::pair<std::string, std::string>>{
