@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/LevelManager/CLevelData.h"
+#include "Classes/Screens/Ads/KXAdsScreen.h"
 #include "Classes/UserDataManager/CLevelInfo.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "KX-Common/DataModels/MatchStartData.h"
@@ -17,6 +18,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "hostapp/HostAppStandIn.h"
 #include "match/InMatchFixture.h"
 
 namespace {
@@ -175,6 +177,44 @@ TEST_F(RegainPopupTest, AWatchedVideoBooksAnAdRegainAndAnUnfinishedOneNone) {
         EXPECT_EQ(match->getRegainWicketDollarsCount(), c.currencyRegains);
         eng::safeRelease(_user);
     }
+}
+
+// Online with a video ready, as the running app is.
+class RegainPopupOnlineTest : public RegainPopupTest {
+protected:
+    void SetUp() override {
+        RegainPopupTest::SetUp();
+        kxtest::HostAppStandIn::install(kxtest::runningAppAnswers());
+    }
+    void TearDown() override {
+        kxtest::HostAppStandIn::uninstall();
+        RegainPopupTest::TearDown();
+    }
+};
+
+// The video button plays a rewarded video over the popup, and one watched to
+// its end regains the wicket as an ad regain.
+TEST_F(RegainPopupOnlineTest, TheVideoPlaysOverThePopupAndOneWatchedToItsEndRegains) {
+    GamePlay* scene = start(0, 0, 0);
+    ASSERT_TRUE(scene);
+    KXRegainWicketPopup* popup = offer(1000);
+    ASSERT_TRUE(popup);
+    scene->addChild(popup);
+    ASSERT_TRUE(isShown(popup, KXRegainWicketPopup::kVideoName));
+    ASSERT_TRUE(pressButton(popup, KXRegainWicketPopup::kVideoName));
+    KXAdsScreen* ads = nullptr;
+    for (eng::Node* child : popup->getChildren())
+        if (auto* screen = dynamic_cast<KXAdsScreen*>(child)) ads = screen;
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->getAdType(), ADVERTISEMENT_TYPE_REWARDED_VIDEO);
+    EXPECT_EQ(ads->getLocalZOrder(), KXRegainWicketPopup::kAdsScreenZOrder);
+    EXPECT_EQ(scene->gamePlayState, STATE_ADS_SCREEN);
+    EXPECT_TRUE(closes.empty());
+
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("onVideoPlayed");
+    eng::Director::getInstance()->stepSeconds(0.2);
+    EXPECT_EQ(closes, std::vector<bool>{true});
+    EXPECT_TRUE(Match::getInstance()->getRewardedVideoConsumed());
 }
 
 }  // namespace
