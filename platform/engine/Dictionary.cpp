@@ -1,5 +1,7 @@
 #include "engine/Dictionary.h"
 
+#include <typeinfo>
+
 #include "engine/Array.h"
 #include "engine/DataTree.h"
 #include "engine/Integer.h"
@@ -12,7 +14,27 @@ Dictionary* Dictionary::create() {
     return eng::create<Dictionary>([](Dictionary*) {});
 }
 
-Dictionary::~Dictionary() { removeAllObjects(); }
+Dictionary::~Dictionary() {
+    removeAllObjects();
+    safeRelease(_memo);
+}
+
+void Dictionary::setMemo(const void* owner, Ref* memo) {
+    safeRetain(memo);
+    Ref* old = _memo;
+    _memo = memo;
+    _memoOwner = owner;
+    _memoVersion = _version;
+    if (old) old->release();
+}
+
+Dictionary* Dictionary::cast(Ref* object) {
+    return object && typeid(*object) == typeid(Dictionary) ? static_cast<Dictionary*>(object) : nullptr;
+}
+
+const Dictionary* Dictionary::cast(const Ref* object) {
+    return object && typeid(*object) == typeid(Dictionary) ? static_cast<const Dictionary*>(object) : nullptr;
+}
 
 bool Dictionary::acceptKind(KeyKind kind) {
     if (_kind == KeyKind::Undecided) {
@@ -26,6 +48,7 @@ bool Dictionary::acceptKind(KeyKind kind) {
 }
 
 void Dictionary::insert(DictElement element) {
+    ++_version;
     element.object->retain();
     _entries.push_back(std::move(element));
     auto it = std::prev(_entries.end());
@@ -84,6 +107,7 @@ void Dictionary::removeObjectForKey(const std::string& key) {
     auto it = _byText.find(key);
     if (it == _byText.end()) return;
     Ref* object = it->second->object;
+    ++_version;
     _entries.erase(it->second);
     _byText.erase(it);
     object->release();
@@ -94,12 +118,14 @@ void Dictionary::removeObjectForKey(intptr_t key) {
     auto it = _byInt.find(key);
     if (it == _byInt.end()) return;
     Ref* object = it->second->object;
+    ++_version;
     _entries.erase(it->second);
     _byInt.erase(it);
     object->release();
 }
 
 void Dictionary::removeAllObjects() {
+    ++_version;
     std::list<DictElement> old;
     old.swap(_entries);
     _byText.clear();
