@@ -1,5 +1,6 @@
 #include "engine/Dictionary.h"
 
+#include <functional>
 #include <typeinfo>
 
 #include "engine/Array.h"
@@ -47,13 +48,88 @@ bool Dictionary::acceptKind(KeyKind kind) {
     return false;
 }
 
+namespace {
+size_t hashOf(const std::string& key) { return std::hash<std::string>{}(key); }
+}  // namespace
+
+bool Dictionary::findText(const std::string& key, Entry& found) const {
+    if (_kind != KeyKind::Text) return false;
+    auto& entries = const_cast<std::list<DictElement>&>(_entries);
+    if (_textIndex.empty()) {
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (it->textKey == key) {
+                found = it;
+                return true;
+            }
+        }
+        return false;
+    }
+    const size_t hash = hashOf(key);
+    const size_t mask = _textIndex.size() - 1;
+    for (size_t i = hash & mask; _textIndex[i].used; i = (i + 1) & mask) {
+        const Slot& slot = _textIndex[i];
+        if (slot.hash == hash && slot.entry->textKey == key) {
+            found = slot.entry;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Dictionary::rebuildTextIndex(size_t slots) {
+    _textIndex.assign(slots, Slot{});
+    const size_t mask = slots - 1;
+    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+        const size_t hash = hashOf(it->textKey);
+        size_t i = hash & mask;
+        while (_textIndex[i].used) i = (i + 1) & mask;
+        _textIndex[i] = Slot{hash, it, true};
+    }
+}
+
+void Dictionary::indexText(Entry entry) {
+    // The entry is in the list already.
+    if (_textIndex.empty()) {
+        if (_entries.size() > kWalkedKeys) rebuildTextIndex(4 * kWalkedKeys);
+        return;
+    }
+    if (_entries.size() * 2 > _textIndex.size()) {
+        rebuildTextIndex(_textIndex.size() * 2);
+        return;
+    }
+    const size_t hash = hashOf(entry->textKey);
+    const size_t mask = _textIndex.size() - 1;
+    size_t i = hash & mask;
+    while (_textIndex[i].used) i = (i + 1) & mask;
+    _textIndex[i] = Slot{hash, entry, true};
+}
+
+void Dictionary::unindexText(Entry entry) {
+    // The entry is still in the list.
+    if (_textIndex.empty()) return;
+    const size_t mask = _textIndex.size() - 1;
+    const size_t hash = hashOf(entry->textKey);
+    size_t i = hash & mask;
+    while (_textIndex[i].used && _textIndex[i].entry != entry) i = (i + 1) & mask;
+    if (!_textIndex[i].used) return;
+    // Later keys of the run move back into the hole, so that no search stops short of them.
+    for (size_t j = (i + 1) & mask; _textIndex[j].used; j = (j + 1) & mask) {
+        const size_t wanted = _textIndex[j].hash & mask;
+        const bool stays = i <= j ? (i < wanted && wanted <= j) : (i < wanted || wanted <= j);
+        if (stays) continue;
+        _textIndex[i] = _textIndex[j];
+        i = j;
+    }
+    _textIndex[i] = Slot{};
+}
+
 void Dictionary::insert(DictElement element) {
     ++_version;
     element.object->retain();
     _entries.push_back(std::move(element));
     auto it = std::prev(_entries.end());
     if (_kind == KeyKind::Text)
-        _byText[it->textKey] = it;
+        indexText(it);
     else
         _byInt[it->intKey] = it;
 }
@@ -81,9 +157,8 @@ void Dictionary::setObject(Ref* object, intptr_t key) {
 }
 
 Ref* Dictionary::objectForKey(const std::string& key) const {
-    if (_kind != KeyKind::Text) return nullptr;
-    auto it = _byText.find(key);
-    return it == _byText.end() ? nullptr : it->second->object;
+    Entry found;
+    return findText(key, found) ? found->object : nullptr;
 }
 
 Ref* Dictionary::objectForKey(intptr_t key) const {
@@ -103,13 +178,12 @@ std::string Dictionary::textForKey(intptr_t key) const {
 }
 
 void Dictionary::removeObjectForKey(const std::string& key) {
-    if (_kind != KeyKind::Text) return;
-    auto it = _byText.find(key);
-    if (it == _byText.end()) return;
-    Ref* object = it->second->object;
+    Entry found;
+    if (!findText(key, found)) return;
+    Ref* object = found->object;
     ++_version;
-    _entries.erase(it->second);
-    _byText.erase(it);
+    unindexText(found);
+    _entries.erase(found);
     object->release();
 }
 
@@ -128,7 +202,7 @@ void Dictionary::removeAllObjects() {
     ++_version;
     std::list<DictElement> old;
     old.swap(_entries);
-    _byText.clear();
+    _textIndex.clear();
     _byInt.clear();
     for (auto& element : old) element.object->release();
 }

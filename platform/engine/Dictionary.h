@@ -78,9 +78,22 @@ public:
 
 private:
     friend struct Construction;
+    using Entry = std::list<DictElement>::iterator;
+    // The text keys' index once there are more than a few; a few are found by walking them.
+    struct Slot {
+        size_t hash = 0;
+        Entry entry;
+        bool used = false;
+    };
+    static constexpr size_t kWalkedKeys = 8;
+
     Dictionary() = default;
     bool acceptKind(KeyKind kind);
     void insert(DictElement element);
+    bool findText(const std::string& key, Entry& found) const;
+    void indexText(Entry entry);
+    void unindexText(Entry entry);
+    void rebuildTextIndex(size_t slots);
 
     KeyKind _kind = KeyKind::Undecided;
     uint32_t _version = 0;
@@ -88,7 +101,8 @@ private:
     const void* _memoOwner = nullptr;
     uint32_t _memoVersion = 0;
     std::list<DictElement> _entries;
-    std::unordered_map<std::string, std::list<DictElement>::iterator> _byText;
+    // Open-addressed, a power of two at least twice the keys; empty while they are few.
+    std::vector<Slot> _textIndex;
     std::unordered_map<intptr_t, std::list<DictElement>::iterator> _byInt;
 };
 
