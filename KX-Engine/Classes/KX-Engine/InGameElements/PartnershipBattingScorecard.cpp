@@ -24,8 +24,9 @@ constexpr float kOrselAvatarX = 0.271f;
 constexpr float kTavinAvatarX = 0.729f;
 constexpr int kAvatarZOrder = 2;
 
+// The text "%i" gives.
 void setNumber(eng::Label* label, int value) {
-    if (label) label->setString(eng::format("%i", value));
+    if (label) label->setString(std::to_string(value));
 }
 }  // namespace
 
