@@ -136,13 +136,22 @@ void Dictionary::insert(DictElement element) {
 
 void Dictionary::setObject(Ref* object, const std::string& key) {
     if (!object || !acceptKind(KeyKind::Text)) return;
-    object->retain();  // the old entry may hold the only reference to it
-    removeObjectForKey(key);
+    Entry found;
+    if (findText(key, found)) {
+        // A key set again moves to the end with its new object: its entry
+        // moves as it is, so that neither the key nor the index is made anew.
+        ++_version;
+        object->retain();
+        Ref* old = found->object;
+        found->object = object;
+        _entries.splice(_entries.end(), _entries, found);
+        old->release();
+        return;
+    }
     DictElement element;
     element.textKey = key;
     element.object = object;
     insert(std::move(element));
-    object->release();
 }
 
 void Dictionary::setObject(Ref* object, intptr_t key) {
