@@ -67,6 +67,31 @@ void reportMissingFont(const std::string& fontFile) {
     }
     log("Label: font file %s not found", fontFile.c_str());
 }
+
+// The full path of a font file. A name the search paths gave no path for
+// gives none again until the file utilities could find it, so the labels of
+// a screen naming a missing font look it up once.
+std::string fontPathOf(const std::string& fontFile) {
+    struct Miss {
+        std::string fontFile;
+        unsigned long long generation = 0;
+        bool known = false;
+    };
+    thread_local Miss last;
+    FileUtils* files = FileUtils::getInstance();
+    // Read before the look-up: a file written meanwhile moves it on.
+    const unsigned long long generation = files->missesGeneration();
+    if (last.known && last.generation == generation && last.fontFile == fontFile) return "";
+    std::string path = files->fullPathForFilename(fontFile);
+    // Without search paths, or for a full path, the file utilities probe every time.
+    const bool remembered = path.empty() && !fontFile.empty() && fontFile[0] != '/' && !files->getSearchPaths().empty();
+    if (remembered) {
+        last.fontFile = fontFile;
+        last.generation = generation;
+    }
+    last.known = remembered;
+    return path;
+}
 }  // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -84,7 +109,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     _dimensions = dimensions;
     _hAlignment = hAlignment;
     _vAlignment = vAlignment;
-    _fontFullPath = FileUtils::getInstance()->fullPathForFilename(fontFile);
+    _fontFullPath = fontPathOf(fontFile);
     if (_fontFullPath.empty()) reportMissingFont(fontFile);
     layout();
     return true;
