@@ -2,6 +2,7 @@
 
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/KXScreensManager.h"
+#include "Classes/Screens/LayoutElement.h"
 #include "Classes/Screens/LayoutParents.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXAds.h"
@@ -72,22 +73,29 @@ void KXBaseLayer::populateBaseScreen(eng::String* name) {
     if (layoutElements) {
         // Collected first: building an element out of order does not disturb the walk.
         std::vector<eng::Dictionary*> visit;
+        visit.reserve(layoutElements->count());
         for (const auto& entry : *layoutElements)
-            if (auto* element = dynamic_cast<eng::Dictionary*>(entry.object)) visit.push_back(element);
+            if (auto* element = eng::Dictionary::cast(entry.object)) visit.push_back(element);
         for (eng::Dictionary* element : visit) {
-            const std::string type = element->textForKey("type");
-            if (type == "banner") {
-                hasBanner = true;
-            } else if (type == "disable_layer_offset") {
-                removeLayerOffset();
-            } else if (type == "is_currency_hud_needed") {
-                currencyHudNeeded = true;
-                if (element->textForKey("reward_btn_visibility") == "hidden") rewardBtnVisible = false;
-                if (element->textForKey("store_btn_state") == "disabled") storeBtnEnabled = false;
-            } else if (type == "is_pop_up") {
-                isPopup = true;
-            } else if (!elements->hasKey(element->textForKey("name"))) {
-                addChildFromDict(element);
+            const LayoutElement* reading = LayoutElement::of(element);
+            switch (reading->type) {
+                case LayoutElement::Type::Banner:
+                    hasBanner = true;
+                    break;
+                case LayoutElement::Type::DisableLayerOffset:
+                    removeLayerOffset();
+                    break;
+                case LayoutElement::Type::CurrencyHud:
+                    currencyHudNeeded = true;
+                    if (reading->rewardButtonHidden) rewardBtnVisible = false;
+                    if (reading->storeButtonDisabled) storeBtnEnabled = false;
+                    break;
+                case LayoutElement::Type::PopUp:
+                    isPopup = true;
+                    break;
+                default:
+                    if (!elements->hasKey(reading->name)) addChildFromDict(element);
+                    break;
             }
         }
     }
@@ -100,7 +108,7 @@ void KXBaseLayer::populateBaseScreen(eng::String* name) {
 
 void KXBaseLayer::addChildFromDict(eng::Dictionary* element) {
     if (!element) return;
-    const std::string parentName = element->textForKey("parent");
+    const std::string& parentName = LayoutElement::of(element)->parent;
     if (parentName.empty()) {
         addElement(element, safeAreaLayer);
         return;
@@ -132,25 +140,33 @@ void KXBaseLayer::addElement(eng::Dictionary* element, eng::Node* parent) {
         if (!parent) return;
     }
     KXLayoutManager* layout = KXLayoutManager::getInstance();
-    const std::string type = element->textForKey("type");
-    const std::string name = element->textForKey("name");
+    const LayoutElement* reading = LayoutElement::of(element);
     eng::Node* built = nullptr;
     int zOrder = kElementZOrder;
-    if (type == "sprite") {
-        built = layout->createSprite(element);
-    } else if (type == "label") {
-        built = layout->createLabelTTF(element, FONT_SIZE_BODY, FONT_STYLE_0, "");
-    } else if (type == "button" && name == kBackButtonName) {
-        built = layout->createMenuButton(element, [this](eng::Ref* sender) { backButtonPressed(sender); });
-        zOrder = kTopZOrder;
-    } else if (type == "layer_color") {
-        built = layout->createLayerColor(element);
-    } else if (type == "placeholder_node") {
-        built = layout->createPlaceHolderNode(element);
+    switch (reading->type) {
+        case LayoutElement::Type::Sprite:
+            built = layout->createSprite(element);
+            break;
+        case LayoutElement::Type::Label:
+            built = layout->createLabelTTF(element, FONT_SIZE_BODY, FONT_STYLE_0, "");
+            break;
+        case LayoutElement::Type::Button:
+            if (reading->name != kBackButtonName) break;
+            built = layout->createMenuButton(element, [this](eng::Ref* sender) { backButtonPressed(sender); });
+            zOrder = kTopZOrder;
+            break;
+        case LayoutElement::Type::LayerColor:
+            built = layout->createLayerColor(element);
+            break;
+        case LayoutElement::Type::PlaceholderNode:
+            built = layout->createPlaceHolderNode(element);
+            break;
+        default:
+            break;
     }
     if (!built) return;
     parent->addChild(built, zOrder);
-    elements->setObject(built, name);
+    elements->setObject(built, reading->name);
 }
 
 eng::Menu* KXBaseLayer::addLayoutButton(eng::Dictionary* element, eng::Node* parent,

@@ -1,5 +1,10 @@
 #include "Classes/Screens/KXLayoutManager.h"
 
+#include <algorithm>
+
+#include "Classes/Screens/LayoutElement.h"
+#include "Classes/Screens/UIOverlay.h"
+
 #include "Classes/Screens/Widgets/KXMenuItemSprite.h"
 #include "Classes/Screens/Widgets/SpriteButton.h"
 #include "KX-Common/KXCommonController.h"
@@ -23,53 +28,13 @@
 
 namespace {
 
-// The keys of the elements, made once: a key past the short-string length would be allocated at every look-up.
-const std::string kAnchorXKey = "anchor_x";
-const std::string kAnchorYKey = "anchor_y";
-const std::string kAssetImageKey = "asset_image";
-const std::string kColorKey = "color";
-const std::string kDelayKey = "delay";
 const std::string kDisabledImageKey = "disabled_image";
-const std::string kDurationKey = "duration";
-const std::string kEasingKey = "easing";
-const std::string kFontColorKey = "font_color";
-const std::string kFontSizeKey = "font_size";
-const std::string kFontStyleKey = "font_style";
-const std::string kHeightKey = "height";
-const std::string kLandscapeAnchorXKey = "landscape_anchor_x";
-const std::string kLandscapeAnchorYKey = "landscape_anchor_y";
-const std::string kLandscapeXKey = "landscape_x";
-const std::string kLandscapeYKey = "landscape_y";
 const std::string kNameKey = "name";
-const std::string kPositionKey = "position";
-const std::string kScaleKey = "scale";
-const std::string kScaleXKey = "scale_x";
-const std::string kScaleYKey = "scale_y";
-const std::string kStretchToWidthKey = "stretch_to_width";
-const std::string kTranInKey = "tran_in";
-const std::string kTranOutKey = "tran_out";
 const std::string kTypeKey = "type";
-const std::string kWidthKey = "width";
-const std::string kXKey = "x";
-const std::string kYKey = "y";
 
-// The element's text under the key, without a copy; "" when absent or not a text.
-const std::string& textOf(const eng::Dictionary* dict, const std::string& key) {
-    static const std::string kNone;
-    auto* text = dict ? dynamic_cast<eng::String*>(dict->objectForKey(key)) : nullptr;
-    return text ? text->getText() : kNone;
-}
-
-float number(const eng::Dictionary* dict, const std::string& key) {
-    return static_cast<float>(eng::String::doubleOf(textOf(dict, key)));
-}
-
-eng::Dictionary* section(const eng::Dictionary* element, const std::string& key) {
-    return element ? element->get<eng::Dictionary>(key) : nullptr;
-}
-
+// The element's picture name as the factories look it up.
 std::string pictureOf(const eng::Dictionary* element) {
-    std::string picture = element->hasKey(kAssetImageKey) ? element->textForKey(kAssetImageKey) : "";
+    std::string picture = element->hasKey("asset_image") ? element->textForKey("asset_image") : "";
     if (picture.empty()) picture = element->textForKey(kNameKey);
     return picture + ".png";
 }
@@ -78,11 +43,11 @@ bool landscape() { return ScreenState::getInstance()->getIsLandscape(); }
 
 eng::Size layoutVisibleSize() { return ScreenState::getInstance()->getVisibleSizeForLayoutManager(); }
 
-void setAnchorFrom(eng::Node* node, const eng::Dictionary* position) {
+void setAnchorFrom(eng::Node* node, const LayoutElement::Placement& position) {
     if (landscape())
-        node->setAnchorPoint(eng::Vec2(number(position, kLandscapeAnchorXKey), number(position, kLandscapeAnchorYKey)));
+        node->setAnchorPoint(eng::Vec2(position.landscapeAnchorX, position.landscapeAnchorY));
     else
-        node->setAnchorPoint(eng::Vec2(number(position, kAnchorXKey), number(position, kAnchorYKey)));
+        node->setAnchorPoint(eng::Vec2(position.anchorX, position.anchorY));
 }
 
 // A menu stands for its single item in the transitions.
@@ -91,39 +56,49 @@ eng::Node* transitionTarget(eng::Node* child) {
     return child;
 }
 
-eng::Dictionary* elementOf(const eng::Node* node) { return dynamic_cast<eng::Dictionary*>(node->getUserObject()); }
-
-const char* textPointer(eng::Dictionary* element, const char* key) {
-    auto* text = element->get<eng::String>(key);
-    return text ? text->getCString() : nullptr;
+// The reading of the element the node carries; null for a node without an element.
+const LayoutElement* readingOf(const eng::Node* node) {
+    return LayoutElement::of(eng::Dictionary::cast(node->getUserObject()));
 }
 
-FontSize fontSizeOf(const std::string& text, FontSize fallback) {
-    static const std::pair<const char*, FontSize> kSizes[] = {
-        {"size_titlexl", FONT_SIZE_TITLE_XL},
-        {"size_title1", FONT_SIZE_TITLE_1},
-        {"size_title2", FONT_SIZE_TITLE_2},
-        {"size_title3", FONT_SIZE_TITLE_3},
-        {"size_bodymedium", FONT_SIZE_BODY_MEDIUM},
-        {"size_bodylarge", FONT_SIZE_BODY_LARGE},
-        {"size_bodyxl", FONT_SIZE_BODY_XL},
-        {"size_bodyxxl", FONT_SIZE_BODY_XXL},
-        {"size_body", FONT_SIZE_BODY},
-    };
-    for (const auto& entry : kSizes)
-        if (text == entry.first) return entry.second;
-    return fallback;
+eng::ActionInterval* eased(LayoutElement::Easing easing, eng::ActionInterval* action) {
+    switch (easing) {
+        case LayoutElement::Easing::QuadEaseOut:
+            return eng::EaseOut::create(action, 1.0f);
+        case LayoutElement::Easing::QuadEaseIn:
+            return eng::EaseIn::create(action, 1.0f);
+        case LayoutElement::Easing::ElasticIn:
+            return eng::EaseElasticIn::create(action, 1.0f);
+        case LayoutElement::Easing::BackInOut:
+            return eng::EaseBackInOut::create(action);
+        case LayoutElement::Easing::BounceOut:
+            return eng::EaseBounceOut::create(action);
+        case LayoutElement::Easing::None:
+            break;
+    }
+    return action;
 }
 
-FontStyle fontStyleOf(const std::string& text, FontStyle fallback) {
-    static const std::pair<const char*, FontStyle> kStyles[] = {
-        {"style_0", FONT_STYLE_0}, {"style_1", FONT_STYLE_1}, {"style_2", FONT_STYLE_2},
-        {"style_3", FONT_STYLE_3}, {"style_4", FONT_STYLE_4},
-    };
-    for (const auto& entry : kStyles)
-        if (text == entry.first) return entry.second;
-    return fallback;
-}
+// The children as they are now, without an allocation for the usual handful:
+// a transition may add or remove children of the nodes it visits.
+class ChildrenNow {
+public:
+    explicit ChildrenNow(const eng::Node* node) : count(node->getChildrenCount()) {
+        const std::vector<eng::Node*>& children = node->getChildren();
+        if (count > kInline)
+            heap.assign(children.begin(), children.end());
+        else
+            std::copy(children.begin(), children.end(), inline_);
+    }
+    eng::Node* const* begin() const { return count > kInline ? heap.data() : inline_; }
+    eng::Node* const* end() const { return begin() + count; }
+
+private:
+    static constexpr size_t kInline = 16;
+    size_t count;
+    eng::Node* inline_[kInline];
+    std::vector<eng::Node*> heap;
+};
 
 }  // namespace
 
@@ -142,10 +117,11 @@ eng::Sprite* KXLayoutManager::createSprite(eng::Dictionary* element) {
         eng::log("ERROR: Invalid argument passed to KXLayoutManager::createSprite(Dictionary *a_ptrDict)");
         return nullptr;
     }
-    eng::Sprite* sprite = eng::Sprite::create(pictureOf(element));
+    const LayoutElement* reading = LayoutElement::of(element);
+    eng::Sprite* sprite = eng::Sprite::create(reading->picture);
     if (!sprite) return nullptr;
     sprite->setUserObject(element);
-    sprite->setName(textOf(element, kNameKey));
+    sprite->setName(reading->name);
     return sprite;
 }
 
@@ -156,15 +132,15 @@ SpriteButton* KXLayoutManager::createSpriteButton(eng::Dictionary* element, cons
             "ccMenuCallback a_callBackFunction)");
         return nullptr;
     }
-    SpriteButton* button = SpriteButton::create(pictureOf(element), [callback](eng::Node* sender) {
+    const LayoutElement* reading = LayoutElement::of(element);
+    SpriteButton* button = SpriteButton::create(reading->picture, [callback](eng::Node* sender) {
         if (callback) callback(sender);
     });
     if (!button) return nullptr;
     button->setUserObject(element);
-    button->setName(textOf(element, kNameKey));
-    if (element->hasKey(kDisabledImageKey)) button->setDisabledImage(element->textForKey(kDisabledImageKey) + ".png");
-    if (const char* target = textPointer(element, "button_response_screen"))
-        button->setUserData(const_cast<char*>(target));
+    button->setName(reading->name);
+    if (reading->hasDisabledImage) button->setDisabledImage(reading->disabledPicture);
+    if (reading->responseScreen) button->setUserData(const_cast<char*>(reading->responseScreen->getCString()));
     return button;
 }
 
@@ -175,15 +151,15 @@ eng::Menu* KXLayoutManager::createMenuButton(eng::Dictionary* element, const Pre
             "ccMenuCallback a_callBackFunction)");
         return nullptr;
     }
-    KXMenuItemSprite* item = KXMenuItemSprite::create(callback, pictureOf(element).c_str(), "");
+    const LayoutElement* reading = LayoutElement::of(element);
+    KXMenuItemSprite* item = KXMenuItemSprite::create(callback, reading->picture.c_str(), "");
     if (!item) return nullptr;
     item->setName(kMenuItemName);
     item->setUserObject(element);
-    if (const char* target = textPointer(element, "button_response_screen"))
-        item->setUserData(const_cast<char*>(target));
+    if (reading->responseScreen) item->setUserData(const_cast<char*>(reading->responseScreen->getCString()));
     eng::Menu* menu = eng::Menu::createWithItem(item);
     menu->setPosition(0, 0);
-    menu->setName(textOf(element, kNameKey));
+    menu->setName(reading->name);
     return menu;
 }
 
@@ -223,15 +199,17 @@ void KXLayoutManager::applyScaleOnPressedImg(eng::Node* normal, eng::Node* press
 
 eng::Label* KXLayoutManager::createLabelTTF(eng::Dictionary* element, FontSize size, FontStyle style,
                                             const std::string& text) {
-    std::string shown = text;
+    const LayoutElement* reading = LayoutElement::of(element);
     eng::Color3B colour(0, 0, 0);
-    if (element) {
-        shown = KXCommonController::getInstance()->getTextFromCopyData(textOf(element, kNameKey).c_str());
-        size = fontSizeOf(textOf(element, kFontSizeKey), size);
-        style = fontStyleOf(textOf(element, kFontStyleKey), style);
-        if (element->hasKey(kFontColorKey)) colour = convertToColorFromHEX(textOf(element, kFontColorKey));
+    std::string copy;
+    if (reading) {
+        // The copy texts may change with the game data: looked up every time.
+        copy = KXCommonController::getInstance()->getTextFromCopyData(reading->name.c_str());
+        if (reading->hasFontSize) size = reading->fontSize;
+        if (reading->hasFontStyle) style = reading->fontStyle;
+        if (reading->hasFontColor) colour = reading->fontColor;
     }
-    eng::Label* label = createLabel(shown, size, style, colour, kLabelFont);
+    eng::Label* label = createLabel(reading ? copy : text, size, style, colour, kLabelFont);
     if (!label) return nullptr;
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     label->setName(label->getString());
@@ -244,28 +222,23 @@ eng::LayerColor* KXLayoutManager::createLayerColor(eng::Dictionary* element) {
         eng::log("ERROR: Invalid argument passed to KXLayoutManager::createLayerColor(Dictionary *a_ptrDict)");
         return nullptr;
     }
+    const LayoutElement* reading = LayoutElement::of(element);
     const eng::Size visible = layoutVisibleSize();
-    const bool hasWidth = element->hasKey(kWidthKey);
-    const bool hasHeight = element->hasKey(kHeightKey);
-    float width = hasWidth ? number(element, kWidthKey) : visible.width;
-    float height = hasHeight ? number(element, kHeightKey) : visible.height;
-    const bool fraction =
-        (hasWidth && width >= 0.0f && width <= 1.0f) || (hasHeight && height >= 0.0f && height <= 1.0f);
+    float width = reading->hasWidth ? reading->width : visible.width;
+    float height = reading->hasHeight ? reading->height : visible.height;
+    const bool fraction = (reading->hasWidth && width >= 0.0f && width <= 1.0f) ||
+                          (reading->hasHeight && height >= 0.0f && height <= 1.0f);
     if (fraction) {
         width *= visible.width;
         height *= visible.height;
     }
     eng::Color4B colour(0, 0, 0, 150);
-    const std::string hex = element->textForKey(kColorKey);
-    if (hex.size() == 6) {
-        const eng::Color3B rgb = convertToColorFromHEX(hex);
-        colour = eng::Color4B(rgb.r, rgb.g, rgb.b, 150);
-    }
+    if (reading->hasSixDigitColor) colour = eng::Color4B(reading->color.r, reading->color.g, reading->color.b, 150);
     eng::LayerColor* layer = eng::LayerColor::create(colour, width, height);
     layer->setOpacity(150);
     layer->setIgnoreAnchorPointForPosition(false);
     layer->setUserObject(element);
-    layer->setName(textOf(element, kNameKey));
+    layer->setName(reading->name);
     return layer;
 }
 
@@ -276,35 +249,37 @@ eng::Node* KXLayoutManager::createPlaceHolderNode(eng::Dictionary* element) {
     }
     eng::Node* node = eng::Node::create();
     node->setUserObject(element);
-    node->setName(textOf(element, kNameKey));
+    node->setName(LayoutElement::of(element)->name);
     return node;
 }
 
 void KXLayoutManager::setInitialPosition(eng::Node* node, eng::Dictionary* element, const eng::Size& reference) {
-    eng::Dictionary* position = section(element, kPositionKey);
-    eng::Dictionary* tranIn = section(element, kTranInKey);
-    if (element->hasKey(kStretchToWidthKey) && eng::String::boolOf(textOf(element, kStretchToWidthKey))) {
+    placeAtStart(node, *LayoutElement::of(element), reference);
+}
+
+void KXLayoutManager::placeAtStart(eng::Node* node, const LayoutElement& element, const eng::Size& reference) {
+    if (element.stretchToWidth) {
         // The picture is one point wide.
         node->setScaleX(layoutVisibleSize().width);
     } else {
-        if (element->hasKey(kScaleKey)) node->setScale(number(element, kScaleKey));
-        if (element->hasKey(kScaleXKey)) node->setScaleX(number(element, kScaleXKey));
+        if (element.hasScale) node->setScale(element.scale);
+        if (element.hasScaleX) node->setScaleX(element.scaleX);
     }
-    if (element->hasKey(kScaleYKey)) node->setScaleY(number(element, kScaleYKey));
-    setAnchorFrom(node, position);
-    if (!tranIn) return;
-    const float fx = number(tranIn, kXKey);
-    const float fy = number(tranIn, kYKey);
+    if (element.hasScaleY) node->setScaleY(element.scaleY);
+    setAnchorFrom(node, element.position);
+    if (!element.tranIn.present) return;
+    const float fx = element.tranIn.x;
+    const float fy = element.tranIn.y;
     if (reference.width != 0.0f)
         node->setPosition(reference.width * fx, reference.height * fy);
     else
         node->setPosition(getPosition(fx, fy));
 }
 
-void KXLayoutManager::wrapLabel(eng::Label* label, eng::Dictionary* element, const eng::Size& reference) {
+void KXLayoutManager::wrapLabel(eng::Label* label, const LayoutElement& element, const eng::Size& reference) {
     // As a colour layer's "width": a value from 0 to 1 is a fraction of the
     // reference, any other value points.
-    float width = number(element, kWidthKey);
+    float width = element.width;
     if (width >= 0.0f && width <= 1.0f) width *= reference.width;
     label->setDimensions(width, 0.0f);
     label->setHorizontalAlignment(eng::TextHAlignment::CENTER);
@@ -312,87 +287,74 @@ void KXLayoutManager::wrapLabel(eng::Label* label, eng::Dictionary* element, con
 
 void KXLayoutManager::startTransitionIn(eng::Node* node, bool isOrientationChange, const eng::Size& reference) {
     if (!node || !node->getUserObject()) return;
-    eng::Dictionary* element = elementOf(node);
+    const LayoutElement* element = readingOf(node);
     if (!element) return;
-    const std::vector<eng::Node*> children = node->getChildren();
-    for (eng::Node* child : children)
+    for (eng::Node* child : ChildrenNow(node))
         if (eng::Node* target = transitionTarget(child))
             startTransitionIn(target, isOrientationChange, node->getContentSize());
 
-    eng::Dictionary* position = section(element, kPositionKey);
-    eng::Dictionary* tranIn = section(element, kTranInKey);
     if (isOrientationChange)
-        setAnchorFrom(node, position);
+        setAnchorFrom(node, element->position);
     else
-        setInitialPosition(node, element, reference);
+        placeAtStart(node, *element, reference);
 
-    const float fx = number(position, landscape() ? kLandscapeXKey : kXKey);
-    const float fy = number(position, landscape() ? kLandscapeYKey : kYKey);
+    const bool sideways = landscape();
+    const float fx = sideways ? element->position.landscapeX : element->position.x;
+    const float fy = sideways ? element->position.landscapeY : element->position.y;
     eng::Size base = reference;
     if (base.width == 0.0f) {
         base = layoutVisibleSize();
         eng::Node* parent = node->getParent();
-        if (parent && parent->getName() == "safe_area_layer") base = parent->getContentSize();
+        if (parent && parent->getName() == UIOverlay::kSafeAreaLayerName) base = parent->getContentSize();
     }
-    if (auto* label = dynamic_cast<eng::Label*>(node); label && element->hasKey(kWidthKey))
-        wrapLabel(label, element, base);
+    if (auto* label = dynamic_cast<eng::Label*>(node); label && element->hasWidth)
+        wrapLabel(label, *element, base);
     const eng::Vec2 target(base.width * fx, base.height * fy);
-    if (!tranIn) {
+    const LayoutElement::Move& tranIn = element->tranIn;
+    if (!tranIn.present) {
         node->setPosition(target);
         return;
     }
-    const float duration = isOrientationChange ? 0.5f : number(tranIn, kDurationKey);
-    eng::ActionInterval* move =
-        getEaseType(tranIn->get<eng::String>(kEasingKey), eng::MoveTo::create(duration, target));
+    const float duration = isOrientationChange ? 0.5f : tranIn.duration;
+    eng::ActionInterval* move = eased(tranIn.easing, eng::MoveTo::create(duration, target));
     node->stopAllActions();
-    node->runAction(eng::Sequence::create(eng::DelayTime::create(number(tranIn, kDelayKey)), move));
+    node->runAction(eng::Sequence::create(eng::DelayTime::create(tranIn.delay), move));
 }
 
 void KXLayoutManager::startTransitionOut(eng::Node* node, const eng::Size& reference) {
     if (!node || !node->getUserObject()) return;
-    eng::Dictionary* element = elementOf(node);
+    const LayoutElement* element = readingOf(node);
     if (!element) return;
-    const std::vector<eng::Node*> children = node->getChildren();
-    for (eng::Node* child : children)
+    for (eng::Node* child : ChildrenNow(node))
         if (eng::Node* target = transitionTarget(child)) startTransitionOut(target, node->getContentSize());
 
-    eng::Dictionary* tranOut = section(element, kTranOutKey);
-    if (!tranOut) {
+    const LayoutElement::Move& tranOut = element->tranOut;
+    if (!tranOut.present) {
         node->setVisible(false);
         return;
     }
-    const float fx = number(tranOut, kXKey);
-    const float fy = number(tranOut, kYKey);
     eng::Vec2 end;
     if (reference.width != 0.0f) {
-        end = eng::Vec2(fx * reference.width, fy * reference.height);
+        end = eng::Vec2(tranOut.x * reference.width, tranOut.y * reference.height);
     } else {
         const eng::Vec2 origin = ScreenState::getInstance()->getVisibleOrigin();
         const eng::Size visible = layoutVisibleSize();
-        end = eng::Vec2(origin.x + visible.width * fx, origin.y + visible.height * fy);
+        end = eng::Vec2(origin.x + visible.width * tranOut.x, origin.y + visible.height * tranOut.y);
     }
-    eng::ActionInterval* move =
-        getEaseType(tranOut->get<eng::String>(kEasingKey), eng::MoveTo::create(number(tranOut, kDurationKey), end));
+    eng::ActionInterval* move = eased(tranOut.easing, eng::MoveTo::create(tranOut.duration, end));
     node->stopAllActions();
-    node->runAction(eng::Sequence::create(eng::DelayTime::create(number(tranOut, kDelayKey)), move));
+    node->runAction(eng::Sequence::create(eng::DelayTime::create(tranOut.delay), move));
 }
 
 void KXLayoutManager::transitionOutAllChildren(eng::Node* layer) {
     if (!layer) return;
-    const std::vector<eng::Node*> children = layer->getChildren();
-    for (eng::Node* child : children)
+    for (eng::Node* child : ChildrenNow(layer))
         if (eng::Node* target = transitionTarget(child)) startTransitionOut(target, eng::Size(0, 0));
 }
 
 eng::ActionInterval* KXLayoutManager::getEaseType(eng::String* name, eng::ActionInterval* action) {
     if (!name) return action;
-    const std::string& curve = name->getText();
-    if (curve == "Quad.easeOut") return eng::EaseOut::create(action, 1.0f);
-    if (curve == "Quad.EaseIn") return eng::EaseIn::create(action, 1.0f);
-    if (curve == "Quad.ElasticEaseIn") return eng::EaseElasticIn::create(action, 1.0f);
-    if (curve == "Quad.EaseBackInOut") return eng::EaseBackInOut::create(action);
-    if (curve == "Quad.EaseBounceOut") return eng::EaseBounceOut::create(action);
-    return action;
+    return eased(LayoutElement::easingNamed(name->getText()), action);
 }
 
 eng::Vec2 KXLayoutManager::getPosition(float fx, float fy) {

@@ -25,6 +25,7 @@ class Node;
 class Sprite;
 class String;
 }  // namespace eng
+class LayoutElement;
 class SpriteButton;
 
 class KXLayoutManager : public eng::Ref {
@@ -75,5 +76,8 @@ public:
 private:
     friend struct eng::Construction;
     KXLayoutManager() = default;
-    static void wrapLabel(eng::Label* label, eng::Dictionary* element, const eng::Size& reference);
+    static void wrapLabel(eng::Label* label, const LayoutElement& element, const eng::Size& reference);
+
+    // Anchor, scale and start position from the element's reading.
+    void placeAtStart(eng::Node* node, const LayoutElement& element, const eng::Size& reference);
 };

@@ -1,6 +1,7 @@
 #include "Classes/Screens/KXScreensManager.h"
 
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/LayoutElement.h"
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Json/KXJsonOutline.h"
@@ -163,11 +164,11 @@ void KXScreensManager::extractData(eng::Array* elements) {
     assetsProp->removeAllObjects();
     if (!elements) return;
     for (eng::Ref* item : *elements) {
-        auto* element = dynamic_cast<eng::Dictionary*>(item);
+        auto* element = eng::Dictionary::cast(item);
         if (!element) continue;
         // The dictionary drops an existing key and appends the new entry, so
         // the later element takes the later place in the order.
-        assetsProp->setObject(element, element->textForKey("name"));
+        assetsProp->setObject(element, LayoutElement::of(element)->name);
     }
 }
 

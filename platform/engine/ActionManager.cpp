@@ -1,7 +1,6 @@
 #include "engine/ActionManager.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -33,7 +32,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->retain();
     target->retain();
     _records.push_back(Record{action, target, false});
-    _paused[target] = paused;
+    TargetActions& known = _targets[target];
+    known.paused = paused;
+    ++known.records;
     action->startWithTarget(target);
 }
 
@@ -50,16 +51,13 @@ void ActionManager::removeAt(size_t index) {
 }
 
 void ActionManager::compact() {
-    const size_t before = _records.size();
-    _records.erase(std::remove_if(_records.begin(), _records.end(), [](const Record& r) { return r.removed; }),
-                   _records.end());
-    if (_records.size() == before) return;
-    // A target is known while it has an action.
-    std::unordered_set<const Node*> used;
-    used.reserve(_records.size());
-    for (const Record& r : _records) used.insert(r.target);
-    for (auto it = _paused.begin(); it != _paused.end();)
-        it = used.count(it->first) ? std::next(it) : _paused.erase(it);
+    auto removed = [this](const Record& r) {
+        if (!r.removed) return false;
+        TargetActions* known = _targets.find(r.target);
+        if (known && --known->records == 0) _targets.erase(r.target);
+        return true;
+    };
+    _records.erase(std::remove_if(_records.begin(), _records.end(), removed), _records.end());
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -100,8 +98,8 @@ size_t ActionManager::getNumberOfRunningActions() const {
 size_t ActionManager::getNumberOfEndingActions() const {
     return std::count_if(_records.begin(), _records.end(), [this](const Record& r) {
         if (r.removed || r.action->isForever()) return false;
-        auto paused = _paused.find(r.target);
-        return paused == _paused.end() || !paused->second;
+        const TargetActions* known = _targets.find(r.target);
+        return !known || !known->paused;
     });
 }
 
@@ -109,7 +107,7 @@ void ActionManager::stepActions(float dt) {
     ++_stepping;
     const size_t count = _records.size();
     for (size_t i = 0; i < count; ++i) {
-        if (_records[i].removed || _paused[_records[i].target]) continue;
+        if (_records[i].removed || _targets[_records[i].target].paused) continue;
         Action* action = _records[i].action;
         action->step(dt);
         if (!_records[i].removed && action->isDone()) removeAt(i);
@@ -118,18 +116,16 @@ void ActionManager::stepActions(float dt) {
 }
 
 void ActionManager::pauseActionsForTarget(Node* target) {
-    auto it = _paused.find(target);
-    if (it != _paused.end()) it->second = true;
+    if (TargetActions* known = _targets.find(target)) known->paused = true;
 }
 
 void ActionManager::resumeActionsForTarget(Node* target) {
-    auto it = _paused.find(target);
-    if (it != _paused.end()) it->second = false;
+    if (TargetActions* known = _targets.find(target)) known->paused = false;
 }
 
 void ActionManager::stopAllActionsForTarget(Node* target) {
     // Every node stops its actions when it is cleaned up or destroyed; most never had one.
-    if (_paused.find(target) == _paused.end()) return;
+    if (!_targets.find(target)) return;
     ++_stepping;  // stop hooks may run or stop actions; keep the indexes steady
     for (size_t i = 0; i < _records.size(); ++i) {
         if (_records[i].target == target) removeAt(i);

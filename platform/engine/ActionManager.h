@@ -6,10 +6,10 @@
 // references go back through the autorelease pool, so an action or node
 // being stopped from inside its own code stays alive to the end of the step.
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ActionHooks.h"
+#include "engine/PointerTable.h"
 
 namespace eng {
 
@@ -50,8 +50,13 @@ private:
     void removeAt(size_t index);
     void compact();
 
+    // A target is known while it has records.
+    struct TargetActions {
+        bool paused = false;
+        size_t records = 0;
+    };
     std::vector<Record> _records;
-    std::unordered_map<const Node*, bool> _paused;  // per target with actions
+    PointerTable<TargetActions> _targets;
     int _stepping = 0;
 };
 

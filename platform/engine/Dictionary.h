@@ -21,7 +21,7 @@ struct DictElement {
     Ref* object = nullptr;
 };
 
-class Dictionary : public Ref {
+class Dictionary final : public Ref {
 public:
     enum class KeyKind { Undecided, Text, Integer };
 
@@ -62,15 +62,47 @@ public:
     std::list<DictElement>::const_iterator begin() const { return _entries.begin(); }
     std::list<DictElement>::const_iterator end() const { return _entries.end(); }
 
+    // Counts the changes of this dictionary's own entries (not of the objects they hold).
+    uint32_t getVersion() const { return _version; }
+    // A value worked out from this dictionary by `owner`, kept (retained) with
+    // it until the dictionary next changes; null for another owner or once a
+    // change has made it stale.
+    void setMemo(const void* owner, Ref* memo);
+    Ref* getMemo(const void* owner) const {
+        return _memo && _memoOwner == owner && _memoVersion == _version ? _memo : nullptr;
+    }
+
+    // The object as a dictionary, as dynamic_cast would give it (nothing derives from it).
+    static Dictionary* cast(Ref* object);
+    static const Dictionary* cast(const Ref* object);
+
 private:
     friend struct Construction;
+    using Entry = std::list<DictElement>::iterator;
+    // The text keys' index once there are more than a few; a few are found by walking them.
+    struct Slot {
+        size_t hash = 0;
+        Entry entry;
+        bool used = false;
+    };
+    static constexpr size_t kWalkedKeys = 8;
+
     Dictionary() = default;
     bool acceptKind(KeyKind kind);
     void insert(DictElement element);
+    bool findText(const std::string& key, Entry& found) const;
+    void indexText(Entry entry);
+    void unindexText(Entry entry);
+    void rebuildTextIndex(size_t slots);
 
     KeyKind _kind = KeyKind::Undecided;
+    uint32_t _version = 0;
+    Ref* _memo = nullptr;
+    const void* _memoOwner = nullptr;
+    uint32_t _memoVersion = 0;
     std::list<DictElement> _entries;
-    std::unordered_map<std::string, std::list<DictElement>::iterator> _byText;
+    // Open-addressed, a power of two at least twice the keys; empty while they are few.
+    std::vector<Slot> _textIndex;
     std::unordered_map<intptr_t, std::list<DictElement>::iterator> _byInt;
 };
 

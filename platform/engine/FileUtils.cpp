@@ -78,6 +78,7 @@ void FileUtils::forgetListings() const {
     std::lock_guard<std::mutex> lock(_cacheMutex);
     _listings.clear();
     _missing.clear();
+    ++_missesGeneration;
 }
 
 std::string FileUtils::candidateIn(const std::string& directory, const std::string& folderPart,
@@ -140,6 +141,7 @@ void FileUtils::purgeCachedEntries() {
     _fullPaths.clear();
     _listings.clear();
     _missing.clear();
+    ++_missesGeneration;
 }
 
 size_t FileUtils::cachedFullPathCount() const {

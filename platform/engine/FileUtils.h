@@ -38,6 +38,10 @@ public:
     // root or search paths, purgeCachedEntries): a name may stand for another
     // file from then on, so what a cache kept by name must be looked up again.
     unsigned long long lookupGeneration() const { return _generation; }
+    // Moves on whenever a relative name found missing through the search
+    // paths may be found from then on: a new lookup generation, or the
+    // folder listings forgotten (a file written, renamed or removed here).
+    unsigned long long missesGeneration() const { return _missesGeneration; }
     size_t cachedFullPathCount() const;
     // The files look-ups have probed one by one and the folders they have
     // listed, since the utilities were made.
@@ -95,6 +99,7 @@ private:
     mutable std::atomic<unsigned long long> _probes{0};
     mutable std::atomic<unsigned long long> _listed{0};
     std::atomic<unsigned long long> _generation{0};
+    mutable std::atomic<unsigned long long> _missesGeneration{0};
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 //   - with dimensions (w, h) the text wraps greedily at spaces to fit w, a
 //     word wider than w breaks between code points unless breaking without
 //     spaces is off, and the size is (w, h), or (w, wrapped height) when h is 0.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,8 @@ public:
     // "dimensions", "horizontal_alignment", "vertical_alignment",
     // "line_break_without_space", "outline", "shadow", "kerning", "color",
     // "text_color", "opacity", "scale".
-    const std::vector<std::string>& getAppliedProperties() const { return _applied; }
-    const std::vector<std::string>& getLines() const { return _lines; }
+    const std::vector<std::string>& getAppliedProperties() const;
+    const std::vector<std::string>& getLines() const;
 
     // The width of one line by the metrics above.
     float lineWidth(const std::string& line) const;
@@ -92,7 +93,29 @@ protected:
     Label() = default;
 
 private:
+    enum class Property : char {
+        Text,
+        Dimensions,
+        HorizontalAlignment,
+        VerticalAlignment,
+        LineBreakWithoutSpace,
+        Outline,
+        Shadow,
+        Kerning,
+        Color,
+        TextColor,
+        Opacity,
+        Scale,
+    };
+    void note(Property property);
+
+    // The lines and size of a text in a font size, kerning, outline and
+    // dimensions; labels showing the same share one.
+    struct Measurement;
+    class MeasurementCache;
+
     void layout();
+    std::shared_ptr<const Measurement> measure() const;
     bool fits(const std::string& line) const;
     void wrapParagraph(const std::string& paragraph, std::vector<std::string>& out) const;
     void placeWord(const std::string& word, std::string& line, std::vector<std::string>& out) const;
@@ -113,8 +136,10 @@ private:
     int _shadowBlur = 0;
     float _kerning = 0.0f;
     Color4B _textColor = Color4B(255, 255, 255, 255);
-    std::vector<std::string> _applied;
-    std::vector<std::string> _lines;
+    // One character per property applied: a label's few fit without an allocation.
+    std::string _applied;
+    mutable std::vector<std::string> _appliedNames;
+    std::shared_ptr<const Measurement> _measured;
 };
 
 }  // namespace eng

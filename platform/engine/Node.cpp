@@ -17,6 +17,34 @@ namespace eng {
 uint64_t Node::s_sceneGraphVersion = 0;
 uint64_t Node::s_arrivals = 0;
 
+namespace {
+// The children of a node as they were when a walk over them began: a hook
+// may add or remove children of the node it visits. Every walk under way
+// keeps its snapshot on one stack, the inner ones above, so a walk allocates
+// nothing once the stack has grown to the deepest tree's needs.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(const std::vector<Node*>& children) : _begin(stack().size()) {
+        stack().insert(stack().end(), children.begin(), children.end());
+        _end = stack().size();
+    }
+    ~ChildSnapshot() { stack().resize(_begin); }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+    size_t size() const { return _end - _begin; }
+    // Read afresh each time: an inner walk may have moved the stack.
+    Node* operator[](size_t i) const { return stack()[_begin + i]; }
+
+private:
+    static std::vector<Node*>& stack() {
+        static std::vector<Node*> nodes;
+        return nodes;
+    }
+    size_t _begin;
+    size_t _end;
+};
+}  // namespace
+
 Node* Node::create() { return eng::create<Node>(); }
 
 bool Node::init() { return true; }
@@ -312,16 +340,18 @@ void Node::onEnter() {
     resume();
     // A child's hook may add or remove siblings; removed ones live until the
     // pool drains, so the snapshot stays valid.
-    const std::vector<Node*> children = _children;
-    for (Node* child : children) {
+    const ChildSnapshot children(_children);
+    for (size_t i = 0; i < children.size(); ++i) {
+        Node* child = children[i];
         if (child->_parent == this && !child->_running && _running) child->onEnter();
     }
 }
 
 void Node::onExit() {
     pause();
-    const std::vector<Node*> children = _children;
-    for (Node* child : children) {
+    const ChildSnapshot children(_children);
+    for (size_t i = 0; i < children.size(); ++i) {
+        Node* child = children[i];
         if (child->_parent == this && child->_running) child->onExit();
     }
     _running = false;
@@ -330,8 +360,9 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    const std::vector<Node*> children = _children;
-    for (Node* child : children) {
+    const ChildSnapshot children(_children);
+    for (size_t i = 0; i < children.size(); ++i) {
+        Node* child = children[i];
         if (child->_parent == this) child->cleanup();
     }
 }
@@ -376,12 +407,7 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
 
 void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
 
-void Node::unscheduleAllCallbacks() {
-    Scheduler* scheduler = getScheduler();
-    const bool paused = scheduler->isTargetPaused(this);
-    scheduler->unscheduleAllForTarget(this);
-    if (paused) scheduler->pauseTarget(this);
-}
+void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTargetKeepingPause(this); }
 
 bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, this); }
 

@@ -7,19 +7,18 @@
 namespace eng {
 
 Scheduler::TargetState& Scheduler::knownTarget(const void* target, bool pausedIfNew) {
-    auto found = _targets.find(target);
-    if (found != _targets.end()) return found->second;
-    TargetState& state = _targets[target];
-    state.paused = pausedIfNew;
+    bool added = false;
+    TargetState& state = _targets.findOrAdd(target, added);
+    if (added) state.paused = pausedIfNew;
     return state;
 }
 
 void Scheduler::dropEntry(const void* target) {
-    auto found = _targets.find(target);
-    if (found == _targets.end()) return;
-    if (found->second.entries > 0) --found->second.entries;
+    TargetState* found = _targets.find(target);
+    if (!found) return;
+    if (found->entries > 0) --found->entries;
     // A paused target stays known so that its new timers start paused too.
-    if (found->second.entries == 0 && !found->second.paused) _targets.erase(found);
+    if (found->entries == 0 && !found->paused) _targets.erase(target);
 }
 
 void Scheduler::schedule(const Callback& callback, const void* target, float interval, unsigned repeat, float delay,
@@ -117,11 +116,11 @@ void Scheduler::unscheduleUpdate(const void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-    auto known = _targets.find(target);
-    if (known == _targets.end()) return;
+    TargetState* known = _targets.find(target);
+    if (!known) return;
     // Every node leaves its timers when it is cleaned up or destroyed; most never had one.
-    if (known->second.entries == 0) {
-        _targets.erase(known);
+    if (known->entries == 0) {
+        _targets.erase(target);
         return;
     }
     std::vector<Timer*> mine;
@@ -131,6 +130,16 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     for (Timer* timer : mine) removeTimer(timer);
     unscheduleUpdate(target);
     _targets.erase(target);
+}
+
+void Scheduler::unscheduleAllForTargetKeepingPause(const void* target) {
+    TargetState* known = _targets.find(target);
+    if (!known) return;
+    const bool paused = known->paused;
+    // Nothing scheduled: a paused target keeps its state as it is.
+    if (known->entries == 0 && paused) return;
+    unscheduleAllForTarget(target);
+    if (paused) pauseTarget(target);
 }
 
 void Scheduler::unscheduleAll() {
@@ -158,15 +167,15 @@ void Scheduler::pauseTarget(const void* target) {
 }
 
 void Scheduler::resumeTarget(const void* target) {
-    auto found = _targets.find(target);
-    if (found == _targets.end()) return;
-    found->second.paused = false;
-    if (found->second.entries == 0) _targets.erase(found);
+    TargetState* found = _targets.find(target);
+    if (!found) return;
+    found->paused = false;
+    if (found->entries == 0) _targets.erase(target);
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    auto found = _targets.find(target);
-    return found != _targets.end() && found->second.paused;
+    const TargetState* found = _targets.find(target);
+    return found && found->paused;
 }
 
 void Scheduler::tick(Timer* timer, double dt) {

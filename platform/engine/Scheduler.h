@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/PointerTable.h"
+
 namespace eng {
 
 class Scheduler {
@@ -47,6 +49,8 @@ public:
     void unscheduleUpdate(const void* target);
     // Timers and update of the target; it is forgotten, paused state included.
     void unscheduleAllForTarget(const void* target);
+    // The same, but a paused target stays paused.
+    void unscheduleAllForTargetKeepingPause(const void* target);
     void unscheduleAll();
 
     bool isScheduled(const std::string& key, const void* target) const;
@@ -102,7 +106,9 @@ private:
     std::map<TimerKey, std::shared_ptr<Timer>> _timerIndex;
     std::vector<std::shared_ptr<Update>> _updates;  // priority, then scheduling order
     std::unordered_map<const void*, std::shared_ptr<Update>> _updateIndex;
-    std::unordered_map<const void*, TargetState> _targets;
+    // Every target with an entry or a pause; a node paused on leaving the scene
+    // and forgotten when it goes costs no allocation.
+    PointerTable<TargetState> _targets;
     // The pass's snapshots, kept so that a pass allocates nothing once they
     // have grown to the number of entries.
     std::vector<Update*> _updatesInPass;

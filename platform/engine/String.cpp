@@ -7,8 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <typeinfo>
 
 namespace eng {
+
+std::atomic<uint64_t> String::s_edits{0};
+
+String* String::cast(Ref* object) {
+    return object && typeid(*object) == typeid(String) ? static_cast<String*>(object) : nullptr;
+}
+
+const String* String::cast(const Ref* object) {
+    return object && typeid(*object) == typeid(String) ? static_cast<const String*>(object) : nullptr;
+}
 
 String* String::create(const std::string& text) {
     return eng::create<String>([&text](String* string) { string->_text = text; });

@@ -1,5 +1,6 @@
 #pragma once
 // Reference-counted text of the data tree. Every scalar of a document is one.
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -7,7 +8,7 @@
 
 namespace eng {
 
-class String : public Ref {
+class String final : public Ref {
 public:
     static String* create(const std::string& text);
     static String* create(std::string&& text);
@@ -17,7 +18,19 @@ public:
     const std::string& getText() const { return _text; }
     size_t length() const { return _text.size(); }
     // Changes the text in place, keeping the object.
-    void setText(const std::string& text) { _text = text; }
+    void setText(const std::string& text) {
+        _text = text;
+        ++_edits;
+        s_edits.fetch_add(1, std::memory_order_relaxed);
+    }
+    // How often this text, and any text at all, has been changed in place:
+    // what was worked out from texts holds while the counts stand.
+    uint32_t getEditCount() const { return _edits; }
+    static uint64_t editCountOfAll() { return s_edits.load(std::memory_order_relaxed); }
+
+    // The object as a string, as dynamic_cast would give it (nothing derives from it).
+    static String* cast(Ref* object);
+    static const String* cast(const Ref* object);
 
     bool isEqual(const String* other) const { return other && other->_text == _text; }
     int compare(const char* text) const { return _text.compare(text ? text : ""); }
@@ -47,6 +60,8 @@ private:
     friend struct Construction;
     String() = default;
     std::string _text;
+    uint32_t _edits = 0;
+    static std::atomic<uint64_t> s_edits;
 };
 
 }  // namespace eng

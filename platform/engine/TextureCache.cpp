@@ -14,14 +14,11 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     }
     FileUtils* files = FileUtils::getInstance();
     if (_namesGeneration != files->lookupGeneration()) {
-        _fullPathByName.clear();
+        _byName.clear();
         _namesGeneration = files->lookupGeneration();
     }
-    auto named = _fullPathByName.find(name);
-    if (named != _fullPathByName.end()) {
-        auto kept = _textures.find(named->second);
-        if (kept != _textures.end()) return kept->second;
-    }
+    auto named = _byName.find(name);
+    if (named != _byName.end()) return named->second;
     const std::string fullPath = files->fullPathForFilename(name);
     if (fullPath.empty()) {
         log("TextureCache: picture not found: \"%s\"", name.c_str());
@@ -37,7 +34,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         texture->retain();
         found = _textures.emplace(fullPath, texture).first;
     }
-    _fullPathByName[name] = fullPath;
+    _byName[name] = found->second;
     return found->second;
 }
 
@@ -51,6 +48,7 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = _textures.begin(); it != _textures.end(); ++it) {
         if (it->second == texture) {
+            _byName.clear();
             _textures.erase(it);
             texture->release();
             return;
@@ -61,6 +59,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
 void TextureCache::removeUnusedTextures() {
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second->getReferenceCount() == 1) {
+            _byName.clear();
             it->second->release();
             it = _textures.erase(it);
         } else {
@@ -70,7 +69,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
-    _fullPathByName.clear();
+    _byName.clear();
     std::map<std::string, Texture2D*> textures;
     textures.swap(_textures);
     for (auto& entry : textures) entry.second->release();

@@ -35,8 +35,9 @@ public:
 
 private:
     std::map<std::string, Texture2D*> _textures;
-    // The full path of each name loaded, for the file utilities' lookup generation below.
-    std::unordered_map<std::string, std::string> _fullPathByName;
+    // The texture each name loaded gave, for the file utilities' lookup
+    // generation below; forgotten whenever a texture leaves the cache.
+    std::unordered_map<std::string, Texture2D*> _byName;
     unsigned long long _namesGeneration = 0;
 };
 

@@ -370,6 +370,30 @@ TEST_F(ActionTest, ActionsStepOnlyWhileTheNodeRunsAndIsNotPaused) {
     EXPECT_EQ(running->getPositionY(), 0.0f);
 }
 
+// A paused node stays paused for the actions it has left, however many of
+// its others end or are stopped; once it has none, its next ones start as
+// the node is then.
+TEST_F(ActionTest, APausedNodeKeepsItsLeftActionsPausedWhenOthersGo) {
+    Node* node = runningNode();
+    Action* stopped = node->runAction(MoveBy::create(1.0f, Vec2(0, 60)));
+    node->runAction(MoveBy::create(0.1f, Vec2(60, 0)));
+    node->pause();
+    node->stopAction(stopped);
+    director()->stepFrames(3);
+    EXPECT_EQ(node->getPosition(), Vec2(0, 0));
+    node->resume();
+    director()->stepFrames(3);
+    EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-3f);
+    EXPECT_EQ(node->getPositionY(), 0.0f);
+
+    director()->stepFrames(10);
+    node->pause();
+    node->resume();
+    node->runAction(MoveBy::create(0.1f, Vec2(0, 60)));
+    director()->stepFrames(3);
+    EXPECT_NEAR(node->getPositionY(), 30.0f, 1e-3f);
+}
+
 TEST_F(ActionTest, ACallMayStopItsOwnNodesActionsAndRemoveTheNode) {
     Node* node = runningNode();
     int after = 0;

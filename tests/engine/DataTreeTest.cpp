@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -139,6 +140,106 @@ TEST_F(DataTreeTest, MutationDuringSnapshotIterationIsSafe) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(d->textKeys(), (std::vector<std::string>{"a", "c", "d"}));
+}
+
+// Against a list of (key, value) in order, through a dictionary's growth from
+// a few keys to many and back, with short and long keys, re-sets and removals:
+// every key is found with its value and the order is the list's.
+TEST_F(DataTreeTest, KeysAreFoundAndKeptInOrderHoweverManyThereAre) {
+    std::mt19937 random(11);
+    for (int keys : {3, 8, 9, 40}) {
+        SCOPED_TRACE(keys);
+        Dictionary* d = Dictionary::create();
+        std::vector<std::pair<std::string, std::string>> expected;
+        auto keyOf = [](int i) {
+            return i % 2 ? "k" + std::to_string(i) : "a key longer than the short form " + std::to_string(i);
+        };
+        for (int step = 0; step < 400; ++step) {
+            const std::string key = keyOf(static_cast<int>(random() % static_cast<unsigned>(keys)));
+            auto at = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == key; });
+            if (at != expected.end()) expected.erase(at);
+            if (random() % 4 == 0) {
+                d->removeObjectForKey(key);
+            } else {
+                const std::string value = std::to_string(step);
+                d->setObject(String::create(value), key);
+                expected.emplace_back(key, value);
+            }
+            ASSERT_EQ(d->count(), expected.size());
+        }
+        std::vector<std::pair<std::string, std::string>> inOrder;
+        for (const DictElement& e : *d) inOrder.emplace_back(e.textKey, static_cast<String*>(e.object)->getText());
+        EXPECT_EQ(inOrder, expected);
+        for (int i = 0; i < keys; ++i) {
+            auto at =
+                std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == keyOf(i); });
+            EXPECT_EQ(d->textForKey(keyOf(i)), at == expected.end() ? "" : at->second);
+        }
+        d->removeAllObjects();
+        EXPECT_EQ(d->objectForKey(keyOf(1)), nullptr);
+        d->setObject(String::create("again"), keyOf(1));
+        EXPECT_EQ(d->textForKey(keyOf(1)), "again");
+    }
+}
+
+// A memo is its owner's until the dictionary's entries change; what the
+// entries hold may change without touching it.
+TEST_F(DataTreeTest, AMemoLastsUntilTheDictionaryChanges) {
+    const char owner = 0, other = 0;
+    struct Case {
+        const char* what;
+        void (*change)(Dictionary*);
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nothing", [](Dictionary*) {}, true},
+        {"a text changed in place", [](Dictionary* d) { d->get<String>("a")->setText("2"); }, true},
+        {"a look-up and a removal of a missing key",
+         [](Dictionary* d) {
+             d->objectForKey("a");
+             d->removeObjectForKey("missing");
+         },
+         true},
+        {"a key set", [](Dictionary* d) { d->setObject(String::create("3"), "b"); }, false},
+        {"a key set again", [](Dictionary* d) { d->setObject(d->objectForKey("a"), "a"); }, false},
+        {"a key removed", [](Dictionary* d) { d->removeObjectForKey("a"); }, false},
+        {"everything removed", [](Dictionary* d) { d->removeAllObjects(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dictionary* d = Dictionary::create();
+        d->setObject(String::create("1"), "a");
+        Ref* memo = String::create("memo");
+        d->setMemo(&owner, memo);
+        EXPECT_EQ(d->getMemo(&other), nullptr);
+        c.change(d);
+        EXPECT_EQ(d->getMemo(&owner), c.kept ? memo : nullptr);
+    }
+    // The dictionary holds its memo and lets go of it with itself.
+    AutoreleasePool::drain();
+    const long before = Ref::liveObjectCount();
+    Dictionary* d = Dictionary::create();
+    d->retain();
+    d->setMemo(&owner, String::create("held"));
+    AutoreleasePool::drain();
+    EXPECT_EQ(static_cast<String*>(d->getMemo(&owner))->getText(), "held");
+    d->release();
+    EXPECT_EQ(Ref::liveObjectCount(), before);
+}
+
+TEST_F(DataTreeTest, CastsMatchDynamicCastsAndTextEditsAreCounted) {
+    Ref* objects[] = {Dictionary::create(), String::create("x"), Array::create(), Integer::create(1), nullptr};
+    for (Ref* object : objects) {
+        EXPECT_EQ(Dictionary::cast(object), dynamic_cast<Dictionary*>(object));
+        EXPECT_EQ(String::cast(object), dynamic_cast<String*>(object));
+    }
+    String* text = String::create("a");
+    const uint64_t all = String::editCountOfAll();
+    text->setText("b");
+    text->setText("b");
+    EXPECT_EQ(text->getEditCount(), 2u);
+    EXPECT_EQ(String::create("c")->getEditCount(), 0u);
+    EXPECT_EQ(String::editCountOfAll() - all, 2u);
 }
 
 TEST_F(DataTreeTest, DeepCopyCopiesContainersAndSharesOthers) {

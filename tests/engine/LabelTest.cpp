@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "support/EngineTest.h"
 
@@ -110,6 +112,62 @@ TEST_F(LabelTest, RecordsPropertiesInTheOrderApplied) {
     EXPECT_FLOAT_EQ(label->getContentSize().width, 2 * 0.6f * 42 - 2 + 12);
 }
 
+// Labels of one text share a measurement only where every setting it follows
+// from is the same: each label here, made after others of the same text in
+// other settings, measures as its own settings say, and keeps its lines after
+// the shared measurements have been let go.
+TEST_F(LabelTest, LabelsOfOneTextMeasureByTheirOwnSettings) {
+    const std::string text = "abcdef ghij";
+    struct Setting {
+        const char* what;
+        float size;
+        float kerning;
+        int outline;
+        Size dimensions;
+        bool noBreakInsideWords;
+        std::vector<std::string> lines;
+        Size content;
+    } settings[] = {
+        {"plain", 10, 0, 0, Size::ZERO, false, {"abcdef ghij"}, Size(66, 12)},
+        {"larger", 20, 0, 0, Size::ZERO, false, {"abcdef ghij"}, Size(132, 24)},
+        {"kerned", 10, 1, 0, Size::ZERO, false, {"abcdef ghij"}, Size(76, 12)},
+        {"outlined", 10, 0, 2, Size::ZERO, false, {"abcdef ghij"}, Size(70, 16)},
+        {"wrapped", 10, 0, 0, Size(40, 0), false, {"abcdef", "ghij"}, Size(40, 24)},
+        {"wrapped and tall", 10, 0, 0, Size(40, 30), false, {"abcdef", "ghij"}, Size(40, 30)},
+        {"narrow", 10, 0, 0, Size(30, 0), false, {"abcde", "f", "ghij"}, Size(30, 36)},
+        {"narrow, words kept whole", 10, 0, 0, Size(30, 0), true, {"abcdef", "ghij"}, Size(30, 24)},
+    };
+    auto check = [](const Label* label, const Setting& s) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(label->getLines(), s.lines);
+        EXPECT_FLOAT_EQ(label->getContentSize().width, s.content.width);
+        EXPECT_FLOAT_EQ(label->getContentSize().height, s.content.height);
+    };
+    std::vector<Label*> kept;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Setting& s : settings) {
+            // Made with another text, then set to this one after its settings.
+            Label* label = Label::createWithTTF("other", "Helvetica-Bold.otf", s.size, s.dimensions);
+            if (s.kerning != 0) label->setAdditionalKerning(s.kerning);
+            if (s.outline != 0) label->enableOutline(Color4B(0, 0, 0, 255), s.outline);
+            if (s.noBreakInsideWords) label->setNoLineBreakInsideWords(true);
+            label->setString(text);
+            check(label, s);
+            label->retain();
+            kept.push_back(label);
+        }
+    }
+    // A text changed and changed back measures as before.
+    kept[0]->setString("abc");
+    EXPECT_EQ(kept[0]->getContentSize(), Size(18, 12));
+    kept[0]->setString(text);
+    check(kept[0], settings[0]);
+    // Many other texts later, each label still holds its own measurement.
+    for (int i = 0; i < 5000; ++i) Label::createWithTTF(std::to_string(i), "Helvetica-Bold.otf", 10);
+    for (size_t i = 0; i < kept.size(); ++i) check(kept[i], settings[i % std::size(settings)]);
+    for (Label* label : kept) label->release();
+}
+
 TEST_F(LabelTest, FontFileIsFoundThroughTheSearchPathsOrLoggedAsMissing) {
     Label* missing = Label::createWithTTF("A", "Helvetica-Bold.otf", 10);
     ASSERT_NE(missing, nullptr);
@@ -126,6 +184,26 @@ TEST_F(LabelTest, FontFileIsFoundThroughTheSearchPathsOrLoggedAsMissing) {
     EXPECT_EQ(found->getFontFullPath(), writable("Helvetica-Bold.otf"));
     EXPECT_FLOAT_EQ(found->getFontSize(), 10);
     EXPECT_TRUE(logs->lines().empty());
+}
+
+// A font found missing stays missing only until a look-up could find it:
+// a file put in place through the file utilities, or new search paths.
+TEST_F(LabelTest, AMissingFontIsFoundOnceItIsThere) {
+    const std::string folder = writable("fonts/");
+    FileUtils* files = FileUtils::getInstance();
+    ASSERT_TRUE(files->createDirectory(folder));
+    useSearchPaths({folder});
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(Label::createWithTTF("A", "Missing.otf", 10)->isFontFileMissing());
+    ASSERT_TRUE(files->writeStringToFile("font", folder + "Missing.otf"));
+    Label* found = Label::createWithTTF("A", "Missing.otf", 10);
+    EXPECT_FALSE(found->isFontFileMissing());
+    EXPECT_EQ(found->getFontFullPath(), folder + "Missing.otf");
+
+    EXPECT_TRUE(Label::createWithTTF("A", "Other.otf", 10)->isFontFileMissing());
+    kxtest::writeFile(folder + "Other.otf", "font");  // not through the file utilities
+    EXPECT_TRUE(Label::createWithTTF("A", "Other.otf", 10)->isFontFileMissing());
+    useSearchPaths({folder});
+    EXPECT_FALSE(Label::createWithTTF("A", "Other.otf", 10)->isFontFileMissing());
 }
 
 TEST_F(LabelTest, AMissingFontIsSaidOncePerFileUntilTheSearchPathsChange) {

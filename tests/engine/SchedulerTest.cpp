@@ -287,6 +287,37 @@ TEST_F(SchedulerTest, NodePauseHoldsPendingOneShotsAndCleanupDropsThem) {
     EXPECT_FALSE(scheduler()->isUpdateScheduled(node));
 }
 
+// Cleaning up a paused node drops its timers but not its pause, whether it
+// had timers or not: what it schedules next waits for it to resume.
+TEST_F(SchedulerTest, CleanupKeepsAPausedNodePaused) {
+    for (bool hadTimers : {false, true}) {
+        SCOPED_TRACE(hadTimers);
+        Scene* scene = Scene::create();
+        Node* node = Node::create();
+        scene->addChild(node);
+        director()->runWithScene(scene);
+        director()->stepFrame();
+        int runs = 0;
+        if (hadTimers) node->schedule([&](float) { runs += 100; }, 0.0f, "old");
+        node->pause();
+        node->cleanup();
+        EXPECT_TRUE(scheduler()->isTargetPaused(node));
+        node->schedule([&](float) { ++runs; }, 0.0f, "new");
+        director()->stepFrames(3);
+        EXPECT_EQ(runs, 0);
+        node->resume();
+        director()->stepFrames(2);
+        EXPECT_EQ(runs, 2);
+        // An unpaused node cleaned up is forgotten: its next timers run at once.
+        node->cleanup();
+        EXPECT_FALSE(scheduler()->isTargetPaused(node));
+        node->schedule([&](float) { ++runs; }, 0.0f, "after");
+        director()->stepFrames(2);
+        EXPECT_EQ(runs, 4);
+        node->cleanup();
+    }
+}
+
 TEST_F(SchedulerTest, NothingRunsAfterUnscheduleAll) {
     int a = 0, b = 0, runs = 0;
     scheduler()->schedule([&](float) { ++runs; }, &a, 0.0f, false, "x");

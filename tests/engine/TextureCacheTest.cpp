@@ -86,4 +86,34 @@ TEST_F(TextureCacheTest, SpriteFramesAreKeptByNameUntilUnused) {
     sprite->release();
 }
 
+// A name leads straight to its texture only while the cache holds it: after
+// each way of taking textures out, the name loads the picture again and the
+// cache holds what it gave.
+TEST_F(TextureCacheTest, ANameAskedForAfterItsTextureLeftLoadsItAgain) {
+    struct Case {
+        const char* what;
+        void (*remove)(TextureCache*, Texture2D*);
+    };
+    const Case cases[] = {
+        {"removed", [](TextureCache* c, Texture2D* t) { c->removeTexture(t); }},
+        {"unused and removed", [](TextureCache* c, Texture2D*) { c->removeUnusedTextures(); }},
+        {"all removed", [](TextureCache* c, Texture2D*) { c->removeAllTextures(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Texture2D* first = cache()->addImage("rgb_3x2.png");
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(cache()->addImage("rgb_3x2.png"), first);
+        AutoreleasePool::drainAll();
+        c.remove(cache(), first);
+        ASSERT_EQ(cache()->getTextureCount(), 0u);
+        Texture2D* again = cache()->addImage("rgb_3x2.png");
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(cache()->getTextureCount(), 1u);
+        EXPECT_EQ(cache()->getTextureForKey("rgb_3x2.png"), again);
+        EXPECT_EQ(again->getPixelsWide(), 3);
+        cache()->removeAllTextures();
+    }
+}
+
 }  // namespace

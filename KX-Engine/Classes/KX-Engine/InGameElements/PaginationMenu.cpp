@@ -2,6 +2,7 @@
 
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/LayoutElement.h"
 #include "Classes/Screens/Widgets/ScrollLayer.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/KXCommonController.h"
@@ -110,7 +111,8 @@ void PaginationMenu::onEnter() {
 void PaginationMenu::addElement(eng::Dictionary* element, eng::Node* parent) {
     KXBaseLayer::addElement(element, parent);
     if (!element || !parent) return;
-    if (element->textForKey("type") != "button" || element->textForKey("name") != kGoButtonName) return;
+    const LayoutElement* reading = LayoutElement::of(element);
+    if (reading->type != LayoutElement::Type::Button || reading->name != kGoButtonName) return;
     if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
     if (!parent) return;
     eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(

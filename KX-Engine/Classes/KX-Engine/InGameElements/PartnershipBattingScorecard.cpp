@@ -1,8 +1,8 @@
 #include "KX-Engine/Classes/KX-Engine/InGameElements/PartnershipBattingScorecard.h"
 
-#include <iterator>
 #include <string>
 
+#include "Classes/Screens/LayoutElement.h"
 #include "Classes/TeamManager/CPlayerData.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/BattingStats.h"
@@ -24,8 +24,9 @@ constexpr float kOrselAvatarX = 0.271f;
 constexpr float kTavinAvatarX = 0.729f;
 constexpr int kAvatarZOrder = 2;
 
+// The text "%i" gives.
 void setNumber(eng::Label* label, int value) {
-    if (label) label->setString(eng::format("%i", value));
+    if (label) label->setString(std::to_string(value));
 }
 }  // namespace
 
@@ -45,21 +46,28 @@ bool PartnershipBattingScorecard::init() {
 
 void PartnershipBattingScorecard::addElement(eng::Dictionary* element, eng::Node* parent) {
     KXBaseLayer::addElement(element, parent);
-    if (!element) return;
-    // The names as texts once: each look-up would otherwise allocate its long name again.
-    static const std::string kNames[] = {kOrselScoreName, kOrselBallsName, kOrselFoursName,    kOrselSixesName,
-                                         kTavinScoreName, kTavinBallsName, kTavinFoursName,    kTavinSixesName,
-                                         kTeamScoreName,  kOversName,      kOrselOnStrikeName, kTavinOnStrikeName};
-    auto* type = element->get<eng::String>("type");
-    if (!type) return;
-    auto label = [this](const std::string& name) { return dynamic_cast<eng::Label*>(getElement(name)); };
-    if (type->getText() == "label") {
-        eng::Label** fields[] = {&orselScore, &orselBalls, &orselFours, &orselSixes, &tavinScore,
-                                 &tavinBalls, &tavinFours, &tavinSixes, &teamScore,  &overs};
-        for (size_t i = 0; i < std::size(fields); ++i) *fields[i] = label(kNames[i]);
-    } else if (type->getText() == "sprite") {
-        orselOnStrike = dynamic_cast<eng::Sprite*>(getElement(kNames[10]));
-        tavinOnStrike = dynamic_cast<eng::Sprite*>(getElement(kNames[11]));
+    const LayoutElement* reading = LayoutElement::of(element);
+    if (!reading) return;
+    // The node just kept under a name this card shows its figures on.
+    const std::string& name = reading->name;
+    const struct {
+        const char* name;
+        eng::Label** label;
+        eng::Sprite** sprite;
+    } kFields[] = {
+        {kOrselScoreName, &orselScore, nullptr},       {kOrselBallsName, &orselBalls, nullptr},
+        {kOrselFoursName, &orselFours, nullptr},       {kOrselSixesName, &orselSixes, nullptr},
+        {kTavinScoreName, &tavinScore, nullptr},       {kTavinBallsName, &tavinBalls, nullptr},
+        {kTavinFoursName, &tavinFours, nullptr},       {kTavinSixesName, &tavinSixes, nullptr},
+        {kTeamScoreName, &teamScore, nullptr},         {kOversName, &overs, nullptr},
+        {kOrselOnStrikeName, nullptr, &orselOnStrike}, {kTavinOnStrikeName, nullptr, &tavinOnStrike},
+    };
+    for (const auto& field : kFields) {
+        if (name != field.name) continue;
+        eng::Node* node = getElement(name);
+        if (field.label) *field.label = dynamic_cast<eng::Label*>(node);
+        if (field.sprite) *field.sprite = dynamic_cast<eng::Sprite*>(node);
+        return;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/HittingMatrix.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Player.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/ScoreResultAnimator.h"
+#include "KX-Engine/Classes/KX-Engine/EngineEntities/Team.h"
 #include "KX-Engine/Classes/KX-Engine/EngineEntities/Umpire.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/GameState.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
@@ -235,24 +236,32 @@ std::unique_ptr<MatchWarmUp> GamePlay::makeAssetWarmUp() const {
     for (const char* layout : {PaginationMenu::kLayoutName, PartnershipBattingScorecard::kLayoutName,
                                BowlerIntro::kLayoutName, BowlingScorecard::kLayoutName})
         warmUp->addLayout(layout);
-    // The first over's cards: the bowler's pictures (he is chosen when the match starts), the
-    // highlight of his row, the page dots.
+    // The cards of every over: the pictures of each bowler of the bowling side (the
+    // side is chosen when the match starts), the highlight of a row, the page dots.
     MatchWarmUp* steps = warmUp.get();
     const std::string ballColour = stadium().getBallColorString();
     const bool ratesBowlers = matchStartData && matchStartData->isBowlerRatingEnabled();
     warmUp->addStep([steps, ballColour, ratesBowlers] {
-        Player* bowler = TManager::getInstance()->getHudCurrentBolwer();
-        CPlayerData* data = bowler ? bowler->getPlayerData() : nullptr;
         eng::Dictionary* codes = packagedBowlCodes();
-        auto* entry = data && codes ? codes->get<eng::Dictionary>(data->getBowlStyle(false)) : nullptr;
-        if (!entry) return;
-        const BowlerIntro::BowlerPictures pictures =
-            BowlerIntro::picturesFor(entry, data->getBowlHand() == "left", ballColour);
-        for (const std::string& file : pictures.hold) steps->addPicture(file);
-        steps->addPicture(pictures.movement);
-        steps->addPicture(pictures.pace);
-        if (ratesBowlers && data->getBowlRating() != 0)
-            steps->addPicture(std::string(BowlerIntro::kPictureFolder) + BowlerIntro::kRatingBadge);
+        TManager* teams = TManager::getInstance();
+        std::vector<Player*> bowlers;
+        if (Player* current = teams->getHudCurrentBolwer()) bowlers.push_back(current);
+        Team* side = teams->getBowlingTeam();
+        if (eng::Array* list = side ? side->getBowlersList() : nullptr)
+            for (eng::Ref* item : *list)
+                if (auto* bowler = dynamic_cast<Player*>(item)) bowlers.push_back(bowler);
+        for (Player* bowler : bowlers) {
+            CPlayerData* data = bowler->getPlayerData();
+            auto* entry = data && codes ? codes->get<eng::Dictionary>(data->getBowlStyle(false)) : nullptr;
+            if (!entry) continue;
+            const BowlerIntro::BowlerPictures pictures =
+                BowlerIntro::picturesFor(entry, data->getBowlHand() == "left", ballColour);
+            for (const std::string& file : pictures.hold) steps->addPicture(file);
+            steps->addPicture(pictures.movement);
+            steps->addPicture(pictures.pace);
+            if (ratesBowlers && data->getBowlRating() != 0)
+                steps->addPicture(std::string(BowlerIntro::kPictureFolder) + BowlerIntro::kRatingBadge);
+        }
     });
     if (matchStartData)
         if (const char* highlight = BowlingScorecard::highlightPictureFor(matchStartData->getScorecardType()))

@@ -31,7 +31,8 @@ public:
     void addPicture(const std::string& file);
     void addSkeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale);
     void addTimeline(const std::string& animationFile);
-    // The screen's layout entry, then, each a step of its own, the pictures its elements show.
+    // The screen's layout entry and the reading of each of its elements, then,
+    // each a step of its own, the pictures its elements show.
     void addLayout(const std::string& screen);
     void addStep(std::function<void()> step);
 
