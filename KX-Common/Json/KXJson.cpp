@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/JsonLexer.h"
+
 namespace KX {
 
 using eng::Array;
@@ -104,29 +106,11 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, the whole token.
 bool isJsonNumber(const std::string& token) {
-    size_t i = 0;
-    auto digits = [&] {
-        const size_t start = i;
-        while (i < token.size() && isDigit(token[i])) ++i;
-        return i > start;
-    };
-    if (i < token.size() && token[i] == '-') ++i;
-    if (i < token.size() && token[i] == '0')
-        ++i;
-    else if (!digits())
-        return false;
-    if (i < token.size() && token[i] == '.') {
-        ++i;
-        if (!digits()) return false;
-    }
-    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
-        ++i;
-        if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
-        if (!digits()) return false;
-    }
-    return i == token.size();
+    eng::JsonLexer lexer(token);
+    eng::JsonLexer::Number number;
+    return lexer.number(number) && lexer.atEnd();
 }
 
 // What the JSON library's strict mode still lets through: raw control

@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+namespace eng {
+class JsonLexer;
+}
+
 namespace KX {
 
 class KXJsonOutline {
@@ -40,15 +44,9 @@ private:
     bool value(int depth, bool atRoot, bool inArrayElement);
     bool object(int depth, bool atRoot, bool inArrayElement);
     bool array(int depth, bool listed);
-    // A text's characters as they stand (escapes unread), a view of the document.
-    bool string(std::string_view* text, bool* escaped);
     bool number();
-    bool literal(const char* word);
-    void skipSpaces();
 
-    const char* _begin = nullptr;
-    const char* _at = nullptr;
-    const char* _end = nullptr;
+    eng::JsonLexer* _lexer = nullptr;  // while a text is read
     std::string _arrayMember;
     std::string _nameMember;
     bool _hasArray = false;
