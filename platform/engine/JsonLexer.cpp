@@ -9,7 +9,7 @@ namespace eng {
 
 namespace {
 
-// An exponent is read no further than this: it is out of any double's range already.
+// An exponent past this is read no further: it is out of any double's range already.
 constexpr long kBeyondAnyDouble = 100000;
 
 // The characters that end a run of plain ones in a string: its closing

@@ -28,7 +28,7 @@ public:
         size_t integerDigits = 0;
         bool significant = false;  // some digit is not 0
         // With a significant digit: the power of ten it stands at, the
-        // exponent included (an exponent is read no further than 100000).
+        // exponent included (an exponent past 100000 is read no further).
         long magnitude = 0;
     };
 
