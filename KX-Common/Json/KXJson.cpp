@@ -115,8 +115,9 @@ bool isJsonNumber(const std::string& token) {
 
 // What the JSON library's strict mode still lets through: raw control
 // characters inside strings or between the tokens (a NUL ends its reading),
-// and numbers such as 012, +1, 2. or .5.
-bool hasOnlyJsonTokens(const std::string& text, std::string& errors) {
+// and numbers such as 012, +1, 2. or .5. A slash outside a string, which
+// only a comment has, is noted in `slash`.
+bool hasOnlyJsonTokens(const std::string& text, std::string& errors, bool& slash) {
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '"') {
@@ -141,8 +142,25 @@ bool hasOnlyJsonTokens(const std::string& text, std::string& errors) {
             errors = "a control character stands outside a string";
             return false;
         } else {
+            slash |= c == '/';
             ++i;
         }
+    }
+    return true;
+}
+
+// With the builder in strict mode.
+bool parseStrictly(const Json::CharReaderBuilder& builder, const std::string& text, Json::Value& root,
+                   std::string& errors) {
+    bool slash = false;
+    if (!hasOnlyJsonTokens(text, errors, slash)) return false;
+    if (!parseWith(builder, text, root, errors)) return false;
+    // The library's strict mode still takes a comment after a value inside
+    // an object or an array; in a text it took, a slash outside a string is one.
+    if (slash) {
+        root = Json::Value();
+        errors = "a comment stands between the tokens";
+        return false;
     }
     return true;
 }
@@ -150,18 +168,16 @@ bool hasOnlyJsonTokens(const std::string& text, std::string& errors) {
 }  // namespace
 
 bool KXJson::ParseStrictText(const std::string& text, Json::Value& root, std::string& errors) {
-    if (!hasOnlyJsonTokens(text, errors)) return false;
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
-    return parseWith(builder, text, root, errors);
+    return parseStrictly(builder, text, root, errors);
 }
 
 bool KXJson::ParseStrictValue(const std::string& text, Json::Value& root, std::string& errors) {
-    if (!hasOnlyJsonTokens(text, errors)) return false;
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
     builder["strictRoot"] = false;
-    return parseWith(builder, text, root, errors);
+    return parseStrictly(builder, text, root, errors);
 }
 
 void KXJson::PrintJsonValue(const Json::Value& value) {

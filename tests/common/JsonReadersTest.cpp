@@ -66,6 +66,8 @@ TEST_F(JsonReadersTest, ALexicalFaultIsRefusedByEveryReader) {
         "\"unterminated",
         "1 2",
         "/* a note */ 1",
+        "1 // a note\n",
+        "1 /* a note */",
     };
     for (const std::string& fault : faults) {
         SCOPED_TRACE(fault);
@@ -93,6 +95,8 @@ TEST_F(JsonReadersTest, TheStrictReaderSaysWhichTokenIsNotJson) {
         {"-0.5e-3-1", "\"-0.5e-3-1\" is not a JSON number"},
         {"\"a\tb\"", "a control character stands unescaped in a string"},
         {std::string("1\x01", 2), "a control character stands outside a string"},
+        {"1 /* a note */", "a comment stands between the tokens"},
+        {"{\"a\": \"/\"} // a note\n", "a comment stands between the tokens"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
@@ -101,9 +105,11 @@ TEST_F(JsonReadersTest, TheStrictReaderSaysWhichTokenIsNotJson) {
         EXPECT_FALSE(KX::KXJson::ParseStrictText(document(c.element), root, errors));
         EXPECT_EQ(errors, c.errors);
     }
-    Json::Value root;
-    std::string errors;
-    EXPECT_TRUE(KX::KXJson::ParseStrictText(document("-0.5e-3"), root, errors)) << errors;
+    for (const char* element : {"-0.5e-3", "\"a/b // c\""}) {
+        Json::Value root;
+        std::string errors;
+        EXPECT_TRUE(KX::KXJson::ParseStrictText(document(element), root, errors)) << element << ": " << errors;
+    }
 }
 
 }  // namespace
