@@ -9,7 +9,7 @@
 // It outlines only what it can vouch for: a text that is not standard JSON, a
 // member repeated at the root, or a name that is repeated, escaped or not a
 // text leaves the outline unusable, and the caller reads the whole document
-// the long way (which also words the errors).
+// the long way (which also words the errors). Its tokens are eng::JsonLexer's.
 #include <cstddef>
 #include <string>
 #include <string_view>
