@@ -1,28 +1,38 @@
 // The JSON reader: lenient and strict parsing, the data tree made of it and
 // the text written back, which must read again; a tree built straight from
-// the text must be the one the JSON library's values give.
+// the text must be the one the JSON library's values give, and what the
+// readers on the project's own lexer (the builder, the outline, the plain
+// tree) take, the JSON library takes too.
 #include <json/json.h>
 
 #include "FuzzSupport.h"
 #include "KX-Common/Json/KXJson.h"
+#include "KX-Common/Json/KXJsonOutline.h"
 #include "KX-Common/Json/KXJsonTreeBuilder.h"
 #include "KX-Common/Utilities/support.h"
+#include "engine/PlainJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::setUp();
     const std::string input = fuzz::text(data, size);
     Json::Value root;
     std::string errors;
-    KX::KXJson::ParseStrictText(input, root, errors);
+    const bool strict = KX::KXJson::ParseStrictText(input, root, errors);
     eng::Ref* built = KX::KXJsonTreeBuilder::build(input);
+    // The builder reads outside text before the strict reader: it takes nothing that reader refuses.
+    if (built && !strict) __builtin_trap();
+    eng::PlainJson plain;
+    const bool plainRead = eng::PlainJson::parse(input, plain);
+    KX::KXJsonOutline outline;
+    const bool outlined = outline.read(input, "screens", "screen");
     if (KX::KXJson::ParseText(input, root, errors)) {
         eng::Ref* tree = KX::KXJson::ParseJsonObject(root);
         const std::string written = getStyledJsonStringForData(tree);
         Json::Value again;
         if (tree && !KX::KXJson::ParseText(written, again, errors)) __builtin_trap();
         if (built && getStyledJsonStringForData(built) != written) __builtin_trap();
-    } else if (built) {
-        __builtin_trap();  // the builder took a text the JSON library refuses
+    } else if (built || plainRead || outlined) {
+        __builtin_trap();  // a reader of our own took a text the JSON library refuses
     }
     convertJsonStringToDictionary(input);
     convertJsonStringToArray(input);

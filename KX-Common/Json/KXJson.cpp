@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/JsonLexer.h"
+
 namespace KX {
 
 using eng::Array;
@@ -104,35 +106,18 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, the whole token.
 bool isJsonNumber(const std::string& token) {
-    size_t i = 0;
-    auto digits = [&] {
-        const size_t start = i;
-        while (i < token.size() && isDigit(token[i])) ++i;
-        return i > start;
-    };
-    if (i < token.size() && token[i] == '-') ++i;
-    if (i < token.size() && token[i] == '0')
-        ++i;
-    else if (!digits())
-        return false;
-    if (i < token.size() && token[i] == '.') {
-        ++i;
-        if (!digits()) return false;
-    }
-    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
-        ++i;
-        if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
-        if (!digits()) return false;
-    }
-    return i == token.size();
+    eng::JsonLexer lexer(token);
+    eng::JsonLexer::Number number;
+    return lexer.number(number) && lexer.atEnd();
 }
 
 // What the JSON library's strict mode still lets through: raw control
 // characters inside strings or between the tokens (a NUL ends its reading),
-// and numbers such as 012, +1, 2. or .5.
-bool hasOnlyJsonTokens(const std::string& text, std::string& errors) {
+// and numbers such as 012, +1, 2. or .5. A slash outside a string, which
+// only a comment has, is noted in `slash`.
+bool hasOnlyJsonTokens(const std::string& text, std::string& errors, bool& slash) {
     for (size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '"') {
@@ -157,8 +142,25 @@ bool hasOnlyJsonTokens(const std::string& text, std::string& errors) {
             errors = "a control character stands outside a string";
             return false;
         } else {
+            slash |= c == '/';
             ++i;
         }
+    }
+    return true;
+}
+
+// With the builder in strict mode.
+bool parseStrictly(const Json::CharReaderBuilder& builder, const std::string& text, Json::Value& root,
+                   std::string& errors) {
+    bool slash = false;
+    if (!hasOnlyJsonTokens(text, errors, slash)) return false;
+    if (!parseWith(builder, text, root, errors)) return false;
+    // The library's strict mode still takes a comment after a value inside
+    // an object or an array; in a text it took, a slash outside a string is one.
+    if (slash) {
+        root = Json::Value();
+        errors = "a comment stands between the tokens";
+        return false;
     }
     return true;
 }
@@ -166,18 +168,16 @@ bool hasOnlyJsonTokens(const std::string& text, std::string& errors) {
 }  // namespace
 
 bool KXJson::ParseStrictText(const std::string& text, Json::Value& root, std::string& errors) {
-    if (!hasOnlyJsonTokens(text, errors)) return false;
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
-    return parseWith(builder, text, root, errors);
+    return parseStrictly(builder, text, root, errors);
 }
 
 bool KXJson::ParseStrictValue(const std::string& text, Json::Value& root, std::string& errors) {
-    if (!hasOnlyJsonTokens(text, errors)) return false;
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
     builder["strictRoot"] = false;
-    return parseWith(builder, text, root, errors);
+    return parseStrictly(builder, text, root, errors);
 }
 
 void KXJson::PrintJsonValue(const Json::Value& value) {

@@ -9,11 +9,15 @@
 // It outlines only what it can vouch for: a text that is not standard JSON, a
 // member repeated at the root, or a name that is repeated, escaped or not a
 // text leaves the outline unusable, and the caller reads the whole document
-// the long way (which also words the errors).
+// the long way (which also words the errors). Its tokens are eng::JsonLexer's.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace eng {
+class JsonLexer;
+}
 
 namespace KX {
 
@@ -40,15 +44,9 @@ private:
     bool value(int depth, bool atRoot, bool inArrayElement);
     bool object(int depth, bool atRoot, bool inArrayElement);
     bool array(int depth, bool listed);
-    // A text's characters as they stand (escapes unread), a view of the document.
-    bool string(std::string_view* text, bool* escaped);
     bool number();
-    bool literal(const char* word);
-    void skipSpaces();
 
-    const char* _begin = nullptr;
-    const char* _at = nullptr;
-    const char* _end = nullptr;
+    eng::JsonLexer* _lexer = nullptr;  // while a text is read
     std::string _arrayMember;
     std::string _nameMember;
     bool _hasArray = false;

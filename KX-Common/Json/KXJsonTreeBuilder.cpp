@@ -1,13 +1,13 @@
 #include "KX-Common/Json/KXJsonTreeBuilder.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/JsonLexer.h"
 
 namespace KX {
 
@@ -20,38 +20,38 @@ constexpr size_t kSafeIntegerDigits = 18;
 
 class Builder {
 public:
-    Builder(const char* begin, const char* end) : _at(begin), _end(end) {}
+    Builder(const char* begin, const char* end) : _lexer(begin, end) {}
 
     eng::Ref* document() {
-        skipSpaces();
-        if (_at == _end || (*_at != '{' && *_at != '[')) return nullptr;
+        _lexer.skipSpaces();
+        if (_lexer.atEnd() || (_lexer.peek() != '{' && _lexer.peek() != '[')) return nullptr;
         eng::Ref* root = value(0);
         if (!root) return nullptr;
-        skipSpaces();
-        return _at == _end ? root : nullptr;
+        _lexer.skipSpaces();
+        return _lexer.atEnd() ? root : nullptr;
     }
 
 private:
     // A value in place; null for a JSON null, and `_declined` set when the
     // text is not plain.
     eng::Ref* value(int depth) {
-        if (_at == _end) return decline();
-        switch (*_at) {
+        if (_lexer.atEnd()) return decline();
+        switch (_lexer.peek()) {
             case '{':
                 return depth < kDeepestNesting ? object(depth + 1) : decline();
             case '[':
                 return depth < kDeepestNesting ? array(depth + 1) : decline();
             case '"': {
                 std::string text;
-                if (!string(text)) return decline();
+                if (!_lexer.readString(text)) return decline();
                 return eng::String::create(std::move(text));
             }
             case 't':
-                return literal("true", 4) ? eng::String::create("1") : decline();
+                return literal("true") ? eng::String::create("1") : decline();
             case 'f':
-                return literal("false", 5) ? eng::String::create("0") : decline();
+                return literal("false") ? eng::String::create("0") : decline();
             case 'n':
-                if (!literal("null", 4)) return decline();
+                if (!literal("null")) return decline();
                 return nullptr;
             default:
                 return number();
@@ -59,32 +59,23 @@ private:
     }
 
     eng::Ref* object(int depth) {
-        ++_at;  // {
+        _lexer.take('{');
         std::vector<std::pair<std::string, eng::Ref*>> members;
-        skipSpaces();
-        if (_at != _end && *_at == '}') {
-            ++_at;
-            return eng::Dictionary::create();
-        }
+        _lexer.skipSpaces();
+        if (_lexer.take('}')) return eng::Dictionary::create();
         for (;;) {
-            skipSpaces();
+            _lexer.skipSpaces();
             std::string key;
-            if (_at == _end || *_at != '"' || !string(key)) return decline();
-            skipSpaces();
-            if (_at == _end || *_at != ':') return decline();
-            ++_at;
-            skipSpaces();
+            if (_lexer.atEnd() || _lexer.peek() != '"' || !_lexer.readString(key)) return decline();
+            _lexer.skipSpaces();
+            if (!_lexer.take(':')) return decline();
+            _lexer.skipSpaces();
             eng::Ref* member = value(depth);
             if (_declined) return nullptr;
             members.emplace_back(std::move(key), member);
-            skipSpaces();
-            if (_at == _end) return decline();
-            if (*_at == '}') {
-                ++_at;
-                break;
-            }
-            if (*_at != ',') return decline();
-            ++_at;
+            _lexer.skipSpaces();
+            if (_lexer.take('}')) break;
+            if (!_lexer.take(',')) return decline();
         }
         // The JSON library keeps members by name, bytewise, and that is the order
         // its readers hand on; a repeated name is left to it.
@@ -98,138 +89,43 @@ private:
     }
 
     eng::Ref* array(int depth) {
-        ++_at;  // [
+        _lexer.take('[');
         std::vector<eng::Ref*> elements;
-        skipSpaces();
-        if (_at != _end && *_at == ']') {
-            ++_at;
-            return eng::Array::create();
-        }
+        _lexer.skipSpaces();
+        if (_lexer.take(']')) return eng::Array::create();
         for (;;) {
-            skipSpaces();
+            _lexer.skipSpaces();
             eng::Ref* element = value(depth);
             if (_declined) return nullptr;
             if (element) elements.push_back(element);
-            skipSpaces();
-            if (_at == _end) return decline();
-            if (*_at == ']') {
-                ++_at;
-                break;
-            }
-            if (*_at != ',') return decline();
-            ++_at;
+            _lexer.skipSpaces();
+            if (_lexer.take(']')) break;
+            if (!_lexer.take(',')) return decline();
         }
         eng::Array* result = eng::Array::createWithCapacity(elements.size());
         for (eng::Ref* element : elements) result->addObject(element);
         return result;
     }
 
-    // A string with the plain escapes only; false otherwise.
-    bool string(std::string& text) {
-        ++_at;  // "
-        const char* start = _at;
-        while (_at != _end && *_at != '"' && *_at != '\\') {
-            if (static_cast<unsigned char>(*_at) < 0x20) return false;
-            ++_at;
-        }
-        text.assign(start, _at);
-        while (_at != _end && *_at != '"') {
-            const char c = *_at++;
-            if (static_cast<unsigned char>(c) < 0x20) return false;
-            if (c != '\\') {
-                text.push_back(c);
-                continue;
-            }
-            if (_at == _end) return false;
-            switch (*_at++) {
-                case '"':
-                    text.push_back('"');
-                    break;
-                case '\\':
-                    text.push_back('\\');
-                    break;
-                case '/':
-                    text.push_back('/');
-                    break;
-                case 'b':
-                    text.push_back('\b');
-                    break;
-                case 'f':
-                    text.push_back('\f');
-                    break;
-                case 'n':
-                    text.push_back('\n');
-                    break;
-                case 'r':
-                    text.push_back('\r');
-                    break;
-                case 't':
-                    text.push_back('\t');
-                    break;
-                default:
-                    return false;  // \u and anything else
-            }
-        }
-        if (_at == _end) return false;
-        ++_at;  // "
-        return true;
-    }
-
-    bool literal(const char* word, size_t length) {
-        if (static_cast<size_t>(_end - _at) < length || !std::equal(word, word + length, _at)) return false;
-        _at += length;
-        return _at == _end || endsToken(*_at);
-    }
+    bool literal(std::string_view word) { return _lexer.literal(word) && _lexer.atTokenEnd(); }
 
     // Integers as the JSON library keeps them (64-bit), reals as "%f".
     eng::Ref* number() {
-        const char* start = _at;
-        const bool negative = *_at == '-';
-        if (negative) ++_at;
-        const char* digits = _at;
-        while (_at != _end && *_at >= '0' && *_at <= '9') ++_at;
-        const size_t integral = static_cast<size_t>(_at - digits);
-        if (integral == 0 || (*digits == '0' && integral > 1)) return decline();
-        bool real = false;
-        if (_at != _end && *_at == '.') {
-            real = true;
-            const char* fraction = ++_at;
-            while (_at != _end && *_at >= '0' && *_at <= '9') ++_at;
-            if (_at == fraction) return decline();
-        }
-        if (_at != _end && (*_at == 'e' || *_at == 'E')) {
-            real = true;
-            ++_at;
-            if (_at != _end && (*_at == '+' || *_at == '-')) ++_at;
-            const char* exponent = _at;
-            while (_at != _end && *_at >= '0' && *_at <= '9') ++_at;
-            if (_at == exponent) return decline();
-        }
-        if (_at != _end && !endsToken(*_at)) return decline();
-        const std::string token(start, _at);
-        if (!real) {
+        eng::JsonLexer::Number number;
+        if (!_lexer.number(number) || !_lexer.atTokenEnd()) return decline();
+        if (number.whole) {
             // "-0" is left to the JSON library, which keeps it as 0.
-            if (integral > kSafeIntegerDigits || (negative && *digits == '0')) return decline();
-            const long long whole = std::strtoll(token.c_str(), nullptr, 10);
+            if (number.integerDigits > kSafeIntegerDigits || (number.negative && number.zeroInteger)) return decline();
             char text[32];
-            std::snprintf(text, sizeof text, "%" PRId64, static_cast<int64_t>(whole));
+            std::snprintf(text, sizeof text, "%" PRId64, eng::JsonLexer::toSmallInteger(number));
             return eng::String::create(text);
         }
-        errno = 0;
-        const double parsed = std::strtod(token.c_str(), nullptr);
-        if (errno == ERANGE || !std::isfinite(parsed)) return decline();
+        double parsed = 0.0;
+        if (!eng::JsonLexer::toDouble(number, parsed)) return decline();
         char text[512];
         const int length = std::snprintf(text, sizeof text, "%f", parsed);
         if (length < 0 || static_cast<size_t>(length) >= sizeof text) return decline();
         return eng::String::create(text);
-    }
-
-    static bool endsToken(char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',' || c == ']' || c == '}';
-    }
-
-    void skipSpaces() {
-        while (_at != _end && (*_at == ' ' || *_at == '\t' || *_at == '\r' || *_at == '\n')) ++_at;
     }
 
     eng::Ref* decline() {
@@ -237,8 +133,7 @@ private:
         return nullptr;
     }
 
-    const char* _at;
-    const char* _end;
+    eng::JsonLexer _lexer;
     bool _declined = false;
 };
 

@@ -6,7 +6,7 @@
 // and the caller reads the text the long way (KXJson::ParseText, then
 // KXJson::ParseJsonObject), which also words the errors. A tree it builds is
 // the one the long way builds: the same scalars as text, members in the JSON
-// library's key order, nulls left out.
+// library's key order, nulls left out. Its tokens are eng::JsonLexer's.
 #include <string>
 
 #include "engine/DataTree.h"

@@ -1,50 +1,42 @@
 #include "engine/PlainJson.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <numeric>
+
+#include "engine/JsonLexer.h"
 
 namespace eng {
 
 namespace {
 // As deep as the data tree's builder goes; a deeper document is the library's to judge.
 constexpr int kDeepestNesting = 256;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 struct PlainJson::Reader {
-    const char* at;
-    const char* end;
-
-    void skipSpaces() {
-        while (at != end && (*at == ' ' || *at == '\t' || *at == '\r' || *at == '\n')) ++at;
-    }
+    JsonLexer lexer;
 
     bool value(PlainJson& out, int depth) {
-        if (at == end) return false;
-        switch (*at) {
+        if (lexer.atEnd()) return false;
+        switch (lexer.peek()) {
             case '{':
                 return depth < kDeepestNesting && object(out, depth + 1);
             case '[':
                 return depth < kDeepestNesting && array(out, depth + 1);
             case '"':
                 out._kind = Kind::String;
-                return string(out._text);
+                return lexer.readString(out._text);
             case 't':
                 out._kind = Kind::Bool;
                 out._number = 1.0;
-                return literal("true");
+                return lexer.literal("true");
             case 'f':
                 out._kind = Kind::Bool;
-                return literal("false");
+                return lexer.literal("false");
             case 'n':
                 out._kind = Kind::Null;
-                return literal("null");
+                return lexer.literal("null");
             default:
                 out._kind = Kind::Number;
                 return number(out._number);
@@ -52,34 +44,25 @@ struct PlainJson::Reader {
     }
 
     bool object(PlainJson& out, int depth) {
-        ++at;  // {
+        lexer.take('{');
         out._kind = Kind::Object;
-        skipSpaces();
-        if (at != end && *at == '}') {
-            ++at;
-            return true;
-        }
+        lexer.skipSpaces();
+        if (lexer.take('}')) return true;
         std::vector<std::string> keys;
         std::vector<PlainJson> values;
         for (;;) {
-            skipSpaces();
-            if (at == end || *at != '"') return false;
+            lexer.skipSpaces();
+            if (lexer.atEnd() || lexer.peek() != '"') return false;
             keys.emplace_back();
-            if (!string(keys.back())) return false;
-            skipSpaces();
-            if (at == end || *at != ':') return false;
-            ++at;
-            skipSpaces();
+            if (!lexer.readString(keys.back())) return false;
+            lexer.skipSpaces();
+            if (!lexer.take(':')) return false;
+            lexer.skipSpaces();
             values.emplace_back();
             if (!value(values.back(), depth)) return false;
-            skipSpaces();
-            if (at == end) return false;
-            if (*at == '}') {
-                ++at;
-                break;
-            }
-            if (*at != ',') return false;
-            ++at;
+            lexer.skipSpaces();
+            if (lexer.take('}')) break;
+            if (!lexer.take(',')) return false;
         }
         // By name, bytewise; of a name given twice the later value stays.
         std::vector<size_t> order(keys.size());
@@ -96,126 +79,38 @@ struct PlainJson::Reader {
     }
 
     bool array(PlainJson& out, int depth) {
-        ++at;  // [
+        lexer.take('[');
         out._kind = Kind::Array;
-        skipSpaces();
-        if (at != end && *at == ']') {
-            ++at;
-            return true;
-        }
+        lexer.skipSpaces();
+        if (lexer.take(']')) return true;
         for (;;) {
-            skipSpaces();
+            lexer.skipSpaces();
             out._items.emplace_back();
             if (!value(out._items.back(), depth)) return false;
-            skipSpaces();
-            if (at == end) return false;
-            if (*at == ']') {
-                ++at;
-                return true;
-            }
-            if (*at != ',') return false;
-            ++at;
+            lexer.skipSpaces();
+            if (lexer.take(']')) return true;
+            if (!lexer.take(',')) return false;
         }
-    }
-
-    // The standard escapes but \u, which is left to the library.
-    bool string(std::string& text) {
-        ++at;  // "
-        const char* start = at;
-        while (at != end && *at != '"' && *at != '\\') {
-            if (static_cast<unsigned char>(*at) < 0x20) return false;
-            ++at;
-        }
-        text.assign(start, at);
-        while (at != end && *at != '"') {
-            const char c = *at++;
-            if (static_cast<unsigned char>(c) < 0x20) return false;
-            if (c != '\\') {
-                text.push_back(c);
-                continue;
-            }
-            if (at == end) return false;
-            switch (*at++) {
-                case '"':
-                    text.push_back('"');
-                    break;
-                case '\\':
-                    text.push_back('\\');
-                    break;
-                case '/':
-                    text.push_back('/');
-                    break;
-                case 'b':
-                    text.push_back('\b');
-                    break;
-                case 'f':
-                    text.push_back('\f');
-                    break;
-                case 'n':
-                    text.push_back('\n');
-                    break;
-                case 'r':
-                    text.push_back('\r');
-                    break;
-                case 't':
-                    text.push_back('\t');
-                    break;
-                default:
-                    return false;
-            }
-        }
-        if (at == end) return false;
-        ++at;  // "
-        return true;
-    }
-
-    bool literal(const char* word) {
-        const size_t length = std::strlen(word);
-        if (static_cast<size_t>(end - at) < length || std::memcmp(at, word, length) != 0) return false;
-        at += length;
-        return true;
     }
 
     bool number(double& out) {
-        const char* start = at;
-        if (at != end && *at == '-') ++at;
-        if (at == end || !isDigit(*at)) return false;
-        const char* digits = at;
-        if (*at == '0') {
-            ++at;
-        } else {
-            while (at != end && isDigit(*at)) ++at;
-        }
-        bool whole = true;
-        if (at != end && *at == '.') {
-            whole = false;
-            ++at;
-            if (at == end || !isDigit(*at)) return false;
-            while (at != end && isDigit(*at)) ++at;
-        }
-        if (at != end && (*at == 'e' || *at == 'E')) {
-            whole = false;
-            ++at;
-            if (at != end && (*at == '+' || *at == '-')) ++at;
-            if (at == end || !isDigit(*at)) return false;
-            while (at != end && isDigit(*at)) ++at;
-        }
+        JsonLexer::Number number;
+        if (!lexer.number(number)) return false;
         // "-0" is left to the library, which keeps it as the integer 0.
-        if (whole && *start == '-' && *digits == '0') return false;
-        errno = 0;
-        out = std::strtod(std::string(start, at).c_str(), nullptr);
-        return errno != ERANGE && std::isfinite(out);
+        if (number.whole && number.negative && number.zeroInteger) return false;
+        return JsonLexer::toDouble(number, out);
     }
 };
 
 bool PlainJson::parse(const std::string& text, PlainJson& root) {
     root = PlainJson();
-    Reader reader{text.data(), text.data() + text.size()};
-    reader.skipSpaces();
-    bool read = reader.at != reader.end && (*reader.at == '{' || *reader.at == '[') && reader.value(root, 0);
+    Reader reader{JsonLexer(text)};
+    JsonLexer& lexer = reader.lexer;
+    lexer.skipSpaces();
+    bool read = !lexer.atEnd() && (lexer.peek() == '{' || lexer.peek() == '[') && reader.value(root, 0);
     if (read) {
-        reader.skipSpaces();
-        read = reader.at == reader.end;
+        lexer.skipSpaces();
+        read = lexer.atEnd();
     }
     if (!read) root = PlainJson();
     return read;

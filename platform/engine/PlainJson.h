@@ -7,7 +7,8 @@
 // object or array root, standard strings without \u escapes, numbers a double
 // holds, no comments and nothing after the root; anything else it declines
 // and the reader asks the JSON library, which also words the errors. A member
-// named twice keeps its later value, as the library does.
+// named twice keeps its later value, as the library does. Its tokens are
+// JsonLexer's.
 #include <cstdint>
 #include <string>
 #include <vector>

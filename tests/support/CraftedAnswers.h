@@ -27,6 +27,7 @@ inline std::vector<CraftedAnswer> craftedAnswers(const std::string& good) {
         {"a second document", good + good},
         {"a line comment", "// the answer\n" + good},
         {"a block comment", "/* the answer */ " + good},
+        {"a comment after a value", member("1 /* the answer */")},
         {"a NUL and more bytes", good + std::string("\0{}", 3)},
         {"a leading zero", member("012")},
         {"a plus sign", member("+1")},
