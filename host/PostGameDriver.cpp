@@ -6,12 +6,14 @@
 #include "Classes/KXShellController.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/PostGame/PostGameLayoutElements.h"
 #include "Classes/Screens/Prompts/KXAndroidPermissionsRationale.h"
 #include "Classes/Screens/Prompts/KXDailyBonusLayer.h"
 #include "Classes/Screens/Prompts/KXIOSNotificationExplanationPopup.h"
 #include "Classes/Screens/Prompts/KXPartnershipUnlockedSplashScreen.h"
 #include "Classes/Screens/Prompts/KXRatingsPromptPopup.h"
 #include "Classes/Screens/Store/KXDollarPurchaseScreen.h"
+#include "Classes/Screens/Store/StoreLayoutElements.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
@@ -161,7 +163,9 @@ bool leavePostGame(ScreenView* view) {
     screen->retain();
     BalanceWatch balance(view);
     balance.report();
-    const char* wayOn = name == SCREEN_CHALLENGE_POST_GAME ? "BTN_NextScreen" : "MainMenu";
+    const char* wayOn = name == SCREEN_CHALLENGE_POST_GAME
+                            ? LayoutElements::challenge_mode_post_game_screen::BTN_NextScreen
+                            : LayoutElements::infinite_mode_post_game_screen::MainMenu;
     const bool shown = stepUntil(view, balance, [screen, wayOn] {
         eng::Node* button = screen->getElement(wayOn);
         return button && button->isVisible() && screen->getShowing();
@@ -201,7 +205,7 @@ bool collectStoreVideo(ScreenView* view) {
     if (cell) {
         CUserData* save = shell()->getUserDataControllerObject()->getUserData();
         const unsigned before = save->getUserDollarAmount();
-        tapItemOf(cell->getElement("BTN_Blank_Small"), view);
+        tapItemOf(cell->getElement(LayoutElements::dollar_purchase_cell_view::BTN_Blank_Small), view);
         collected = stepUntil(view, balance, [save, before] { return save->getUserDollarAmount() >= before + 200; });
         // The coins fly to the currency display.
         for (int frame = 0; frame < 90; ++frame) stepFrame();

@@ -1,14 +1,36 @@
 # Building blocks of tools/layout/screens.py: each helper returns a small
 # description that tools/gen-layout expands into a layout element.
 
-SCREENS = []        # (layout name, picture folder, [element], [extra picture])
+SCREENS = []        # (layout name, picture folder, [element], [extra picture], C++ folder)
 PICTURES = []       # (folder, picture name, (w, h)) named by code rather than by elements
 COPY_TEXTS = []     # (id, text) named by code rather than by label elements
 DATA_PICTURES = []  # (name prefix, data document, [key], (w, h), folder): pictures the packaged data names
 
 
+_family = [None]
+
+
+def family(folder):
+    """Names the C++ folder of the screens that the S() calls after it lay
+    out: each family module opens with it, and the generator writes that
+    folder's header of element names."""
+    _family[0] = folder
+
+
 def S(name, folder, *elements, extra=()):
-    SCREENS.append((name, folder, list(elements), list(extra)))
+    SCREENS.append((name, folder, list(elements), list(extra), _family[0]))
+
+
+def keep_order(names):
+    """Puts the entries named in that order first in the document; the others
+    follow in the order they were declared. A name that no entry has is
+    refused, so the list cannot go stale."""
+    declared = {entry[0] for entry in SCREENS}
+    for name in names:
+        if name not in declared:
+            raise SystemExit("the document's order names %s, which no module lays out" % name)
+    place = {name: index for index, name in enumerate(names)}
+    SCREENS.sort(key=lambda entry: place.get(entry[0], len(place)))
 
 
 def pictures(folder, names, size):

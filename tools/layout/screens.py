@@ -21,14 +21,48 @@ import os
 from layout_dsl import copy_text, data_pictures, pictures
 from layout_sizes import BACK, BLANK_BTN, CLOSE, ENGINE, FULL, POPUP_LARGE, SHELL, SMALL_BTN
 
-# Each family of screens lives in its own module; the order of the imports is
-# the order of the entries in the document.
-import screens_match  # noqa: E402,F401
-import screens_framework  # noqa: E402,F401
+# Each family of screens lives in a module named after its C++ folder
+# (screens_post_game.py for Classes/Screens/PostGame/, screens_in_game_elements.py
+# for the match's KX-Engine/Classes/KX-Engine/InGameElements/), which opens
+# with family() naming that folder: the generator writes the folder's header of
+# element names (PostGame/PostGameLayoutElements.h) from the module's entries.
+import layout_dsl  # noqa: E402
+import screens_in_game_elements  # noqa: E402,F401
+import screens_prompts  # noqa: E402,F401
+import screens_widgets  # noqa: E402,F401
 import screens_home  # noqa: E402,F401
+import screens_info  # noqa: E402,F401
+import screens_narratives  # noqa: E402,F401
+import screens_older_scenes  # noqa: E402,F401
 import screens_account  # noqa: E402,F401
-from screens_challenge import HEADERS, SHOTS  # noqa: E402
-import screens_postgame  # noqa: E402,F401
+from screens_challenge import HEADERS  # noqa: E402
+from screens_attributes import SHOTS  # noqa: E402
+import screens_leaderboard  # noqa: E402,F401
+import screens_post_game  # noqa: E402,F401
+import screens_store  # noqa: E402,F401
+import screens_ads  # noqa: E402,F401
+
+# The document keeps the order its entries have always had. A picture that
+# several entries name is written to the folder of the first of them, and the
+# layout manager builds the last entry for a name it does not hold, so a move
+# of an entry between modules changes neither. A new entry needs no place
+# here: it follows these.
+layout_dsl.keep_order([
+    "preGame_splash_screen", "pause_menu", "quit_menu", "pagination_menu", "partnership_batting_scorecard",
+    "batting_scorecard", "bowling_scorecard", "bowler_intro", "regain_wicket_popup", "custom_alertview",
+    "notification_popup", "currency_hud_view", "main_menu_screen", "settings", "credits", "disclaimer",
+    "RatingLayer", "level_narrative", "HelpScreen", "main_menu", "CorporateScreen", "ShowMoreGamesScreen",
+    "quit_game", "main_login", "glent_login", "create_account", "forgot_password", "glent_logout", "glent_friends",
+    "glent_search", "facebook_test_screen", "challenge_select", "level_preGame", "infinite_pre_game_screen",
+    "attributes_screen", "attributes_page_layer", "attributes_locked_shot_popup", "attributes_achievement_screen",
+    "prize_screen", "leaderboard_screen", "leaderboard_page_screen", "leaderboard_cell_screen",
+    "highest_score_screen", "challenge_mode_post_game_screen", "infinite_mode_post_game_screen",
+    "dollar_purchase_screen", "dollar_purchase_cell_view", "not_enough_currency_screen",
+    "reward_confirmation_popup", "achievement_unlocked_overlay", "attribute_upsell_layer", "daily_bonus_popup",
+    "missed_daily_bonus_popup", "android_permissions_rationale_popup", "notification_explanation_popup",
+    "ratings_prompt_popup", "partnership_unlocked_splash", "ads_screen", "engine_ad_screen",
+    "batsman_spine_unit_test",
+])
 
 # ---- Pictures that code names directly ----
 pictures(SHELL + "CommonAssets", ["BG_Menu", "BG_Splash"], FULL)

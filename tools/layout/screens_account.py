@@ -1,9 +1,9 @@
-# The account scenes.
-from layout_dsl import (S, banner, button, copy_text, currency_hud, data_pictures, dim, label, no_offset, pageindex,
-                        pictures, placeholder, popup, sprite, sprite_button, toggle)
-from layout_sizes import BACK, BLANK_BTN, CLOSE, ENGINE, FULL, PANEL_PAUSE, POPUP, POPUP_LARGE, SHELL, SMALL_BTN, TEXTBOX
+# The account scenes (Classes/Screens/Account/).
+from layout_dsl import S, banner, button, family, label, sprite
+from layout_sizes import BACK, BLANK_BTN, PANEL_PAUSE, POPUP, POPUP_LARGE, SHELL, SMALL_BTN
 
-# ---- Account scenes ----
+family("Classes/Screens/Account")
+
 S("main_login", SHELL + "Social",
   banner(),
   label("main_login_title_label", 0.5, 0.85, text="SIGN IN", font="size_title1", tran=True),

@@ -1,10 +1,9 @@
-# The home screen, its information screens, the tutorial and narrative cards and
-# the older whole-scene screens.
-from layout_dsl import (S, banner, button, copy_text, currency_hud, data_pictures, dim, label, no_offset, pageindex,
-                        pictures, placeholder, popup, sprite, sprite_button, toggle)
-from layout_sizes import BACK, BLANK_BTN, CLOSE, ENGINE, FULL, PANEL_PAUSE, POPUP, POPUP_LARGE, SHELL, SMALL_BTN, TEXTBOX
+# The home screen, the settings and what they open (Classes/Screens/Home/).
+from layout_dsl import S, banner, button, currency_hud, dim, family, label, sprite, toggle
+from layout_sizes import BACK, BLANK_BTN, CLOSE, POPUP_LARGE, SHELL, SMALL_BTN
 
-# ---- Home and information ----
+family("Classes/Screens/Home")
+
 S("main_menu_screen", SHELL + "MainMenu",
   banner(),
   currency_hud(),
@@ -53,45 +52,6 @@ for name in ("credits", "disclaimer"):
       dim(),
       sprite("PANEL_PopUp_Large", 0.5, 0.5, size=POPUP_LARGE, tran=True),
       button("BTN_Back", 0.08, 0.95, size=BACK, target="close_screen", sound="button_close", tran=True))
-
-S("RatingLayer", SHELL + "CorporateScreen",
-  banner(),
-  # The layer builds sprites and its two buttons only.
-  sprite("PANEL_Rating", 0.5, 0.6, size=(880, 500), tran=True),
-  button("BTN_Rate_Now", 0.5, 0.4, size=BLANK_BTN, tran=True),
-  button("BTN_Cancel_IAP", 0.5, 0.25, size=BLANK_BTN, tran=True))
-
-S("level_narrative", SHELL + "LevelObjectiveNarrative",
-  dim(),
-  sprite("AVATAR_M_Narrative", 0.25, 0.55, size=(500, 700), tran=True, extra=["AVATAR_F_Narrative"]),
-  sprite("PANEL_TextBox", 0.5, 0.3, size=TEXTBOX, tran=True),
-  sprite("ICON_Narrative_tutorial", 0.12, 0.8, parent="PANEL_TextBox", size=(150, 150)),
-  button("BTN_Blank", 0.75, 0.12, size=BLANK_BTN, tran=True))
-
-S("HelpScreen", SHELL + "CorporateScreen",
-  label("help_title_label", 0.5, 0.93, text="HELP", font="size_title1", tran=True),
-  button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True))
-
-S("main_menu", SHELL + "MainMenu",
-  banner(),
-  sprite("LOGO_small", 0.5, 0.85, size=(700, 300), tran=True),
-  button("BTN_Play", 0.5, 0.5, size=BLANK_BTN, tran=True),
-  button("BTN_Settings", 0.12, 0.93, size=BACK, tran=True),
-  button("BTN_Account", 0.88, 0.93, size=BACK, tran=True),
-  button("BTN_Glentworks", 0.5, 0.15, size=(300, 150), tran=True))
-
-S("CorporateScreen", SHELL + "CorporateScreen",
-  button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True),
-  button("BTN_Credits", 0.5, 0.6, size=SMALL_BTN, tran=True),
-  button("BTN_Disclaimer", 0.5, 0.48, size=SMALL_BTN, tran=True),
-  button("BTN_Facebook", 0.35, 0.32, size=BACK, tran=True),
-  button("BTN_Twitter", 0.65, 0.32, size=BACK, tran=True),
-  button("BTN_More_Games", 0.5, 0.2, size=BLANK_BTN, tran=True),
-  label("Version_Label", 0.5, 0.05, text="VERSION", font="size_title3", tran=True))
-
-S("ShowMoreGamesScreen", SHELL + "MoreGames",
-  label("more_games_title_label", 0.5, 0.93, text="MORE GAMES", font="size_title1", tran=True),
-  button("BTN_Back", 0.08, 0.95, size=BACK, sound="button_close", tran=True))
 
 S("quit_game", SHELL + "MainMenu",
   dim(),

@@ -2,6 +2,7 @@
 // The scene on which the player creates an own account of the account
 // service from an e-mail address and a password; the e-mail becomes the
 // stored user name, so the sign-in scene can use it afterwards.
+#include "Classes/Screens/Account/AccountLayoutElements.h"
 #include "Classes/Screens/Account/KXAccountEditScreen.h"
 
 namespace eng {
@@ -12,8 +13,8 @@ class KXCreateGlentAccountScreen : public KXAccountEditScreen {
 public:
     static constexpr const char* kLayoutName = "create_account";
     static constexpr const char* kNodeName = "create_account_screen";
-    static constexpr const char* kPanelName = "PANEL_Pause";
-    static constexpr const char* kCreateButton = "BTN_Blank_Small";
+    static constexpr const char* kPanelName = LayoutElements::create_account::PANEL_Pause;
+    static constexpr const char* kCreateButton = LayoutElements::create_account::BTN_Blank_Small;
     static constexpr const char* kEmailField = "EDIT_Email";
     static constexpr const char* kPasswordField = "EDIT_Password";
 

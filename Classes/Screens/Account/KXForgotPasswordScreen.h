@@ -2,6 +2,7 @@
 // The scene on which the player asks the account service for a password
 // reset mail for the stored user name; the shell shows the answer as an
 // alert and the scene stays, so the request can be sent again.
+#include "Classes/Screens/Account/AccountLayoutElements.h"
 #include "Classes/Screens/Account/KXAccountEditScreen.h"
 
 namespace eng {
@@ -11,8 +12,8 @@ class Scene;
 class KXForgotPasswordScreen : public KXAccountEditScreen {
 public:
     static constexpr const char* kLayoutName = "forgot_password";
-    static constexpr const char* kPanelName = "PANEL_Pause";
-    static constexpr const char* kResetButton = "BTN_Blank_Small";
+    static constexpr const char* kPanelName = LayoutElements::forgot_password::PANEL_Pause;
+    static constexpr const char* kResetButton = LayoutElements::forgot_password::BTN_Blank_Small;
     static constexpr const char* kUserNameField = "EDIT_UserName";
 
     // The scene holding a new screen; its destinations go to the context's switch.

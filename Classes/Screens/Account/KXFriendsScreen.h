@@ -5,6 +5,7 @@
 // his Facebook friends who play, adding them to the list.
 #include <string>
 
+#include "Classes/Screens/Account/AccountLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "engine/FacebookListener.h"
 #include "engine/TableViewDataSource.h"
@@ -22,9 +23,9 @@ class KXFriendsScreen : public KXBaseLayer,
                         public eng::TableViewDataSource {
 public:
     static constexpr const char* kLayoutName = "glent_friends";
-    static constexpr const char* kAddFriendsButton = "BTN_Blank";
-    static constexpr const char* kFacebookButton = "BTN_Social_Facebook";
-    static constexpr const char* kPanelName = "PANEL_PopUp";
+    static constexpr const char* kAddFriendsButton = LayoutElements::glent_friends::BTN_Blank;
+    static constexpr const char* kFacebookButton = LayoutElements::glent_friends::BTN_Social_Facebook;
+    static constexpr const char* kPanelName = LayoutElements::glent_friends::PANEL_PopUp;
     static constexpr int kTableZOrder = 2147483646;
 
     enum Destination : unsigned { TO_SEARCH = 0, TO_ACCOUNT_PAGE = 1 };

@@ -4,6 +4,7 @@
 // ways to account creation and password reset. A field counts once the
 // player confirms it with the return key: the user name goes to the
 // settings, the password to the protected credential store.
+#include "Classes/Screens/Account/AccountLayoutElements.h"
 #include "Classes/Screens/Account/KXAccountEditScreen.h"
 
 namespace eng {
@@ -14,10 +15,10 @@ class KXGlentAccountLoginScreen : public KXAccountEditScreen {
 public:
     static constexpr const char* kLayoutName = "glent_login";
     static constexpr const char* kNodeName = "glent_login_screen";
-    static constexpr const char* kPanelName = "PANEL_Pause";
-    static constexpr const char* kSignInButton = "BTN_Blank";
-    static constexpr const char* kCreateAccountButton = "BTN_Blank2";
-    static constexpr const char* kForgotPasswordButton = "BTN_Blank3";
+    static constexpr const char* kPanelName = LayoutElements::glent_login::PANEL_Pause;
+    static constexpr const char* kSignInButton = LayoutElements::glent_login::BTN_Blank;
+    static constexpr const char* kCreateAccountButton = LayoutElements::glent_login::BTN_Blank2;
+    static constexpr const char* kForgotPasswordButton = LayoutElements::glent_login::BTN_Blank3;
     // Node names of the two fields, by which a player's script finds them.
     static constexpr const char* kUserNameField = "EDIT_UserName";
     static constexpr const char* kPasswordField = "EDIT_Password";

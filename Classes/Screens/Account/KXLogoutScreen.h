@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/Managers/HttpManagerWrapper.h"
+#include "Classes/Screens/Account/AccountLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "engine/FacebookListener.h"
 
@@ -17,10 +18,10 @@ class Scene;
 class KXLogoutScreen : public KXBaseLayer, public eng::FacebookListener {
 public:
     static constexpr const char* kLayoutName = "glent_logout";
-    static constexpr const char* kLogoutButton = "BTN_Blank";
-    static constexpr const char* kFriendsButton = "BTN_Blank2";
-    static constexpr const char* kPanelName = "PANEL_Pause";
-    static constexpr const char* kNameLabel = "USERNAME";
+    static constexpr const char* kLogoutButton = LayoutElements::glent_logout::BTN_Blank;
+    static constexpr const char* kFriendsButton = LayoutElements::glent_logout::BTN_Blank2;
+    static constexpr const char* kPanelName = LayoutElements::glent_logout::PANEL_Pause;
+    static constexpr const char* kNameLabel = LayoutElements::glent_logout::USERNAME;
 
     enum Destination : unsigned { TO_MAIN_SCENE = 0, STAY = 2, TO_FRIENDS = 3 };
 

@@ -7,6 +7,7 @@
 // and then opens the account page.
 #include <string>
 
+#include "Classes/Screens/Account/AccountLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "engine/FacebookListener.h"
 
@@ -19,10 +20,10 @@ class KXMainLoginScreen : public KXBaseLayer, public eng::FacebookListener {
 public:
     static constexpr const char* kLayoutName = "main_login";
     static constexpr const char* kNodeName = "main_login_screen";
-    static constexpr const char* kOwnAccountButton = "BTN_Social_Glentworks";
-    static constexpr const char* kFacebookButton = "BTN_Social_Facebook";
-    static constexpr const char* kGoogleButton = "BTN_Social_Google";
-    static constexpr const char* kGameCenterButton = "BTN_Social_Game_Center";
+    static constexpr const char* kOwnAccountButton = LayoutElements::main_login::BTN_Social_Glentworks;
+    static constexpr const char* kFacebookButton = LayoutElements::main_login::BTN_Social_Facebook;
+    static constexpr const char* kGoogleButton = LayoutElements::main_login::BTN_Social_Google;
+    static constexpr const char* kGameCenterButton = LayoutElements::main_login::BTN_Social_Game_Center;
 
     // Destinations of the scene switch.
     enum Destination : unsigned { TO_MAIN_SCENE = 0, TO_ACCOUNT_PAGE = 1, TO_OWN_ACCOUNT_SIGN_IN = 2 };

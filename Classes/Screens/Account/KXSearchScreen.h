@@ -4,6 +4,7 @@
 // follows the user, and a followed user's row loses its button in place.
 #include <string>
 
+#include "Classes/Screens/Account/AccountLayoutElements.h"
 #include "Classes/Screens/Account/KXAccountEditScreen.h"
 #include "KX-Common/Utilities/SettingsKeys.h"
 #include "engine/TableViewDataSource.h"
@@ -18,7 +19,7 @@ class TableView;
 class KXSearchScreen : public KXAccountEditScreen, public eng::TableViewDelegate, public eng::TableViewDataSource {
 public:
     static constexpr const char* kLayoutName = "glent_search";
-    static constexpr const char* kPanelName = "PANEL_PopUp_Large";
+    static constexpr const char* kPanelName = LayoutElements::glent_search::PANEL_PopUp_Large;
     static constexpr const char* kSearchField = "EDIT_Search";
     static constexpr const char* kAddPicture = "BTN_Add.png";
     static constexpr const char* kSearchTextKey = SettingsKeys::kFriendSearchText;

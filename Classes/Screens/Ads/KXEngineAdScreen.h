@@ -1,14 +1,15 @@
 #pragma once
 // A placeholder overlay that names an ad kind in one label and offers one
 // button, which reaches its layout target through the navigation callback.
+#include "Classes/Screens/Ads/AdsLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/MatchEnums.h"
 
 class KXEngineAdScreen : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "engine_ad_screen";
-    static constexpr const char* kLabelName = "eas_screen_label";
-    static constexpr const char* kButtonName = "BTN_Play_small";
+    static constexpr const char* kLabelName = LayoutElements::engine_ad_screen::eas_screen_label;
+    static constexpr const char* kButtonName = LayoutElements::engine_ad_screen::BTN_Play_small;
 
     static KXEngineAdScreen* create(const NavigationCallback& navigation, AdvertisementType type);
     // The table's factory: the interstitial placeholder.

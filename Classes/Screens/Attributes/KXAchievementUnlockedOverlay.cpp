@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/Attributes/AttributesLayoutElements.h"
 #include "Classes/Screens/Attributes/KXAttributeLockedShotPopup.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "KX-Common/Utilities/SocialManager.h"
@@ -15,6 +16,8 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/SkeletonAnimation.h"
+
+namespace layout = LayoutElements::achievement_unlocked_overlay;
 
 namespace {
 
@@ -88,7 +91,7 @@ void KXAchievementUnlockedOverlay::loadScreenAssets() {
     if (eng::Node* back = getElement(kBackButtonName)) back->setVisible(false);
     if (auto* name = dynamic_cast<eng::Label*>(getElement(kShotNameLabel)))
         name->setString(convertShotIDtoName(shotId));
-    if (eng::Node* header = getElement("PANEL_Header_Leaderboard")) header->setLocalZOrder(2147483647);
+    if (eng::Node* header = getElement(layout::PANEL_Header_Leaderboard)) header->setLocalZOrder(2147483647);
 }
 
 void KXAchievementUnlockedOverlay::playAchievementUnlockedAnimation(float) {

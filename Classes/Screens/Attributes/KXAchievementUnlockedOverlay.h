@@ -7,6 +7,7 @@
 // nothing here.
 #include <string>
 
+#include "Classes/Screens/Attributes/AttributesLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "Classes/TeamManager/PlayerEnums.h"
 
@@ -19,8 +20,8 @@ public:
     static constexpr const char* kLayoutName = "achievement_unlocked_overlay";
     static constexpr const char* kClosedEvent = "achievement_unlocked_overlay_screen_closed";
     static constexpr const char* kStatusEvent = "FBStatusUpdated";
-    static constexpr const char* kFacebookButton = "BTN_Social_Facebook";
-    static constexpr const char* kShotNameLabel = "unlocked_shot_name";
+    static constexpr const char* kFacebookButton = LayoutElements::achievement_unlocked_overlay::BTN_Social_Facebook;
+    static constexpr const char* kShotNameLabel = LayoutElements::achievement_unlocked_overlay::unlocked_shot_name;
     static constexpr float kAnimationDelay = 0.2f;
     static constexpr float kShotDelay = 1.0f;
     static constexpr float kCloseDelay = 2.5f;

@@ -4,6 +4,7 @@
 // overall points over the points required, the shot's icon, a progress bar.
 #include <string>
 
+#include "Classes/Screens/Attributes/AttributesLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 
 // The display name of a stylish-shot id ("switch_hit" -> "SWITCH HIT"); "" for any other id.
@@ -12,11 +13,13 @@ std::string convertShotIDtoName(const std::string& shotId);
 class KXAttributeLockedShotPopup : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "attributes_locked_shot_popup";
-    static constexpr const char* kCloseName = "BTN_Close";
-    static constexpr const char* kShotNameLabel = "locked_shot_name_value";
-    static constexpr const char* kPointsLabel = "unlocked_shot_points_value";
-    static constexpr const char* kIconName = "icon_shot";
-    static constexpr const char* kTrackName = "KxVR_Attributes_ProgBar_Empty";
+    static constexpr const char* kCloseName = LayoutElements::attributes_locked_shot_popup::BTN_Close;
+    static constexpr const char* kShotNameLabel = LayoutElements::attributes_locked_shot_popup::locked_shot_name_value;
+    static constexpr const char* kPointsLabel =
+        LayoutElements::attributes_locked_shot_popup::unlocked_shot_points_value;
+    static constexpr const char* kIconName = LayoutElements::attributes_locked_shot_popup::icon_shot;
+    static constexpr const char* kTrackName =
+        LayoutElements::attributes_locked_shot_popup::KxVR_Attributes_ProgBar_Empty;
     static constexpr const char* kFillPicture = "KxVR_Attributes_ProgBar_Fill.png";
     static constexpr const char* kClipName = "progress_clip";
 

@@ -3,6 +3,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/PresentationModels/KXChallengePreGameScreenModel.h"
 #include "Classes/PresentationModels/KXDollarPurchaseCellViewModel.h"
+#include "Classes/Screens/Attributes/AttributesLayoutElements.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/Widgets/CopyTextFormat.h"
 #include "Classes/Screens/Widgets/SpineButton.h"
@@ -26,6 +27,8 @@
 #include "engine/Sequence.h"
 #include "engine/SkeletonAnimation.h"
 #include "engine/Sprite.h"
+
+namespace layout = LayoutElements::attribute_upsell_layer;
 
 namespace {
 
@@ -176,7 +179,7 @@ bool KXAttributeUpsellLayer::isUpgradeButtonVisible() const {
 }
 
 void KXAttributeUpsellLayer::loadScreenAssets() {
-    for (const char* name : {"skip_label", "skip_label_iap"})
+    for (const char* name : {layout::skip_label, layout::skip_label_iap})
         if (eng::Label* skip = label(name)) skip->setString("SKIP");
     const eng::Size area = safeAreaLayer->getContentSize();
     CPlayerData* batsman = offer->getPlayerToUpgrade();
@@ -206,7 +209,8 @@ void KXAttributeUpsellLayer::updateUpsellView() {
     if (!offer) return;
     showElement(kUpgradeButton, true);
     const unsigned cost = offer->getUpgradeCost();
-    if (eng::Label* price = label("upgrade_cost_label")) price->setString(cost == 0 ? "FREE" : std::to_string(cost));
+    if (eng::Label* price = label(layout::upgrade_cost_label))
+        price->setString(cost == 0 ? "FREE" : std::to_string(cost));
     CPlayerData* batsman = offer->getPlayerToUpgrade();
     const int32_t value = batsman ? batsman->getPlayerAttributeValue(offer->getAttributeToUpgrade()) : 0;
     updateAttributeSkillLevel(value > 0 ? static_cast<unsigned>(value) : 0);
@@ -217,8 +221,8 @@ void KXAttributeUpsellLayer::updateUpsellView() {
 void KXAttributeUpsellLayer::updateAttributeSkillLevel(unsigned attributeValue) {
     shownValue = attributeValue;
     const unsigned points = attributeValue / 4;
-    if (eng::Label* shown = label("label_skill_level")) shown->setString(std::to_string(points));
-    auto* icon = dynamic_cast<eng::Sprite*>(getElement("ICON_Power_level"));
+    if (eng::Label* shown = label(layout::label_skill_level)) shown->setString(std::to_string(points));
+    auto* icon = dynamic_cast<eng::Sprite*>(getElement(layout::ICON_Power_level));
     if (!icon) return;
     if (points == 0) {
         icon->setVisible(false);
@@ -235,11 +239,11 @@ void KXAttributeUpsellLayer::setUpgradeBadge() {
         eng::log("ERROR: Invalid upgrade Attribute - KXAttributeUpsellLayer::setUpgradeBadge");
         return;
     }
-    if (auto* badge = dynamic_cast<eng::Sprite*>(getElement("BADGE_Power"))) badge->setTexture(picture);
+    if (auto* badge = dynamic_cast<eng::Sprite*>(getElement(layout::BADGE_Power))) badge->setTexture(picture);
 }
 
 void KXAttributeUpsellLayer::updateUpgradeMessage() {
-    eng::Label* message = label("upgrade_message");
+    eng::Label* message = label(layout::upgrade_message);
     if (!message) return;
     message->setHorizontalAlignment(eng::TextHAlignment::CENTER);
     message->setVisible(true);
@@ -275,7 +279,7 @@ void KXAttributeUpsellLayer::updateUnlockShotPanel() {
 }
 
 void KXAttributeUpsellLayer::updateSkillMeter(int points, int required) {
-    if (eng::Label* figures = label("skill_level_label"))
+    if (eng::Label* figures = label(layout::skill_level_label))
         figures->setString(std::to_string(points) + "/" + std::to_string(required));
     eng::Node* bar = getElement(kBarName);
     eng::Sprite* fill = eng::Sprite::create("KxVR_Attributes_ProgBar_Fill.png");
@@ -296,7 +300,7 @@ void KXAttributeUpsellLayer::showBundleView() {
     showElement(kUpgradeButton, false);
     showElement(kSkipButton, false);
     const AttributeType attribute = offer->getAttributeToUpgrade();
-    if (eng::Node* popup = getElement("PANEL_PopUp")) {
+    if (eng::Node* popup = getElement(layout::PANEL_PopUp)) {
         const std::string text = formatCopyText(copyText("need_more_dollars"), {firstName(), attributeName(attribute)});
         if (eng::Label* message = createLabel(text, FONT_SIZE_BODY_MEDIUM, FONT_STYLE_1, eng::Color3B::WHITE,
                                               KXLayoutManager::kLabelFont)) {
@@ -311,7 +315,7 @@ void KXAttributeUpsellLayer::showBundleView() {
         panel->setLocalZOrder((batsmanButton ? batsmanButton->getLocalZOrder() : kBatsmanZOrder) + 1);
         panel->setTexture("PANEL_IAP_Help.png");
     }
-    if (eng::Label* value = label("IAP_value_label")) {
+    if (eng::Label* value = label(layout::IAP_value_label)) {
         const unsigned dollars = bundleOffer->getSoftCurrencyValue();
         eng::String* shown =
             formatNumberByAddingCommas(static_cast<int>(dollars > 0x7fffffffu ? 0x7fffffffu : dollars));
@@ -330,7 +334,7 @@ void KXAttributeUpsellLayer::bundleButtonPressCallback(eng::Ref*) {
     showElement(kUpgradeButton, !upgraded);
     showElement(kSkipButton, true);
     showElement(kSkipBundleButton, false);
-    if (eng::Node* popup = getElement("PANEL_PopUp")) popup->removeChildByTag(kBundleMessageTag);
+    if (eng::Node* popup = getElement(layout::PANEL_PopUp)) popup->removeChildByTag(kBundleMessageTag);
     updateUnlockShotPanel();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/Screens/Attributes/AttributesLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "Classes/TeamManager/PlayerEnums.h"
 
@@ -25,14 +26,14 @@ class SpineButton;
 class KXAttributeUpsellLayer : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "attribute_upsell_layer";
-    static constexpr const char* kUpgradeButton = "BTN_Buy_Upsell";
-    static constexpr const char* kSkipButton = "BTN_Skip_Upgrade";
-    static constexpr const char* kSkipBundleButton = "BTN_Skip_IAP";
-    static constexpr const char* kBundleButton = "IAP_Btn";
-    static constexpr const char* kBundlePanel = "PANEL_IAP_Help_Discount";
-    static constexpr const char* kUnlockPanel = "unlock_shot_panel";
-    static constexpr const char* kUnlockMessage = "unlock_shot_message";
-    static constexpr const char* kBarName = "KxVR_Attributes_ProgBar_Empty";
+    static constexpr const char* kUpgradeButton = LayoutElements::attribute_upsell_layer::BTN_Buy_Upsell;
+    static constexpr const char* kSkipButton = LayoutElements::attribute_upsell_layer::BTN_Skip_Upgrade;
+    static constexpr const char* kSkipBundleButton = LayoutElements::attribute_upsell_layer::BTN_Skip_IAP;
+    static constexpr const char* kBundleButton = LayoutElements::attribute_upsell_layer::IAP_Btn;
+    static constexpr const char* kBundlePanel = LayoutElements::attribute_upsell_layer::PANEL_IAP_Help_Discount;
+    static constexpr const char* kUnlockPanel = LayoutElements::attribute_upsell_layer::unlock_shot_panel;
+    static constexpr const char* kUnlockMessage = LayoutElements::attribute_upsell_layer::unlock_shot_message;
+    static constexpr const char* kBarName = LayoutElements::attribute_upsell_layer::KxVR_Attributes_ProgBar_Empty;
     static constexpr const char* kOverlayClosedEvent = "achievement_unlocked_overlay_screen_closed";
     static constexpr int kBundleMessageTag = 999;
 

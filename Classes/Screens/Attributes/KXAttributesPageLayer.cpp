@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/Screens/Attributes/AttributesLayoutElements.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/Widgets/KXResourceNames.h"
 #include "Classes/Screens/Widgets/KXSkeletonAnimation.h"
@@ -20,6 +21,8 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/SkeletonTrackEntry.h"
+
+namespace layout = LayoutElements::attributes_page_layer;
 
 namespace {
 
@@ -172,11 +175,11 @@ void KXAttributesPageLayer::setupLayerFromData() {
     auto setText = [this](const char* name, const std::string& text) {
         if (auto* label = dynamic_cast<eng::Label*>(getElement(name))) label->setString(text);
     };
-    setText("player_runs_value_label", format("%u", player->getRuns()));
-    setText("player_sixes_value_label", format("%u", player->getSixes()));
-    setText("player_strike_rate_value_label",
+    setText(layout::player_runs_value_label, format("%u", player->getRuns()));
+    setText(layout::player_sixes_value_label, format("%u", player->getSixes()));
+    setText(layout::player_strike_rate_value_label,
             eng::String::createWithFormat("%.2f", static_cast<double>(player->getStrikeRate()))->getText());
-    setText("player_fours_value_label", format("%u", player->getFours()));
+    setText(layout::player_fours_value_label, format("%u", player->getFours()));
     updateAttributeValues(true);
     updateAttributeView(false);
 }
@@ -208,9 +211,9 @@ void KXAttributesPageLayer::updateAttributeView(bool afterUpgrade) {
         player->achievementUnlockAnimationPlayed();
         player->setIsPlayerUpgradedLast(false);
     }
-    if (auto* name = dynamic_cast<eng::Label*>(getElement("player_name")))
+    if (auto* name = dynamic_cast<eng::Label*>(getElement(layout::player_name)))
         name->setString(toupper(player->getFirstName()));
-    if (auto* total = dynamic_cast<eng::Label*>(getElement("player_skill_value")))
+    if (auto* total = dynamic_cast<eng::Label*>(getElement(layout::player_skill_value)))
         total->setString(format("%u", state.total));
     for (int i = 0; i < 4; ++i) {
         const AttributeType type = kOrder[i];

@@ -4,6 +4,7 @@
 // screen lands on the requested batsman, tells a page when the pager brings
 // it into view, switches off its back button and the currency display's
 // buttons while a page breaks a lock, and reports the visit.
+#include "Classes/Screens/Attributes/AttributesLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "Classes/Screens/Widgets/ScrollLayerDelegate.h"
 
@@ -18,7 +19,7 @@ class Array;
 class KXAttributesScreen : public KXBaseLayer, public ScrollLayerDelegate {
 public:
     static constexpr const char* kLayoutName = "attributes_screen";
-    static constexpr const char* kNextName = "BTN_Next";
+    static constexpr const char* kNextName = LayoutElements::attributes_screen::BTN_Next;
     static constexpr float kPageMoveDelay = 0.2f;
     static constexpr float kPageMoveDuration = 0.3f;
     static constexpr int kPageWidth = 2048;

@@ -6,6 +6,7 @@
 // shows it too, for the tutorial level, with callbacks of its own.
 #include <string>
 
+#include "Classes/Screens/Challenge/ChallengeLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "KX-Common/DataModels/LevelEnums.h"
 
@@ -14,13 +15,13 @@ class CLevelData;
 class KXChallengePreGameScreen : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "level_preGame";
-    static constexpr const char* kPanelName = "PANEL_PopUp";
-    static constexpr const char* kHeaderName = "PANEL_PreGame_Header_Boundaries";
-    static constexpr const char* kDescriptionName = "level_description_label";
-    static constexpr const char* kLevelNameName = "level_name_label";
-    static constexpr const char* kLevelNumberName = "level_number_label";
-    static constexpr const char* kAvatarName = "AVATAR_Orsel_Narrative";
-    static constexpr const char* kPlayName = "BTN_Play";
+    static constexpr const char* kPanelName = LayoutElements::level_preGame::PANEL_PopUp;
+    static constexpr const char* kHeaderName = LayoutElements::level_preGame::PANEL_PreGame_Header_Boundaries;
+    static constexpr const char* kDescriptionName = LayoutElements::level_preGame::level_description_label;
+    static constexpr const char* kLevelNameName = LayoutElements::level_preGame::level_name_label;
+    static constexpr const char* kLevelNumberName = LayoutElements::level_preGame::level_number_label;
+    static constexpr const char* kAvatarName = LayoutElements::level_preGame::AVATAR_Orsel_Narrative;
+    static constexpr const char* kPlayName = LayoutElements::level_preGame::BTN_Play;
     // The personal best, a label of the popup's own on the header.
     static constexpr const char* kBestLabelName = "personal_best_label";
     static constexpr const char* kStumpsName = "stars_earned_stumps";

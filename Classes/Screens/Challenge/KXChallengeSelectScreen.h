@@ -6,6 +6,7 @@
 // offers its next prompt. An open tile hands its level id to the shell.
 #include <string>
 
+#include "Classes/Screens/Challenge/ChallengeLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "KX-Common/DataModels/LevelEnums.h"
 
@@ -20,8 +21,8 @@ struct SkeletonEvent;
 class KXChallengeSelectScreen : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "challenge_select";
-    static constexpr const char* kTotalStarsLabelName = "total_stars_earned_label";
-    static constexpr const char* kLogoName = "LOGO_large";
+    static constexpr const char* kTotalStarsLabelName = LayoutElements::challenge_select::total_stars_earned_label;
+    static constexpr const char* kLogoName = LayoutElements::challenge_select::LOGO_large;
     static constexpr const char* kLockBreakName = "breaking_lock";
     static constexpr const char* kRevealEvent = "sfx_padlock_after_break";
     static constexpr float kLockBreakDelay = 0.2f;

@@ -3,6 +3,7 @@
 // score, the longest innings in overs, a description and the two batsmen that
 // lead to their attributes. Play starts the endless match through the shell;
 // back returns to the home screen.
+#include "Classes/Screens/Challenge/ChallengeLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 
 class CTeamStats;
@@ -10,11 +11,12 @@ class CTeamStats;
 class KXInfinitePreGameScreen : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "infinite_pre_game_screen";
-    static constexpr const char* kDescriptionName = "endless_pregame_description";
-    static constexpr const char* kHighScoreName = "label_highscore_value";
-    static constexpr const char* kLongestRunName = "label_longest_run_value";
-    static constexpr const char* kPlayName = "BTN_Play";
-    static constexpr const char* kLeaderboardsName = "BTN_Leaderboards";
+    static constexpr const char* kDescriptionName =
+        LayoutElements::infinite_pre_game_screen::endless_pregame_description;
+    static constexpr const char* kHighScoreName = LayoutElements::infinite_pre_game_screen::label_highscore_value;
+    static constexpr const char* kLongestRunName = LayoutElements::infinite_pre_game_screen::label_longest_run_value;
+    static constexpr const char* kPlayName = LayoutElements::infinite_pre_game_screen::BTN_Play;
+    static constexpr const char* kLeaderboardsName = LayoutElements::infinite_pre_game_screen::BTN_Leaderboards;
 
     static KXInfinitePreGameScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
                                            CTeamStats* stats, unsigned partnershipsPlayed);

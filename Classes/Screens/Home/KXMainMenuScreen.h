@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/Screens/Home/HomeLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "KX-Common/Utilities/SettingsKeys.h"
 
@@ -17,16 +18,18 @@ class SpineButton;
 class KXMainMenuScreen : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "main_menu_screen";
-    static constexpr const char* kChallengeTileName = "TILE_Tier01";
-    static constexpr const char* kPartnershipTileName = "TILE_Tier02";
-    static constexpr const char* kLockedPartnershipTileName = "TILE_Tier02_locked";
-    static constexpr const char* kSettingsButtonName = "BTN_Settings";
-    static constexpr const char* kLeaderboardButtonName = "BTN_Leaderboard";
-    static constexpr const char* kAttributesButtonName = "BTN_Attributes";
-    static constexpr const char* kSpineTestButtonName = "BTN_Blank_Small";
-    static constexpr const char* kTotalStarsLabelName = "total_stars_earned_label";
-    static constexpr const char* kHighScoreLabelName = "Label_Highest_Partnership_title";
-    static constexpr const char* kLockedMessageLabelName = "Label_Partnership_locked_message";
+    static constexpr const char* kChallengeTileName = LayoutElements::main_menu_screen::TILE_Tier01;
+    static constexpr const char* kPartnershipTileName = LayoutElements::main_menu_screen::TILE_Tier02;
+    static constexpr const char* kLockedPartnershipTileName = LayoutElements::main_menu_screen::TILE_Tier02_locked;
+    static constexpr const char* kSettingsButtonName = LayoutElements::main_menu_screen::BTN_Settings;
+    static constexpr const char* kLeaderboardButtonName = LayoutElements::main_menu_screen::BTN_Leaderboard;
+    static constexpr const char* kAttributesButtonName = LayoutElements::main_menu_screen::BTN_Attributes;
+    static constexpr const char* kSpineTestButtonName = LayoutElements::main_menu_screen::BTN_Blank_Small;
+    static constexpr const char* kTotalStarsLabelName = LayoutElements::main_menu_screen::total_stars_earned_label;
+    static constexpr const char* kHighScoreLabelName =
+        LayoutElements::main_menu_screen::Label_Highest_Partnership_title;
+    static constexpr const char* kLockedMessageLabelName =
+        LayoutElements::main_menu_screen::Label_Partnership_locked_message;
     static constexpr const char* kQuitMenuName = "quit_menu";
     static constexpr const char* kQuitText = "Are you sure you want to quit the game?";
     // The batsmen's touch areas, named so a player's script can press them.

@@ -3,24 +3,25 @@
 // and put in force at once; the credits and disclaimer screens; the product's
 // pages on two social networks; and the game-services sign-in and sign-out,
 // answered by the Java side. The banner stays hidden while it exists.
+#include "Classes/Screens/Home/HomeLayoutElements.h"
 #include "Classes/Screens/KXBaseLayer.h"
 
 class KXSettingsScreen : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "settings";
-    static constexpr const char* kCloseName = "BTN_Close";
-    static constexpr const char* kMusicToggleName = "BTN_Music_State";
-    static constexpr const char* kSoundToggleName = "BTN_Sound_State";
-    static constexpr const char* kControlsToggleName = "BTN_Ctrl_Classic";
-    static constexpr const char* kCreditsName = "BTN_Credits";
-    static constexpr const char* kDisclaimerName = "BTN_Disclaimer";
-    static constexpr const char* kFacebookName = "BTN_Facebook";
-    static constexpr const char* kTwitterName = "BTN_Twitter";
-    static constexpr const char* kSignInName = "BTN_Sign_In";
-    static constexpr const char* kSignOutName = "BTN_Sign_Out";
-    static constexpr const char* kGameCenterNameSprite = "game_center_display_name";
-    static constexpr const char* kGameCenterLogo = "game_center_logo";
-    static constexpr const char* kSignInIcon = "icon_game_center_sign_in";
+    static constexpr const char* kCloseName = LayoutElements::settings::BTN_Close;
+    static constexpr const char* kMusicToggleName = LayoutElements::settings::BTN_Music_State;
+    static constexpr const char* kSoundToggleName = LayoutElements::settings::BTN_Sound_State;
+    static constexpr const char* kControlsToggleName = LayoutElements::settings::BTN_Ctrl_Classic;
+    static constexpr const char* kCreditsName = LayoutElements::settings::BTN_Credits;
+    static constexpr const char* kDisclaimerName = LayoutElements::settings::BTN_Disclaimer;
+    static constexpr const char* kFacebookName = LayoutElements::settings::BTN_Facebook;
+    static constexpr const char* kTwitterName = LayoutElements::settings::BTN_Twitter;
+    static constexpr const char* kSignInName = LayoutElements::settings::BTN_Sign_In;
+    static constexpr const char* kSignOutName = LayoutElements::settings::BTN_Sign_Out;
+    static constexpr const char* kGameCenterNameSprite = LayoutElements::settings::game_center_display_name;
+    static constexpr const char* kGameCenterLogo = LayoutElements::settings::game_center_logo;
+    static constexpr const char* kSignInIcon = LayoutElements::settings::icon_game_center_sign_in;
     static constexpr const char* kSignInEvent = "gps_sign_in";
     static constexpr const char* kSignOutEvent = "gps_sign_out";
     static constexpr const char* kMenuMusic = "menu_music_loop.mp3";

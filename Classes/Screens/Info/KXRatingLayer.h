@@ -6,6 +6,7 @@
 // "rating_count" and ends with "ratingPromptDismissed"; whoever showed the
 // layer removes it. The store address is a deployment setting
 // (StoreLinkSettings::getRatingLayerLink).
+#include "Classes/Screens/Info/InfoLayoutElements.h"
 #include "engine/Layer.h"
 
 namespace eng {
@@ -17,8 +18,8 @@ class KXRatingLayer : public eng::Layer {
 public:
     static constexpr const char* kLayoutName = "RatingLayer";
     static constexpr const char* kBackground = "BG_Corporate.png";
-    static constexpr const char* kRateName = "BTN_Rate_Now";
-    static constexpr const char* kCancelName = "BTN_Cancel_IAP";
+    static constexpr const char* kRateName = LayoutElements::RatingLayer::BTN_Rate_Now;
+    static constexpr const char* kCancelName = LayoutElements::RatingLayer::BTN_Cancel_IAP;
     static constexpr const char* kDismissedEvent = "ratingPromptDismissed";
     static constexpr float kDismissDelay = 0.2f;
 

@@ -5,6 +5,7 @@
 // row of the screen table and puts it on the match scene; the scene's
 // navigation callback removes it.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Leaderboard/LeaderboardLayoutElements.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/MatchEnums.h"
 
 class KXSkeletonAnimation;
@@ -12,9 +13,9 @@ class KXSkeletonAnimation;
 class KXHighestScoreScreen : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "highest_score_screen";
-    static constexpr const char* kScoreLabelName = "high_score_label";
-    static constexpr const char* kContinueName = "BTN_Continue";
-    static constexpr const char* kShareName = "BTN_Social_Facebook";
+    static constexpr const char* kScoreLabelName = LayoutElements::highest_score_screen::high_score_label;
+    static constexpr const char* kContinueName = LayoutElements::highest_score_screen::BTN_Continue;
+    static constexpr const char* kShareName = LayoutElements::highest_score_screen::BTN_Social_Facebook;
     static constexpr const char* kCelebrationName = "celebration";
 
     static KXHighestScoreScreen* create(const NavigationCallback& navigation, HighScoreScreenType type, unsigned score);

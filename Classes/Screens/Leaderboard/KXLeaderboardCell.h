@@ -2,15 +2,16 @@
 // One row of a leaderboard page: the player's name, rank and runs exactly as
 // received, the player's own row in yellow.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Leaderboard/LeaderboardLayoutElements.h"
 
 class KXLeaderboardCellDataModel;
 
 class KXLeaderboardCell : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "leaderboard_cell_screen";
-    static constexpr const char* kNameLabel = "player_name_label";
-    static constexpr const char* kRankLabel = "player_rank_label";
-    static constexpr const char* kRunsLabel = "player_runs_scored_label";
+    static constexpr const char* kNameLabel = LayoutElements::leaderboard_cell_screen::player_name_label;
+    static constexpr const char* kRankLabel = LayoutElements::leaderboard_cell_screen::player_rank_label;
+    static constexpr const char* kRunsLabel = LayoutElements::leaderboard_cell_screen::player_runs_scored_label;
     static constexpr const char* kOwnRowColour = "fffe00";
 
     static KXLeaderboardCell* create(const eng::Size& rowSize, KXLeaderboardCellDataModel* model);

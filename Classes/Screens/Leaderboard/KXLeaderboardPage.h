@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Leaderboard/LeaderboardLayoutElements.h"
 #include "engine/TableViewDataSource.h"
 #include "engine/TableViewDelegate.h"
 
@@ -17,9 +18,9 @@ class TableViewCell;
 class KXLeaderboardPage : public KXBaseLayer, public eng::TableViewDataSource, public eng::TableViewDelegate {
 public:
     static constexpr const char* kLayoutName = "leaderboard_page_screen";
-    static constexpr const char* kTitleLabel = "page_title";
-    static constexpr const char* kFacebookName = "Facebook_Button";
-    static constexpr const char* kPanelName = "PANEL_PopUp_Leaderboard";
+    static constexpr const char* kTitleLabel = LayoutElements::leaderboard_page_screen::page_title;
+    static constexpr const char* kFacebookName = LayoutElements::leaderboard_page_screen::Facebook_Button;
+    static constexpr const char* kPanelName = LayoutElements::leaderboard_page_screen::PANEL_PopUp_Leaderboard;
     static constexpr const char* kSizePicture = "PANEL_PopUp_Large.png";
     static constexpr const char* kFacebookTitle = "FACEBOOK LEADERBOARD";
     // A board of this many rows shows a blank separator before its last row.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Leaderboard/LeaderboardLayoutElements.h"
 #include "Classes/Screens/Widgets/ScrollLayerDelegate.h"
 
 class KXLeaderboardPresentationModel;
@@ -22,10 +23,10 @@ class EventListenerCustom;
 class KXLeaderboardScreen : public KXBaseLayer, public ScrollLayerDelegate {
 public:
     static constexpr const char* kLayoutName = "leaderboard_screen";
-    static constexpr const char* kPrizeName = "Prize_Button";
-    static constexpr const char* kSignInName = "BTN_Sign_In";
-    static constexpr const char* kAchievementsName = "BTN_Show_Achievements";
-    static constexpr const char* kGameCenterIconName = "icon_game_center_sign_in";
+    static constexpr const char* kPrizeName = LayoutElements::leaderboard_screen::Prize_Button;
+    static constexpr const char* kSignInName = LayoutElements::leaderboard_screen::BTN_Sign_In;
+    static constexpr const char* kAchievementsName = LayoutElements::leaderboard_screen::BTN_Show_Achievements;
+    static constexpr const char* kGameCenterIconName = LayoutElements::leaderboard_screen::icon_game_center_sign_in;
     static constexpr const char* kDataEvent = "leaderboards_data_updated";
     static constexpr const char* kSignInEvent = "gps_sign_in";
     static constexpr const char* kAchievementsClosedEvent = "gps_achievement_screen_closed";

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Narratives/NarrativesLayoutElements.h"
 #include "KX-Common/Utilities/support.h"
 
 namespace eng {
@@ -18,10 +19,10 @@ class Touch;
 class KXNarrativeCard : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "level_narrative";
-    static constexpr const char* kButtonName = "BTN_Blank";
-    static constexpr const char* kPanelName = "PANEL_TextBox";
-    static constexpr const char* kAvatarName = "AVATAR_M_Narrative";
-    static constexpr const char* kIconName = "ICON_Narrative_tutorial";
+    static constexpr const char* kButtonName = LayoutElements::level_narrative::BTN_Blank;
+    static constexpr const char* kPanelName = LayoutElements::level_narrative::PANEL_TextBox;
+    static constexpr const char* kAvatarName = LayoutElements::level_narrative::AVATAR_M_Narrative;
+    static constexpr const char* kIconName = LayoutElements::level_narrative::ICON_Narrative_tutorial;
     static constexpr uint8_t kDimOpacity = 190;
     // Where the body text sits on the panel, as fractions of its size.
     static constexpr float kTextX = 0.5f;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/OlderScenes/OlderScenesLayoutElements.h"
 
 namespace eng {
 class Scene;
@@ -14,12 +15,12 @@ class Scene;
 class KXCorporateScreen : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "CorporateScreen";
-    static constexpr const char* kCreditsButton = "BTN_Credits";
-    static constexpr const char* kDisclaimerButton = "BTN_Disclaimer";
-    static constexpr const char* kFacebookButton = "BTN_Facebook";
-    static constexpr const char* kTwitterButton = "BTN_Twitter";
-    static constexpr const char* kMoreGamesButton = "BTN_More_Games";
-    static constexpr const char* kVersionLabel = "Version_Label";
+    static constexpr const char* kCreditsButton = LayoutElements::CorporateScreen::BTN_Credits;
+    static constexpr const char* kDisclaimerButton = LayoutElements::CorporateScreen::BTN_Disclaimer;
+    static constexpr const char* kFacebookButton = LayoutElements::CorporateScreen::BTN_Facebook;
+    static constexpr const char* kTwitterButton = LayoutElements::CorporateScreen::BTN_Twitter;
+    static constexpr const char* kMoreGamesButton = LayoutElements::CorporateScreen::BTN_More_Games;
+    static constexpr const char* kVersionLabel = LayoutElements::CorporateScreen::Version_Label;
     static constexpr int kInformationTag = 17;
 
     enum Destination : unsigned { TO_CREDITS = 1, TO_DISCLAIMER = 2, TO_MAIN_SCENE = 3, TO_MORE_GAMES = 4 };

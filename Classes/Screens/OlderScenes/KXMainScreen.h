@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/OlderScenes/OlderScenesLayoutElements.h"
 
 namespace eng {
 class Label;
@@ -24,11 +25,11 @@ public:
     static constexpr const char* kLayoutName = "main_menu";
     static constexpr const char* kNodeName = "main_screen";
     static constexpr const char* kBackgroundPicture = "BG_Menu.png";
-    static constexpr const char* kPlayButton = "BTN_Play";
-    static constexpr const char* kSettingsButton = "BTN_Settings";
-    static constexpr const char* kAccountButton = "BTN_Account";
-    static constexpr const char* kCorporateButton = "BTN_Glentworks";
-    static constexpr const char* kLogoName = "LOGO_small";
+    static constexpr const char* kPlayButton = LayoutElements::main_menu::BTN_Play;
+    static constexpr const char* kSettingsButton = LayoutElements::main_menu::BTN_Settings;
+    static constexpr const char* kAccountButton = LayoutElements::main_menu::BTN_Account;
+    static constexpr const char* kCorporateButton = LayoutElements::main_menu::BTN_Glentworks;
+    static constexpr const char* kLogoName = LayoutElements::main_menu::LOGO_small;
     static constexpr int kSettingsTag = 16;
     static constexpr int kQuitPopupTag = 15;
     static constexpr int kQuitPopupZOrder = 2147483646;

@@ -1,11 +1,14 @@
 #include "Classes/Screens/PostGame/KXBatsmanSpineTestScreen.h"
 
+#include "Classes/Screens/PostGame/PostGameLayoutElements.h"
 #include "engine/DataTree.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/SkeletonAnimation.h"
+
+namespace layout = LayoutElements::batsman_spine_unit_test;
 
 const std::string arrBatsmanAnimations[57] = {
     "awkward_hook",
@@ -86,7 +89,7 @@ bool KXBatsmanSpineTestScreen::initialize(const NavigationCallback& navigation, 
     populateBaseScreen(eng::String::create(kLayoutName));
     startTransitionWithOrientation(false);
     firstSkeleton = addRig("batsman", 0.8f);
-    nameLabel = dynamic_cast<eng::Label*>(getElement("LBL_ShotAnimation"));
+    nameLabel = dynamic_cast<eng::Label*>(getElement(layout::LBL_ShotAnimation));
     showName();
     if (firstSkeleton) {
         firstSkeleton->setEndListener([this](int, eng::SkeletonTrackEntry*) {
@@ -125,14 +128,14 @@ void KXBatsmanSpineTestScreen::addElement(eng::Dictionary* element, eng::Node* p
     KXBaseLayer::addElement(element, parent);
     if (!element || !parent || element->textForKey("type") != "button") return;
     const std::string name = element->textForKey("name");
-    if (name == "BTN_PlayAnimation") {
+    if (name == layout::BTN_PlayAnimation) {
         playButton = addLayoutButton(element, parent, [this](eng::Ref* sender) { playShotButtonCallback(sender); });
-    } else if (name == "BTN_NextAnimation") {
+    } else if (name == layout::BTN_NextAnimation) {
         // Whichever of the two is built later is the one hidden during a play.
         if (eng::Menu* next =
                 addLayoutButton(element, parent, [this](eng::Ref* sender) { nextShotButtonCallback(sender); }))
             secondButton = next;
-    } else if (name == "BTN_SwicthSkin") {
+    } else if (name == layout::BTN_SwicthSkin) {
         if (eng::Menu* skin =
                 addLayoutButton(element, parent, [this](eng::Ref* sender) { toggleSkinButtonCallback(sender); }))
             secondButton = skin;

@@ -5,6 +5,7 @@
 #include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/PresentationModels/KXPostGameScreenModel.h"
 #include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/PostGame/PostGameLayoutElements.h"
 #include "Classes/Screens/PostGame/PostGameSpineAnimator.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/KXHelper.h"
@@ -18,15 +19,17 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 
+namespace layout = LayoutElements::challenge_mode_post_game_screen;
+
 namespace {
 
 constexpr int kAnimatorZOrder = 998;
 constexpr int kResultZOrder = 999;
 constexpr int kPanelCount = 5;
 constexpr const char* kValuesStep = "showValuesLabels";
-constexpr const char* kTitleLabels[kPanelCount] = {"panel_one_title_label", "panel_two_title_label",
-                                                   "panel_three_title_label", "panel_four_title_label",
-                                                   "panel_five_title_label"};
+constexpr const char* kTitleLabels[kPanelCount] = {layout::panel_one_title_label, layout::panel_two_title_label,
+                                                   layout::panel_three_title_label, layout::panel_four_title_label,
+                                                   layout::panel_five_title_label};
 
 std::string panelName(const char* format, int index) {
     char name[32];

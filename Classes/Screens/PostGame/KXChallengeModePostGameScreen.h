@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Classes/Screens/PostGame/KXPostGameScreen.h"
+#include "Classes/Screens/PostGame/PostGameLayoutElements.h"
 #include "Classes/UserDataManager/OwedRewards.h"
 #include "KX-Common/DataModels/LevelEnums.h"
 
@@ -24,13 +25,16 @@ class PostGameSpineAnimator;
 
 class KXChallengeModePostGameScreen : public KXPostGameScreen {
 public:
-    static constexpr const char* kGameOverPanel = "Panel_Gameover";
-    static constexpr const char* kCalculatingLabel = "calculating_results_label";
-    static constexpr const char* kDoubleRewardPanel = "double_reward_panel";
-    static constexpr const char* kNextButton = "BTN_NextScreen";
-    static constexpr const char* kReplayButton = "BTN_Game_Replay";
-    static constexpr const char* kDoubleRewardButton = "BTN_Double_Reward";
-    static constexpr const char* kSkipButton = "BTN_Skip";
+    static constexpr const char* kGameOverPanel = LayoutElements::challenge_mode_post_game_screen::Panel_Gameover;
+    static constexpr const char* kCalculatingLabel =
+        LayoutElements::challenge_mode_post_game_screen::calculating_results_label;
+    static constexpr const char* kDoubleRewardPanel =
+        LayoutElements::challenge_mode_post_game_screen::double_reward_panel;
+    static constexpr const char* kNextButton = LayoutElements::challenge_mode_post_game_screen::BTN_NextScreen;
+    static constexpr const char* kReplayButton = LayoutElements::challenge_mode_post_game_screen::BTN_Game_Replay;
+    static constexpr const char* kDoubleRewardButton =
+        LayoutElements::challenge_mode_post_game_screen::BTN_Double_Reward;
+    static constexpr const char* kSkipButton = LayoutElements::challenge_mode_post_game_screen::BTN_Skip;
     static constexpr const char* kFirstTimeFlight = "first_time_reward_anim";
     static constexpr const char* kPerformanceFlight = "performance_reward_anim";
     static constexpr const char* kMatchFeeFlight = "match_fee_anim";

@@ -4,6 +4,7 @@
 #include "Classes/PresentationModels/KXPostGameScreenModel.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
+#include "Classes/Screens/PostGame/PostGameLayoutElements.h"
 #include "Classes/Screens/Widgets/KXSkeletonAnimation.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
@@ -19,6 +20,8 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Sequence.h"
+
+namespace layout = LayoutElements::challenge_mode_post_game_screen;
 
 namespace {
 
@@ -203,17 +206,18 @@ void KXChallengeModePostGameScreen::doubleReward(Reward reward) {
     switch (reward) {
         case Reward::Base:
             model->setBaseReward(model->getBaseReward() * 2);
-            setLabelText(firstTimeLayout ? "panel_3_value_label" : "panel_5_value_label",
+            setLabelText(firstTimeLayout ? layout::panel_3_value_label : layout::panel_5_value_label,
                          std::to_string(model->getBaseReward()));
             break;
         case Reward::Performance:
             model->setPerformanceBonusReward(model->getPerformanceBonusReward() * 2);
-            setLabelText(firstTimeLayout ? "panel_2_value_label" : "panel_4_value_label",
+            setLabelText(firstTimeLayout ? layout::panel_2_value_label : layout::panel_4_value_label,
                          std::to_string(model->getPerformanceBonusReward()));
             break;
         case Reward::FirstTime:
             model->setFirstTimeBonusReward(model->getFirstTimeBonusReward() * 2);
-            if (firstTimeLayout) setLabelText("panel_1_value_label", std::to_string(model->getFirstTimeBonusReward()));
+            if (firstTimeLayout)
+                setLabelText(layout::panel_1_value_label, std::to_string(model->getFirstTimeBonusReward()));
             break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/PresentationModels/KXPostGameScreenModel.h"
 #include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/PostGame/PostGameLayoutElements.h"
 #include "Classes/Screens/Widgets/KXSkeletonAnimation.h"
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/KXCommonController.h"
@@ -14,6 +15,8 @@
 #include "engine/DelayTime.h"
 #include "engine/LayerColor.h"
 #include "engine/Sequence.h"
+
+namespace layout = LayoutElements::infinite_mode_post_game_screen;
 
 namespace {
 
@@ -100,13 +103,13 @@ void KXInfiniteModePostGameScreen::showResults(KXPostGameScreenModel* shown) {
     MatchEndData* end = model->getMatchEndData();
     if (eng::Node* record = getElement(kNewHighScoreLabel)) record->setVisible(end && end->getIsNewHighScoreAchieved());
     eng::Array* batsmen = end ? end->getBatsmenList() : nullptr;
-    setLabelText("label_orsel_score", std::to_string(batsmanRuns(batsmen, 0)));
-    setLabelText("label_tavin_score", std::to_string(batsmanRuns(batsmen, 1)));
+    setLabelText(layout::label_orsel_score, std::to_string(batsmanRuns(batsmen, 0)));
+    setLabelText(layout::label_tavin_score, std::to_string(batsmanRuns(batsmen, 1)));
     const unsigned score = end ? end->getMatchScore() : model->getMatchScore();
     const unsigned balls = end ? end->getBallsPlayed() : 0;
-    setLabelText("label_total_runs", "TOTAL RUNS: " + std::to_string(score));
-    setLabelText("label_overs", "OVERS: " + std::to_string(balls / 6) + "." + std::to_string(balls % 6));
-    setLabelText("label_dollars_earned_value", std::to_string(model->getBaseReward()));
+    setLabelText(layout::label_total_runs, "TOTAL RUNS: " + std::to_string(score));
+    setLabelText(layout::label_overs, "OVERS: " + std::to_string(balls / 6) + "." + std::to_string(balls % 6));
+    setLabelText(layout::label_dollars_earned_value, std::to_string(model->getBaseReward()));
     KX::Helper::submitLeaderboardsScore(static_cast<int32_t>(score));
 }
 
@@ -135,8 +138,8 @@ void KXInfiniteModePostGameScreen::playRewardCollectionAnimation(float) {
         rewardAnimCompleted(nullptr);
         return;
     }
-    eng::Node* panel = getElement("PANEL_Partnership_White");
-    flyDollar(getElement("ICON_Dollar"), panel ? panel->getLocalZOrder() : 0, SCREEN_INFINITE_POST_GAME, kFlight);
+    eng::Node* panel = getElement(layout::PANEL_Partnership_White);
+    flyDollar(getElement(layout::ICON_Dollar), panel ? panel->getLocalZOrder() : 0, SCREEN_INFINITE_POST_GAME, kFlight);
 }
 
 void KXInfiniteModePostGameScreen::rewardAnimCompleted(eng::EventCustom* event) {

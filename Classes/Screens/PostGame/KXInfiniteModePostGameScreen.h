@@ -5,6 +5,7 @@
 // once, flies them to the currency display, offers an interstitial and
 // leaves with "restart" or "next".
 #include "Classes/Screens/PostGame/KXPostGameScreen.h"
+#include "Classes/Screens/PostGame/PostGameLayoutElements.h"
 
 namespace eng {
 class SkeletonAnimation;
@@ -12,10 +13,11 @@ class SkeletonAnimation;
 
 class KXInfiniteModePostGameScreen : public KXPostGameScreen {
 public:
-    static constexpr const char* kNewHighScoreLabel = "is_new_highscore_label";
-    static constexpr const char* kReplayButton = "BTN_Game_Replay";
-    static constexpr const char* kMainMenuButton = "MainMenu";
-    static constexpr const char* kLeaderboardsButton = "BTN_Leaderboards";
+    static constexpr const char* kNewHighScoreLabel =
+        LayoutElements::infinite_mode_post_game_screen::is_new_highscore_label;
+    static constexpr const char* kReplayButton = LayoutElements::infinite_mode_post_game_screen::BTN_Game_Replay;
+    static constexpr const char* kMainMenuButton = LayoutElements::infinite_mode_post_game_screen::MainMenu;
+    static constexpr const char* kLeaderboardsButton = LayoutElements::infinite_mode_post_game_screen::BTN_Leaderboards;
     static constexpr const char* kFlight = "reward_anim";
     static constexpr const char* kAvatarSkeleton = "ani_avatarSpine";
     static constexpr const char* kTavinAvatarName = "TavinSpine";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Prompts/PromptsLayoutElements.h"
 #include "Classes/Screens/Widgets/PopupDimming.h"
 
 namespace eng {
@@ -16,10 +17,10 @@ class Layer;
 class KXAlertScreen : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "custom_alertview";
-    static constexpr const char* kPanelName = "PANEL_Quit";
-    static constexpr const char* kTitleName = "alert_title";
-    static constexpr const char* kMessageName = "alert_message";
-    static constexpr const char* kOkButtonName = "BTN_Blank_Small";
+    static constexpr const char* kPanelName = LayoutElements::custom_alertview::PANEL_Quit;
+    static constexpr const char* kTitleName = LayoutElements::custom_alertview::alert_title;
+    static constexpr const char* kMessageName = LayoutElements::custom_alertview::alert_message;
+    static constexpr const char* kOkButtonName = LayoutElements::custom_alertview::BTN_Blank_Small;
     static constexpr int kZOrder = 0x7fffffff;
 
     static KXAlertScreen* create(std::string message, std::string title);

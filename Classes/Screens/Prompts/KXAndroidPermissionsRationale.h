@@ -4,13 +4,16 @@
 // hand it to the shell, which makes the request, closes it and offers the
 // next prompt.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Prompts/PromptsLayoutElements.h"
 
 class KXAndroidPermissionsRationale : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "android_permissions_rationale_popup";
-    static constexpr const char* kNextName = "BTN_Blank";
-    static constexpr const char* kTitleLabelName = "permissions_rationale_title";
-    static constexpr const char* kMessageLabelName = "rationale_next_message_label";
+    static constexpr const char* kNextName = LayoutElements::android_permissions_rationale_popup::BTN_Blank;
+    static constexpr const char* kTitleLabelName =
+        LayoutElements::android_permissions_rationale_popup::permissions_rationale_title;
+    static constexpr const char* kMessageLabelName =
+        LayoutElements::android_permissions_rationale_popup::rationale_next_message_label;
 
     static KXAndroidPermissionsRationale* create(const NavigationCallback& navigation,
                                                  const HandleHUDVisibilityFunc& hud);

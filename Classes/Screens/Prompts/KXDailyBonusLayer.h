@@ -4,18 +4,21 @@
 // the last one lands the popup reports the collection to the shell, which
 // closes it and goes on with its prompts. Further presses do nothing.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Prompts/PromptsLayoutElements.h"
 
 class KXDailyBonusLayer : public KXBaseLayer {
 public:
     static constexpr const char* kRegularLayoutName = "daily_bonus_popup";
     static constexpr const char* kMissedLayoutName = "missed_daily_bonus_popup";
-    static constexpr const char* kCollectName = "BTN_Blank";
-    static constexpr const char* kAmountLabelName = "daily_bonus_amount_label";
-    static constexpr const char* kMessageLabelName = "daily_bonus_message";
-    static constexpr const char* kPanelName = "PANEL_Challenge_Postgame";
-    static constexpr const char* kMissedAmountLabelName = "missed_daily_bonus_amount";
-    static constexpr const char* kMissedMessageLabelName = "missed_daily_bonus_message";
-    static constexpr const char* kDollarIconName = "ICON_Dollar";
+    static constexpr const char* kCollectName = LayoutElements::daily_bonus_popup::BTN_Blank;
+    static constexpr const char* kAmountLabelName = LayoutElements::daily_bonus_popup::daily_bonus_amount_label;
+    static constexpr const char* kMessageLabelName = LayoutElements::daily_bonus_popup::daily_bonus_message;
+    static constexpr const char* kPanelName = LayoutElements::daily_bonus_popup::PANEL_Challenge_Postgame;
+    static constexpr const char* kMissedAmountLabelName =
+        LayoutElements::missed_daily_bonus_popup::missed_daily_bonus_amount;
+    static constexpr const char* kMissedMessageLabelName =
+        LayoutElements::missed_daily_bonus_popup::missed_daily_bonus_message;
+    static constexpr const char* kDollarIconName = LayoutElements::daily_bonus_popup::ICON_Dollar;
     static constexpr const char* kFirstTimeMessage = "FREE MONEY!\n\nRETURN EACH DAY TO\nCOLLECT YOUR DAILY BONUS";
     static constexpr const char* kRewardAnimation = "first_time_reward_anim";
     static constexpr unsigned kIcons = 8;

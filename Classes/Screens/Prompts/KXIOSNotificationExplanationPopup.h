@@ -3,13 +3,16 @@
 // hands it to the shell, which logs that it was shown, makes the permission
 // request, closes it and offers the next prompt. No prompt opens it.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Prompts/PromptsLayoutElements.h"
 
 class KXIOSNotificationExplanationPopup : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "notification_explanation_popup";
-    static constexpr const char* kNextName = "BTN_Blank";
-    static constexpr const char* kTitleLabelName = "notification_explanation_title_label";
-    static constexpr const char* kMessageLabelName = "notification_explanation_message_label";
+    static constexpr const char* kNextName = LayoutElements::notification_explanation_popup::BTN_Blank;
+    static constexpr const char* kTitleLabelName =
+        LayoutElements::notification_explanation_popup::notification_explanation_title_label;
+    static constexpr const char* kMessageLabelName =
+        LayoutElements::notification_explanation_popup::notification_explanation_message_label;
 
     static KXIOSNotificationExplanationPopup* create(const NavigationCallback& navigation,
                                                      const HandleHUDVisibilityFunc& hud);

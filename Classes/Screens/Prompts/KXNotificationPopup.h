@@ -6,14 +6,15 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Prompts/PromptsLayoutElements.h"
 
 class KXNotificationPopup : public KXBaseLayer {
 public:
     using ButtonCallback = std::function<void(eng::Ref*)>;
-    static constexpr const char* kLabelName = "notification_popup_label";
-    static constexpr const char* kCloseButtonName = "BTN_Close";
-    static constexpr const char* kYesButtonName = "BTN_Yes";
-    static constexpr const char* kNoButtonName = "BTN_No";
+    static constexpr const char* kLabelName = LayoutElements::notification_popup::notification_popup_label;
+    static constexpr const char* kCloseButtonName = LayoutElements::notification_popup::BTN_Close;
+    static constexpr const char* kYesButtonName = LayoutElements::notification_popup::BTN_Yes;
+    static constexpr const char* kNoButtonName = LayoutElements::notification_popup::BTN_No;
 
     static KXNotificationPopup* create(std::string text, ButtonCallback close, ButtonCallback yes, ButtonCallback no);
     // The index's factory: a popup whose close button asks the shell to close it.

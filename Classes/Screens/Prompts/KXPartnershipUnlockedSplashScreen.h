@@ -4,12 +4,13 @@
 // pre-game screen; skip leaves through the skip button's own target. The
 // back key does nothing here.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Prompts/PromptsLayoutElements.h"
 
 class KXPartnershipUnlockedSplashScreen : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "partnership_unlocked_splash";
-    static constexpr const char* kPlayName = "BTN_Play";
-    static constexpr const char* kSkipName = "BTN_Blank_Small";
+    static constexpr const char* kPlayName = LayoutElements::partnership_unlocked_splash::BTN_Play;
+    static constexpr const char* kSkipName = LayoutElements::partnership_unlocked_splash::BTN_Blank_Small;
 
     static KXPartnershipUnlockedSplashScreen* create(const NavigationCallback& navigation,
                                                      const HandleHUDVisibilityFunc& hud);

@@ -4,14 +4,15 @@
 // closes it and opens the store page of the settings; skip leaves through
 // the skip button's own target.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Prompts/PromptsLayoutElements.h"
 
 class KXRatingsPromptPopup : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "ratings_prompt_popup";
-    static constexpr const char* kMessageLabelName = "ratings_prompt_message";
-    static constexpr const char* kRateName = "BTN_Blank";
-    static constexpr const char* kPanelName = "PANEL_TextBox";
-    static constexpr const char* kSkipName = "skip_button";
+    static constexpr const char* kMessageLabelName = LayoutElements::ratings_prompt_popup::ratings_prompt_message;
+    static constexpr const char* kRateName = LayoutElements::ratings_prompt_popup::BTN_Blank;
+    static constexpr const char* kPanelName = LayoutElements::ratings_prompt_popup::PANEL_TextBox;
+    static constexpr const char* kSkipName = LayoutElements::ratings_prompt_popup::skip_button;
 
     static KXRatingsPromptPopup* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud);
     static UIOverlay* createFromContext(const ScreenContext& context);

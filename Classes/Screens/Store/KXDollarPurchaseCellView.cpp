@@ -4,6 +4,7 @@
 
 #include "Classes/PresentationModels/KXDollarPurchaseCellViewModel.h"
 #include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/Store/StoreLayoutElements.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/DataTree.h"
 #include "engine/Label.h"
@@ -11,6 +12,8 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
+
+namespace layout = LayoutElements::dollar_purchase_cell_view;
 
 KXDollarPurchaseCellView* KXDollarPurchaseCellView::create(KXDollarPurchaseCellViewModel* model, int row) {
     return eng::create<KXDollarPurchaseCellView>(
@@ -49,10 +52,10 @@ void KXDollarPurchaseCellView::loadScreenAssets(int row) {
         button ? dynamic_cast<eng::MenuItemSprite*>(button->getChildByName(KXLayoutManager::kMenuItemName)) : nullptr;
     if (item) item->setTag(row);
     if (!model) return;
-    if (auto* cash = dynamic_cast<eng::Sprite*>(getElement("HUD_cash")))
+    if (auto* cash = dynamic_cast<eng::Sprite*>(getElement(layout::HUD_cash)))
         cash->setTexture(model->getSoftCurrencyAssetName());
     if (row == 0) {
-        if (eng::Node* cost = getElement("bundle_cost_label")) cost->setVisible(false);
+        if (eng::Node* cost = getElement(layout::bundle_cost_label)) cost->setVisible(false);
         if (item) {
             item->setNormalImage(eng::Sprite::create(kFreePicture));
             item->setSelectedImage(eng::Sprite::create(kFreePicture));
@@ -62,7 +65,7 @@ void KXDollarPurchaseCellView::loadScreenAssets(int row) {
     }
     const unsigned amount = model->getSoftCurrencyValue();
     eng::String* shown = formatNumberByAddingCommas(amount > INT_MAX ? INT_MAX : static_cast<int>(amount));
-    if (auto* value = dynamic_cast<eng::Label*>(getElement("bundle_value_label")))
+    if (auto* value = dynamic_cast<eng::Label*>(getElement(layout::bundle_value_label)))
         value->setString(shown ? shown->getText() : std::to_string(amount));
 }
 

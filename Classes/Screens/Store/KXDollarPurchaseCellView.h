@@ -4,13 +4,14 @@
 // whose item carries the row index as its tag. Row 0, the free video, shows
 // the "free" picture and names the reward confirmation popup as its target.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Store/StoreLayoutElements.h"
 
 class KXDollarPurchaseCellViewModel;
 
 class KXDollarPurchaseCellView : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "dollar_purchase_cell_view";
-    static constexpr const char* kButtonName = "BTN_Blank_Small";
+    static constexpr const char* kButtonName = LayoutElements::dollar_purchase_cell_view::BTN_Blank_Small;
     static constexpr const char* kFreePicture = "BTN_Free.png";
     static constexpr const char* kVideoRowTarget = "reward_confirmation_popup";
 

@@ -3,12 +3,13 @@
 // offers the currency store or closing. It announces its own removal with
 // "notEnoughCurrencyCloseButton", whoever takes it off the overlay stack.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Store/StoreLayoutElements.h"
 
 class KXNotEnoughCurrencyScreen : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "not_enough_currency_screen";
-    static constexpr const char* kBuyName = "BTN_Blank_Small";
-    static constexpr const char* kCloseName = "BTN_Close";
+    static constexpr const char* kBuyName = LayoutElements::not_enough_currency_screen::BTN_Blank_Small;
+    static constexpr const char* kCloseName = LayoutElements::not_enough_currency_screen::BTN_Close;
     static constexpr const char* kClosedEvent = "notEnoughCurrencyCloseButton";
 
     static KXNotEnoughCurrencyScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,

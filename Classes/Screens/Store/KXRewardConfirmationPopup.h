@@ -6,17 +6,20 @@
 // it in every state, crediting a watched reward first when "Collect" was
 // not pressed yet.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Store/StoreLayoutElements.h"
 #include "Classes/Screens/Widgets/RewardFlightTracker.h"
 
 class KXRewardConfirmationPopup : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "reward_confirmation_popup";
-    static constexpr const char* kButtonName = "BTN_Blank_Small";
-    static constexpr const char* kCloseName = "BTN_Close";
-    static constexpr const char* kButtonText = "reward_confirmation_btn_text";
-    static constexpr const char* kMessage = "reward_confirmation_popup_message";
-    static constexpr const char* kAmountLabel = "reward_confirmation_popup_amount";
-    static constexpr const char* kCash = "HUD_cash";
+    static constexpr const char* kButtonName = LayoutElements::reward_confirmation_popup::BTN_Blank_Small;
+    static constexpr const char* kCloseName = LayoutElements::reward_confirmation_popup::BTN_Close;
+    static constexpr const char* kButtonText = LayoutElements::reward_confirmation_popup::reward_confirmation_btn_text;
+    static constexpr const char* kMessage =
+        LayoutElements::reward_confirmation_popup::reward_confirmation_popup_message;
+    static constexpr const char* kAmountLabel =
+        LayoutElements::reward_confirmation_popup::reward_confirmation_popup_amount;
+    static constexpr const char* kCash = LayoutElements::reward_confirmation_popup::HUD_cash;
     static constexpr const char* kNoVideoText =
         "Sorry, there aren't any videos\navailable at the moment.\n\nPlease try again later.";
     static constexpr const char* kCollectMessage = "Collect your reward";

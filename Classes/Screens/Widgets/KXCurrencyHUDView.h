@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "Classes/Screens/Widgets/WidgetsLayoutElements.h"
 #include "engine/ActionTweenDelegate.h"
 
 namespace eng {
@@ -20,9 +21,9 @@ public:
     using NavigationCallback = ::NavigationCallback;
 
     static constexpr const char* kLayoutName = "currency_hud_view";
-    static constexpr const char* kAmountLabel = "currency_amount";
-    static constexpr const char* kCashButton = "currency_hud_cash_sp";
-    static constexpr const char* kRewardButton = "reward_video";
+    static constexpr const char* kAmountLabel = LayoutElements::currency_hud_view::currency_amount;
+    static constexpr const char* kCashButton = LayoutElements::currency_hud_view::currency_hud_cash_sp;
+    static constexpr const char* kRewardButton = LayoutElements::currency_hud_view::reward_video;
     static constexpr const char* kPanelPicture = "HUD_cash_panel.png";
     static constexpr const char* kTweenKey = "glent_dollars";
     static constexpr float kCountDuration = 1.2f;

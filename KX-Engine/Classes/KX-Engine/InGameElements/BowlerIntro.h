@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 
 namespace eng {
 class Dictionary;
@@ -18,12 +19,12 @@ class MatchStartData;
 class BowlerIntro : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "bowler_intro";
-    static constexpr const char* kPanelName = "PANEL_Bowler_Intro";
-    static constexpr const char* kDescriptionLabelName = "level_description_label";
-    static constexpr const char* kNameLabelName = "bowler_name_label";
-    static constexpr const char* kStyleLabelName = "bowler_style_label";
-    static constexpr const char* kMovementLabelName = "bowler_movement_label";
-    static constexpr const char* kPaceLabelName = "bowler_pace_label";
+    static constexpr const char* kPanelName = LayoutElements::bowler_intro::PANEL_Bowler_Intro;
+    static constexpr const char* kDescriptionLabelName = LayoutElements::bowler_intro::level_description_label;
+    static constexpr const char* kNameLabelName = LayoutElements::bowler_intro::bowler_name_label;
+    static constexpr const char* kStyleLabelName = LayoutElements::bowler_intro::bowler_style_label;
+    static constexpr const char* kMovementLabelName = LayoutElements::bowler_intro::bowler_movement_label;
+    static constexpr const char* kPaceLabelName = LayoutElements::bowler_intro::bowler_pace_label;
     static constexpr const char* kPictureFolder = "BowlerIntro/";
     static constexpr const char* kRatingBadge = "BADGE_Bowler_Rating.png";
 

@@ -5,12 +5,13 @@
 // the level was won. It reads the match once, when it is made.
 #include "Classes/Screens/KXBaseLayer.h"
 #include "KX-Common/DataModels/LevelEnums.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 
 class BowlingScorecard : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "bowling_scorecard";
-    static constexpr const char* kCardName = "SCORECARD_T1_bowling";
-    static constexpr const char* kTeamNameLabelName = "team_name_label";
+    static constexpr const char* kCardName = LayoutElements::bowling_scorecard::SCORECARD_T1_bowling;
+    static constexpr const char* kTeamNameLabelName = LayoutElements::bowling_scorecard::team_name_label;
 
     static BowlingScorecard* create() { return eng::create<BowlingScorecard>(); }
     // Made by its row of the screen table.

@@ -1,11 +1,14 @@
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXQuitMenu.h"
 
 #include "Classes/Screens/KXLayoutManager.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 #include "engine/DataTree.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/String.h"
+
+namespace layout = LayoutElements::quit_menu;
 
 KXQuitMenu* KXQuitMenu::create(const Action& yes, const Action& no, const AdvertisementFunc& advertisement,
                                const std::string& text) {
@@ -44,11 +47,11 @@ void KXQuitMenu::addElement(eng::Dictionary* element, eng::Node* parent) {
     if (!element || !parent || element->textForKey("type") != "button") return;
     const std::string name = element->textForKey("name");
     KXLayoutManager::PressCallback handler;
-    if (name == "BTN_Close" || name == "BTN_No") {
+    if (name == layout::BTN_Close || name == layout::BTN_No) {
         handler = [this](eng::Ref* sender) {
             if (noAction) noAction(sender);
         };
-    } else if (name == "BTN_Yes") {
+    } else if (name == layout::BTN_Yes) {
         handler = [this](eng::Ref* sender) { yesBtnPressed(sender); };
     } else {
         return;

@@ -8,6 +8,7 @@
 
 #include "Classes/Screens/KXBaseLayer.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/MatchEnums.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 
 class KXQuitMenu : public KXBaseLayer {
 public:
@@ -17,7 +18,7 @@ public:
     using AdvertisementFunc = std::function<bool(AdvertisementType, std::function<void(bool)>)>;
 
     static constexpr const char* kLayoutName = "quit_menu";
-    static constexpr const char* kLabelName = "PANEL_Quit_label";
+    static constexpr const char* kLabelName = LayoutElements::quit_menu::PANEL_Quit_label;
 
     static KXQuitMenu* create(const Action& yes, const Action& no, const AdvertisementFunc& advertisement,
                               const std::string& text);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 
 class CLevelInfo;
 class CUserData;
@@ -20,14 +21,14 @@ public:
     using CloseCallback = std::function<void(bool regained)>;
 
     static constexpr const char* kLayoutName = "regain_wicket_popup";
-    static constexpr const char* kFreeName = "BTN_Regain_Wicket_Free";
-    static constexpr const char* kVideoName = "BTN_Regain_Wicket";
-    static constexpr const char* kCashName = "BTN_Regain_Wicket_Cash";
-    static constexpr const char* kSkipName = "BTN_Blank";
-    static constexpr const char* kMessageName = "regain_wicket_popup_message";
-    static constexpr const char* kCostLabelName = "cash_label";
-    static constexpr const char* kBalanceLabelName = "currency_amount";
-    static constexpr const char* kCashPanelName = "HUD_cash_panel";
+    static constexpr const char* kFreeName = LayoutElements::regain_wicket_popup::BTN_Regain_Wicket_Free;
+    static constexpr const char* kVideoName = LayoutElements::regain_wicket_popup::BTN_Regain_Wicket;
+    static constexpr const char* kCashName = LayoutElements::regain_wicket_popup::BTN_Regain_Wicket_Cash;
+    static constexpr const char* kSkipName = LayoutElements::regain_wicket_popup::BTN_Blank;
+    static constexpr const char* kMessageName = LayoutElements::regain_wicket_popup::regain_wicket_popup_message;
+    static constexpr const char* kCostLabelName = LayoutElements::regain_wicket_popup::cash_label;
+    static constexpr const char* kBalanceLabelName = LayoutElements::regain_wicket_popup::currency_amount;
+    static constexpr const char* kCashPanelName = LayoutElements::regain_wicket_popup::HUD_cash_panel;
     static constexpr const char* kCurrencyClosedEvent = "notEnoughCurrencyCloseButton";
     static constexpr int kAdsScreenZOrder = 500;
 

@@ -10,6 +10,7 @@
 // stack. Closing asks the parent to remove it and does nothing after that
 // but post "updateBatsmenOnHUD".
 #include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
 
 namespace eng {
@@ -22,7 +23,7 @@ class ScrollLayer;
 class PaginationMenu : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "pagination_menu";
-    static constexpr const char* kGoButtonName = "BTN_Ready_Go";
+    static constexpr const char* kGoButtonName = LayoutElements::pagination_menu::BTN_Ready_Go;
     static constexpr const char* kUpdateBatsmenEvent = "updateBatsmenOnHUD";
     static constexpr const char* kEliminationCompletedEvent = "elimination_completed";
     static constexpr const char* kContinuePicture = "BowlerIntro/BTN_Continue.png";

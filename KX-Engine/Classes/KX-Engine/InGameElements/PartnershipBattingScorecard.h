@@ -4,6 +4,7 @@
 // the side's score and overs, and an idling avatar of each. It reads the
 // match once, when it is made.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 
 namespace eng {
 class Label;
@@ -15,18 +16,27 @@ class Player;
 class PartnershipBattingScorecard : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "partnership_batting_scorecard";
-    static constexpr const char* kOrselScoreName = "label_orsel_partnership_score";
-    static constexpr const char* kOrselBallsName = "label_orsel_partnership_balls";
-    static constexpr const char* kOrselFoursName = "label_orsel_partnership_fours";
-    static constexpr const char* kOrselSixesName = "label_orsel_partnership_sixes";
-    static constexpr const char* kTavinScoreName = "label_tavin_partnership_score";
-    static constexpr const char* kTavinBallsName = "label_tavin_partnership_balls";
-    static constexpr const char* kTavinFoursName = "label_tavin_partnership_fours";
-    static constexpr const char* kTavinSixesName = "label_tavin_partnership_sixes";
-    static constexpr const char* kOrselOnStrikeName = "orsel_onStrike";
-    static constexpr const char* kTavinOnStrikeName = "tavin_onStrike";
-    static constexpr const char* kTeamScoreName = "label_score_for_balls_partnership";
-    static constexpr const char* kOversName = "label_overs_partnership";
+    static constexpr const char* kOrselScoreName =
+        LayoutElements::partnership_batting_scorecard::label_orsel_partnership_score;
+    static constexpr const char* kOrselBallsName =
+        LayoutElements::partnership_batting_scorecard::label_orsel_partnership_balls;
+    static constexpr const char* kOrselFoursName =
+        LayoutElements::partnership_batting_scorecard::label_orsel_partnership_fours;
+    static constexpr const char* kOrselSixesName =
+        LayoutElements::partnership_batting_scorecard::label_orsel_partnership_sixes;
+    static constexpr const char* kTavinScoreName =
+        LayoutElements::partnership_batting_scorecard::label_tavin_partnership_score;
+    static constexpr const char* kTavinBallsName =
+        LayoutElements::partnership_batting_scorecard::label_tavin_partnership_balls;
+    static constexpr const char* kTavinFoursName =
+        LayoutElements::partnership_batting_scorecard::label_tavin_partnership_fours;
+    static constexpr const char* kTavinSixesName =
+        LayoutElements::partnership_batting_scorecard::label_tavin_partnership_sixes;
+    static constexpr const char* kOrselOnStrikeName = LayoutElements::partnership_batting_scorecard::orsel_onStrike;
+    static constexpr const char* kTavinOnStrikeName = LayoutElements::partnership_batting_scorecard::tavin_onStrike;
+    static constexpr const char* kTeamScoreName =
+        LayoutElements::partnership_batting_scorecard::label_score_for_balls_partnership;
+    static constexpr const char* kOversName = LayoutElements::partnership_batting_scorecard::label_overs_partnership;
     static constexpr const char* kAvatarSkeleton = "ani_avatarSpine.json";
     static constexpr const char* kAvatarAtlas = "ani_avatarSpine.atlas";
     static constexpr const char* kTavinAvatarName = "TavinSpine";

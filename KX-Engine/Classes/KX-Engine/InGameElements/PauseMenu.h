@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 
 namespace eng {
 class Menu;
@@ -17,11 +18,11 @@ class KXQuitMenu;
 class PauseMenu : public KXBaseLayer {
 public:
     static constexpr const char* kLayoutName = "pause_menu";
-    static constexpr const char* kCloseName = "BTN_Close";
-    static constexpr const char* kQuitName = "BTN_Quit";
-    static constexpr const char* kReplayName = "BTN_Replay";
-    static constexpr const char* kSoundToggleName = "BTN_Sound_toggle";
-    static constexpr const char* kControlsToggleName = "BTN_Ctrl_Classic";
+    static constexpr const char* kCloseName = LayoutElements::pause_menu::BTN_Close;
+    static constexpr const char* kQuitName = LayoutElements::pause_menu::BTN_Quit;
+    static constexpr const char* kReplayName = LayoutElements::pause_menu::BTN_Replay;
+    static constexpr const char* kSoundToggleName = LayoutElements::pause_menu::BTN_Sound_toggle;
+    static constexpr const char* kControlsToggleName = LayoutElements::pause_menu::BTN_Ctrl_Classic;
     static constexpr int kSoundToggleTag = 1;
     static constexpr int kControlsToggleTag = 2;
 

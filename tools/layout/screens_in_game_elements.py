@@ -1,9 +1,9 @@
-# The in-match overlays of the packaged layout document.
-from layout_dsl import (S, banner, button, copy_text, currency_hud, data_pictures, dim, label, no_offset, pageindex,
-                        pictures, placeholder, popup, sprite, sprite_button, toggle)
-from layout_sizes import BACK, BLANK_BTN, CLOSE, ENGINE, FULL, PANEL_PAUSE, POPUP, POPUP_LARGE, SHELL, SMALL_BTN, TEXTBOX
+# The match scene's overlays (KX-Engine/Classes/KX-Engine/InGameElements/).
+from layout_dsl import S, button, dim, family, label, sprite
+from layout_sizes import BLANK_BTN, CLOSE, ENGINE, FULL, PANEL_PAUSE, POPUP, SMALL_BTN
 
-# ---- In-match overlays ----
+family("KX-Engine/Classes/KX-Engine/InGameElements")
+
 # Full-screen overlays of the match scene: their safe-area layer keeps the
 # visible area's offset, so the backgrounds cover what the phone shows.
 S("preGame_splash_screen", ENGINE + "Loader",
