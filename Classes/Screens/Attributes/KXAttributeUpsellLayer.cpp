@@ -1,14 +1,11 @@
 #include "Classes/Screens/Attributes/KXAttributeUpsellLayer.h"
 
-#include "Classes/KXShellController.h"
 #include "Classes/PresentationModels/KXChallengePreGameScreenModel.h"
 #include "Classes/PresentationModels/KXDollarPurchaseCellViewModel.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/Widgets/CopyTextFormat.h"
 #include "Classes/Screens/Widgets/SpineButton.h"
 #include "Classes/TeamManager/CPlayerData.h"
-#include "Classes/UserDataManager/CUserData.h"
-#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/support.h"
@@ -81,13 +78,6 @@ const char* badgePicture(AttributeType attribute) {
 }
 
 std::string copyText(const char* id) { return KXCommonController::getInstance()->getTextFromCopyData(id); }
-
-unsigned unlockedChallenges() {
-    KXShellController* shell = KXShellController::getExistingInstance();
-    CUserDataManager* users = shell ? shell->getUserDataControllerObject() : nullptr;
-    CUserData* save = users ? users->getUserData() : nullptr;
-    return save ? save->getUnlockedChallengesCount() : 0;
-}
 
 }  // namespace
 

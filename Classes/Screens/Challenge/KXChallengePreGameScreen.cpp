@@ -1,10 +1,7 @@
 #include "Classes/Screens/Challenge/KXChallengePreGameScreen.h"
 
-#include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/Screens/KXLayoutManager.h"
-#include "Classes/UserDataManager/CUserData.h"
-#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/support.h"
@@ -23,13 +20,6 @@ constexpr const char* kRepeatCloseEvent = "Challenge_slog_Close(Back)";
 
 void dispatchScreenHop() {
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(KXChallengePreGameScreen::kScreenHopEvent);
-}
-
-unsigned unlockedChallenges() {
-    KXShellController* shell = KXShellController::getExistingInstance();
-    CUserDataManager* users = shell ? shell->getUserDataControllerObject() : nullptr;
-    CUserData* save = users ? users->getUserData() : nullptr;
-    return save ? save->getUnlockedChallengesCount() : 0;
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 // The money flow of the challenge result: the double-reward offer, the three
 // paid stages with their dollar flights, the interstitial and leaving.
-#include "Classes/KXShellController.h"
 #include "Classes/PresentationModels/KXPostGameScreenModel.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
 #include "Classes/Screens/Widgets/KXSkeletonAnimation.h"
-#include "Classes/UserDataManager/CUserData.h"
-#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/KXCommonController.h"
@@ -27,13 +24,6 @@ constexpr const char* kPerformanceStep = "playPerformanceRewardAnim";
 constexpr const char* kMatchFeeStep = "playMatchFeeAnim";
 constexpr const char* kLeaveStep = "showNextScreen";
 constexpr int kDoublingZOrder = 2;
-
-unsigned unlockedChallenges() {
-    KXShellController* shell = KXShellController::getExistingInstance();
-    CUserDataManager* users = shell ? shell->getUserDataControllerObject() : nullptr;
-    CUserData* save = users ? users->getUserData() : nullptr;
-    return save ? save->getUnlockedChallengesCount() : 0;
-}
 
 }  // namespace
 
