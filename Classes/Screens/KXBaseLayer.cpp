@@ -65,7 +65,8 @@ bool KXBaseLayer::initScreen(ScreenName screen, const ScreenContext& context) {
     services = context.services;
     if (!prepareScreen(context)) return false;
     tableButtons = screenButtons();
-    populateBaseScreen(eng::String::create(row->layoutName));
+    const char* entry = layoutEntry();
+    populateBaseScreen(eng::String::create(entry ? entry : row->layoutName));
     screenBuilt();
     startTransitionWithOrientation(false);
     screenStarted();

@@ -24,7 +24,7 @@
 //     ScreenFixture::openScreen; the screen table's test then builds it, checks
 //     its entry and its buttons' targets and its back key.
 // The life, in order: the base's init with the context's callbacks, the row's
-// value as screenName, prepareScreen, the layout entry built (each button of
+// value as screenName, prepareScreen, the layout entry (layoutEntry's or the row's) built (each button of
 // screenButtons() bound as it is built), screenBuilt, the entry transitions,
 // screenStarted. A screen that fails prepareScreen is not made.
 #include <functional>
@@ -127,6 +127,9 @@ protected:
         (void)context;
         return true;
     }
+    // The layout entry the screen is built from, asked after prepareScreen:
+    // null is its row's; a screen with a second face names that face's entry.
+    virtual const char* layoutEntry() const { return nullptr; }
     // The screen's buttons, asked once before its layout entry is built.
     virtual ScreenButtons screenButtons() { return {}; }
     // After the layout's elements are built, before the entry transitions.
