@@ -9,19 +9,15 @@ class CTeamStats;
 
 class KXInfinitePreGameScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "infinite_pre_game_screen";
     static constexpr const char* kDescriptionName = "endless_pregame_description";
     static constexpr const char* kHighScoreName = "label_highscore_value";
     static constexpr const char* kLongestRunName = "label_longest_run_value";
     static constexpr const char* kPlayName = "BTN_Play";
     static constexpr const char* kLeaderboardsName = "BTN_Leaderboards";
 
-    static KXInfinitePreGameScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                           CTeamStats* stats, unsigned partnershipsPlayed);
     // The table's factory: the statistics and count of its InfinitePreGameArguments.
     static UIOverlay* createFromContext(const ScreenContext& context);
 
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
     void loadScreenAssets(CTeamStats* stats);
     void playButtonPressed(eng::Ref* sender);
@@ -31,12 +27,16 @@ public:
 
     unsigned getPartnershipsPlayed() const { return partnershipsPlayed; }
 
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
+
 private:
     friend struct eng::Construction;
     KXInfinitePreGameScreen() = default;
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, CTeamStats* stats,
-              unsigned played);
+
+    CTeamStats* shownStats = nullptr;  // the arguments', while the screen is made
 
     unsigned partnershipsPlayed = 0;
 };
