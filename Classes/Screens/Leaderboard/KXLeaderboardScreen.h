@@ -21,7 +21,6 @@ class EventListenerCustom;
 
 class KXLeaderboardScreen : public KXBaseLayer, public ScrollLayerDelegate {
 public:
-    static constexpr const char* kLayoutName = "leaderboard_screen";
     static constexpr const char* kPrizeName = "Prize_Button";
     static constexpr const char* kSignInName = "BTN_Sign_In";
     static constexpr const char* kAchievementsName = "BTN_Show_Achievements";
@@ -51,8 +50,6 @@ public:
     // The model's board shown on a page (counted from 0).
     static eng::Array* boardOf(KXLeaderboardPresentationModel* model, int pageIndex);
 
-    static KXLeaderboardScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                       KXLeaderboardPresentationModel* model);
     // The table's factory: the model of its LeaderboardArguments.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXLeaderboardScreen() override;
@@ -82,12 +79,15 @@ public:
     ScrollLayer* getPager() const { return pager; }
     KXNotificationPopup* getNotice() const { return notice; }
 
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    // The pages, the first board asked for and the sign-in listened to, before the entry transitions.
+    void screenBuilt() override;
+
 private:
     friend struct eng::Construction;
     KXLeaderboardScreen() = default;
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-              KXLeaderboardPresentationModel* shown);
     void addLeaderboardPages();
     // Asks for a board; answers the Java side's immediate text.
     std::string requestBoard(const char* key);
