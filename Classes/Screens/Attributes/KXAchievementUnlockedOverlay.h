@@ -16,7 +16,6 @@ class SkeletonAnimation;
 
 class KXAchievementUnlockedOverlay : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "achievement_unlocked_overlay";
     static constexpr const char* kClosedEvent = "achievement_unlocked_overlay_screen_closed";
     static constexpr const char* kStatusEvent = "FBStatusUpdated";
     static constexpr const char* kFacebookButton = "BTN_Social_Facebook";
@@ -25,17 +24,10 @@ public:
     static constexpr float kShotDelay = 1.0f;
     static constexpr float kCloseDelay = 2.5f;
 
-    static KXAchievementUnlockedOverlay* create(const NavigationCallback& navigation,
-                                                const HandleHUDVisibilityFunc& hud, UserPlayerType playerType,
-                                                const std::string& shotId);
     // The table's factory: the batsman and shot of its arguments.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXAchievementUnlockedOverlay() override;
 
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, UserPlayerType playerType,
-              const std::string& shotId);
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
 
     void playAchievementUnlockedAnimation(float dt);
@@ -51,6 +43,13 @@ public:
     eng::SkeletonAnimation* getBatsman() const { return batsman; }
     const std::string& getShotId() const { return shotId; }
     bool isClosing() const { return closing; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override {
+        return {{kFacebookButton, handler(&KXAchievementUnlockedOverlay::facebookBragButtonPressCallback)}};
+    }
+    void screenStarted() override;
 
 private:
     friend struct eng::Construction;
