@@ -276,13 +276,3 @@ void KXChallengeModePostGameScreen::firebaseChallengeEndEvent(const std::string&
     KXCommonController::getInstance()->logChallengeEndEvent(action, end ? end->getWicketsFallen() : 0,
                                                             oversText(end ? end->getBallsPlayed() : 0));
 }
-
-void KXChallengeModePostGameScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
-    if (keyCode != eng::KeyCode::BACK) return;
-    if (busy || !showing || backgroundState) return;
-    eng::Node* next = getElement(kNextButton);
-    if (!next || !next->isVisible()) return;
-    next->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay), eng::CallFunc::create([this, next] {
-                                              nextButtonCallback(next->getChildByName(KXLayoutManager::kMenuItemName));
-                                          })));
-}
