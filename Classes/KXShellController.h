@@ -93,6 +93,8 @@ public:
     KXCurrencyHUDController* getCurrencyHUDController() const { return _currencyHUDController; }
 
     CUserDataManager* getUserDataControllerObject() const { return _userDataManager; }
+    // The challenges the player has unlocked; 0 without a save.
+    unsigned getUnlockedChallengesCount() const;
     CTeamDataManager* getTeamDataControllerObject() const { return _teamDataManager; }
     CLevelDataManager* getLevelDataControllerObject() const { return _levelDataManager; }
     ItemsDataManager* getItemsDataControllerObject() const { return _itemsDataManager; }

@@ -33,14 +33,14 @@
 
 namespace {
 
-unsigned unlockedChallenges(CUserDataManager* users) {
-    CUserData* save = users ? users->getUserData() : nullptr;
-    return save ? save->getUnlockedChallengesCount() : 0;
-}
-
 eng::String* text(unsigned value) { return eng::String::createWithFormat("%u", value); }
 
 }  // namespace
+
+unsigned KXShellController::getUnlockedChallengesCount() const {
+    CUserData* save = _userDataManager ? _userDataManager->getUserData() : nullptr;
+    return save ? save->getUnlockedChallengesCount() : 0;
+}
 
 KXPostGameScreenModel* KXShellController::makePostGameModel(const MatchBooking& booking, MatchEndData* end) {
     KXPostGameScreenModel* model = KXPostGameScreenModel::create();
@@ -117,7 +117,7 @@ void KXShellController::matchEndEventListener(eng::EventCustom* event) {
             std::string name = "First_L1_Challenge_complete";
             if (!KXFlurryWrapper::getInstance()->isEventAvailable(name)) {
                 name = "Challenge_complete";
-                parameters->setObject(text(unlockedChallenges(_userDataManager)), "last_level_complete");
+                parameters->setObject(text(getUnlockedChallengesCount()), "last_level_complete");
             }
             parameters->setObject(eng::String::create(booking.stars > 0 ? "won" : "lost"), "level_status");
             parameters->setObject(text(end->getDotBalls()), "balls_missed");
@@ -222,7 +222,7 @@ void KXShellController::matchForfeitedEventListener(eng::EventCustom* event) {
         if (!KXFlurryWrapper::getInstance()->isEventAvailable(name)) {
             name = "Partnership_End_Main Menu";
             parameters = eng::Dictionary::create();
-            parameters->setObject(text(unlockedChallenges(_userDataManager)), "level_complete");
+            parameters->setObject(text(getUnlockedChallengesCount()), "level_complete");
         }
         logFlurryEvent(name, parameters, false);
     } else {

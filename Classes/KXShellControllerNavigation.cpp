@@ -140,6 +140,7 @@ ScreenContext KXShellController::makeScreenContext(ScreenArguments arguments) co
         return shell->buyAndUpgradeAttribute(attribute, batsman, screen);
     };
     context.services.showPrompts = [shell]() { shell->showRationaleDialog(0); };
+    context.services.unlockedChallenges = [shell]() { return shell->getUnlockedChallengesCount(); };
     context.arguments = std::move(arguments);
     return context;
 }

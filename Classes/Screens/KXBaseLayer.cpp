@@ -55,6 +55,29 @@ bool KXBaseLayer::init(NavigationCallback navigation, HandleHUDVisibilityFunc hu
     return true;
 }
 
+bool KXBaseLayer::initScreen(ScreenName screen, const ScreenContext& context) {
+    const ScreenEntry* row = screenEntryFor(screen);
+    if (!row) return false;
+    if (!KXBaseLayer::init(context.navigation,
+                           tellsCurrencyDisplay() ? context.hudVisibility : HandleHUDVisibilityFunc()))
+        return false;
+    screenName = screen;
+    funcLogFlurryEvent = context.analytics;
+    services = context.services;
+    if (!prepareScreen(context)) return false;
+    tableButtons = screenButtons();
+    const char* entry = layoutEntry();
+    populateBaseScreen(eng::String::create(entry ? entry : row->layoutName));
+    screenBuilt();
+    startTransitionWithOrientation(false);
+    screenStarted();
+    return true;
+}
+
+unsigned KXBaseLayer::unlockedChallenges() const {
+    return services.unlockedChallenges ? services.unlockedChallenges() : 0;
+}
+
 eng::Node* KXBaseLayer::getElement(const std::string& name) const { return elements->get<eng::Node>(name); }
 
 void KXBaseLayer::populateBaseScreen(eng::String* name) {
@@ -164,17 +187,31 @@ void KXBaseLayer::addElement(eng::Dictionary* element, eng::Node* parent) {
         default:
             break;
     }
-    if (!built) return;
-    parent->addChild(built, zOrder);
-    elements->setObject(built, reading->name);
+    if (built) {
+        parent->addChild(built, zOrder);
+        elements->setObject(built, reading->name);
+        return;
+    }
+    if (reading->type == LayoutElement::Type::Button) bindTableButton(element, parent);
+}
+
+void KXBaseLayer::bindTableButton(eng::Dictionary* element, eng::Node* parent) {
+    const std::string& name = LayoutElement::of(element)->name;
+    for (const ScreenButton& button : tableButtons)
+        if (button.name && name == button.name) {
+            addLayoutButton(element, parent, button.handler, button.kind);
+            return;
+        }
 }
 
 eng::Menu* KXBaseLayer::addLayoutButton(eng::Dictionary* element, eng::Node* parent,
-                                        const std::function<void(eng::Ref*)>& callback) {
+                                        const std::function<void(eng::Ref*)>& callback, ButtonKind kind) {
     if (!element || !parent) return nullptr;
     if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
     if (!parent) return nullptr;
-    eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(element, callback);
+    KXLayoutManager* layout = KXLayoutManager::getInstance();
+    eng::Menu* button = kind == ButtonKind::Toggle ? layout->createToggleButton(element, callback)
+                                                   : layout->createMenuButton(element, callback);
     if (!button) return nullptr;
     parent->addChild(button, kElementZOrder);
     elements->setObject(button, element->textForKey("name"));
@@ -225,10 +262,14 @@ void KXBaseLayer::rewardAnimCompleted(eng::EventCustom* event) {
 void KXBaseLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
     if (keyCode != eng::KeyCode::BACK) return;
     if (busy || !showing || backgroundState) return;
-    eng::Node* back = getElement(kBackButtonName);
-    if (!back || !back->isVisible()) return;
+    BackKey key = backKey();
+    eng::Node* button = key.button ? getElement(key.button) : nullptr;
+    if (!button || (key.mustBeVisible && !button->isVisible())) return;
+    if (key.takenLine) eng::log("%s", key.takenLine);
+    if (!key.press) key.press = [this](eng::Ref* sender) { backButtonPressed(sender); };
     // An action of the button: removing the button or stopping it drops the call.
-    back->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay), eng::CallFunc::create([this, back] {
-                                              backButtonPressed(back->getChildByName(KXLayoutManager::kMenuItemName));
-                                          })));
+    button->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay),
+                                            eng::CallFunc::create([press = std::move(key.press), button] {
+                                                press(button->getChildByName(KXLayoutManager::kMenuItemName));
+                                            })));
 }

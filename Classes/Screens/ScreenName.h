@@ -100,6 +100,8 @@ struct ScreenServices {
     UpgradeAttributeFunc upgradeAttribute;
     // The prompts offered on arrival at the home screen (at most one).
     std::function<void()> showPrompts;
+    // The challenges the player has unlocked.
+    std::function<unsigned()> unlockedChallenges;
 };
 
 // What the shell hands every screen it creates from the table.

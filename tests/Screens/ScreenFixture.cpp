@@ -5,6 +5,7 @@
 #include "Screens/ScreenSamples.h"
 
 #include "Classes/AppLifecycle.h"
+#include "Classes/KXShellController.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -91,6 +92,11 @@ ScreenContext ScreenFixture::context() {
         return upgradeAnswer;
     };
     made.services.showPrompts = [this]() { ++promptRequests; };
+    // As the shell counts them, when a test made one.
+    made.services.unlockedChallenges = [] {
+        KXShellController* shell = KXShellController::getExistingInstance();
+        return shell ? shell->getUnlockedChallengesCount() : 0u;
+    };
     return made;
 }
 

@@ -156,7 +156,9 @@ TEST_F(KXShellControllerEconomyTest, AStepFromTheUpsellUpdatesItOnlyWhenItIsTheT
     const auto upgrade = [this](AttributeType a, CPlayerData* p, ScreenName s) {
         return shell->buyAndUpgradeAttribute(a, p, s);
     };
-    auto* upsell = KXAttributeUpsellLayer::create(nullptr, nullptr, nullptr, model, nullptr);
+    ScreenContext offered;
+    offered.arguments = AttributeUpsellArguments{nullptr, model, nullptr};
+    auto* upsell = dynamic_cast<KXAttributeUpsellLayer*>(KXAttributeUpsellLayer::createFromContext(offered));
     upsell->setUpgradeAttributeCallback(upgrade);
     stack->addObject(upsell);
     upsell->upgradeButtonPressCallback(nullptr);
@@ -166,7 +168,7 @@ TEST_F(KXShellControllerEconomyTest, AStepFromTheUpsellUpdatesItOnlyWhenItIsTheT
 
     // Refused from a new upsell: still the tap is reported.
     setBalance(0);
-    auto* refused = KXAttributeUpsellLayer::create(nullptr, nullptr, nullptr, model, nullptr);
+    auto* refused = dynamic_cast<KXAttributeUpsellLayer*>(KXAttributeUpsellLayer::createFromContext(offered));
     refused->setUpgradeAttributeCallback(upgrade);
     stack->addObject(refused);
     refused->upgradeButtonPressCallback(nullptr);

@@ -19,36 +19,31 @@ eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEve
 
 }  // namespace
 
-KXAdsScreen* KXAdsScreen::create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                 AdvertisementType type, const CompletionCallback& completion) {
-    return eng::create<KXAdsScreen>(
-        [&](KXAdsScreen* screen) { return screen->init(navigation, hud, type, completion); });
-}
-
 KXAdsScreen::~KXAdsScreen() {
     unscheduleAllCallbacks();
     for (eng::EventListenerCustom* listener : listeners) dispatcher()->removeEventListener(listener);
 }
 
-bool KXAdsScreen::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, AdvertisementType type,
-                       const CompletionCallback& completion) {
-    if (!KXBaseLayer::init(navigation, hud)) return false;
+bool KXAdsScreen::prepareScreen(const ScreenContext& context) {
+    // Without arguments: an interstitial nobody waits for.
+    const auto* arguments = std::get_if<AdsArguments>(&context.arguments);
+    const AdvertisementType type = arguments ? arguments->type : ADVERTISEMENT_TYPE_INTERSTITIAL;
     eng::log("KXAdsScreen::init - ad type %d", static_cast<int>(type));
     adType = type;
     if (!loadScreenAssets()) return false;
-    completionCallback = completion;
+    if (arguments) completionCallback = arguments->onClose;
     // Read before this screen's own layout becomes the last screen built.
     adLocation = KXCommonController::getInstance()->getLastScreenName();
-    screenName = SCREEN_ADS;
     KXSoundManager::sharedManager()->pauseBgMusic();
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
+    return true;
+}
+
+void KXAdsScreen::screenStarted() {
     blockTouchesToLowerLayers(true);
     listen("fyber_ad_finished", &KXAdsScreen::videoAdPlayedEvent);
     listen("fyber_ad_cancelled", &KXAdsScreen::adClosedEvent);
     listen("onVideoPlayed", &KXAdsScreen::videoAdPlayedEvent);
     listen("onAdClosed", &KXAdsScreen::adClosedEvent);
-    return true;
 }
 
 void KXAdsScreen::listen(const char* name, void (KXAdsScreen::*handler)(eng::EventCustom*)) {
@@ -143,9 +138,8 @@ eng::Dictionary* KXAdsScreen::getAdsFirebaseDictionary(const std::string& action
 }
 
 UIOverlay* KXAdsScreen::createFromContext(const ScreenContext& context) {
-    // Without arguments: an interstitial nobody waits for.
-    if (std::holds_alternative<std::monostate>(context.arguments))
-        return create(context.navigation, context.hudVisibility, ADVERTISEMENT_TYPE_INTERSTITIAL, CompletionCallback());
-    const AdsArguments* arguments = screenArguments<AdsArguments>(context, "KXAdsScreen::create");
-    return arguments ? create(context.navigation, context.hudVisibility, arguments->type, arguments->onClose) : nullptr;
+    if (!std::holds_alternative<std::monostate>(context.arguments) &&
+        !screenArguments<AdsArguments>(context, "KXAdsScreen::create"))
+        return nullptr;
+    return makeScreen<KXAdsScreen>(SCREEN_ADS, context);
 }

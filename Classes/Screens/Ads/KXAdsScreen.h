@@ -15,20 +15,13 @@ class KXAdsScreen : public KXBaseLayer {
 public:
     using CompletionCallback = std::function<void(bool)>;
 
-    static constexpr const char* kLayoutName = "ads_screen";
     static constexpr float kReportDelay = 0.1f;
 
-    // Null when no ad could be started.
-    static KXAdsScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                               AdvertisementType type, const CompletionCallback& completion);
     // The table's factory: the ad of its arguments (an interstitial without a completion when
     // it has none); null when none can start.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXAdsScreen() override;
 
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, AdvertisementType type,
-              const CompletionCallback& completion);
     // Starts the ad; whether it started.
     bool loadScreenAssets();
 
@@ -44,6 +37,11 @@ public:
 
     AdvertisementType getAdType() const { return adType; }
     const std::string& getAdLocation() const { return adLocation; }
+
+protected:
+    // Starts the ad of the arguments; false when none can start.
+    bool prepareScreen(const ScreenContext& context) override;
+    void screenStarted() override;
 
 private:
     friend struct eng::Construction;

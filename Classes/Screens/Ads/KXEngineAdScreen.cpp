@@ -10,32 +10,20 @@
 #include "engine/String.h"
 
 KXEngineAdScreen* KXEngineAdScreen::create(const NavigationCallback& navigation, AdvertisementType type) {
-    KXEngineAdScreen* screen =
-        eng::create<KXEngineAdScreen>([&](KXEngineAdScreen* made) { return made->init(navigation, type); });
+    ScreenContext context;
+    context.navigation = navigation;
+    KXEngineAdScreen* screen = eng::create<KXEngineAdScreen>([&](KXEngineAdScreen* made) {
+        made->adType = type;
+        return made->initScreen(SCREEN_ENGINE_AD, context);
+    });
     if (!screen) eng::log("FAILED to create KXEngineAdScreen object");
     return screen;
 }
 
-bool KXEngineAdScreen::init(const NavigationCallback& navigation, AdvertisementType type) {
-    if (!KXBaseLayer::init(navigation, HandleHUDVisibilityFunc())) {
-        eng::log("FAILED to init KXEngineAdScreen");
-        return false;
-    }
-    screenName = SCREEN_ENGINE_AD;
-    adType = type;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
+void KXEngineAdScreen::screenStarted() {
     loadScreenAssets();
     Match::getInstance()->toggleCurrencyHUDVisibility(false, false, SCREEN_NONE, true);
     blockTouchesToLowerLayers(true);
-    return true;
-}
-
-void KXEngineAdScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    if (name == kButtonName) addLayoutButton(element, parent, [this](eng::Ref* sender) { nextButtonPressed(sender); });
 }
 
 void KXEngineAdScreen::loadScreenAssets() {

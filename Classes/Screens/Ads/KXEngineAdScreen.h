@@ -7,7 +7,6 @@
 
 class KXEngineAdScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "engine_ad_screen";
     static constexpr const char* kLabelName = LayoutElements::engine_ad_screen::eas_screen_label;
     static constexpr const char* kButtonName = LayoutElements::engine_ad_screen::BTN_Play_small;
 
@@ -15,13 +14,15 @@ public:
     // The table's factory: the interstitial placeholder.
     static UIOverlay* createFromContext(const ScreenContext& context);
 
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, AdvertisementType type);
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void loadScreenAssets();
     void nextButtonPressed(eng::Ref* sender);
 
     AdvertisementType getAdType() const { return adType; }
+
+protected:
+    ScreenButtons screenButtons() override { return {{kButtonName, handler(&KXEngineAdScreen::nextButtonPressed)}}; }
+    void screenStarted() override;
+    bool tellsCurrencyDisplay() const override { return false; }
 
 private:
     friend struct eng::Construction;

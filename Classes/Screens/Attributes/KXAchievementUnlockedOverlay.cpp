@@ -45,27 +45,21 @@ eng::SkeletonAnimation* skeletonOf(const std::string& file) {
 
 }  // namespace
 
-KXAchievementUnlockedOverlay* KXAchievementUnlockedOverlay::create(const NavigationCallback& navigation,
-                                                                   const HandleHUDVisibilityFunc& hud,
-                                                                   UserPlayerType playerType,
-                                                                   const std::string& shotId) {
-    return eng::create<KXAchievementUnlockedOverlay>(
-        [&](KXAchievementUnlockedOverlay* made) { return made->init(navigation, hud, playerType, shotId); });
-}
-
 KXAchievementUnlockedOverlay::~KXAchievementUnlockedOverlay() {
     if (statusListener) eng::Director::getInstance()->getEventDispatcher()->removeEventListener(statusListener);
     eng::log("KXAchievementUnlockedOverlay destroyed");
 }
 
-bool KXAchievementUnlockedOverlay::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                        UserPlayerType type, const std::string& shot) {
-    if (!KXBaseLayer::init(navigation, hud)) return false;
-    shotId = shot;
-    playerType = type;
-    screenName = SCREEN_ACHIEVEMENT_UNLOCKED;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
+bool KXAchievementUnlockedOverlay::prepareScreen(const ScreenContext& context) {
+    // Without arguments: the default batsman and no shot.
+    if (const auto* arguments = std::get_if<AchievementUnlockedArguments>(&context.arguments)) {
+        shotId = arguments->shotName;
+        playerType = arguments->playerType;
+    }
+    return true;
+}
+
+void KXAchievementUnlockedOverlay::screenStarted() {
     blockTouchesToLowerLayers(true);
     loadScreenAssets();
     scheduleOnce([this](float dt) { playAchievementUnlockedAnimation(dt); }, kAnimationDelay, kAnimationStep);
@@ -73,13 +67,6 @@ bool KXAchievementUnlockedOverlay::init(const NavigationCallback& navigation, co
         kStatusEvent, [this](eng::EventCustom* event) { onFacebookStatusUpdated(event); });
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(statusListener, 1);
     eng::log("KXAchievementUnlockedOverlay created for \"%s\"", shotId.c_str());
-    return true;
-}
-
-void KXAchievementUnlockedOverlay::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (element && parent && element->textForKey("type") == "button" && element->textForKey("name") == kFacebookButton)
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { facebookBragButtonPressCallback(sender); });
 }
 
 const char* KXAchievementUnlockedOverlay::skinFor(UserPlayerType type) {
@@ -169,12 +156,8 @@ void KXAchievementUnlockedOverlay::disableFBBtn(float) {
 }
 
 UIOverlay* KXAchievementUnlockedOverlay::createFromContext(const ScreenContext& context) {
-    AchievementUnlockedArguments arguments;
-    if (!std::holds_alternative<std::monostate>(context.arguments)) {
-        const auto* given =
-            screenArguments<AchievementUnlockedArguments>(context, "KXAchievementUnlockedOverlay::create");
-        if (!given) return nullptr;
-        arguments = *given;
-    }
-    return create(context.navigation, context.hudVisibility, arguments.playerType, arguments.shotName);
+    if (!std::holds_alternative<std::monostate>(context.arguments) &&
+        !screenArguments<AchievementUnlockedArguments>(context, "KXAchievementUnlockedOverlay::create"))
+        return nullptr;
+    return makeScreen<KXAchievementUnlockedOverlay>(SCREEN_ACHIEVEMENT_UNLOCKED, context);
 }

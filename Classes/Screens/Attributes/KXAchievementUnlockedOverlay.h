@@ -17,7 +17,6 @@ class SkeletonAnimation;
 
 class KXAchievementUnlockedOverlay : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "achievement_unlocked_overlay";
     static constexpr const char* kClosedEvent = "achievement_unlocked_overlay_screen_closed";
     static constexpr const char* kStatusEvent = "FBStatusUpdated";
     static constexpr const char* kFacebookButton = LayoutElements::achievement_unlocked_overlay::BTN_Social_Facebook;
@@ -26,17 +25,10 @@ public:
     static constexpr float kShotDelay = 1.0f;
     static constexpr float kCloseDelay = 2.5f;
 
-    static KXAchievementUnlockedOverlay* create(const NavigationCallback& navigation,
-                                                const HandleHUDVisibilityFunc& hud, UserPlayerType playerType,
-                                                const std::string& shotId);
     // The table's factory: the batsman and shot of its arguments.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXAchievementUnlockedOverlay() override;
 
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, UserPlayerType playerType,
-              const std::string& shotId);
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
 
     void playAchievementUnlockedAnimation(float dt);
@@ -52,6 +44,13 @@ public:
     eng::SkeletonAnimation* getBatsman() const { return batsman; }
     const std::string& getShotId() const { return shotId; }
     bool isClosing() const { return closing; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override {
+        return {{kFacebookButton, handler(&KXAchievementUnlockedOverlay::facebookBragButtonPressCallback)}};
+    }
+    void screenStarted() override;
 
 private:
     friend struct eng::Construction;

@@ -22,36 +22,19 @@ std::string convertShotIDtoName(const std::string& shotId) {
     return std::string();
 }
 
-KXAttributeLockedShotPopup* KXAttributeLockedShotPopup::create(const NavigationCallback& navigation,
-                                                               const std::string& shotId, unsigned points,
-                                                               unsigned required) {
-    return eng::create<KXAttributeLockedShotPopup>(
-        [&](KXAttributeLockedShotPopup* popup) { return popup->init(navigation, shotId, points, required); });
-}
-
 UIOverlay* KXAttributeLockedShotPopup::createFromContext(const ScreenContext& context) {
-    const auto* arguments = screenArguments<LockedShotArguments>(context, "KXAttributeLockedShotPopup::create");
-    return arguments ? create(context.navigation, arguments->shotName, arguments->points, arguments->required)
-                     : nullptr;
+    if (!screenArguments<LockedShotArguments>(context, "KXAttributeLockedShotPopup::create")) return nullptr;
+    return makeScreen<KXAttributeLockedShotPopup>(SCREEN_ATTRIBUTES_LOCKED_SHOT, context);
 }
 
-bool KXAttributeLockedShotPopup::init(const NavigationCallback& navigation, const std::string& shotId, unsigned points,
-                                      unsigned required) {
-    // The popup leaves the currency display as it is.
-    if (!KXBaseLayer::init(navigation, HandleHUDVisibilityFunc())) return false;
-    screenName = SCREEN_ATTRIBUTES_LOCKED_SHOT;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    loadScreenAssets(shotId, points, required);
-    blockTouchesToLowerLayers(true);
+bool KXAttributeLockedShotPopup::prepareScreen(const ScreenContext& context) {
+    shown = std::get<LockedShotArguments>(context.arguments);
     return true;
 }
 
-void KXAttributeLockedShotPopup::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button" || element->textForKey("name") != kCloseName)
-        return;
-    addLayoutButton(element, parent, [this](eng::Ref* sender) { closeButtonPressCallback(sender); });
+void KXAttributeLockedShotPopup::screenStarted() {
+    loadScreenAssets(shown.shotName, shown.points, shown.required);
+    blockTouchesToLowerLayers(true);
 }
 
 void KXAttributeLockedShotPopup::loadScreenAssets(const std::string& shotId, unsigned points, unsigned required) {
@@ -90,13 +73,4 @@ void KXAttributeLockedShotPopup::backButtonPressed(eng::Ref* sender) { changeScr
 void KXAttributeLockedShotPopup::closeLockedShotPopup() {
     eng::Node* close = getElement(kCloseName);
     backButtonPressed(close ? close->getChildByName(KXLayoutManager::kMenuItemName) : nullptr);
-}
-
-void KXAttributeLockedShotPopup::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
-    // The popup is never busy; the check keeps it to every screen's rule.
-    if (keyCode != eng::KeyCode::BACK || busy || !showing || backgroundState) return;
-    eng::Node* close = getElement(kCloseName);
-    if (!close || !close->isVisible() || backgroundState) return;
-    close->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay),
-                                           eng::CallFunc::create([this] { closeLockedShotPopup(); })));
 }

@@ -12,7 +12,6 @@ std::string convertShotIDtoName(const std::string& shotId);
 
 class KXAttributeLockedShotPopup : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "attributes_locked_shot_popup";
     static constexpr const char* kCloseName = LayoutElements::attributes_locked_shot_popup::BTN_Close;
     static constexpr const char* kShotNameLabel = LayoutElements::attributes_locked_shot_popup::locked_shot_name_value;
     static constexpr const char* kPointsLabel =
@@ -23,21 +22,28 @@ public:
     static constexpr const char* kFillPicture = "KxVR_Attributes_ProgBar_Fill.png";
     static constexpr const char* kClipName = "progress_clip";
 
-    static KXAttributeLockedShotPopup* create(const NavigationCallback& navigation, const std::string& shotId,
-                                              unsigned points, unsigned required);
     // The table's factory: the shot and points of its LockedShotArguments.
     static UIOverlay* createFromContext(const ScreenContext& context);
 
-    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
     void closeButtonPressCallback(eng::Ref* sender);
     void closeLockedShotPopup();
     void loadScreenAssets(const std::string& shotId, unsigned points, unsigned required);
 
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override {
+        return {{kCloseName, handler(&KXAttributeLockedShotPopup::closeButtonPressCallback)}};
+    }
+    void screenStarted() override;
+    // The close button stands for the back key.
+    BackKey backKey() override { return {kCloseName, true, nullptr}; }
+    // The popup leaves the currency display as it is.
+    bool tellsCurrencyDisplay() const override { return false; }
+
 private:
     friend struct eng::Construction;
     KXAttributeLockedShotPopup() = default;
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const std::string& shotId, unsigned points, unsigned required);
+
+    LockedShotArguments shown;
 };

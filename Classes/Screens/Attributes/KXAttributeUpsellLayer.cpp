@@ -1,6 +1,5 @@
 #include "Classes/Screens/Attributes/KXAttributeUpsellLayer.h"
 
-#include "Classes/KXShellController.h"
 #include "Classes/PresentationModels/KXChallengePreGameScreenModel.h"
 #include "Classes/PresentationModels/KXDollarPurchaseCellViewModel.h"
 #include "Classes/Screens/Attributes/AttributesLayoutElements.h"
@@ -8,8 +7,6 @@
 #include "Classes/Screens/Widgets/CopyTextFormat.h"
 #include "Classes/Screens/Widgets/SpineButton.h"
 #include "Classes/TeamManager/CPlayerData.h"
-#include "Classes/UserDataManager/CUserData.h"
-#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/support.h"
@@ -85,24 +82,7 @@ const char* badgePicture(AttributeType attribute) {
 
 std::string copyText(const char* id) { return KXCommonController::getInstance()->getTextFromCopyData(id); }
 
-unsigned unlockedChallenges() {
-    KXShellController* shell = KXShellController::getExistingInstance();
-    CUserDataManager* users = shell ? shell->getUserDataControllerObject() : nullptr;
-    CUserData* save = users ? users->getUserData() : nullptr;
-    return save ? save->getUnlockedChallengesCount() : 0;
-}
-
 }  // namespace
-
-KXAttributeUpsellLayer* KXAttributeUpsellLayer::create(const NavigationCallback& navigation,
-                                                       const HandleHUDVisibilityFunc& hud, CLevelData* level,
-                                                       KXChallengePreGameScreenModel* offer,
-                                                       KXDollarPurchaseCellViewModel* bundleOffer) {
-    KXAttributeUpsellLayer* layer = eng::create<KXAttributeUpsellLayer>(
-        [&](KXAttributeUpsellLayer* made) { return made->init(navigation, hud, level, offer, bundleOffer); });
-    if (layer) hop();
-    return layer;
-}
 
 KXAttributeUpsellLayer::~KXAttributeUpsellLayer() {
     eng::safeRelease(offer);
@@ -112,25 +92,30 @@ KXAttributeUpsellLayer::~KXAttributeUpsellLayer() {
     hop();
 }
 
-bool KXAttributeUpsellLayer::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                  CLevelData* selected, KXChallengePreGameScreenModel* model,
-                                  KXDollarPurchaseCellViewModel* bundle) {
-    if (!model) {
+bool KXAttributeUpsellLayer::prepareScreen(const ScreenContext& context) {
+    const auto& arguments = std::get<AttributeUpsellArguments>(context.arguments);
+    if (!arguments.model) {
         eng::log("The user has consumed all attribute upsells. KXAttributeUpsellLayer::init is returing false; ");
         return false;
     }
-    if (!KXBaseLayer::init(navigation, hud)) {
-        eng::log("ERROR: KXAttributesLayer failed to initinialize the BaseLayer.");
-        return false;
-    }
-    offer = model;
+    offer = arguments.model;
     offer->retain();
-    bundleOffer = bundle;
+    bundleOffer = arguments.offer;
     eng::safeRetain(bundleOffer);
-    screenName = SCREEN_ATTRIBUTE_UPSELL;
-    level = selected;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
+    level = arguments.level;
+    upgradeFunc = context.services.upgradeAttribute;
+    addCurrencyFunc = context.services.addCurrency;
+    return true;
+}
+
+KXBaseLayer::ScreenButtons KXAttributeUpsellLayer::screenButtons() {
+    return {{kUpgradeButton, handler(&KXAttributeUpsellLayer::upgradeButtonPressCallback)},
+            {kSkipButton, handler(&KXAttributeUpsellLayer::skipButtonPressCallback)},
+            {kSkipBundleButton, handler(&KXAttributeUpsellLayer::skipButtonPressCallback)},
+            {kBundleButton, handler(&KXAttributeUpsellLayer::bundleButtonPressCallback)}};
+}
+
+void KXAttributeUpsellLayer::screenStarted() {
     blockTouchesToLowerLayers(true);
     loadScreenAssets();
     overlayClosedListener = eng::EventListenerCustom::create(kOverlayClosedEvent, [this](eng::EventCustom*) {
@@ -140,24 +125,6 @@ bool KXAttributeUpsellLayer::init(const NavigationCallback& navigation, const Ha
     });
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(overlayClosedListener,
                                                                                                this);
-    return true;
-}
-
-void KXAttributeUpsellLayer::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    KXLayoutManager::PressCallback handler;
-    if (name == kUpgradeButton) {
-        handler = [this](eng::Ref* sender) { upgradeButtonPressCallback(sender); };
-    } else if (name == kSkipButton || name == kSkipBundleButton) {
-        handler = [this](eng::Ref* sender) { skipButtonPressCallback(sender); };
-    } else if (name == kBundleButton) {
-        handler = [this](eng::Ref* sender) { bundleButtonPressCallback(sender); };
-    } else {
-        return;
-    }
-    addLayoutButton(element, parent, handler);
 }
 
 void KXAttributeUpsellLayer::showElement(const char* name, bool visible) {
@@ -419,25 +386,9 @@ void KXAttributeUpsellLayer::navigateOn(const char* text) {
     release();
 }
 
-void KXAttributeUpsellLayer::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
-    if (keyCode != eng::KeyCode::BACK) return;
-    if (busy || !showing || backgroundState) return;
-    eng::Node* skip = getElement(kSkipButton);
-    if (!skip || !skip->isVisible()) return;
-    skip->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay), eng::CallFunc::create([this, skip] {
-                                              skipButtonPressCallback(
-                                                  skip->getChildByName(KXLayoutManager::kMenuItemName));
-                                          })));
-}
-
 UIOverlay* KXAttributeUpsellLayer::createFromContext(const ScreenContext& context) {
-    const auto* arguments = screenArguments<AttributeUpsellArguments>(context, "KXAttributeUpsellLayer::create");
-    if (!arguments) return nullptr;
-    KXAttributeUpsellLayer* layer =
-        create(context.navigation, context.hudVisibility, arguments->level, arguments->model, arguments->offer);
-    if (!layer) return nullptr;
-    layer->setUpgradeAttributeCallback(context.services.upgradeAttribute);
-    layer->setAddCurrencyToUserDataFunc(context.services.addCurrency);
-    layer->setFuncLogFlurryEvent(context.analytics);
+    if (!screenArguments<AttributeUpsellArguments>(context, "KXAttributeUpsellLayer::create")) return nullptr;
+    KXAttributeUpsellLayer* layer = makeScreen<KXAttributeUpsellLayer>(SCREEN_ATTRIBUTE_UPSELL, context);
+    if (layer) hop();
     return layer;
 }

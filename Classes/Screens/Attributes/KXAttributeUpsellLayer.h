@@ -25,7 +25,6 @@ class SpineButton;
 
 class KXAttributeUpsellLayer : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "attribute_upsell_layer";
     static constexpr const char* kUpgradeButton = LayoutElements::attribute_upsell_layer::BTN_Buy_Upsell;
     static constexpr const char* kSkipButton = LayoutElements::attribute_upsell_layer::BTN_Skip_Upgrade;
     static constexpr const char* kSkipBundleButton = LayoutElements::attribute_upsell_layer::BTN_Skip_IAP;
@@ -37,18 +36,9 @@ public:
     static constexpr const char* kOverlayClosedEvent = "achievement_unlocked_overlay_screen_closed";
     static constexpr int kBundleMessageTag = 999;
 
-    static KXAttributeUpsellLayer* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                          CLevelData* level, KXChallengePreGameScreenModel* offer,
-                                          KXDollarPurchaseCellViewModel* bundleOffer);
     // The table's factory: its arguments' offer, the shell's upgrade, credit and analytics.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXAttributeUpsellLayer() override;
-
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, CLevelData* level,
-              KXChallengePreGameScreenModel* offer, KXDollarPurchaseCellViewModel* bundleOffer);
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
-    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
 
     virtual AddCurrencyFunc getAddCurrencyToUserDataFunc() const { return addCurrencyFunc; }
     virtual void setAddCurrencyToUserDataFunc(AddCurrencyFunc addCurrency) { addCurrencyFunc = std::move(addCurrency); }
@@ -76,6 +66,15 @@ public:
     KXChallengePreGameScreenModel* getModel() const { return offer; }
     KXDollarPurchaseCellViewModel* getOffer() const { return bundleOffer; }
     SpineButton* getBatsmanButton() const { return batsmanButton; }
+
+protected:
+    // Refuses a layer without an offer (every upsell consumed).
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
+    BackKey backKey() override {
+        return {kSkipButton, true, handler(&KXAttributeUpsellLayer::skipButtonPressCallback)};
+    }
 
 private:
     friend struct eng::Construction;

@@ -12,18 +12,10 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
-KXAttributesScreen* KXAttributesScreen::create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                               const UpgradeAttributeFunc& upgrade, eng::Array* players,
-                                               AttributesCostsData* costs, StylishShotsData* shots) {
-    return eng::create<KXAttributesScreen>(
-        [&](KXAttributesScreen* screen) { return screen->init(navigation, hud, upgrade, players, costs, shots); });
-}
-
 UIOverlay* KXAttributesScreen::createFromContext(const ScreenContext& context) {
     const auto* arguments = screenArguments<AttributesArguments>(context, "KXAttributesScreen::create");
     if (!arguments) return nullptr;
-    KXAttributesScreen* screen = create(context.navigation, context.hudVisibility, context.services.upgradeAttribute,
-                                        arguments->players, arguments->costs, arguments->shots);
+    auto* screen = makeScreen<KXAttributesScreen>(SCREEN_ATTRIBUTES, context);
     if (screen) screen->moveToPageNumber(arguments->page);
     return screen;
 }
@@ -34,35 +26,27 @@ KXAttributesScreen::~KXAttributesScreen() {
     eng::safeRelease(pageDotElement);
 }
 
-bool KXAttributesScreen::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                              const UpgradeAttributeFunc& upgrade, eng::Array* teamPlayers,
-                              AttributesCostsData* costTable, StylishShotsData* shotTable) {
-    if (!KXBaseLayer::init(navigation, hud)) return false;
-    screenName = SCREEN_ATTRIBUTES;
-    players = teamPlayers;
-    costs = costTable;
-    shots = shotTable;
-    upgradeAttribute = upgrade;
-    populateBaseScreen(eng::String::create(screenTypeToString(screenName)));
-    addAttributesPages();
-    // After the pages: the page dots carry their layout element and are placed by this pass.
-    startTransitionWithOrientation(false);
+bool KXAttributesScreen::prepareScreen(const ScreenContext& context) {
+    const auto& arguments = std::get<AttributesArguments>(context.arguments);
+    players = arguments.players;
+    costs = arguments.costs;
+    shots = arguments.shots;
+    upgradeAttribute = context.services.upgradeAttribute;
+    return true;
+}
+
+void KXAttributesScreen::screenStarted() {
     blockTouchesToLowerLayers(true);
     logAttributesVisitEvent(false);
-    return true;
 }
 
 void KXAttributesScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
     KXBaseLayer::addElement(element, parent);
-    if (!element || !parent) return;
-    const std::string type = element->textForKey("type");
-    if (type == "pageindex") {
-        eng::safeRelease(pageDotElement);
-        pageDotElement = element;
-        pageDotElement->retain();
-    } else if (type == "button" && element->textForKey("name") == kNextName) {
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { achievementButtonPressCallback(sender); });
-    }
+    // The pager's dots are an element the base does not build.
+    if (!element || !parent || element->textForKey("type") != "pageindex") return;
+    eng::safeRelease(pageDotElement);
+    pageDotElement = element;
+    pageDotElement->retain();
 }
 
 void KXAttributesScreen::addAttributesPages() {

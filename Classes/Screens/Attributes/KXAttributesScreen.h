@@ -18,15 +18,11 @@ class Array;
 
 class KXAttributesScreen : public KXBaseLayer, public ScrollLayerDelegate {
 public:
-    static constexpr const char* kLayoutName = "attributes_screen";
     static constexpr const char* kNextName = LayoutElements::attributes_screen::BTN_Next;
     static constexpr float kPageMoveDelay = 0.2f;
     static constexpr float kPageMoveDuration = 0.3f;
     static constexpr int kPageWidth = 2048;
 
-    static KXAttributesScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                      const UpgradeAttributeFunc& upgrade, eng::Array* players,
-                                      AttributesCostsData* costs, StylishShotsData* shots);
     // The table's factory: AttributesArguments, landing on its page.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXAttributesScreen() override;
@@ -47,13 +43,18 @@ public:
     eng::Array* getPages() const { return pages; }
     ScrollLayer* getPager() const { return pager; }
 
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override {
+        return {{kNextName, handler(&KXAttributesScreen::achievementButtonPressCallback)}};
+    }
+    // After the pages: the page dots carry their layout element and are placed by the entry transitions.
+    void screenBuilt() override { addAttributesPages(); }
+    void screenStarted() override;
+
 private:
     friend struct eng::Construction;
     KXAttributesScreen() = default;
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-              const UpgradeAttributeFunc& upgrade, eng::Array* teamPlayers, AttributesCostsData* costTable,
-              StylishShotsData* shotTable);
     void addAttributesPages();
     KXAttributesPageLayer* pageAt(int index) const;
 

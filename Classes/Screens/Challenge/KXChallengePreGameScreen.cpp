@@ -1,10 +1,7 @@
 #include "Classes/Screens/Challenge/KXChallengePreGameScreen.h"
 
-#include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/Screens/KXLayoutManager.h"
-#include "Classes/UserDataManager/CUserData.h"
-#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/KXCommonController.h"
 #include "KX-Common/Utilities/support.h"
@@ -25,28 +22,12 @@ void dispatchScreenHop() {
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(KXChallengePreGameScreen::kScreenHopEvent);
 }
 
-unsigned unlockedChallenges() {
-    KXShellController* shell = KXShellController::getExistingInstance();
-    CUserDataManager* users = shell ? shell->getUserDataControllerObject() : nullptr;
-    CUserData* save = users ? users->getUserData() : nullptr;
-    return save ? save->getUnlockedChallengesCount() : 0;
-}
-
 }  // namespace
 
-KXChallengePreGameScreen* KXChallengePreGameScreen::create(const NavigationCallback& navigation,
-                                                           const HandleHUDVisibilityFunc& hud, CLevelData* level) {
-    KXChallengePreGameScreen* screen = eng::create<KXChallengePreGameScreen>(
-        [&](KXChallengePreGameScreen* made) { return made->init(navigation, hud, level); });
-    if (screen) dispatchScreenHop();
-    return screen;
-}
-
 UIOverlay* KXChallengePreGameScreen::createFromContext(const ScreenContext& context) {
-    const auto* arguments = screenArguments<ChallengePreGameArguments>(context, "KXChallengePreGameScreen::create");
-    if (!arguments) return nullptr;
-    KXChallengePreGameScreen* screen = create(context.navigation, context.hudVisibility, arguments->level);
-    if (screen) screen->setFuncLogFlurryEvent(context.analytics);
+    if (!screenArguments<ChallengePreGameArguments>(context, "KXChallengePreGameScreen::create")) return nullptr;
+    KXChallengePreGameScreen* screen = makeScreen<KXChallengePreGameScreen>(SCREEN_LEVEL_PRE_GAME, context);
+    if (screen) dispatchScreenHop();
     return screen;
 }
 
@@ -58,33 +39,25 @@ KXChallengePreGameScreen::~KXChallengePreGameScreen() {
     }
 }
 
-bool KXChallengePreGameScreen::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                    CLevelData* shown) {
+bool KXChallengePreGameScreen::prepareScreen(const ScreenContext& context) {
+    CLevelData* shown = std::get<ChallengePreGameArguments>(context.arguments).level;
     if (!shown) {
         eng::log("ERROR: Invalid input argument passed to KXChallengePreGameScreen::init");
         return false;
     }
-    if (!KXBaseLayer::init(navigation, hud)) return false;
-    screenName = SCREEN_LEVEL_PRE_GAME;
-    populateBaseScreen(eng::String::create(screenTypeToString(screenName)));
-    startTransitionWithOrientation(false);
-    blockTouchesToLowerLayers(true);
     // The level manager owns it; a rebuilt catalogue must not leave the popup without it.
     level = shown;
     level->retain();
+    return true;
+}
+
+void KXChallengePreGameScreen::screenStarted() {
+    blockTouchesToLowerLayers(true);
     settingHeaderTexture(level);
     addingLevelDetails(level);
     const bool tavin = (eng::random::uniform32() & 1u) == 1u;
     if (auto* avatar = dynamic_cast<eng::Sprite*>(getElement(kAvatarName)))
         avatar->setTexture(tavin ? "AVATAR_Tavin_Narrative.png" : "AVATAR_Orsel_Narrative.png");
-    return true;
-}
-
-void KXChallengePreGameScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button" || element->textForKey("name") != kPlayName)
-        return;
-    addLayoutButton(element, parent, [this](eng::Ref* sender) { playButtonPressCallback(sender); });
 }
 
 std::string KXChallengePreGameScreen::headerTextureFor(level_type type) {

@@ -14,7 +14,6 @@ class CLevelData;
 
 class KXChallengePreGameScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "level_preGame";
     static constexpr const char* kPanelName = LayoutElements::level_preGame::PANEL_PopUp;
     static constexpr const char* kHeaderName = LayoutElements::level_preGame::PANEL_PreGame_Header_Boundaries;
     static constexpr const char* kDescriptionName = LayoutElements::level_preGame::level_description_label;
@@ -27,14 +26,11 @@ public:
     static constexpr const char* kStumpsName = "stars_earned_stumps";
     static constexpr const char* kScreenHopEvent = "shellScreenHop";
 
-    // Announces the change of screen ("shellScreenHop") when it succeeds.
-    static KXChallengePreGameScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                            CLevelData* level);
-    // The table's factory: the level of its ChallengePreGameArguments, with the shell's analytics.
+    // The table's factory: the level of its ChallengePreGameArguments, with the shell's analytics;
+    // announces the change of screen ("shellScreenHop") when it succeeds.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXChallengePreGameScreen() override;
 
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
     void playButtonPressCallback(eng::Ref* sender);
 
@@ -48,11 +44,17 @@ public:
     void addingStarsForSelectedLevel(int stars);
     CLevelData* getLevel() const { return level; }
 
+protected:
+    // Refuses a popup without a level.
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override {
+        return {{kPlayName, handler(&KXChallengePreGameScreen::playButtonPressCallback)}};
+    }
+    void screenStarted() override;
+
 private:
     friend struct eng::Construction;
     KXChallengePreGameScreen() = default;
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, CLevelData* shown);
 
     CLevelData* level = nullptr;  // retained
 };

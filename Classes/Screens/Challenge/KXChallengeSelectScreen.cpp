@@ -21,44 +21,34 @@ constexpr int kLockBreakZOrder = 0x7ffffffe;
 
 }  // namespace
 
-KXChallengeSelectScreen* KXChallengeSelectScreen::create(KXChallengeSelectScreenModel* model,
-                                                         const NavigationCallback& navigation,
-                                                         const HandleHUDVisibilityFunc& hud) {
-    KXChallengeSelectScreen* screen = eng::create<KXChallengeSelectScreen>(
-        [&](KXChallengeSelectScreen* made) { return made->initialize(model, navigation, hud); });
-    if (!screen) ENG_ASSERT(false, "FATAL ERROR: Failed to create KXChallengeSelectScreen");
-    return screen;
-}
-
 UIOverlay* KXChallengeSelectScreen::createFromContext(const ScreenContext& context) {
-    const auto* arguments = screenArguments<ChallengeSelectArguments>(context, "KXChallengeSelectScreen::create");
-    if (!arguments) return nullptr;
-    // Set before the screen is made: it may schedule the prompts as it is built.
-    KXChallengeSelectScreen* screen = create(arguments->model, context.navigation, context.hudVisibility);
-    if (screen) screen->setShowPromptsCallback(context.services.showPrompts);
+    if (!screenArguments<ChallengeSelectArguments>(context, "KXChallengeSelectScreen::create")) return nullptr;
+    KXChallengeSelectScreen* screen = makeScreen<KXChallengeSelectScreen>(SCREEN_CHALLENGE_SELECT, context);
+    if (!screen) ENG_ASSERT(false, "FATAL ERROR: Failed to create KXChallengeSelectScreen");
     return screen;
 }
 
 KXChallengeSelectScreen::~KXChallengeSelectScreen() { eng::safeRelease(newlyUnlockedLevel); }
 
-bool KXChallengeSelectScreen::initialize(KXChallengeSelectScreenModel* model, const NavigationCallback& navigation,
-                                         const HandleHUDVisibilityFunc& hud) {
-    if (!model || !navigation || !hud) {
+bool KXChallengeSelectScreen::prepareScreen(const ScreenContext& context) {
+    model = std::get<ChallengeSelectArguments>(context.arguments).model;
+    if (!model || !context.navigation || !context.hudVisibility) {
         eng::log("ERROR: Invalid input argument(s) passed to KXChallengeSelectScreen::initialize");
         return false;
     }
-    if (!KXBaseLayer::init(navigation, hud)) {
-        eng::log("ERROR: KXChallengeSelectScreen::initialize failed to initialize KXBaseLayer");
-        return false;
-    }
-    screenName = SCREEN_CHALLENGE_SELECT;
+    // Kept before the screen is built: it may schedule the prompts as it is built.
+    showPrompts = context.services.showPrompts;
     totalChallengeLevels = model->getTotalChallengeLevels();
-    populateBaseScreen(eng::String::create(kLayoutName));
+    return true;
+}
+
+void KXChallengeSelectScreen::screenBuilt() {
     addChallengePage(model);
     updateTotalStarsEarned(model->getTotalStarsEarned());
-    startTransitionWithOrientation(false);
-    blockTouchesToLowerLayers(true);
+}
 
+void KXChallengeSelectScreen::screenStarted() {
+    blockTouchesToLowerLayers(true);
     newlyUnlockedLevel = model->getUnlockedChallengeModel();
     if (newlyUnlockedLevel) {
         newlyUnlockedLevel->retain();
@@ -70,7 +60,7 @@ bool KXChallengeSelectScreen::initialize(KXChallengeSelectScreenModel* model, co
     }
     KXMenuBatsmen::addButtons(
         safeAreaLayer, [this] { tavinsButtonCallback(nullptr); }, [this] { orselsButtonCallback(nullptr); });
-    return true;
+    model = nullptr;
 }
 
 void KXChallengeSelectScreen::addChallengePage(KXChallengeSelectScreenModel* model) {

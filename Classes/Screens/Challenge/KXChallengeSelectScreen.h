@@ -20,7 +20,6 @@ struct SkeletonEvent;
 
 class KXChallengeSelectScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "challenge_select";
     static constexpr const char* kTotalStarsLabelName = LayoutElements::challenge_select::total_stars_earned_label;
     static constexpr const char* kLogoName = LayoutElements::challenge_select::LOGO_large;
     static constexpr const char* kLockBreakName = "breaking_lock";
@@ -28,15 +27,12 @@ public:
     static constexpr float kLockBreakDelay = 0.2f;
     static constexpr float kPromptDelay = 0.5f;
 
-    // Null, with the assertion line "FATAL ERROR: Failed to create KXChallengeSelectScreen", when it fails.
-    static KXChallengeSelectScreen* create(KXChallengeSelectScreenModel* model, const NavigationCallback& navigation,
-                                           const HandleHUDVisibilityFunc& hud);
-    // The table's factory: the model of its ChallengeSelectArguments.
+    // The table's factory: the model of its ChallengeSelectArguments. Null, with the assertion
+    // line "FATAL ERROR: Failed to create KXChallengeSelectScreen", when it fails.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXChallengeSelectScreen() override;
 
     void show() override { KXBaseLayer::show(); }
-    void addElement(eng::Dictionary* element, eng::Node* parent) override { KXBaseLayer::addElement(element, parent); }
     void backButtonPressed(eng::Ref* sender) override;
 
     void updateTotalStarsEarned(unsigned stars);
@@ -52,15 +48,16 @@ public:
 
     KXChallengesPage* getChallengePage() const { return challengePage; }
     SpriteButton* getUnlockedLevelTile() const { return unlockedLevelTile; }
-    // The prompts after the home screen: the shell's, handed over by the factory.
-    void setShowPromptsCallback(std::function<void()> callback) { showPrompts = std::move(callback); }
+
+protected:
+    // Refuses a screen without a model, navigation or currency display.
+    bool prepareScreen(const ScreenContext& context) override;
+    void screenBuilt() override;
+    void screenStarted() override;
 
 private:
     friend struct eng::Construction;
     KXChallengeSelectScreen() = default;
-    using KXBaseLayer::init;
-    bool initialize(KXChallengeSelectScreenModel* model, const NavigationCallback& navigation,
-                    const HandleHUDVisibilityFunc& hud);
     void addChallengePage(KXChallengeSelectScreenModel* model);
     void challengeLockBreakEventListener(int trackIndex, const eng::SkeletonEvent& event);
     void challengeLockBreakEndListener(int trackIndex);
@@ -69,5 +66,7 @@ private:
     SpriteButton* unlockedLevelTile = nullptr;  // a descendant; null until the lock-break starts
     CLevelData* newlyUnlockedLevel = nullptr;   // retained
     KXChallengesPage* challengePage = nullptr;
+    // The prompts after the home screen: the shell's.
     std::function<void()> showPrompts;
+    KXChallengeSelectScreenModel* model = nullptr;  // the arguments', while the screen is made
 };

@@ -11,45 +11,29 @@
 #include "engine/Menu.h"
 #include "engine/UserDefault.h"
 
-KXInfinitePreGameScreen* KXInfinitePreGameScreen::create(const NavigationCallback& navigation,
-                                                         const HandleHUDVisibilityFunc& hud, CTeamStats* stats,
-                                                         unsigned partnershipsPlayed) {
-    KXInfinitePreGameScreen* screen = eng::create<KXInfinitePreGameScreen>(
-        [&](KXInfinitePreGameScreen* made) { return made->init(navigation, hud, stats, partnershipsPlayed); });
+UIOverlay* KXInfinitePreGameScreen::createFromContext(const ScreenContext& context) {
+    if (!screenArguments<InfinitePreGameArguments>(context, "KXInfinitePreGameScreen::create")) return nullptr;
+    KXInfinitePreGameScreen* screen = makeScreen<KXInfinitePreGameScreen>(SCREEN_INFINITE_PRE_GAME, context);
     if (!screen) eng::log("FAILED to create KXInfinitePreGameScreen");
     return screen;
 }
 
-UIOverlay* KXInfinitePreGameScreen::createFromContext(const ScreenContext& context) {
-    const auto* arguments = screenArguments<InfinitePreGameArguments>(context, "KXInfinitePreGameScreen::create");
-    return arguments
-               ? create(context.navigation, context.hudVisibility, arguments->teamStats, arguments->partnershipsPlayed)
-               : nullptr;
-}
-
-bool KXInfinitePreGameScreen::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                   CTeamStats* stats, unsigned played) {
-    if (!KXBaseLayer::init(navigation, hud)) {
-        eng::log("FAILED to init KXInfintePreGameScreen");
-        return false;
-    }
-    screenName = SCREEN_INFINITE_PRE_GAME;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    // The shell hides the screens beneath; touches need no blocking.
-    startTransitionWithOrientation(false);
-    loadScreenAssets(stats);
-    partnershipsPlayed = played;
+bool KXInfinitePreGameScreen::prepareScreen(const ScreenContext& context) {
+    const auto& arguments = std::get<InfinitePreGameArguments>(context.arguments);
+    shownStats = arguments.teamStats;
+    partnershipsPlayed = arguments.partnershipsPlayed;
     return true;
 }
 
-void KXInfinitePreGameScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    if (name == kPlayName)
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { playButtonPressed(sender); });
-    else if (name == kLeaderboardsName)
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { leaderboardButtonPressed(sender); });
+KXBaseLayer::ScreenButtons KXInfinitePreGameScreen::screenButtons() {
+    return {{kPlayName, handler(&KXInfinitePreGameScreen::playButtonPressed)},
+            {kLeaderboardsName, handler(&KXInfinitePreGameScreen::leaderboardButtonPressed)}};
+}
+
+void KXInfinitePreGameScreen::screenStarted() {
+    // The shell hides the screens beneath; touches need no blocking.
+    loadScreenAssets(shownStats);
+    shownStats = nullptr;
 }
 
 void KXInfinitePreGameScreen::loadScreenAssets(CTeamStats* stats) {

@@ -10,7 +10,6 @@ class CTeamStats;
 
 class KXInfinitePreGameScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "infinite_pre_game_screen";
     static constexpr const char* kDescriptionName =
         LayoutElements::infinite_pre_game_screen::endless_pregame_description;
     static constexpr const char* kHighScoreName = LayoutElements::infinite_pre_game_screen::label_highscore_value;
@@ -18,12 +17,9 @@ public:
     static constexpr const char* kPlayName = LayoutElements::infinite_pre_game_screen::BTN_Play;
     static constexpr const char* kLeaderboardsName = LayoutElements::infinite_pre_game_screen::BTN_Leaderboards;
 
-    static KXInfinitePreGameScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                           CTeamStats* stats, unsigned partnershipsPlayed);
     // The table's factory: the statistics and count of its InfinitePreGameArguments.
     static UIOverlay* createFromContext(const ScreenContext& context);
 
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
     void loadScreenAssets(CTeamStats* stats);
     void playButtonPressed(eng::Ref* sender);
@@ -33,12 +29,16 @@ public:
 
     unsigned getPartnershipsPlayed() const { return partnershipsPlayed; }
 
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
+
 private:
     friend struct eng::Construction;
     KXInfinitePreGameScreen() = default;
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, CTeamStats* stats,
-              unsigned played);
+
+    CTeamStats* shownStats = nullptr;  // the arguments', while the screen is made
 
     unsigned partnershipsPlayed = 0;
 };

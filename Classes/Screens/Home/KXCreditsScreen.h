@@ -5,18 +5,12 @@
 
 class KXCreditsScreen : public KXScrollingTextScreen {
 public:
-    static constexpr const char* kLayoutName = "credits";
-
-    static KXCreditsScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud);
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXCreditsScreen() override;
 
-    using KXScrollingTextScreen::init;
-    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
-
 private:
     friend struct eng::Construction;
-    KXCreditsScreen() = default;
+    KXCreditsScreen() : KXScrollingTextScreen(kPage) {}
 
     static const Page kPage;
 };

@@ -5,18 +5,12 @@
 
 class KXDisclaimerScreen : public KXScrollingTextScreen {
 public:
-    static constexpr const char* kLayoutName = "disclaimer";
-
-    static KXDisclaimerScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud);
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXDisclaimerScreen() override;
 
-    using KXScrollingTextScreen::init;
-    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
-
 private:
     friend struct eng::Construction;
-    KXDisclaimerScreen() = default;
+    KXDisclaimerScreen() : KXScrollingTextScreen(kPage) {}
 
     static const Page kPage;
 };

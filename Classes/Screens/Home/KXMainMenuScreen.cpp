@@ -61,58 +61,32 @@ void storeLeftHome() {
 
 }  // namespace
 
-KXMainMenuScreen* KXMainMenuScreen::create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                           CUserDataManager* userData, unsigned highScore, const OpenAdsScreenFunc& ads,
-                                           unsigned partnershipUnlockChallenge) {
-    return eng::create<KXMainMenuScreen>([&](KXMainMenuScreen* screen) {
-        return screen->init(navigation, hud, userData, highScore, ads, partnershipUnlockChallenge);
-    });
-}
-
 KXMainMenuScreen::~KXMainMenuScreen() = default;
 
-bool KXMainMenuScreen::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                            CUserDataManager* userData, unsigned highScore, const OpenAdsScreenFunc& ads,
-                            unsigned partnershipUnlockChallenge) {
-    if (!KXBaseLayer::init(navigation, hud)) return false;
-    screenName = SCREEN_MAIN_MENU;
-    adsScreenCallback = ads;
-    userDataManager = userData;
-    populateBaseScreen(eng::String::create(screenTypeToString(SCREEN_MAIN_MENU)));
-    startTransitionWithOrientation(false);
-    loadScreenAssets(highScore, partnershipUnlockChallenge);
+bool KXMainMenuScreen::prepareScreen(const ScreenContext& context) {
+    const auto& arguments = std::get<MainMenuArguments>(context.arguments);
+    adsScreenCallback = context.services.openAdsScreen;
+    showPromptsCallback = context.services.showPrompts;
+    userDataManager = arguments.userData;
+    shownHighScore = arguments.highScore;
+    shownUnlockChallenge = arguments.partnershipUnlockChallenge;
     return true;
 }
 
-void KXMainMenuScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    using Handler = void (KXMainMenuScreen::*)(eng::Ref*);
-    struct Button {
-        const char* name;
-        Handler handler;
-    };
-    static const Button kButtons[] = {
-        {kChallengeTileName, &KXMainMenuScreen::challengeButtonPressCallback},
-        {kPartnershipTileName, &KXMainMenuScreen::partnershipButtonPressCallback},
-        {kLockedPartnershipTileName, &KXMainMenuScreen::partnershipButtonPressCallback},
-        {kSettingsButtonName, &KXMainMenuScreen::settingsButtonPressCallback},
-        {kLeaderboardButtonName, &KXMainMenuScreen::leaderboardsButtonPressCallback},
-        {kAttributesButtonName, &KXMainMenuScreen::attributesButtonPressCallback},
-        {kSpineTestButtonName, &KXMainMenuScreen::spineTestButtonPressCallback},
-    };
-    for (const Button& button : kButtons) {
-        if (name != button.name) continue;
-        const Handler handler = button.handler;
-        eng::Menu* menu =
-            addLayoutButton(element, parent, [this, handler](eng::Ref* sender) { (this->*handler)(sender); });
-        if (!menu) return;
-        // The developer's test screen cannot be reached, and the locked tile never answers.
-        if (name == kSpineTestButtonName) menu->setVisible(false);
-        if (name == kLockedPartnershipTileName) menu->setEnabled(false);
-        return;
-    }
+KXBaseLayer::ScreenButtons KXMainMenuScreen::screenButtons() {
+    return {{kChallengeTileName, handler(&KXMainMenuScreen::challengeButtonPressCallback)},
+            {kPartnershipTileName, handler(&KXMainMenuScreen::partnershipButtonPressCallback)},
+            {kLockedPartnershipTileName, handler(&KXMainMenuScreen::partnershipButtonPressCallback)},
+            {kSettingsButtonName, handler(&KXMainMenuScreen::settingsButtonPressCallback)},
+            {kLeaderboardButtonName, handler(&KXMainMenuScreen::leaderboardsButtonPressCallback)},
+            {kAttributesButtonName, handler(&KXMainMenuScreen::attributesButtonPressCallback)},
+            {kSpineTestButtonName, handler(&KXMainMenuScreen::spineTestButtonPressCallback)}};
+}
+
+void KXMainMenuScreen::screenBuilt() {
+    // The developer's test screen cannot be reached, and the locked tile never answers.
+    if (auto* spineTest = dynamic_cast<eng::Menu*>(getElement(kSpineTestButtonName))) spineTest->setVisible(false);
+    if (auto* locked = dynamic_cast<eng::Menu*>(getElement(kLockedPartnershipTileName))) locked->setEnabled(false);
 }
 
 void KXMainMenuScreen::loadScreenAssets(unsigned highScore, unsigned partnershipUnlockChallenge) {
@@ -276,13 +250,6 @@ void KXMainMenuScreen::tavinsButtonCallback(eng::Node*) { openAttributesOf(kTavi
 void KXMainMenuScreen::orselsButtonCallback(eng::Node*) { openAttributesOf(kOrselShortName); }
 
 UIOverlay* KXMainMenuScreen::createFromContext(const ScreenContext& context) {
-    const auto* arguments = screenArguments<MainMenuArguments>(context, "KXMainMenuScreen::create");
-    if (!arguments) return nullptr;
-    KXMainMenuScreen* screen =
-        create(context.navigation, context.hudVisibility, arguments->userData, arguments->highScore,
-               context.services.openAdsScreen, arguments->partnershipUnlockChallenge);
-    if (!screen) return nullptr;
-    screen->setFuncLogFlurryEvent(context.analytics);
-    screen->setShowPromptsCallback(context.services.showPrompts);
-    return screen;
+    if (!screenArguments<MainMenuArguments>(context, "KXMainMenuScreen::create")) return nullptr;
+    return makeScreen<KXMainMenuScreen>(SCREEN_MAIN_MENU, context);
 }

@@ -17,7 +17,6 @@ class SpineButton;
 
 class KXMainMenuScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "main_menu_screen";
     static constexpr const char* kChallengeTileName = LayoutElements::main_menu_screen::TILE_Tier01;
     static constexpr const char* kPartnershipTileName = LayoutElements::main_menu_screen::TILE_Tier02;
     static constexpr const char* kLockedPartnershipTileName = LayoutElements::main_menu_screen::TILE_Tier02_locked;
@@ -44,9 +43,6 @@ public:
     // The tutorial's stars are not the player's own: they are left out of the total.
     static constexpr unsigned kTutorialStars = 3;
 
-    static KXMainMenuScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                    CUserDataManager* userData, unsigned highScore, const OpenAdsScreenFunc& ads,
-                                    unsigned partnershipUnlockChallenge);
     // The table's factory: the screen of its arguments, with the shell's ads,
     // analytics and prompts.
     static UIOverlay* createFromContext(const ScreenContext& context);
@@ -54,11 +50,6 @@ public:
 
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
     void show() override;
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
-
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, CUserDataManager* userData,
-              unsigned highScore, const OpenAdsScreenFunc& ads, unsigned partnershipUnlockChallenge);
     void loadScreenAssets(unsigned highScore, unsigned partnershipUnlockChallenge);
     void updateTotalStarsLabel();
     void updatePartnershipBtnVisibility();
@@ -78,9 +69,14 @@ public:
     void tavinsButtonCallback(eng::Node* sender);
     void orselsButtonCallback(eng::Node* sender);
 
-    void setShowPromptsCallback(std::function<void()> callback) { showPromptsCallback = std::move(callback); }
     SpineButton* getTavinButton() const { return tavinButton; }
     SpineButton* getOrselButton() const { return orselButton; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenBuilt() override;
+    void screenStarted() override { loadScreenAssets(shownHighScore, shownUnlockChallenge); }
 
 private:
     friend struct eng::Construction;
@@ -92,6 +88,8 @@ private:
     OpenAdsScreenFunc adsScreenCallback;
     CUserDataManager* userDataManager = nullptr;  // the shell's, not owned
     std::function<void()> showPromptsCallback;
+    unsigned shownHighScore = 0;  // the arguments'
+    unsigned shownUnlockChallenge = 0;
     SpineButton* tavinButton = nullptr;  // children of the safe-area layer
     SpineButton* orselButton = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/ScrollView.h"
-#include "engine/String.h"
 
 namespace {
 
@@ -26,9 +25,8 @@ constexpr float kBelowTitle = 0.55f;
 
 KXScrollingTextScreen::~KXScrollingTextScreen() = default;
 
-bool KXScrollingTextScreen::initPage(const Page& page, NavigationCallback navigation, HandleHUDVisibilityFunc hud) {
-    if (!KXBaseLayer::init(std::move(navigation), std::move(hud))) return false;
-    screenName = page.screen;
+bool KXScrollingTextScreen::prepareScreen(const ScreenContext& context) {
+    if (!screenArguments<std::monostate>(context, page.creator)) return false;
     const eng::Size visible = ScreenState::getInstance()->getVisibleSize(false);
     titleLabel = createLabel(page.title, FONT_SIZE_TITLE_1, FONT_STYLE_1, eng::Color3B(255, 255, 255), kFont);
     if (titleLabel) {
@@ -36,22 +34,15 @@ bool KXScrollingTextScreen::initPage(const Page& page, NavigationCallback naviga
         titleLabel->setPosition(eng::Vec2(visible.width / 2.0f, kTitleHeight * visible.height));
         safeAreaLayer->addChild(titleLabel, kTitleZOrder, kTitleTag);
     }
-    populateScreen(page);
     return true;
 }
 
-void KXScrollingTextScreen::populateScreen(const Page& page) {
-    populateBaseScreen(eng::String::create(page.layoutName));
-    createScrollView(page);
-    startTransitionWithOrientation(false);
-}
-
-void KXScrollingTextScreen::createScrollView(const Page& page) {
+void KXScrollingTextScreen::createScrollView() {
     const eng::Size visible = ScreenState::getInstance()->getVisibleSize(false);
     const eng::Size view(kViewWidth * visible.width, kViewHeight * visible.height);
     scrollView = eng::ScrollView::create(view);
     if (!scrollView) return;
-    const std::string text = KXCommonController::getInstance()->getTextFromCopyData(page.layoutName);
+    const std::string text = KXCommonController::getInstance()->getTextFromCopyData(layoutName.c_str());
     // An empty text still opens and closes the screen normally.
     if (text.empty()) ENG_ASSERT(false, page.missingTextMessage);
     textLabel = createLabel(text, FONT_SIZE_BODY, FONT_STYLE_1, eng::Color3B(255, 255, 255), kFont);

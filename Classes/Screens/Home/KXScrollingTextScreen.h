@@ -14,9 +14,9 @@ class ScrollView;
 
 class KXScrollingTextScreen : public KXBaseLayer {
 public:
+    // The copy text's id is the screen's layout name.
     struct Page {
-        ScreenName screen;
-        const char* layoutName;  // also the copy text's id
+        const char* creator;  // named when the screen is given arguments
         const char* title;
         eng::TextHAlignment alignment;
         const char* missingTextMessage;
@@ -35,12 +35,14 @@ public:
     eng::ScrollView* getScrollView() const { return scrollView; }
 
 protected:
-    KXScrollingTextScreen() = default;
-    using KXBaseLayer::init;
-    bool initPage(const Page& page, NavigationCallback navigation, HandleHUDVisibilityFunc hud);
-    void populateScreen(const Page& page);
+    explicit KXScrollingTextScreen(const Page& shown) : page(shown) {}
+    // The title, under the layout's elements.
+    bool prepareScreen(const ScreenContext& context) override;
+    void screenBuilt() override { createScrollView(); }
     // The scroll area below the title, showing the text from its first line.
-    void createScrollView(const Page& page);
+    void createScrollView();
+
+    const Page& page;
 
     eng::Label* titleLabel = nullptr;  // the three are children of the screen's tree
     eng::Label* textLabel = nullptr;

@@ -66,13 +66,6 @@ bool isAnswerTrue(eng::EventCustom* event) {
 
 }  // namespace
 
-KXSettingsScreen* KXSettingsScreen::create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud) {
-    KXSettingsScreen* screen =
-        eng::create<KXSettingsScreen>([&](KXSettingsScreen* made) { return made->init(navigation, hud); });
-    if (screen) dispatcher()->dispatchCustomEvent("shellScreenHop");
-    return screen;
-}
-
 KXSettingsScreen::KXSettingsScreen() { KX::Ads::getInstance()->hideBannerAd(); }
 
 KXSettingsScreen::~KXSettingsScreen() {
@@ -83,11 +76,7 @@ KXSettingsScreen::~KXSettingsScreen() {
     if (signOutListener) dispatcher()->removeEventListener(signOutListener);
 }
 
-bool KXSettingsScreen::init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) {
-    if (!KXBaseLayer::init(std::move(navigation), std::move(hud))) return false;
-    screenName = SCREEN_SETTINGS;
-    populateBaseScreen(eng::String::create(screenTypeToString(SCREEN_SETTINGS)));
-    startTransitionWithOrientation(false);
+void KXSettingsScreen::screenStarted() {
     setDefaultButtonsStates();
     blockTouchesToLowerLayers(true);
     signInListener =
@@ -96,48 +85,25 @@ bool KXSettingsScreen::init(NavigationCallback navigation, HandleHUDVisibilityFu
     signOutListener = eng::EventListenerCustom::create(
         kSignOutEvent, [this](eng::EventCustom* event) { googleSignedOutEvent(event); });
     dispatcher()->addEventListenerWithSceneGraphPriority(signOutListener, this);
-    return true;
+}
+
+KXBaseLayer::ScreenButtons KXSettingsScreen::screenButtons() {
+    return {{kCloseName, handler(&KXSettingsScreen::closeButtonPressed)},
+            {kMusicToggleName, handler(&KXSettingsScreen::musicButtonCallback), ButtonKind::Toggle},
+            {kSoundToggleName, handler(&KXSettingsScreen::soundButtonCallback), ButtonKind::Toggle},
+            {kCreditsName, handler(&KXSettingsScreen::creditsButtonCallback)},
+            {kDisclaimerName, handler(&KXSettingsScreen::disclaimerButtonCallback)},
+            {kFacebookName, handler(&KXSettingsScreen::facebookShareButtonCallback)},
+            {kTwitterName, handler(&KXSettingsScreen::twitterShareButtonCallback)},
+            {kSignInName, handler(&KXSettingsScreen::googleSigninBtnCallback)},
+            {kSignOutName, handler(&KXSettingsScreen::googleSignoutBtnCallback)}};
 }
 
 void KXSettingsScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
     KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    using Handler = void (KXSettingsScreen::*)(eng::Ref*);
-    struct Button {
-        const char* name;
-        Handler handler;
-    };
-    static const Button kButtons[] = {
-        {kCloseName, &KXSettingsScreen::closeButtonPressed},
-        {kMusicToggleName, &KXSettingsScreen::musicButtonCallback},
-        {kSoundToggleName, &KXSettingsScreen::soundButtonCallback},
-        {kControlsToggleName, &KXSettingsScreen::controlButtonCallback},
-        {kCreditsName, &KXSettingsScreen::creditsButtonCallback},
-        {kDisclaimerName, &KXSettingsScreen::disclaimerButtonCallback},
-        {kFacebookName, &KXSettingsScreen::facebookShareButtonCallback},
-        {kTwitterName, &KXSettingsScreen::twitterShareButtonCallback},
-        {kSignInName, &KXSettingsScreen::googleSigninBtnCallback},
-        {kSignOutName, &KXSettingsScreen::googleSignoutBtnCallback},
-    };
-    for (const Button& button : kButtons) {
-        if (name != button.name) continue;
-        const Handler handler = button.handler;
-        const KXLayoutManager::PressCallback callback = [this, handler](eng::Ref* sender) { (this->*handler)(sender); };
-        if (name == kControlsToggleName) {
-            createControlsToggleButton(element, parent);
-            return;
-        }
-        if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
-        if (!parent) return;
-        const bool isToggle = name == kMusicToggleName || name == kSoundToggleName;
-        eng::Menu* menu = isToggle ? KXLayoutManager::getInstance()->createToggleButton(element, callback)
-                                   : KXLayoutManager::getInstance()->createMenuButton(element, callback);
-        if (!menu) return;
-        parent->addChild(menu, 1);
-        elements->setObject(menu, name);
-        return;
-    }
+    if (element && parent && element->textForKey("type") == "button" &&
+        element->textForKey("name") == kControlsToggleName)
+        createControlsToggleButton(element, parent);
 }
 
 void KXSettingsScreen::createControlsToggleButton(eng::Dictionary* element, eng::Node* parent) {
@@ -276,20 +242,20 @@ void KXSettingsScreen::googleSignedOut(float) {
     if (eng::Node* signIn = getElement(kSignInName)) signIn->setVisible(true);
 }
 
-void KXSettingsScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
+void KXSettingsScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event* event) {
     eng::log("KXSettingsScreen - onKeyReleased event received");
     eng::log("KXSettingsScreen - onKeyReleased event received - background state= %d", backgroundState ? 1 : 0);
-    if (keyCode != eng::KeyCode::BACK || !showing || backgroundState || busy) return;
-    eng::Node* close = getElement(kCloseName);
-    if (!close || !close->isVisible()) return;
-    eng::log("onKeyRelease event received - inside if");
-    close->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay), eng::CallFunc::create([this, close] {
-                                               closeButtonPressed(
-                                                   close->getChildByName(KXLayoutManager::kMenuItemName));
-                                           })));
+    KXBaseLayer::onKeyReleased(keyCode, event);
+}
+
+KXBaseLayer::BackKey KXSettingsScreen::backKey() {
+    return {kCloseName, true, handler(&KXSettingsScreen::closeButtonPressed),
+            "onKeyRelease event received - inside if"};
 }
 
 UIOverlay* KXSettingsScreen::createFromContext(const ScreenContext& context) {
     if (!screenArguments<std::monostate>(context, "KXSettingsScreen::create")) return nullptr;
-    return create(context.navigation, context.hudVisibility);
+    KXBaseLayer* screen = makeScreen<KXSettingsScreen>(SCREEN_SETTINGS, context);
+    if (screen) dispatcher()->dispatchCustomEvent("shellScreenHop");
+    return screen;
 }

@@ -8,7 +8,6 @@
 
 class KXSettingsScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "settings";
     static constexpr const char* kCloseName = LayoutElements::settings::BTN_Close;
     static constexpr const char* kMusicToggleName = LayoutElements::settings::BTN_Music_State;
     static constexpr const char* kSoundToggleName = LayoutElements::settings::BTN_Sound_State;
@@ -28,14 +27,12 @@ public:
     static constexpr float kAnswerDelay = 0.1f;
 
     // Announces the change of screen ("shellScreenHop") when it is made.
-    static KXSettingsScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud);
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXSettingsScreen() override;
 
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    // The controls toggle is built of its own pictures; the other buttons come from the table.
     void addElement(eng::Dictionary* element, eng::Node* parent) override;
-    using KXBaseLayer::init;
-    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
 
     void createControlsToggleButton(eng::Dictionary* element, eng::Node* parent);
     void setDefaultButtonsStates();
@@ -55,6 +52,11 @@ public:
     void googleSignedOutEvent(eng::EventCustom* event);
     void googleSignedIn(float dt);
     void googleSignedOut(float dt);
+
+protected:
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
+    BackKey backKey() override;
 
 private:
     friend struct eng::Construction;

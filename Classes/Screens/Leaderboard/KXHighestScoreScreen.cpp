@@ -9,37 +9,32 @@
 #include "engine/Menu.h"
 #include "engine/String.h"
 
-KXHighestScoreScreen* KXHighestScoreScreen::create(const NavigationCallback& navigation, HighScoreScreenType type,
-                                                   unsigned score) {
-    return eng::create<KXHighestScoreScreen>(
-        [&](KXHighestScoreScreen* screen) { return screen->init(navigation, type, score); });
-}
-
-bool KXHighestScoreScreen::init(const NavigationCallback& navigation, HighScoreScreenType type, unsigned value) {
-    if (!KXBaseLayer::init(navigation, HandleHUDVisibilityFunc())) return false;
-    screenName = SCREEN_HIGHEST_SCORE;
-    score = value;
-    highScoreType = type;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    loadScreenAssets(score);
-    blockTouchesToLowerLayers(true);
+bool KXHighestScoreScreen::prepareScreen(const ScreenContext& context) {
+    // Without arguments: the weekly celebration of a score of 0.
+    HighestScoreArguments celebration;
+    if (const auto* arguments = std::get_if<HighestScoreArguments>(&context.arguments)) celebration = *arguments;
+    score = celebration.score;
+    highScoreType = celebration.type;
+    unlockedChallenges = celebration.unlockedChallenges;
     return true;
 }
 
-void KXHighestScoreScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    if (name != kContinueName && name != kShareName) return;
-    KXLayoutManager::PressCallback handler = [](eng::Ref*) {};
-    if (name == kContinueName) handler = [this](eng::Ref* sender) { continueButtonPressCallback(sender); };
-    eng::Menu* button = addLayoutButton(element, parent, handler);
+KXBaseLayer::ScreenButtons KXHighestScoreScreen::screenButtons() {
+    return {{kContinueName, handler(&KXHighestScoreScreen::continueButtonPressCallback)},
+            {kShareName, [](eng::Ref*) {}}};
+}
+
+void KXHighestScoreScreen::screenBuilt() {
     // Sharing is not offered: the button stays hidden for the screen's whole life.
-    if (button && name == kShareName) {
-        button->setVisible(false);
-        button->setEnabled(false);
+    if (auto* share = dynamic_cast<eng::Menu*>(getElement(kShareName))) {
+        share->setVisible(false);
+        share->setEnabled(false);
     }
+}
+
+void KXHighestScoreScreen::screenStarted() {
+    loadScreenAssets(score);
+    blockTouchesToLowerLayers(true);
 }
 
 void KXHighestScoreScreen::loadScreenAssets(unsigned value) {
@@ -67,15 +62,8 @@ void KXHighestScoreScreen::continueButtonPressCallback(eng::Ref* sender) {
 }
 
 UIOverlay* KXHighestScoreScreen::createFromContext(const ScreenContext& context) {
-    HighestScoreArguments celebration;
-    if (!std::holds_alternative<std::monostate>(context.arguments)) {
-        const auto* arguments = screenArguments<HighestScoreArguments>(context, "KXHighestScoreScreen::create");
-        if (!arguments) return nullptr;
-        celebration = *arguments;
-    }
-    KXHighestScoreScreen* screen = create(context.navigation, celebration.type, celebration.score);
-    if (!screen) return nullptr;
-    screen->setFuncLogFlurryEvent(context.analytics);
-    screen->setUnlockedChallenges(celebration.unlockedChallenges);
-    return screen;
+    if (!std::holds_alternative<std::monostate>(context.arguments) &&
+        !screenArguments<HighestScoreArguments>(context, "KXHighestScoreScreen::create"))
+        return nullptr;
+    return makeScreen<KXHighestScoreScreen>(SCREEN_HIGHEST_SCORE, context);
 }

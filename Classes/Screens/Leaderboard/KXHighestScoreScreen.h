@@ -12,13 +12,10 @@ class KXSkeletonAnimation;
 
 class KXHighestScoreScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "highest_score_screen";
     static constexpr const char* kScoreLabelName = LayoutElements::highest_score_screen::high_score_label;
     static constexpr const char* kContinueName = LayoutElements::highest_score_screen::BTN_Continue;
     static constexpr const char* kShareName = LayoutElements::highest_score_screen::BTN_Social_Facebook;
     static constexpr const char* kCelebrationName = "celebration";
-
-    static KXHighestScoreScreen* create(const NavigationCallback& navigation, HighScoreScreenType type, unsigned score);
 
     virtual HighScoreScreenType getHighScoreType() const { return highScoreType; }
     virtual unsigned getUnlockedChallenges() const { return unlockedChallenges; }
@@ -27,13 +24,17 @@ public:
     // weekly one of a score of 0), reporting through the context's analytics.
     static UIOverlay* createFromContext(const ScreenContext& context);
 
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, HighScoreScreenType type, unsigned score);
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void loadScreenAssets(unsigned score);
     void continueButtonPressCallback(eng::Ref* sender);
 
     unsigned getScore() const { return score; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenBuilt() override;
+    void screenStarted() override;
+    bool tellsCurrencyDisplay() const override { return false; }
 
 private:
     friend struct eng::Construction;

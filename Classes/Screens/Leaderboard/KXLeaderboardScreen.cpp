@@ -48,13 +48,6 @@ eng::Array* KXLeaderboardScreen::boardOf(KXLeaderboardPresentationModel* model, 
     }
 }
 
-KXLeaderboardScreen* KXLeaderboardScreen::create(const NavigationCallback& navigation,
-                                                 const HandleHUDVisibilityFunc& hud,
-                                                 KXLeaderboardPresentationModel* model) {
-    return eng::create<KXLeaderboardScreen>(
-        [&](KXLeaderboardScreen* screen) { return screen->init(navigation, hud, model); });
-}
-
 UIOverlay* KXLeaderboardScreen::createFromContext(const ScreenContext& context) {
     const auto* arguments = screenArguments<LeaderboardArguments>(context, "KXLeaderboardScreen::create");
     if (!arguments) return nullptr;
@@ -62,7 +55,7 @@ UIOverlay* KXLeaderboardScreen::createFromContext(const ScreenContext& context) 
         logInvalidScreenArguments("KXLeaderboardScreen::create");
         return nullptr;
     }
-    return create(context.navigation, context.hudVisibility, arguments->model);
+    return makeScreen<KXLeaderboardScreen>(SCREEN_LEADERBOARD, context);
 }
 
 KXLeaderboardScreen::~KXLeaderboardScreen() {
@@ -75,12 +68,9 @@ KXLeaderboardScreen::~KXLeaderboardScreen() {
     eng::safeRelease(pageIndicatorElement);
 }
 
-bool KXLeaderboardScreen::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                               KXLeaderboardPresentationModel* shown) {
-    if (!KXBaseLayer::init(navigation, hud)) return false;
-    model = shown;
-    if (model) model->retain();
-    screenName = SCREEN_LEADERBOARD;
+bool KXLeaderboardScreen::prepareScreen(const ScreenContext& context) {
+    model = std::get<LeaderboardArguments>(context.arguments).model;
+    model->retain();
     eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     dataListener = eng::EventListenerCustom::create(
         kDataEvent, [this](eng::EventCustom* event) { leaderboardDataUpdatedEvent(event); });
@@ -88,7 +78,10 @@ bool KXLeaderboardScreen::init(const NavigationCallback& navigation, const Handl
     achievementsClosedListener = eng::EventListenerCustom::create(
         kAchievementsClosedEvent, [this](eng::EventCustom* event) { googleAchievementsScreenClosedEvent(event); });
     dispatcher->addEventListenerWithSceneGraphPriority(achievementsClosedListener, this);
-    populateBaseScreen(eng::String::create(kLayoutName));
+    return true;
+}
+
+void KXLeaderboardScreen::screenBuilt() {
     blockTouchesToLowerLayers(true);
     addLeaderboardPages();
     firebaseLeaderboardOpenedEvent(0);
@@ -110,29 +103,22 @@ bool KXLeaderboardScreen::init(const NavigationCallback& navigation, const Handl
     setElementVisible(kGameCenterIconName, false);
     signInListener =
         eng::EventListenerCustom::create(kSignInEvent, [this](eng::EventCustom* event) { googleSignedInEvent(event); });
-    dispatcher->addEventListenerWithSceneGraphPriority(signInListener, this);
-    startTransitionWithOrientation(false);
-    return true;
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(signInListener, this);
 }
 
 void KXLeaderboardScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
     KXBaseLayer::addElement(element, parent);
-    if (!element || !parent) return;
-    const std::string type = element->textForKey("type");
-    if (type == "pageindex") {
-        eng::safeRelease(pageIndicatorElement);
-        pageIndicatorElement = element;
-        pageIndicatorElement->retain();
-        return;
-    }
-    if (type != "button") return;
-    const std::string name = element->textForKey("name");
-    if (name == kPrizeName)
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { prizeButtonPressCallback(sender); });
-    else if (name == kSignInName)
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { googpleBtnPressCallback(sender); });
-    else if (name == kAchievementsName)
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { showAchievementsButtonPressCallback(sender); });
+    // The pager's indicator is an element the base does not build.
+    if (!element || !parent || element->textForKey("type") != "pageindex") return;
+    eng::safeRelease(pageIndicatorElement);
+    pageIndicatorElement = element;
+    pageIndicatorElement->retain();
+}
+
+KXBaseLayer::ScreenButtons KXLeaderboardScreen::screenButtons() {
+    return {{kPrizeName, handler(&KXLeaderboardScreen::prizeButtonPressCallback)},
+            {kSignInName, handler(&KXLeaderboardScreen::googpleBtnPressCallback)},
+            {kAchievementsName, handler(&KXLeaderboardScreen::showAchievementsButtonPressCallback)}};
 }
 
 void KXLeaderboardScreen::addLeaderboardPages() {

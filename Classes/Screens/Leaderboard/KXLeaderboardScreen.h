@@ -22,7 +22,6 @@ class EventListenerCustom;
 
 class KXLeaderboardScreen : public KXBaseLayer, public ScrollLayerDelegate {
 public:
-    static constexpr const char* kLayoutName = "leaderboard_screen";
     static constexpr const char* kPrizeName = LayoutElements::leaderboard_screen::Prize_Button;
     static constexpr const char* kSignInName = LayoutElements::leaderboard_screen::BTN_Sign_In;
     static constexpr const char* kAchievementsName = LayoutElements::leaderboard_screen::BTN_Show_Achievements;
@@ -52,8 +51,6 @@ public:
     // The model's board shown on a page (counted from 0).
     static eng::Array* boardOf(KXLeaderboardPresentationModel* model, int pageIndex);
 
-    static KXLeaderboardScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                       KXLeaderboardPresentationModel* model);
     // The table's factory: the model of its LeaderboardArguments.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXLeaderboardScreen() override;
@@ -83,12 +80,15 @@ public:
     ScrollLayer* getPager() const { return pager; }
     KXNotificationPopup* getNotice() const { return notice; }
 
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    // The pages, the first board asked for and the sign-in listened to, before the entry transitions.
+    void screenBuilt() override;
+
 private:
     friend struct eng::Construction;
     KXLeaderboardScreen() = default;
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-              KXLeaderboardPresentationModel* shown);
     void addLeaderboardPages();
     // Asks for a board; answers the Java side's immediate text.
     std::string requestBoard(const char* key);

@@ -5,13 +5,8 @@
 
 class KXPrizeScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "prize_screen";
-
-    static KXPrizeScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud);
     static UIOverlay* createFromContext(const ScreenContext& context);
 
-    using KXBaseLayer::init;
-    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
     void backButtonPressed(eng::Ref* sender) override { changeScreenButtonCallback(sender); }
 
 private:

@@ -43,25 +43,25 @@ std::string copyText(const char* id) { return KXCommonController::getInstance()-
 
 }  // namespace
 
-KXChallengeModePostGameScreen* KXChallengeModePostGameScreen::create(const NavigationCallback& navigation,
-                                                                     const HandleHUDVisibilityFunc& hud,
-                                                                     const OpenAdsScreenFunc& ads) {
-    KXChallengeModePostGameScreen* screen = eng::create<KXChallengeModePostGameScreen>(
-        [&](KXChallengeModePostGameScreen* made) { return made->init(navigation, hud, ads); });
-    if (screen) eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shellScreenHop");
-    return screen;
-}
-
 KXChallengeModePostGameScreen::~KXChallengeModePostGameScreen() {
     if (KXShellController* shell = KXShellController::getExistingInstance()) shell->clearUnlockedItemsQueue();
 }
 
-bool KXChallengeModePostGameScreen::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                         const OpenAdsScreenFunc& delegate) {
-    if (!initPostGame(SCREEN_CHALLENGE_POST_GAME, navigation, hud, delegate)) return false;
-    blockTouchesToLowerLayers(true);
+bool KXChallengeModePostGameScreen::prepareScreen(const ScreenContext& context) {
+    if (!KXPostGameScreen::prepareScreen(context)) return false;
     animator = PostGameSpineAnimator::create();
-    if (!animator) return false;
+    return animator != nullptr;
+}
+
+KXBaseLayer::ScreenButtons KXChallengeModePostGameScreen::screenButtons() {
+    return {{kNextButton, handler(&KXChallengeModePostGameScreen::nextButtonCallback)},
+            {kReplayButton, handler(&KXChallengeModePostGameScreen::replayButtonCallback)},
+            {kDoubleRewardButton, handler(&KXChallengeModePostGameScreen::doubleRewardButtonPressCallback)},
+            {kSkipButton, handler(&KXChallengeModePostGameScreen::skipButtonPressCallback)}};
+}
+
+void KXChallengeModePostGameScreen::screenStarted() {
+    blockTouchesToLowerLayers(true);
     eng::Node* panel = getElement(kGameOverPanel);
     if (!panel) panel = safeAreaLayer;
     animator->setPosition(panel->getContentSize().width / 2, 0);
@@ -70,26 +70,6 @@ bool KXChallengeModePostGameScreen::init(const NavigationCallback& navigation, c
     animator->setStarAnimCompletedCallback([this] { starAnimationCompleted(); });
     loadScreenAssets();
     toggleTransitionPanelsVisibility(false);
-    return true;
-}
-
-void KXChallengeModePostGameScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    KXLayoutManager::PressCallback handler;
-    if (name == kNextButton) {
-        handler = [this](eng::Ref* sender) { nextButtonCallback(sender); };
-    } else if (name == kReplayButton) {
-        handler = [this](eng::Ref* sender) { replayButtonCallback(sender); };
-    } else if (name == kDoubleRewardButton) {
-        handler = [this](eng::Ref* sender) { doubleRewardButtonPressCallback(sender); };
-    } else if (name == kSkipButton) {
-        handler = [this](eng::Ref* sender) { skipButtonPressCallback(sender); };
-    } else {
-        return;
-    }
-    addLayoutButton(element, parent, handler);
 }
 
 void KXChallengeModePostGameScreen::loadScreenAssets() {
@@ -265,10 +245,9 @@ void KXChallengeModePostGameScreen::showValuesLabels(float) {
 UIOverlay* KXChallengeModePostGameScreen::createFromContext(const ScreenContext& context) {
     const auto* arguments = screenArguments<PostGameArguments>(context, "KXChallengeModePostGameScreen::create");
     if (!arguments) return nullptr;
-    KXChallengeModePostGameScreen* screen =
-        create(context.navigation, context.hudVisibility, context.services.openAdsScreen);
+    auto* screen = makeScreen<KXChallengeModePostGameScreen>(SCREEN_CHALLENGE_POST_GAME, context);
     if (!screen) return nullptr;
-    screen->setFuncLogFlurryEvent(context.analytics);
+    eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shellScreenHop");
     if (arguments->model) screen->showResults(arguments->model);
     return screen;
 }

@@ -42,16 +42,11 @@ public:
     static constexpr const char* kDoublingEvent = "ani_change_amount";
     static constexpr float kValuesRevealDelay = 2.6f;
 
-    static KXChallengeModePostGameScreen* create(const NavigationCallback& navigation,
-                                                 const HandleHUDVisibilityFunc& hud, const OpenAdsScreenFunc& ads);
-    // The table's factory: the booked match's model shown at once.
+    // The table's factory: the booked match's model shown at once; announces the change of
+    // screen ("shellScreenHop") when it is made.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXChallengeModePostGameScreen() override;
 
-    using KXPostGameScreen::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, const OpenAdsScreenFunc& ads);
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
-    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
     void showResults(KXPostGameScreenModel* model) override;
     void rewardAnimCompleted(eng::EventCustom* event) override;
 
@@ -93,6 +88,15 @@ public:
     bool getFirstTimeLayout() const { return firstTimeLayout; }
     bool getVideoWatched() const { return videoWatched; }
     const std::string& getStumpsAnimationName() const { return stumpsAnimation; }
+
+protected:
+    // Refuses the screen when its star animator cannot be made.
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
+    BackKey backKey() override {
+        return {kNextButton, true, handler(&KXChallengeModePostGameScreen::nextButtonCallback)};
+    }
 
 private:
     friend struct eng::Construction;

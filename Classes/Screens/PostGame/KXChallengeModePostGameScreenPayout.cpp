@@ -1,13 +1,10 @@
 // The money flow of the challenge result: the double-reward offer, the three
 // paid stages with their dollar flights, the interstitial and leaving.
-#include "Classes/KXShellController.h"
 #include "Classes/PresentationModels/KXPostGameScreenModel.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/PostGame/KXChallengeModePostGameScreen.h"
 #include "Classes/Screens/PostGame/PostGameLayoutElements.h"
 #include "Classes/Screens/Widgets/KXSkeletonAnimation.h"
-#include "Classes/UserDataManager/CUserData.h"
-#include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Analytics/KXFlurryWrapper.h"
 #include "KX-Common/DataModels/MatchEndData.h"
 #include "KX-Common/KXCommonController.h"
@@ -30,13 +27,6 @@ constexpr const char* kPerformanceStep = "playPerformanceRewardAnim";
 constexpr const char* kMatchFeeStep = "playMatchFeeAnim";
 constexpr const char* kLeaveStep = "showNextScreen";
 constexpr int kDoublingZOrder = 2;
-
-unsigned unlockedChallenges() {
-    KXShellController* shell = KXShellController::getExistingInstance();
-    CUserDataManager* users = shell ? shell->getUserDataControllerObject() : nullptr;
-    CUserData* save = users ? users->getUserData() : nullptr;
-    return save ? save->getUnlockedChallengesCount() : 0;
-}
 
 }  // namespace
 
@@ -289,14 +279,4 @@ void KXChallengeModePostGameScreen::firebaseChallengeEndEvent(const std::string&
     MatchEndData* end = model ? model->getMatchEndData() : nullptr;
     KXCommonController::getInstance()->logChallengeEndEvent(action, end ? end->getWicketsFallen() : 0,
                                                             oversText(end ? end->getBallsPlayed() : 0));
-}
-
-void KXChallengeModePostGameScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
-    if (keyCode != eng::KeyCode::BACK) return;
-    if (busy || !showing || backgroundState) return;
-    eng::Node* next = getElement(kNextButton);
-    if (!next || !next->isVisible()) return;
-    next->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay), eng::CallFunc::create([this, next] {
-                                              nextButtonCallback(next->getChildByName(KXLayoutManager::kMenuItemName));
-                                          })));
 }

@@ -35,39 +35,23 @@ unsigned batsmanRuns(eng::Array* batsmen, size_t index) {
 
 }  // namespace
 
-KXInfiniteModePostGameScreen* KXInfiniteModePostGameScreen::create(const NavigationCallback& navigation,
-                                                                   const HandleHUDVisibilityFunc& hud,
-                                                                   unsigned partnershipsPlayed,
-                                                                   const OpenAdsScreenFunc& ads) {
-    return eng::create<KXInfiniteModePostGameScreen>(
-        [&](KXInfiniteModePostGameScreen* made) { return made->init(navigation, hud, partnershipsPlayed, ads); });
-}
-
-bool KXInfiniteModePostGameScreen::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                        unsigned partnerships, const OpenAdsScreenFunc& delegate) {
-    if (!initPostGame(SCREEN_INFINITE_POST_GAME, navigation, hud, delegate)) return false;
-    partnershipsPlayed = partnerships;
-    if (eng::Node* leaderboards = getElement(kLeaderboardsButton)) leaderboards->setVisible(false);
-    addSpineAvatars();
+bool KXInfiniteModePostGameScreen::prepareScreen(const ScreenContext& context) {
+    if (!KXPostGameScreen::prepareScreen(context)) return false;
+    partnershipsPlayed = std::get<PostGameArguments>(context.arguments).partnershipsPlayed;
+    addCurrencyFunc = context.services.addCurrency;
     return true;
 }
 
-void KXInfiniteModePostGameScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    KXLayoutManager::PressCallback handler;
-    if (name == kReplayButton) {
-        handler = [this](eng::Ref* sender) { playAgainButtonPressCallback(sender); };
-    } else if (name == kMainMenuButton) {
-        handler = [this](eng::Ref* sender) { mainMenuButtonPressCallback(sender); };
-    } else if (name == kLeaderboardsButton) {
-        // Never shown: the leaderboards are not offered from here.
-        handler = [](eng::Ref*) {};
-    } else {
-        return;
-    }
-    addLayoutButton(element, parent, handler);
+KXBaseLayer::ScreenButtons KXInfiniteModePostGameScreen::screenButtons() {
+    return {{kReplayButton, handler(&KXInfiniteModePostGameScreen::playAgainButtonPressCallback)},
+            {kMainMenuButton, handler(&KXInfiniteModePostGameScreen::mainMenuButtonPressCallback)},
+            // Never shown: the leaderboards are not offered from here.
+            {kLeaderboardsButton, [](eng::Ref*) {}}};
+}
+
+void KXInfiniteModePostGameScreen::screenStarted() {
+    if (eng::Node* leaderboards = getElement(kLeaderboardsButton)) leaderboards->setVisible(false);
+    addSpineAvatars();
 }
 
 void KXInfiniteModePostGameScreen::addSpineAvatars() {
@@ -172,24 +156,11 @@ void KXInfiniteModePostGameScreen::firebasePartnershipEndEvent() {
                                                               oversText(end ? end->getBallsPlayed() : 0));
 }
 
-void KXInfiniteModePostGameScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
-    if (keyCode != eng::KeyCode::BACK) return;
-    if (busy || !showing || backgroundState) return;
-    eng::Node* menu = getElement(kMainMenuButton);
-    if (!menu || !menu->isVisible()) return;
-    menu->runAction(eng::Sequence::create(eng::DelayTime::create(kBackKeyDelay), eng::CallFunc::create([this, menu] {
-                                              mainMenuButtonPressCallback(
-                                                  menu->getChildByName(KXLayoutManager::kMenuItemName));
-                                          })));
-}
-
 UIOverlay* KXInfiniteModePostGameScreen::createFromContext(const ScreenContext& context) {
     const auto* arguments = screenArguments<PostGameArguments>(context, "KXInfiniteModePostGameScreen::create");
     if (!arguments) return nullptr;
-    KXInfiniteModePostGameScreen* screen = create(context.navigation, context.hudVisibility,
-                                                  arguments->partnershipsPlayed, context.services.openAdsScreen);
+    auto* screen = makeScreen<KXInfiniteModePostGameScreen>(SCREEN_INFINITE_POST_GAME, context);
     if (!screen) return nullptr;
-    screen->setAddCurrencyCallbacks(context.services.addCurrency);
     if (arguments->model) screen->showResults(arguments->model);
     return screen;
 }

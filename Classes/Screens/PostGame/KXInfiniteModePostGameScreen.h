@@ -22,18 +22,10 @@ public:
     static constexpr const char* kAvatarSkeleton = "ani_avatarSpine";
     static constexpr const char* kTavinAvatarName = "TavinSpine";
 
-    static KXInfiniteModePostGameScreen* create(const NavigationCallback& navigation,
-                                                const HandleHUDVisibilityFunc& hud, unsigned partnershipsPlayed,
-                                                const OpenAdsScreenFunc& ads);
     // The table's factory: the booked match's model shown at once, paid through the shell.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXInfiniteModePostGameScreen() override = default;
 
-    using KXPostGameScreen::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, unsigned partnershipsPlayed,
-              const OpenAdsScreenFunc& ads);
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
-    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
     void rewardAnimCompleted(eng::EventCustom* event) override;
     void showResults(KXPostGameScreenModel* model) override;
     void setAddCurrencyCallbacks(std::function<void(unsigned)> addCurrency) override {
@@ -52,6 +44,14 @@ public:
 
     unsigned getPartnershipsPlayed() const { return partnershipsPlayed; }
     bool getToMainMenu() const { return toMainMenu; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
+    BackKey backKey() override {
+        return {kMainMenuButton, true, handler(&KXInfiniteModePostGameScreen::mainMenuButtonPressCallback)};
+    }
 
 private:
     friend struct eng::Construction;

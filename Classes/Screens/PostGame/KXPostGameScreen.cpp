@@ -12,13 +12,8 @@
 
 KXPostGameScreen::~KXPostGameScreen() { eng::safeRelease(model); }
 
-bool KXPostGameScreen::initPostGame(ScreenName screen, const NavigationCallback& navigation,
-                                    const HandleHUDVisibilityFunc& hud, const OpenAdsScreenFunc& delegate) {
-    if (!KXBaseLayer::init(navigation, hud)) return false;
-    screenName = screen;
-    ads = delegate;
-    populateBaseScreen(eng::String::create(screenTypeToString(screen)));
-    startTransitionWithOrientation(false);
+bool KXPostGameScreen::prepareScreen(const ScreenContext& context) {
+    ads = context.services.openAdsScreen;
     return true;
 }
 

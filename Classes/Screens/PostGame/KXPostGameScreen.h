@@ -43,9 +43,8 @@ public:
 protected:
     KXPostGameScreen() = default;
 
-    using KXBaseLayer::init;
-    bool initPostGame(ScreenName screen, const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                      const OpenAdsScreenFunc& ads);
+    // The shell's ads; a result screen that reads more calls this first.
+    bool prepareScreen(const ScreenContext& context) override;
     // Retains the model; false when there is none or one is kept already.
     bool keepModel(KXPostGameScreenModel* shown);
     // The first press starts the payout, whatever the amount; false for any later one.

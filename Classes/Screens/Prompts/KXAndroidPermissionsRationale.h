@@ -8,23 +8,23 @@
 
 class KXAndroidPermissionsRationale : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "android_permissions_rationale_popup";
     static constexpr const char* kNextName = LayoutElements::android_permissions_rationale_popup::BTN_Blank;
     static constexpr const char* kTitleLabelName =
         LayoutElements::android_permissions_rationale_popup::permissions_rationale_title;
     static constexpr const char* kMessageLabelName =
         LayoutElements::android_permissions_rationale_popup::rationale_next_message_label;
 
-    static KXAndroidPermissionsRationale* create(const NavigationCallback& navigation,
-                                                 const HandleHUDVisibilityFunc& hud);
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXAndroidPermissionsRationale() override;
 
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
-    using KXBaseLayer::init;
-    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
     void nextButtonPressCallback(eng::Ref* sender);
+
+protected:
+    ScreenButtons screenButtons() override {
+        return {{kNextName, handler(&KXAndroidPermissionsRationale::nextButtonPressCallback)}};
+    }
+    void screenStarted() override;
 
 private:
     friend struct eng::Construction;

@@ -22,59 +22,41 @@ eng::Label* labelOf(const KXBaseLayer* screen, const char* name) {
 
 }  // namespace
 
-KXDailyBonusLayer* KXDailyBonusLayer::create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                             const AddCurrencyFunc& addCurrency, unsigned amount, bool missed,
-                                             bool firstTime) {
-    KXDailyBonusLayer* popup = eng::create<KXDailyBonusLayer>(
-        [&](KXDailyBonusLayer* made) { return made->init(navigation, hud, addCurrency, amount, missed, firstTime); });
-    if (!popup) eng::log("KXDailyBonusLayer failed in create");
-    return popup;
-}
-
 KXDailyBonusLayer::KXDailyBonusLayer() { eng::log("KXDailyBonusLayer:: Constructor finished"); }
 
 KXDailyBonusLayer::~KXDailyBonusLayer() { eng::log("KXDailyBonusLayer:: Destructor finished"); }
 
-bool KXDailyBonusLayer::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                             const AddCurrencyFunc& addCurrency, unsigned bonus, bool missedDay, bool first) {
-    if (!KXBaseLayer::init(navigation, hud)) {
-        eng::log("KXDailyBonusLayer failed in init");
-        return false;
-    }
-    screenName = SCREEN_DAILY_BONUS;
-    addCurrencyFunc = addCurrency;
-    amount = bonus;
-    missed = missedDay;
-    firstTime = first;
-    const std::string shownAmount = formatNumberByAddingCommas(static_cast<int>(amount))->getText();
-    if (missed) {
-        populateBaseScreen(eng::String::create(kMissedLayoutName));
-        if (eng::Label* label = labelOf(this, kMissedAmountLabelName)) label->setString(shownAmount);
-        if (eng::Label* label = labelOf(this, kMissedMessageLabelName))
-            label->setHorizontalAlignment(eng::TextHAlignment::CENTER);
-    } else {
-        populateBaseScreen(eng::String::create(kRegularLayoutName));
-        if (eng::Label* label = labelOf(this, kAmountLabelName)) label->setString(shownAmount);
-        eng::Label* message = labelOf(this, kMessageLabelName);
-        if (message && firstTime) {
-            message->setString(kFirstTimeMessage);
-            message->setScale(kFirstTimeMessageScale);
-            message->setHorizontalAlignment(eng::TextHAlignment::CENTER);
-        }
-    }
-    startTransitionWithOrientation(false);
-    blockTouchesToLowerLayers(true);
+bool KXDailyBonusLayer::prepareScreen(const ScreenContext& context) {
+    const auto* arguments = std::get_if<DailyBonusArguments>(&context.arguments);
+    if (!arguments) return false;
+    addCurrencyFunc = arguments->collect ? arguments->collect : context.services.addCurrency;
+    amount = arguments->amount;
+    missed = arguments->missed;
+    firstTime = arguments->firstTime;
     return true;
 }
 
-void KXDailyBonusLayer::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    if (element->textForKey("name") != kCollectName) return;
+void KXDailyBonusLayer::screenBuilt() {
     // Above everything else of the popup.
-    if (eng::Menu* button =
-            addLayoutButton(element, parent, [this](eng::Ref* sender) { collectBtnPressedCallback(sender); }))
-        button->setLocalZOrder(kCollectZOrder);
+    if (eng::Node* button = getElement(kCollectName)) button->setLocalZOrder(kCollectZOrder);
+    const std::string shownAmount = formatNumberByAddingCommas(static_cast<int>(amount))->getText();
+    if (missed) {
+        if (eng::Label* label = labelOf(this, kMissedAmountLabelName)) label->setString(shownAmount);
+        if (eng::Label* label = labelOf(this, kMissedMessageLabelName))
+            label->setHorizontalAlignment(eng::TextHAlignment::CENTER);
+        return;
+    }
+    if (eng::Label* label = labelOf(this, kAmountLabelName)) label->setString(shownAmount);
+    eng::Label* message = labelOf(this, kMessageLabelName);
+    if (message && firstTime) {
+        message->setString(kFirstTimeMessage);
+        message->setScale(kFirstTimeMessageScale);
+        message->setHorizontalAlignment(eng::TextHAlignment::CENTER);
+    }
+}
+
+KXBaseLayer::ScreenButtons KXDailyBonusLayer::screenButtons() {
+    return {{kCollectName, handler(&KXDailyBonusLayer::collectBtnPressedCallback)}};
 }
 
 void KXDailyBonusLayer::collectBtnPressedCallback(eng::Ref*) {
@@ -118,9 +100,8 @@ void KXDailyBonusLayer::rewardAnimCompleted(eng::EventCustom* event) {
 }
 
 UIOverlay* KXDailyBonusLayer::createFromContext(const ScreenContext& context) {
-    const auto* arguments = screenArguments<DailyBonusArguments>(context, "KXDailyBonusLayer::create");
-    if (!arguments) return nullptr;
-    return create(context.navigation, context.hudVisibility,
-                  arguments->collect ? arguments->collect : context.services.addCurrency, arguments->amount,
-                  arguments->missed, arguments->firstTime);
+    if (!screenArguments<DailyBonusArguments>(context, "KXDailyBonusLayer::create")) return nullptr;
+    KXDailyBonusLayer* popup = makeScreen<KXDailyBonusLayer>(SCREEN_DAILY_BONUS, context);
+    if (!popup) eng::log("KXDailyBonusLayer failed in create");
+    return popup;
 }

@@ -26,18 +26,12 @@ public:
     static constexpr int kCollectZOrder = 2147483646;
 
     // Null, with "KXDailyBonusLayer failed in create", when it cannot be built.
-    static KXDailyBonusLayer* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                     const AddCurrencyFunc& addCurrency, unsigned amount, bool missed, bool firstTime);
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXDailyBonusLayer() override;
 
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     // The eighth icon of this popup's own collection has landed: reported once.
     void rewardAnimCompleted(eng::EventCustom* event) override;
 
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-              const AddCurrencyFunc& addCurrency, unsigned amount, bool missed, bool firstTime);
     void collectBtnPressedCallback(eng::Ref* sender);
     void playBonusCollectionAnimation(float dt);
     // Where the flying icons start, in the safe-area layer; (-1, -1) without the icon.
@@ -46,6 +40,13 @@ public:
     bool isMissed() const { return missed; }
     bool isCollected() const { return collected; }
     unsigned getAmount() const { return amount; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    const char* layoutEntry() const override { return missed ? kMissedLayoutName : kRegularLayoutName; }
+    ScreenButtons screenButtons() override;
+    void screenBuilt() override;
+    void screenStarted() override { blockTouchesToLowerLayers(true); }
 
 private:
     friend struct eng::Construction;

@@ -7,22 +7,22 @@
 
 class KXIOSNotificationExplanationPopup : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "notification_explanation_popup";
     static constexpr const char* kNextName = LayoutElements::notification_explanation_popup::BTN_Blank;
     static constexpr const char* kTitleLabelName =
         LayoutElements::notification_explanation_popup::notification_explanation_title_label;
     static constexpr const char* kMessageLabelName =
         LayoutElements::notification_explanation_popup::notification_explanation_message_label;
 
-    static KXIOSNotificationExplanationPopup* create(const NavigationCallback& navigation,
-                                                     const HandleHUDVisibilityFunc& hud);
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXIOSNotificationExplanationPopup() override;
 
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
-    using KXBaseLayer::init;
-    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
     void nextButtonPressCallback(eng::Ref* sender);
+
+protected:
+    ScreenButtons screenButtons() override {
+        return {{kNextName, handler(&KXIOSNotificationExplanationPopup::nextButtonPressCallback)}};
+    }
+    void screenBuilt() override;
 
 private:
     friend struct eng::Construction;

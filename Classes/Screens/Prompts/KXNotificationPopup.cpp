@@ -1,14 +1,17 @@
 #include "Classes/Screens/Prompts/KXNotificationPopup.h"
 
-#include "Classes/Screens/KXLayoutManager.h"
-#include "engine/DataTree.h"
 #include "engine/Label.h"
-#include "engine/Menu.h"
 
 KXNotificationPopup* KXNotificationPopup::create(std::string text, ButtonCallback close, ButtonCallback yes,
                                                  ButtonCallback no) {
-    return eng::create<KXNotificationPopup>(
-        [&](KXNotificationPopup* popup) { return popup->init(std::move(text), close, yes, no); });
+    // The owner's popup: it neither navigates nor asks for the currency display.
+    return eng::create<KXNotificationPopup>([&](KXNotificationPopup* popup) {
+        popup->notificationText = std::move(text);
+        popup->closeCallback = std::move(close);
+        popup->yesCallback = std::move(yes);
+        popup->noCallback = std::move(no);
+        return popup->initScreen(SCREEN_NOTIFICATION_POPUP, ScreenContext());
+    });
 }
 
 UIOverlay* KXNotificationPopup::createFromContext(const ScreenContext& context) {
@@ -24,35 +27,19 @@ UIOverlay* KXNotificationPopup::createFromContext(const ScreenContext& context) 
                   {}, {});
 }
 
-bool KXNotificationPopup::init(std::string text, ButtonCallback close, ButtonCallback yes, ButtonCallback no) {
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
-    notificationText = std::move(text);
-    closeCallback = std::move(close);
-    yesCallback = std::move(yes);
-    noCallback = std::move(no);
-    screenName = SCREEN_NOTIFICATION_POPUP;
-    populateBaseScreen(eng::String::create(screenTypeToString(screenName)));
-    startTransitionWithOrientation(false);
-    blockTouchesToLowerLayers(true);
-    loadScreenAssets();
-    return true;
+KXBaseLayer::ScreenButtons KXNotificationPopup::screenButtons() {
+    // A button whose callback is empty is not built.
+    ScreenButtons buttons;
+    const std::pair<const char*, const ButtonCallback*> rows[] = {
+        {kCloseButtonName, &closeCallback}, {kYesButtonName, &yesCallback}, {kNoButtonName, &noCallback}};
+    for (const auto& [name, callback] : rows)
+        if (*callback) buttons.push_back({name, *callback});
+    return buttons;
 }
 
-void KXNotificationPopup::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    const ButtonCallback* callback = nullptr;
-    if (name == kCloseButtonName) callback = &closeCallback;
-    if (name == kYesButtonName) callback = &yesCallback;
-    if (name == kNoButtonName) callback = &noCallback;
-    if (!callback || !*callback) return;
-    if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
-    if (!parent) return;
-    if (eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(element, *callback)) {
-        parent->addChild(button, 1);
-        elements->setObject(button, name);
-    }
+void KXNotificationPopup::screenStarted() {
+    blockTouchesToLowerLayers(true);
+    loadScreenAssets();
 }
 
 void KXNotificationPopup::loadScreenAssets() {

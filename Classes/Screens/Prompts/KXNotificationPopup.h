@@ -21,11 +21,12 @@ public:
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXNotificationPopup() override = default;
 
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
-    using KXBaseLayer::init;
-    bool init(std::string text, ButtonCallback close, ButtonCallback yes, ButtonCallback no);
     // Puts the text into the label, centred.
     void loadScreenAssets();
+
+protected:
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
 
 private:
     friend struct eng::Construction;

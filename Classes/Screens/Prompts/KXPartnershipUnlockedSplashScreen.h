@@ -8,21 +8,18 @@
 
 class KXPartnershipUnlockedSplashScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "partnership_unlocked_splash";
     static constexpr const char* kPlayName = LayoutElements::partnership_unlocked_splash::BTN_Play;
     static constexpr const char* kSkipName = LayoutElements::partnership_unlocked_splash::BTN_Blank_Small;
 
-    static KXPartnershipUnlockedSplashScreen* create(const NavigationCallback& navigation,
-                                                     const HandleHUDVisibilityFunc& hud);
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXPartnershipUnlockedSplashScreen() override;
 
-    void onKeyReleased(eng::KeyCode, eng::Event*) override {}
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
-    using KXBaseLayer::init;
-    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
     void playButtonPressCallback(eng::Ref* sender);
     void skipButtonPressCallback(eng::Ref* sender);
+
+protected:
+    ScreenButtons screenButtons() override;
+    BackKey backKey() override { return {nullptr, false, nullptr}; }
 
 private:
     friend struct eng::Construction;

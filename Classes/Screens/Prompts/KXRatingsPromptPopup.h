@@ -8,23 +8,23 @@
 
 class KXRatingsPromptPopup : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "ratings_prompt_popup";
     static constexpr const char* kMessageLabelName = LayoutElements::ratings_prompt_popup::ratings_prompt_message;
     static constexpr const char* kRateName = LayoutElements::ratings_prompt_popup::BTN_Blank;
     static constexpr const char* kPanelName = LayoutElements::ratings_prompt_popup::PANEL_TextBox;
     static constexpr const char* kSkipName = LayoutElements::ratings_prompt_popup::skip_button;
 
-    static KXRatingsPromptPopup* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud);
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXRatingsPromptPopup() override;
 
     // The back key skips a quarter of a second later, while the skip button shows.
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
-    using KXBaseLayer::init;
-    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
     void rateButtonPressCallback(eng::Ref* sender);
     void skipButtonPressCallback(eng::Ref* sender);
+
+protected:
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
+    BackKey backKey() override;
 
 private:
     friend struct eng::Construction;

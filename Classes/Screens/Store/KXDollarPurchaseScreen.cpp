@@ -20,35 +20,27 @@ constexpr float kRowExtraHeight = 80.0f;
 
 }  // namespace
 
-KXDollarPurchaseScreen* KXDollarPurchaseScreen::create(const NavigationCallback& navigation,
-                                                       const HandleHUDVisibilityFunc& hud, eng::Array* bundles) {
-    return eng::create<KXDollarPurchaseScreen>(
-        [&](KXDollarPurchaseScreen* made) { return made->init(navigation, hud, bundles); });
-}
-
 KXDollarPurchaseScreen::~KXDollarPurchaseScreen() {
     eng::safeRelease(bundles);
     eng::safeRelease(pressedVideoButton);
 }
 
-bool KXDollarPurchaseScreen::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                  eng::Array* list) {
-    if (!KXBaseLayer::init(navigation, hud)) return false;
-    bundles = list ? list : eng::Array::create();
+bool KXDollarPurchaseScreen::prepareScreen(const ScreenContext& context) {
+    const auto* arguments = std::get_if<DollarPurchaseArguments>(&context.arguments);
+    bundles = arguments && arguments->cells ? arguments->cells : eng::Array::create();
     bundles->retain();
-    screenName = SCREEN_DOLLAR_PURCHASE;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    blockTouchesToLowerLayers(true);
-    addTableView();
+    setAddCurrencyToUserData(context.services.addCurrency);
+    if (context.services.openAdsScreen) setOpenAdsScreenDelegate(context.services.openAdsScreen);
     return true;
 }
 
-void KXDollarPurchaseScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (element && parent && element->textForKey("type") == "button" &&
-        element->textForKey("name") == KXDollarPurchaseCellView::kButtonName)
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { buyButtonPressCallback(sender); });
+KXBaseLayer::ScreenButtons KXDollarPurchaseScreen::screenButtons() {
+    return {{KXDollarPurchaseCellView::kButtonName, handler(&KXDollarPurchaseScreen::buyButtonPressCallback)}};
+}
+
+void KXDollarPurchaseScreen::screenStarted() {
+    blockTouchesToLowerLayers(true);
+    addTableView();
 }
 
 void KXDollarPurchaseScreen::setOpenAdsScreenDelegate(const OpenAdsScreenFunc& delegate) {
@@ -183,16 +175,8 @@ void KXDollarPurchaseScreen::backButtonPressed(eng::Ref* sender) {
 }
 
 UIOverlay* KXDollarPurchaseScreen::createFromContext(const ScreenContext& context) {
-    eng::Array* cells = nullptr;
-    if (!std::holds_alternative<std::monostate>(context.arguments)) {
-        const auto* arguments = screenArguments<DollarPurchaseArguments>(context, "KXDollarPurchaseScreen::create");
-        if (!arguments) return nullptr;
-        cells = arguments->cells;
-    }
-    KXDollarPurchaseScreen* screen = create(context.navigation, context.hudVisibility, cells);
-    if (!screen) return nullptr;
-    screen->setAddCurrencyToUserData(context.services.addCurrency);
-    if (context.services.openAdsScreen) screen->setOpenAdsScreenDelegate(context.services.openAdsScreen);
-    screen->setFuncLogFlurryEvent(context.analytics);
-    return screen;
+    if (!std::holds_alternative<std::monostate>(context.arguments) &&
+        !screenArguments<DollarPurchaseArguments>(context, "KXDollarPurchaseScreen::create"))
+        return nullptr;
+    return makeScreen<KXDollarPurchaseScreen>(SCREEN_DOLLAR_PURCHASE, context);
 }

@@ -14,23 +14,17 @@ class Array;
 
 class KXDollarPurchaseScreen : public KXBaseLayer, public eng::TableViewDataSource, public eng::TableViewDelegate {
 public:
-    static constexpr const char* kLayoutName = "dollar_purchase_screen";
     static constexpr const char* kVideoRowPicture = "ICON_currency_cash_00.png";
     static constexpr const char* kCoinPicture = "HUD_cash.png";
     static constexpr const char* kRowPanelPicture = "PANEL_IAP_Help.png";
     static constexpr const char* kFlight = "match_fee_anim";
     static constexpr unsigned kVideoReward = 200;
 
-    // Bundles: KXDollarPurchaseCellViewModel, in the store's order; null is an empty list.
-    static KXDollarPurchaseScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                          eng::Array* bundles);
-    // The table's factory: the bundles of its arguments, the shell's credit and ads services.
+    // The table's factory: the bundles of its arguments (KXDollarPurchaseCellViewModel, in the
+    // store's order; none is an empty list), the shell's credit and ads services.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXDollarPurchaseScreen() override;
 
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, eng::Array* bundles);
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
     void rewardAnimIterated(unsigned int total, std::string id) override;
     void rewardAnimCompleted(eng::EventCustom* event) override;
@@ -54,6 +48,11 @@ public:
 
     eng::TableView* getTableView() const { return tableView; }
     bool getCurrencyChanged() const { return currencyChanged; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
 
 private:
     friend struct eng::Construction;

@@ -7,26 +7,26 @@
 
 class KXNotEnoughCurrencyScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "not_enough_currency_screen";
     static constexpr const char* kBuyName = LayoutElements::not_enough_currency_screen::BTN_Blank_Small;
     static constexpr const char* kCloseName = LayoutElements::not_enough_currency_screen::BTN_Close;
     static constexpr const char* kClosedEvent = "notEnoughCurrencyCloseButton";
 
-    static KXNotEnoughCurrencyScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                             unsigned amount);
     // The table's factory: the amount of its arguments, 0 without any.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXNotEnoughCurrencyScreen() override;
 
-    void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
     void remove() override;
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
     virtual unsigned getRequiredTransactionAmount() const { return requiredTransactionAmount; }
 
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, unsigned amount);
     void buyButtonPressCallback(eng::Ref* sender);
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenStarted() override { blockTouchesToLowerLayers(true); }
+    // Unlike the base rule, the close button's visibility does not count.
+    BackKey backKey() override { return {kCloseName, false, nullptr}; }
 
 private:
     friend struct eng::Construction;

@@ -19,43 +19,28 @@ constexpr float kCloseAfterFlight = 0.5f;
 
 }  // namespace
 
-KXRewardConfirmationPopup* KXRewardConfirmationPopup::create(const NavigationCallback& navigation,
-                                                             const HandleHUDVisibilityFunc& hud, unsigned amount,
-                                                             std::function<void(unsigned)> addCurrency,
-                                                             const OpenAdsScreenFunc& ads) {
-    return eng::create<KXRewardConfirmationPopup>(
-        [&](KXRewardConfirmationPopup* made) { return made->init(navigation, hud, amount, addCurrency, ads); });
-}
-
 KXRewardConfirmationPopup::~KXRewardConfirmationPopup() {
     addCurrencyFunc = nullptr;
     eng::log("Destructor finished - KXRewardConfirmationPopup");
 }
 
-bool KXRewardConfirmationPopup::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                     unsigned amount, std::function<void(unsigned)> addCurrency,
-                                     const OpenAdsScreenFunc& ads) {
-    if (!KXBaseLayer::init(navigation, hud)) return false;
-    rewardAmount = amount;
-    addCurrencyFunc = std::move(addCurrency);
-    adsDelegate = ads;
-    screenName = SCREEN_REWARD_CONFIRMATION;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    loadScreenAssets();
-    blockTouchesToLowerLayers(true);
-    eng::log("Constructor finished - KXRewardConfirmationPopup");
+bool KXRewardConfirmationPopup::prepareScreen(const ScreenContext& context) {
+    if (const auto* arguments = std::get_if<RewardConfirmationArguments>(&context.arguments))
+        rewardAmount = arguments->amount;
+    addCurrencyFunc = context.services.addCurrency;
+    adsDelegate = context.services.openAdsScreen;
     return true;
 }
 
-void KXRewardConfirmationPopup::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    if (name == kCloseName)
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { backButtonPressed(sender); });
-    else if (name == kButtonName)
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { playButtonPressCallback(sender); });
+KXBaseLayer::ScreenButtons KXRewardConfirmationPopup::screenButtons() {
+    return {{kCloseName, handler(&KXRewardConfirmationPopup::backButtonPressed)},
+            {kButtonName, handler(&KXRewardConfirmationPopup::playButtonPressCallback)}};
+}
+
+void KXRewardConfirmationPopup::screenStarted() {
+    loadScreenAssets();
+    blockTouchesToLowerLayers(true);
+    eng::log("Constructor finished - KXRewardConfirmationPopup");
 }
 
 void KXRewardConfirmationPopup::setText(const char* name, const std::string& text) {
@@ -170,8 +155,7 @@ UIOverlay* KXRewardConfirmationPopup::createFromContext(const ScreenContext& con
         if (!given) return nullptr;
         arguments = *given;
     }
-    KXRewardConfirmationPopup* popup = create(context.navigation, context.hudVisibility, arguments.amount,
-                                              context.services.addCurrency, context.services.openAdsScreen);
+    KXRewardConfirmationPopup* popup = makeScreen<KXRewardConfirmationPopup>(SCREEN_REWARD_CONFIRMATION, context);
     if (popup) popup->updatePopup(arguments.watched, arguments.available);
     return popup;
 }

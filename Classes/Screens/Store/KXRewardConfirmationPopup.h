@@ -11,7 +11,6 @@
 
 class KXRewardConfirmationPopup : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "reward_confirmation_popup";
     static constexpr const char* kButtonName = LayoutElements::reward_confirmation_popup::BTN_Blank_Small;
     static constexpr const char* kCloseName = LayoutElements::reward_confirmation_popup::BTN_Close;
     static constexpr const char* kButtonText = LayoutElements::reward_confirmation_popup::reward_confirmation_btn_text;
@@ -27,18 +26,11 @@ public:
     static constexpr const char* kOkText = "OK";
     static constexpr const char* kFlight = "match_fee_anim";
 
-    static KXRewardConfirmationPopup* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                             unsigned amount, std::function<void(unsigned)> addCurrency,
-                                             const OpenAdsScreenFunc& ads);
     // The table's factory: its arguments' amount and state, the shell's credit and ads services.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXRewardConfirmationPopup() override;
 
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud, unsigned amount,
-              std::function<void(unsigned)> addCurrency, const OpenAdsScreenFunc& ads);
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void rewardAnimIterated(unsigned int total, std::string id) override;
     void rewardAnimCompleted(eng::EventCustom* event) override;
     void backButtonPressed(eng::Ref* sender) override;
@@ -53,6 +45,11 @@ public:
     int getCollectedCount() const { return collectedCount; }
     // The text of the state's button: the layout's, "OK" or "Collect".
     std::string getButtonText() const;
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
 
 private:
     friend struct eng::Construction;

@@ -36,10 +36,8 @@ protected:
         host().registry().setBoolean("isInternetConnected", online);
     }
     KXAdsScreen* open(AdvertisementType type) {
-        KXAdsScreen* screen = KXAdsScreen::create(context().navigation, context().hudVisibility, type,
-                                                  [this](bool watched) { results.push_back(watched); });
-        if (screen) scene()->addChild(screen, 1);
-        return screen;
+        return dynamic_cast<KXAdsScreen*>(
+            openScreen(SCREEN_ADS, AdsArguments{type, [this](bool watched) { results.push_back(watched); }}));
     }
     static void post(const char* name) {
         eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name);

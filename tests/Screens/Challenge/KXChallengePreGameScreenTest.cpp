@@ -166,7 +166,7 @@ TEST_F(ChallengePreGameScreenTest, ThePopupAnnouncesItsArrivalAndItsDeparture) {
     EXPECT_EQ(hops, 2);
     eng::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
     // A popup without a level is not made and announces nothing.
-    EXPECT_EQ(KXChallengePreGameScreen::create(context().navigation, context().hudVisibility, nullptr), nullptr);
+    EXPECT_EQ(openScreen(SCREEN_LEVEL_PRE_GAME, ChallengePreGameArguments{nullptr}), nullptr);
     EXPECT_EQ(hops, 2);
 }
 

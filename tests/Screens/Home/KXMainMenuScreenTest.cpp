@@ -303,7 +303,7 @@ protected:
 // would: the router pushes its target with the flags of the target's row.
 TEST_F(KXMainMenuScreenInShellTest, EveryButtonOfTheEntryOpensItsTargetWithTheTargetsPush) {
     KXScreensManager* screens = KXScreensManager::sharedManager();
-    screens->setAssetsInfoDict(eng::String::create(KXMainMenuScreen::kLayoutName));
+    screens->setAssetsInfoDict(eng::String::create(screenTypeToString(SCREEN_MAIN_MENU)));
     std::vector<std::pair<std::string, ScreenName>> buttons;
     for (const auto& entry : *screens->getAssetsProp())
         if (auto* element = dynamic_cast<eng::Dictionary*>(entry.object);
@@ -381,7 +381,7 @@ TEST_F(KXMainMenuScreenInShellTest, TheQuitPopupTakesEveryTapOnTheHomeScreenBene
     KXMainMenuScreen* screen = home();
     ASSERT_NE(screen, nullptr);
     KXScreensManager* screens = KXScreensManager::sharedManager();
-    screens->setAssetsInfoDict(eng::String::create(KXMainMenuScreen::kLayoutName));
+    screens->setAssetsInfoDict(eng::String::create(screenTypeToString(SCREEN_MAIN_MENU)));
     std::vector<std::pair<std::string, eng::Vec2>> buttons;
     for (const auto& entry : *screens->getAssetsProp())
         if (auto* element = dynamic_cast<eng::Dictionary*>(entry.object);

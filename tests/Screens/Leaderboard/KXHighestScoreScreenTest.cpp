@@ -19,9 +19,8 @@ using kxtest::ScreenFixture;
 class HighestScoreScreenTest : public ScreenFixture {
 protected:
     KXHighestScoreScreen* open(HighScoreScreenType type, unsigned score) {
-        KXHighestScoreScreen* screen = KXHighestScoreScreen::create(context().navigation, type, score);
-        if (screen) scene()->addChild(screen, 1);
-        return screen;
+        return dynamic_cast<KXHighestScoreScreen*>(
+            openScreen(SCREEN_HIGHEST_SCORE, HighestScoreArguments{type, score, 0}));
     }
 };
 

@@ -98,8 +98,10 @@ TEST_F(KXDailyBonusLayerTest, AnotherScreensRewardAnimationReportsNothing) {
 }
 
 TEST_F(KXDailyBonusLayerTest, WithoutACreditFunctionThePressIsRefused) {
-    KXDailyBonusLayer* popup =
-        KXDailyBonusLayer::create(context().navigation, context().hudVisibility, AddCurrencyFunc(), 1000, false, true);
+    ScreenContext made = context();
+    made.services.addCurrency = nullptr;
+    made.arguments = DailyBonusArguments{1000, false, true, nullptr};
+    auto* popup = dynamic_cast<KXDailyBonusLayer*>(KXDailyBonusLayer::createFromContext(made));
     ASSERT_NE(popup, nullptr);
     scene()->addChild(popup, 1);
     ASSERT_TRUE(pressButton(popup, KXDailyBonusLayer::kCollectName));

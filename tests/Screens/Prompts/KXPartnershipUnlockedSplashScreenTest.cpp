@@ -23,7 +23,7 @@ protected:
         for (eng::Ref* object : *document->get<eng::Array>("screens")) {
             auto* entry = static_cast<eng::Dictionary*>(object);
             auto* assets = entry->get<eng::Array>("assets");
-            if (entry->textForKey("screen") == KXPartnershipUnlockedSplashScreen::kLayoutName) splash = assets;
+            if (entry->textForKey("screen") == screenTypeToString(SCREEN_PARTNERSHIP_UNLOCKED)) splash = assets;
             if (entry->textForKey("screen") != "credits") continue;
             for (eng::Ref* asset : *assets)
                 if (static_cast<eng::Dictionary*>(asset)->textForKey("name") == KXBaseLayer::kBackButtonName)
@@ -60,7 +60,7 @@ TEST_F(KXPartnershipUnlockedSplashScreenTest, PlayGoesToTheShellSkipClosesAndThe
 TEST_F(KXPartnershipUnlockedSplashScreenTest, TheBackKeyDoesNothingEvenOverAVisibleBackButton) {
     useSplashWithBackButton();
     // On a plain screen of the same entry the key presses that button.
-    kxtest::LayoutScreen* plain = openLayout(KXPartnershipUnlockedSplashScreen::kLayoutName);
+    kxtest::LayoutScreen* plain = openLayout(screenTypeToString(SCREEN_PARTNERSHIP_UNLOCKED));
     ASSERT_NE(plain, nullptr);
     plain->restorePreviousState();
     kxtest::releaseBackKey();

@@ -23,11 +23,9 @@ protected:
         ScreenFixture::TearDown();
     }
     KXNotEnoughCurrencyScreen* open(unsigned amount) {
-        auto* popup = KXNotEnoughCurrencyScreen::create(context().navigation, context().hudVisibility, amount);
-        if (popup) {
-            scene()->addChild(popup, 1);
-            popup->show();
-        }
+        auto* popup = dynamic_cast<KXNotEnoughCurrencyScreen*>(
+            openScreen(SCREEN_NOT_ENOUGH_CURRENCY, NotEnoughCurrencyArguments{amount}));
+        if (popup) popup->show();
         return popup;
     }
     int closedEvents = 0;
