@@ -88,7 +88,9 @@ void KXAccountSession::writeSave() const {
 
 // ---- Login state ----
 
-bool KXAccountSession::isUserLoggedIn() { return eng::UserDefault::getInstance()->getIntegerForKey(SettingsKeys::kUserId, 0) != 0; }
+bool KXAccountSession::isUserLoggedIn() {
+    return eng::UserDefault::getInstance()->getIntegerForKey(SettingsKeys::kUserId, 0) != 0;
+}
 
 bool KXAccountSession::isUserLoggedInAnonymously() {
     return eng::UserDefault::getInstance()->getBoolForKey(SettingsKeys::kAnonymousLogin, false);

@@ -307,8 +307,7 @@ void KXLayoutManager::startTransitionIn(eng::Node* node, bool isOrientationChang
         eng::Node* parent = node->getParent();
         if (parent && parent->getName() == UIOverlay::kSafeAreaLayerName) base = parent->getContentSize();
     }
-    if (auto* label = dynamic_cast<eng::Label*>(node); label && element->hasWidth)
-        wrapLabel(label, *element, base);
+    if (auto* label = dynamic_cast<eng::Label*>(node); label && element->hasWidth) wrapLabel(label, *element, base);
     const eng::Vec2 target(base.width * fx, base.height * fy);
     const LayoutElement::Move& tranIn = element->tranIn;
     if (!tranIn.present) {
