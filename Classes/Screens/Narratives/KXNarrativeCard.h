@@ -31,11 +31,6 @@ public:
 
     // Every touch that reaches the card stops at it.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    // The base builds every element; "BTN_Blank" becomes a menu button that
-    // calls buttonPressed.
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
-    // Builds "level_narrative" and runs its entry transitions.
-    void populateScreen();
 
     // The label on the button, or null.
     eng::Label* getButtonLabel() const { return buttonLabel; }
@@ -54,6 +49,12 @@ protected:
     bool initCard(const char* cardName);
     virtual void buttonPressed(eng::Ref* sender) = 0;
 
+    bool prepareScreen(const ScreenContext& context) override;
+    // "BTN_Blank" is a menu button that calls buttonPressed.
+    ScreenButtons screenButtons() override;
+    void screenBuilt() override;
+    void screenStarted() override;
+
     // A white label of the text at the centre of the button's item; an empty
     // text logs the assertion line first.
     void putButtonText(const std::string& text, const char* emptyTextMessage);
@@ -65,6 +66,7 @@ protected:
     void setSpritePicture(const char* elementName, const std::string& picture);
 
 private:
+    const char* cardName = "";
     eng::Label* buttonLabel = nullptr;
     eng::Label* bodyLabel = nullptr;
 };
