@@ -2,6 +2,7 @@
 
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -13,9 +14,10 @@
 
 KXNarrativeCard::~KXNarrativeCard() = default;
 
-bool KXNarrativeCard::initCard(const char* name) {
-    // The card asks nothing of the shell.
+bool KXNarrativeCard::initCard(const char* name, Sources given) {
+    // The card navigates nowhere: whoever shows it hears its dismissal.
     cardName = name;
+    sources = std::move(given);
     return initLayout(kLayoutName, ScreenContext());
 }
 
@@ -38,6 +40,12 @@ void KXNarrativeCard::screenBuilt() {
 void KXNarrativeCard::screenStarted() {
     // The overlay's own touch listener, made swallowing: nothing below the card is touched.
     blockTouchesToLowerLayers(true);
+}
+
+void KXNarrativeCard::setAvatarPicture() {
+    CUserDataManager* users = userData();
+    const bool male = !users || users->isMaleAvatar();
+    setSpritePicture(kAvatarName, male ? "AVATAR_M_Narrative.png" : "AVATAR_F_Narrative.png");
 }
 
 bool KXNarrativeCard::onTouchBegan(eng::Touch*, eng::Event*) { return true; }

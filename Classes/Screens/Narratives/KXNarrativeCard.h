@@ -16,8 +16,18 @@ class Label;
 class Touch;
 }  // namespace eng
 
+class CLevelData;
+class CUserDataManager;
+
 class KXNarrativeCard : public KXBaseLayer {
 public:
+    // What a card reads of the shell, when it needs it: the save's manager
+    // and the challenge chosen (either may be null).
+    struct Sources {
+        std::function<CUserDataManager*()> users;
+        std::function<CLevelData*()> selectedLevel;
+    };
+
     static constexpr const char* kLayoutName = "level_narrative";
     static constexpr const char* kButtonName = LayoutElements::level_narrative::BTN_Blank;
     static constexpr const char* kPanelName = LayoutElements::level_narrative::PANEL_TextBox;
@@ -46,7 +56,7 @@ protected:
     // The base's initialisation with no callbacks, the dimming square, the
     // layout entry with its entry transitions and the touch listener; false,
     // with a log line naming the card, when the button or the panel is missing.
-    bool initCard(const char* cardName);
+    bool initCard(const char* cardName, Sources given);
     virtual void buttonPressed(eng::Ref* sender) = 0;
 
     bool prepareScreen(const ScreenContext& context) override;
@@ -64,9 +74,14 @@ protected:
     void putBodyText(const std::string& text, FontSize size, float widthFraction, float heightFraction,
                      const char* emptyTextMessage);
     void setSpritePicture(const char* elementName, const std::string& picture);
+    // The avatar of the player's chosen sex (the male one without a save).
+    void setAvatarPicture();
+    CUserDataManager* userData() const { return sources.users ? sources.users() : nullptr; }
+    CLevelData* selectedLevel() const { return sources.selectedLevel ? sources.selectedLevel() : nullptr; }
 
 private:
     const char* cardName = "";
+    Sources sources;
     eng::Label* buttonLabel = nullptr;
     eng::Label* bodyLabel = nullptr;
 };
