@@ -14,12 +14,14 @@
 //     `screenButtons()` naming each of its layout buttons with its handler,
 //     and what else it needs of the life's steps below;
 //  2. its row in ScreenName.h/.cpp (value, layout name, class, factory);
-//  3. its arguments record in ScreenArguments.h when it takes data, read in
-//     `prepareScreen` with screenArguments<...>;
+//  3. its arguments record in ScreenArguments.h when it takes data, checked
+//     in `createFromContext` with screenArguments<...> (which logs a record
+//     of another kind) and read in `prepareScreen`;
 //  4. its routes in the shell's KXShellControllerNavigation*.cpp file of its
 //     family, for the targets its buttons name;
 //  5. its layout entry, under the row's layout name, in the layout sources
-//     that tools/gen-layout builds the layout document from;
+//     that tools/gen-layout builds the layout document (and the family's
+//     header of element names) from;
 //  6. its test beside the family's (tests/Screens/<family>/), opened with
 //     ScreenFixture::openScreen; the screen table's test then builds it, checks
 //     its entry and its buttons' targets and its back key.
