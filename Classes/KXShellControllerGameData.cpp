@@ -11,6 +11,7 @@
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Managers/KXUpsellPromptManager.h"
 #include "Classes/MoreGamesManager/MoreGamesManager.h"
+#include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/Screens/Widgets/KXCurrencyHUDController.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
@@ -106,7 +107,15 @@ void KXShellController::setupGameDataControllers() {
     // The balance is read through the shell each time, so the display needs
     // no save model of its own.
     eng::safeRelease(_currencyHUDController);
-    _currencyHUDController = KXCurrencyHUDController::create(_navigationCallback);
+    KXCurrencyHUDController::Sources sources;
+    sources.balance = [this]() -> unsigned {
+        CUserData* current = _userDataManager ? _userDataManager->getUserData() : nullptr;
+        return current ? current->getUserDollarAmount() : 0;
+    };
+    sources.overlaysLayer = [this]() -> eng::Node* {
+        return _overlaysManager ? _overlaysManager->getUIOverlaysLayer() : nullptr;
+    };
+    _currencyHUDController = KXCurrencyHUDController::create(_navigationCallback, std::move(sources));
     if (_currencyHUDController) _currencyHUDController->retain();
     if (settings->getBoolForKey(SettingsKeys::kTutorialPlayed, false))
         createPromotionManagers("App launch completed.\nMore games json is downloaded. Creating more games manager");

@@ -222,7 +222,12 @@ void KXShellController::showLevelNarrativePopupsAndStartMatch() {
         KXLevelNarrativeManager::kAllDismissedEvent,
         [this](eng::EventCustom* event) { allLevelNarrativePopupsDismissedEventListener(event); });
     eng::safeRetain(_narrativesDismissedListener);
-    _levelNarrativeManager = KXLevelNarrativeManager::create(mask);
+    KXNarrativeCard::Sources sources;
+    sources.users = [this] { return _userDataManager; };
+    sources.selectedLevel = [this]() -> CLevelData* {
+        return _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
+    };
+    _levelNarrativeManager = KXLevelNarrativeManager::create(mask, std::move(sources));
     if (!_levelNarrativeManager) {
         // No popup could be shown: nothing would ever be dismissed.
         eng::log(

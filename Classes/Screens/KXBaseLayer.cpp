@@ -57,7 +57,14 @@ bool KXBaseLayer::init(NavigationCallback navigation, HandleHUDVisibilityFunc hu
 
 bool KXBaseLayer::initScreen(ScreenName screen, const ScreenContext& context) {
     const ScreenEntry* row = screenEntryFor(screen);
-    if (!row) return false;
+    return row && runLife(screen, row->layoutName, context);
+}
+
+bool KXBaseLayer::initLayout(const char* layoutName, const ScreenContext& context) {
+    return runLife(SCREEN_NONE, layoutName, context);
+}
+
+bool KXBaseLayer::runLife(ScreenName screen, const char* layoutName, const ScreenContext& context) {
     if (!KXBaseLayer::init(context.navigation,
                            tellsCurrencyDisplay() ? context.hudVisibility : HandleHUDVisibilityFunc()))
         return false;
@@ -67,11 +74,12 @@ bool KXBaseLayer::initScreen(ScreenName screen, const ScreenContext& context) {
     if (!prepareScreen(context)) return false;
     tableButtons = screenButtons();
     const char* entry = layoutEntry();
-    populateBaseScreen(eng::String::create(entry ? entry : row->layoutName));
+    populateBaseScreen(eng::String::create(entry ? entry : layoutName));
     screenBuilt();
+    if (refused) return false;
     startTransitionWithOrientation(false);
     screenStarted();
-    return true;
+    return !refused;
 }
 
 unsigned KXBaseLayer::unlockedChallenges() const {
@@ -199,13 +207,13 @@ void KXBaseLayer::bindTableButton(eng::Dictionary* element, eng::Node* parent) {
     const std::string& name = LayoutElement::of(element)->name;
     for (const ScreenButton& button : tableButtons)
         if (button.name && name == button.name) {
-            addLayoutButton(element, parent, button.handler, button.kind);
+            addLayoutButton(element, parent, button.handler, button.kind, button.zOrder);
             return;
         }
 }
 
 eng::Menu* KXBaseLayer::addLayoutButton(eng::Dictionary* element, eng::Node* parent,
-                                        const std::function<void(eng::Ref*)>& callback, ButtonKind kind) {
+                                        const std::function<void(eng::Ref*)>& callback, ButtonKind kind, int zOrder) {
     if (!element || !parent) return nullptr;
     if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
     if (!parent) return nullptr;
@@ -213,7 +221,7 @@ eng::Menu* KXBaseLayer::addLayoutButton(eng::Dictionary* element, eng::Node* par
     eng::Menu* button = kind == ButtonKind::Toggle ? layout->createToggleButton(element, callback)
                                                    : layout->createMenuButton(element, callback);
     if (!button) return nullptr;
-    parent->addChild(button, kElementZOrder);
+    parent->addChild(button, zOrder);
     elements->setObject(button, element->textForKey("name"));
     return button;
 }

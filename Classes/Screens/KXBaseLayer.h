@@ -14,19 +14,23 @@
 //     `screenButtons()` naming each of its layout buttons with its handler,
 //     and what else it needs of the life's steps below;
 //  2. its row in ScreenName.h/.cpp (value, layout name, class, factory);
-//  3. its arguments record in ScreenArguments.h when it takes data, read in
-//     `prepareScreen` with screenArguments<...>;
+//  3. its arguments record in ScreenArguments.h when it takes data, checked
+//     in `createFromContext` with screenArguments<...> (which logs a record
+//     of another kind) and read in `prepareScreen`;
 //  4. its routes in the shell's KXShellControllerNavigation*.cpp file of its
 //     family, for the targets its buttons name;
 //  5. its layout entry, under the row's layout name, in the layout sources
-//     that tools/gen-layout builds the layout document from;
+//     that tools/gen-layout builds the layout document (and the family's
+//     header of element names) from;
 //  6. its test beside the family's (tests/Screens/<family>/), opened with
 //     ScreenFixture::openScreen; the screen table's test then builds it, checks
 //     its entry and its buttons' targets and its back key.
 // The life, in order: the base's init with the context's callbacks, the row's
-// value as screenName, prepareScreen, the layout entry (layoutEntry's or the row's) built (each button of
-// screenButtons() bound as it is built), screenBuilt, the entry transitions,
-// screenStarted. A screen that fails prepareScreen is not made.
+// value as screenName, prepareScreen, the layout entry (layoutEntry's or the
+// row's) built (each button of screenButtons() bound as it is built),
+// screenBuilt, the entry transitions, screenStarted. A screen that fails
+// prepareScreen, or calls refuseScreen, is not made. A screen without a row
+// (a card, a list's row, a widget) runs the same life from initLayout.
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,11 +60,12 @@ public:
     // How a button of the screen's table is built from its element.
     enum class ButtonKind { Menu, Toggle };
     // A row of a screen's table: the layout button of that name calls the
-    // handler with its item when pressed.
+    // handler with its item when pressed; it lies at that z under its parent.
     struct ScreenButton {
         const char* name;
         ButtonHandler handler;
         ButtonKind kind = ButtonKind::Menu;
+        int zOrder = 1;
     };
     using ScreenButtons = std::vector<ScreenButton>;
 
@@ -95,6 +100,10 @@ public:
     // The life of the screen of that row (see the opening comment); false
     // when the screen cannot be made.
     bool initScreen(ScreenName screen, const ScreenContext& context);
+    // The same life for a screen without a row of its own (a card, a popup
+    // of an older scene, a widget, a row of a list): built from that entry,
+    // its screenName left SCREEN_NONE.
+    bool initLayout(const char* layoutName, const ScreenContext& context);
 
     void populateBaseScreen(eng::String* layoutName);
     void addChildFromDict(eng::Dictionary* element);
@@ -136,6 +145,9 @@ protected:
     virtual void screenBuilt() {}
     // After the entry transitions have started.
     virtual void screenStarted() {}
+    // Called from screenBuilt or screenStarted when what was built cannot be
+    // shown: the screen is then not made (nor its transitions started).
+    void refuseScreen() { refused = true; }
     // The back key's element, its visibility rule and its press.
     virtual BackKey backKey() { return BackKey(); }
     // Whether the screen tells the shell what currency display it needs; a
@@ -153,9 +165,11 @@ protected:
 
     // A screen's own layout button: a menu button of the element calling back,
     // added to the parent (a button's item when the parent is a button) at z 1
-    // and kept under the element's name. Null when it cannot be made.
+    // (or the one given) and kept under the element's name. Null when it
+    // cannot be made.
     eng::Menu* addLayoutButton(eng::Dictionary* element, eng::Node* parent,
-                               const std::function<void(eng::Ref*)>& callback, ButtonKind kind = ButtonKind::Menu);
+                               const std::function<void(eng::Ref*)>& callback, ButtonKind kind = ButtonKind::Menu,
+                               int zOrder = 1);
 
     bool hasBanner = false;
     eng::Dictionary* layoutElements = nullptr;  // the screens manager's, not retained
@@ -177,8 +191,10 @@ protected:
     ScreenServices services;
 
 private:
+    bool runLife(ScreenName screen, const char* layoutName, const ScreenContext& context);
     // Binds the element to its row of the table, when it is a button that has one.
     void bindTableButton(eng::Dictionary* element, eng::Node* parent);
 
     ScreenButtons tableButtons;
+    bool refused = false;
 };

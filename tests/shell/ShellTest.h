@@ -7,6 +7,7 @@
 #include "Classes/KXShellController.h"
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/LevelManager/CLevelDataManager.h"
+#include "Classes/Screens/Narratives/KXNarrativeCard.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/DataModels/MatchEndData.h"
@@ -70,6 +71,16 @@ protected:
     }
 
     KXShellController* shell = nullptr;
+    // What a narrative card reads of the shell, as the shell hands it over.
+    static KXNarrativeCard::Sources narrativeSources() {
+        KXNarrativeCard::Sources sources;
+        sources.users = [] { return KXShellController::getInstance()->getUserDataControllerObject(); };
+        sources.selectedLevel = []() -> CLevelData* {
+            CLevelDataManager* levels = KXShellController::getInstance()->getLevelDataControllerObject();
+            return levels ? levels->getSelectedChallengeModel() : nullptr;
+        };
+        return sources;
+    }
 };
 
 }  // namespace kxtest

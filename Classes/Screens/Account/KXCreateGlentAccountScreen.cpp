@@ -33,20 +33,30 @@ KXCreateGlentAccountScreen::~KXCreateGlentAccountScreen() {
 }
 
 bool KXCreateGlentAccountScreen::initializeCreateGlentAccountScreen() {
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    // A scene of its own: it asks nothing of the shell.
+    return initLayout(kLayoutName, ScreenContext());
+}
+
+bool KXCreateGlentAccountScreen::prepareScreen(const ScreenContext&) {
     KXAccountCredentials::migrateLegacyPassword();
     KXAccountScene::addBackground(this);
-    populateScreen();
-    createdListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        "glentAccountCreated", [this](eng::EventCustom* e) { glentAccountCreatedEventListener(e); });
-    eng::safeRetain(createdListener);
     return true;
 }
 
-void KXCreateGlentAccountScreen::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
+KXBaseLayer::ScreenButtons KXCreateGlentAccountScreen::screenButtons() {
+    return {{kCreateButton, handler(&KXCreateGlentAccountScreen::createAccountButtonCallback)}};
+}
+
+void KXCreateGlentAccountScreen::screenBuilt() {
+    KXAccountButtonCaption::add(dynamic_cast<eng::Menu*>(getElement(kCreateButton)), "CREATE\nACCOUNT",
+                                FONT_SIZE_TITLE_2);
     createEmailNameAndPasswordTextFields();
-    startTransitionWithOrientation(false);
+}
+
+void KXCreateGlentAccountScreen::screenStarted() {
+    createdListener = eng::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "glentAccountCreated", [this](eng::EventCustom* e) { glentAccountCreatedEventListener(e); });
+    eng::safeRetain(createdListener);
 }
 
 void KXCreateGlentAccountScreen::startTransitionWithOrientation(bool isOrientationChange) {
@@ -70,15 +80,6 @@ void KXCreateGlentAccountScreen::createEmailNameAndPasswordTextFields() {
 
 void KXCreateGlentAccountScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
     if (keyCode == eng::KeyCode::BACK) backButtonPressed(nullptr);
-}
-
-void KXCreateGlentAccountScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    if (element->textForKey("name") != kCreateButton) return;
-    eng::Menu* button =
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { createAccountButtonCallback(sender); });
-    KXAccountButtonCaption::add(button, "CREATE\nACCOUNT", FONT_SIZE_TITLE_2);
 }
 
 void KXCreateGlentAccountScreen::backButtonPressed(eng::Ref*) {

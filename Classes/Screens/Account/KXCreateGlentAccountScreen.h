@@ -28,11 +28,9 @@ public:
     ~KXCreateGlentAccountScreen() override;
 
     bool initializeCreateGlentAccountScreen();
-    void populateScreen();
     void createEmailNameAndPasswordTextFields();
     eng::EditBox* createEditBox(bool password);
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void startTransitionWithOrientation(bool isOrientationChange) override;
     void backButtonPressed(eng::Ref* sender) override;
     void replaceSceneOnAnimationEnd(unsigned destination);
@@ -40,6 +38,13 @@ public:
     void createAccountButtonCallback(eng::Ref* sender);
     void editBoxReturn(eng::EditBox* editBox) override;
     void glentAccountCreatedEventListener(eng::EventCustom* event);
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    // The button's caption and the two fields, before the entry transitions.
+    void screenBuilt() override;
+    void screenStarted() override;
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go

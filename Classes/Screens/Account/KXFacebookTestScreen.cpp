@@ -7,29 +7,11 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 
-KXFacebookTestScreen* KXFacebookTestScreen::create(const NavigationCallback& navigation,
-                                                   const HandleHUDVisibilityFunc& hud) {
-    return eng::create<KXFacebookTestScreen>([&](KXFacebookTestScreen* made) { return made->init(navigation, hud); });
-}
-
 UIOverlay* KXFacebookTestScreen::createFromContext(const ScreenContext& context) {
-    return create(context.navigation, context.hudVisibility);
+    return makeScreen<KXFacebookTestScreen>(SCREEN_FACEBOOK_TEST, context);
 }
 
 KXFacebookTestScreen::~KXFacebookTestScreen() = default;
-
-bool KXFacebookTestScreen::init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) {
-    if (!KXBaseLayer::init(std::move(navigation), std::move(hud))) return false;
-    screenName = SCREEN_FACEBOOK_TEST;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    loadScreenAssets();
-    return true;
-}
-
-void KXFacebookTestScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-}
 
 void KXFacebookTestScreen::loadScreenAssets() {
     const eng::Size size = getSafeAreaLayer()->getContentSize();

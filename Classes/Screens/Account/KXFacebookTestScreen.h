@@ -6,21 +6,19 @@
 
 class KXFacebookTestScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "facebook_test_screen";
     static constexpr const char* kTitleLabel = LayoutElements::facebook_test_screen::fts_screen_label;
     static constexpr const char* kLoginPicture = "BTN_Blank.png";
     static constexpr int kLoginTag = 1;
 
-    static KXFacebookTestScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud);
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXFacebookTestScreen() override;
 
-    using KXBaseLayer::init;
-    bool init(NavigationCallback navigation, HandleHUDVisibilityFunc hud) override;
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
     void loadScreenAssets();
     void buttonPressedCallback(eng::Ref* sender);
+
+protected:
+    void screenStarted() override { loadScreenAssets(); }
 
 private:
     friend struct eng::Construction;

@@ -24,16 +24,23 @@ KXForgotPasswordScreen* KXForgotPasswordScreen::create() {
 }
 
 bool KXForgotPasswordScreen::initializeForgotPasswordScreen() {
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    // A scene of its own: it asks nothing of the shell.
+    return initLayout(kLayoutName, ScreenContext());
+}
+
+bool KXForgotPasswordScreen::prepareScreen(const ScreenContext&) {
     KXAccountScene::addBackground(this);
-    populateScreen();
     return true;
 }
 
-void KXForgotPasswordScreen::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
+KXBaseLayer::ScreenButtons KXForgotPasswordScreen::screenButtons() {
+    return {{kResetButton, handler(&KXForgotPasswordScreen::resetPasswordButtonCallback)}};
+}
+
+void KXForgotPasswordScreen::screenBuilt() {
+    KXAccountButtonCaption::add(dynamic_cast<eng::Menu*>(getElement(kResetButton)), "RESET\nPASSWORD",
+                                FONT_SIZE_TITLE_2);
     createUsernameTextField();
-    startTransitionWithOrientation(false);
 }
 
 void KXForgotPasswordScreen::startTransitionWithOrientation(bool isOrientationChange) {
@@ -53,15 +60,6 @@ void KXForgotPasswordScreen::createUsernameTextField() {
 
 void KXForgotPasswordScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
     if (keyCode == eng::KeyCode::BACK) backButtonPressed(nullptr);
-}
-
-void KXForgotPasswordScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    if (element->textForKey("name") != kResetButton) return;
-    eng::Menu* button =
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { resetPasswordButtonCallback(sender); });
-    KXAccountButtonCaption::add(button, "RESET\nPASSWORD", FONT_SIZE_TITLE_2);
 }
 
 void KXForgotPasswordScreen::backButtonPressed(eng::Ref*) {

@@ -23,17 +23,21 @@ public:
     static KXForgotPasswordScreen* create();
 
     bool initializeForgotPasswordScreen();
-    void populateScreen();
     void createUsernameTextField();
     eng::EditBox* createEditBox();
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void startTransitionWithOrientation(bool isOrientationChange) override;
     void backButtonPressed(eng::Ref* sender) override;
     void replaceSceneOnAnimationEnd();
 
     void resetPasswordButtonCallback(eng::Ref* sender);
     void editBoxReturn(eng::EditBox* editBox) override;
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    // The button's caption and the user name field, before the entry transitions.
+    void screenBuilt() override;
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go

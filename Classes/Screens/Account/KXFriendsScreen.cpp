@@ -61,12 +61,31 @@ KXFriendsScreen::~KXFriendsScreen() {
 }
 
 bool KXFriendsScreen::initializeFriendsScreen() {
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    // A scene of its own: it asks nothing of the shell.
+    return initLayout(kLayoutName, ScreenContext());
+}
+
+bool KXFriendsScreen::prepareScreen(const ScreenContext&) {
     // A whole scene is shown for as long as it runs; the base's back key asks for that.
     setShowing(true);
     eng::FacebookPlugin::getInstance()->setListener(this);
     KXAccountScene::addBackground(this);
-    populateScreen();
+    return true;
+}
+
+KXBaseLayer::ScreenButtons KXFriendsScreen::screenButtons() {
+    return {{kAddFriendsButton, handler(&KXFriendsScreen::addFriendsButtonCallback)},
+            {kFacebookButton, handler(&KXFriendsScreen::facebookButtonCallback)}};
+}
+
+void KXFriendsScreen::screenBuilt() {
+    // A player signed in with Facebook has it linked already.
+    eng::Node* facebook = getElement(kFacebookButton);
+    if (facebook && eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kLoginMethod, "") == "facebook")
+        facebook->setVisible(false);
+}
+
+void KXFriendsScreen::screenStarted() {
     if (eng::Node* add = getElement(kAddFriendsButton)) {
         if (eng::Node* item = add->getChildByName(KXLayoutManager::kMenuItemName)) {
             eng::Label* caption =
@@ -83,12 +102,6 @@ bool KXFriendsScreen::initializeFriendsScreen() {
     followListener =
         listen("followFriendsRequestCompleted", &KXFriendsScreen::followFriendsRequestCompletedEventListener);
     KXShellController::getInstance()->downloadFriendsListFromServer();
-    return true;
-}
-
-void KXFriendsScreen::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
 }
 
 eng::EventListenerCustom* KXFriendsScreen::listen(const char* event,
@@ -103,21 +116,6 @@ void KXFriendsScreen::stopListening(eng::EventListenerCustom*& listener) {
     if (!listener) return;
     dispatcher()->removeEventListener(listener);
     eng::safeRelease(listener);
-}
-
-void KXFriendsScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    if (name == kAddFriendsButton) {
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { addFriendsButtonCallback(sender); });
-    } else if (name == kFacebookButton) {
-        eng::Node* button =
-            addLayoutButton(element, parent, [this](eng::Ref* sender) { facebookButtonCallback(sender); });
-        // A player signed in with Facebook has it linked already.
-        if (button && eng::UserDefault::getInstance()->getStringForKey(SettingsKeys::kLoginMethod, "") == "facebook")
-            button->setVisible(false);
-    }
 }
 
 void KXFriendsScreen::startTransitionWithOrientation(bool isOrientationChange) {

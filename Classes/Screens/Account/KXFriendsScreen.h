@@ -38,8 +38,6 @@ public:
     ~KXFriendsScreen() override;
 
     bool initializeFriendsScreen();
-    void populateScreen();
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void startTransitionWithOrientation(bool isOrientationChange) override;
     void backButtonPressed(eng::Ref* sender) override;
     void replaceSceneOnAnimationEnd(unsigned destination);
@@ -72,6 +70,13 @@ public:
 
     eng::Array* getFriendsList() const { return friendsList; }
     eng::TableView* getTable() const { return table; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenBuilt() override;
+    // The caption, the listeners and the friends list asked for, after the entry transitions.
+    void screenStarted() override;
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go

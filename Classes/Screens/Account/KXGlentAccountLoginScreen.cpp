@@ -47,23 +47,42 @@ KXGlentAccountLoginScreen::~KXGlentAccountLoginScreen() {
 }
 
 bool KXGlentAccountLoginScreen::initializeGlentAccountLoginScreen() {
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    // A scene of its own: it asks nothing of the shell.
+    return initLayout(kLayoutName, ScreenContext());
+}
+
+bool KXGlentAccountLoginScreen::prepareScreen(const ScreenContext&) {
     KXAccountCredentials::migrateLegacyPassword();
     KXAccountScene::addBackground(this);
-    populateScreen();
+    return true;
+}
+
+KXBaseLayer::ScreenButtons KXGlentAccountLoginScreen::screenButtons() {
+    return {{kSignInButton, handler(&KXGlentAccountLoginScreen::signInButtonCallback)},
+            {kCreateAccountButton, handler(&KXGlentAccountLoginScreen::createAccountButtonCallback)},
+            {kForgotPasswordButton, handler(&KXGlentAccountLoginScreen::forgotPasswordButtonCallback)}};
+}
+
+void KXGlentAccountLoginScreen::screenBuilt() {
+    const struct {
+        const char* button;
+        const char* caption;
+        FontSize size;
+    } captions[] = {{kSignInButton, "SIGN IN", FONT_SIZE_TITLE_1},
+                    {kCreateAccountButton, "CREATE\nACCOUNT", FONT_SIZE_TITLE_2},
+                    {kForgotPasswordButton, "FORGOT\nPASSWORD", FONT_SIZE_TITLE_2}};
+    for (const auto& shown : captions)
+        KXAccountButtonCaption::add(dynamic_cast<eng::Menu*>(getElement(shown.button)), shown.caption, shown.size);
+    createUserNameAndPasswordTextFields();
+}
+
+void KXGlentAccountLoginScreen::screenStarted() {
     authListener = dispatcher()->addCustomEventListener(
         "userDataUpdatedOnAuth", [this](eng::EventCustom* e) { userDataUpdatedOnLoginEventListener(e); });
     eng::safeRetain(authListener);
     syncListener = dispatcher()->addCustomEventListener(
         "syncDataCompleted", [this](eng::EventCustom* e) { anonymousUserDataSyncedBeforeLoginEventListener(e); });
     eng::safeRetain(syncListener);
-    return true;
-}
-
-void KXGlentAccountLoginScreen::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
-    createUserNameAndPasswordTextFields();
-    startTransitionWithOrientation(false);
 }
 
 eng::EditBox* KXGlentAccountLoginScreen::createEditBox(bool password) {
@@ -83,29 +102,6 @@ void KXGlentAccountLoginScreen::createUserNameAndPasswordTextFields() {
 
 void KXGlentAccountLoginScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
     if (keyCode == eng::KeyCode::BACK) backButtonPressed(nullptr);
-}
-
-void KXGlentAccountLoginScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    KXLayoutManager::PressCallback callback;
-    const char* caption = nullptr;
-    FontSize size = FONT_SIZE_TITLE_2;
-    if (name == kSignInButton) {
-        callback = [this](eng::Ref* sender) { signInButtonCallback(sender); };
-        caption = "SIGN IN";
-        size = FONT_SIZE_TITLE_1;
-    } else if (name == kCreateAccountButton) {
-        callback = [this](eng::Ref* sender) { createAccountButtonCallback(sender); };
-        caption = "CREATE\nACCOUNT";
-    } else if (name == kForgotPasswordButton) {
-        callback = [this](eng::Ref* sender) { forgotPasswordButtonCallback(sender); };
-        caption = "FORGOT\nPASSWORD";
-    } else {
-        return;
-    }
-    KXAccountButtonCaption::add(addLayoutButton(element, parent, callback), caption, size);
 }
 
 void KXGlentAccountLoginScreen::backButtonPressed(eng::Ref*) { switchTo(TO_LOGIN_METHOD); }

@@ -38,11 +38,9 @@ public:
     ~KXGlentAccountLoginScreen() override;
 
     bool initializeGlentAccountLoginScreen();
-    void populateScreen();
     void createUserNameAndPasswordTextFields();
     eng::EditBox* createEditBox(bool password);
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
     void replaceSceneOnAnimationEnd(unsigned destination);
 
@@ -56,6 +54,13 @@ public:
 
     eng::EditBox* getUserNameBox() const { return userNameBox; }
     eng::EditBox* getPasswordBox() const { return passwordBox; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    // The buttons' captions and the two fields, before the entry transitions.
+    void screenBuilt() override;
+    void screenStarted() override;
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go

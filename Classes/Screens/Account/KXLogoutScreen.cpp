@@ -74,18 +74,24 @@ KXLogoutScreen::~KXLogoutScreen() {
 }
 
 bool KXLogoutScreen::initializeLogoutScreen() {
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    // A scene of its own: it asks nothing of the shell.
+    return initLayout(kLayoutName, ScreenContext());
+}
+
+bool KXLogoutScreen::prepareScreen(const ScreenContext&) {
     eng::FacebookPlugin::getInstance()->setListener(this);
     KXAccountScene::addBackground(this);
-    populateScreen();
-    addCaption(getElement(kLogoutButton), "logout");
-    addCaption(getElement(kFriendsButton), "friends");
     return true;
 }
 
-void KXLogoutScreen::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
+KXBaseLayer::ScreenButtons KXLogoutScreen::screenButtons() {
+    return {{kLogoutButton, handler(&KXLogoutScreen::logoutButtonCallback)},
+            {kFriendsButton, handler(&KXLogoutScreen::friendsButtonCallback)}};
+}
+
+void KXLogoutScreen::screenStarted() {
+    addCaption(getElement(kLogoutButton), "logout");
+    addCaption(getElement(kFriendsButton), "friends");
 }
 
 void KXLogoutScreen::startListening(eng::EventListenerCustom*& listener, const char* event,
@@ -108,20 +114,11 @@ void KXLogoutScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
 
 void KXLogoutScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
     KXBaseLayer::addElement(element, parent);
-    if (!element || !parent) return;
-    const std::string type = element->textForKey("type");
-    const std::string name = element->textForKey("name");
-    if (type == "button") {
-        if (name == kLogoutButton)
-            addLayoutButton(element, parent, [this](eng::Ref* sender) { logoutButtonCallback(sender); });
-        else if (name == kFriendsButton)
-            addLayoutButton(element, parent, [this](eng::Ref* sender) { friendsButtonCallback(sender); });
-    } else if (type == "label") {
-        // The name label is found by its node name inside the panel.
-        eng::Node* panel = getElement(kPanelName);
-        auto* label = panel ? dynamic_cast<eng::Label*>(panel->getChildByName(kNameLabel)) : nullptr;
-        if (label) label->setString(displayName());
-    }
+    if (!element || !parent || element->textForKey("type") != "label") return;
+    // The name label is found by its node name inside the panel.
+    eng::Node* panel = getElement(kPanelName);
+    auto* label = panel ? dynamic_cast<eng::Label*>(panel->getChildByName(kNameLabel)) : nullptr;
+    if (label) label->setString(displayName());
 }
 
 void KXLogoutScreen::startTransitionWithOrientation(bool isOrientationChange) { animateAllAssets(isOrientationChange); }

@@ -33,8 +33,8 @@ public:
     ~KXLogoutScreen() override;
 
     bool initializeLogoutScreen();
-    void populateScreen();
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    // Every label built may be the player's name inside the panel.
     void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void startTransitionWithOrientation(bool isOrientationChange) override;
     void animateAllAssets(bool isOrientationChange);
@@ -63,6 +63,12 @@ public:
     void onInviteFriendsWithInviteIdsResult(bool, const std::string&) override {}
     void onInviteFriendsResult(bool, const std::string&) override {}
     void onGetUserInfo(const eng::FacebookUser&) override {}
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    // The buttons' captions, after the entry transitions.
+    void screenStarted() override;
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go

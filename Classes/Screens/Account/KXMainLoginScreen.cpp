@@ -62,22 +62,23 @@ KXMainLoginScreen::~KXMainLoginScreen() {
 }
 
 bool KXMainLoginScreen::initializeMainLoginScreen(backBtnSceneType type) {
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
     backType = type;
-    ScreenState::getInstance()->setLoginBackSceneType(type);
+    // A scene of its own: it asks nothing of the shell.
+    return initLayout(kLayoutName, ScreenContext());
+}
+
+bool KXMainLoginScreen::prepareScreen(const ScreenContext&) {
+    ScreenState::getInstance()->setLoginBackSceneType(backType);
     eng::FacebookPlugin::getInstance()->setListener(this);
     KXAccountScene::addBackground(this);
-    populateScreen();
+    return true;
+}
+
+void KXMainLoginScreen::screenStarted() {
     authListener = listen("userDataUpdatedOnAuth", &KXMainLoginScreen::userDataUpdatedOnLoginEventListener);
     syncListener = listen("syncDataCompleted", &KXMainLoginScreen::anonymousUserDataSyncedBeforeLoginEventListener);
     followListener =
         listen("followFriendsRequestCompleted", &KXMainLoginScreen::followFriendsRequestCompletedEventListener);
-    return true;
-}
-
-void KXMainLoginScreen::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
 }
 
 eng::EventListenerCustom* KXMainLoginScreen::listen(const char* event,
@@ -104,22 +105,14 @@ void KXMainLoginScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
     if (keyCode == eng::KeyCode::BACK) backButtonPressed(nullptr);
 }
 
-void KXMainLoginScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    KXLayoutManager::PressCallback callback;
-    if (name == kOwnAccountButton)
-        callback = [this](eng::Ref* sender) { glentWorksLoginButtonCallback(sender); };
-    else if (name == kFacebookButton)
-        callback = [this](eng::Ref* sender) { facebookLoginButtonCallback(sender); };
-    else if (name == kGoogleButton)
-        callback = [this](eng::Ref* sender) { googleLoginButtonCallback(sender); };
-    else if (name == kGameCenterButton && platformHasGameCenter())
-        callback = [this](eng::Ref* sender) { gameCenterLoginButtonCallback(sender); };
-    else
-        return;
-    addLayoutButton(element, parent, callback);
+KXBaseLayer::ScreenButtons KXMainLoginScreen::screenButtons() {
+    ScreenButtons buttons = {{kOwnAccountButton, handler(&KXMainLoginScreen::glentWorksLoginButtonCallback)},
+                             {kFacebookButton, handler(&KXMainLoginScreen::facebookLoginButtonCallback)},
+                             {kGoogleButton, handler(&KXMainLoginScreen::googleLoginButtonCallback)}};
+    // The Game Center button is built only where there is one.
+    if (platformHasGameCenter())
+        buttons.push_back({kGameCenterButton, handler(&KXMainLoginScreen::gameCenterLoginButtonCallback)});
+    return buttons;
 }
 
 void KXMainLoginScreen::backButtonPressed(eng::Ref*) {

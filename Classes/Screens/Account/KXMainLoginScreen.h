@@ -38,9 +38,7 @@ public:
     ~KXMainLoginScreen() override;
 
     bool initializeMainLoginScreen(backBtnSceneType type);
-    void populateScreen();
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
     void replaceSceneOnAnimationEnd(unsigned destination);
 
@@ -77,6 +75,11 @@ public:
     eng::Array* getFacebookFriends() const { return facebookFriends; }
     eng::Array* getGoogleFriends() const { return googleFriends; }
     eng::Array* getGameCenterFriends() const { return gameCenterFriends; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go

@@ -67,13 +67,20 @@ KXSearchScreen::~KXSearchScreen() {
 }
 
 bool KXSearchScreen::initializeSearchScreen() {
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    // A scene of its own: it asks nothing of the shell.
+    return initLayout(kLayoutName, ScreenContext());
+}
+
+bool KXSearchScreen::prepareScreen(const ScreenContext&) {
     // A whole scene is shown for as long as it runs; the base's back key asks for that.
     setShowing(true);
     added = eng::Array::create();
     added->retain();
     KXAccountScene::addBackground(this);
-    populateScreen();
+    return true;
+}
+
+void KXSearchScreen::screenStarted() {
     searchListener = dispatcher()->addCustomEventListener(
         "glentFriendSearchCompleted", [this](eng::EventCustom* e) { searchCompletedEventListener(e); });
     eng::safeRetain(searchListener);
@@ -81,13 +88,6 @@ bool KXSearchScreen::initializeSearchScreen() {
         followFriendsRequestCompletedEventListener(e);
     });
     eng::safeRetain(followListener);
-    return true;
-}
-
-void KXSearchScreen::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
-    createUsernameTextField();
-    startTransitionWithOrientation(false);
 }
 
 eng::EditBox* KXSearchScreen::createEditBox() {
@@ -99,10 +99,6 @@ void KXSearchScreen::createUsernameTextField() {
     eng::EditBox* box = createEditBox();
     if (box) box->setName(kSearchField);
     placeField(box, getElement(kPanelName), 0.5f, 0.8f, 0.5f, 0.5f);
-}
-
-void KXSearchScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
 }
 
 void KXSearchScreen::startTransitionWithOrientation(bool isOrientationChange) {

@@ -34,10 +34,8 @@ public:
     ~KXSearchScreen() override;
 
     bool initializeSearchScreen();
-    void populateScreen();
     eng::EditBox* createEditBox();
     void createUsernameTextField();
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void startTransitionWithOrientation(bool isOrientationChange) override;
     void backButtonPressed(eng::Ref* sender) override;
     void replaceSceneOnAnimationEnd(unsigned destination);
@@ -56,6 +54,11 @@ public:
     eng::Array* getResults() const { return results; }
     eng::Array* getAdded() const { return added; }
     eng::TableView* getTable() const { return table; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    void screenBuilt() override { createUsernameTextField(); }
+    void screenStarted() override;
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go

@@ -94,10 +94,20 @@ KXAttributesPageLayer::SkillState KXAttributesPageLayer::skillState(unsigned tim
 
 KXAttributesPageLayer* KXAttributesPageLayer::create(const NavigationCallback& navigation,
                                                      const HandleHUDVisibilityFunc& hud,
-                                                     const UpgradeAttributeFunc& upgrade, CPlayerData* player,
-                                                     AttributesCostsData* costs, StylishShotsData* shots) {
-    return eng::create<KXAttributesPageLayer>(
-        [&](KXAttributesPageLayer* page) { return page->init(navigation, hud, upgrade, player, costs, shots); });
+                                                     const UpgradeAttributeFunc& upgrade, CPlayerData* batsman,
+                                                     AttributesCostsData* costTable, StylishShotsData* shotTable) {
+    ScreenContext context;
+    context.navigation = navigation;
+    context.hudVisibility = hud;
+    context.services.upgradeAttribute = upgrade;
+    return eng::create<KXAttributesPageLayer>([&](KXAttributesPageLayer* page) {
+        // The team owns the batsman; a reloaded team must not leave the page without him.
+        page->player = batsman;
+        eng::safeRetain(page->player);
+        page->costs = costTable;
+        page->shots = shotTable;
+        return page->initScreen(SCREEN_ATTRIBUTES_PAGE, context);
+    });
 }
 
 UIOverlay* KXAttributesPageLayer::createFromContext(const ScreenContext& context) {
@@ -117,24 +127,12 @@ UIOverlay* KXAttributesPageLayer::createFromContext(const ScreenContext& context
 
 KXAttributesPageLayer::~KXAttributesPageLayer() { eng::safeRelease(player); }
 
-bool KXAttributesPageLayer::init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-                                 const UpgradeAttributeFunc& upgrade, CPlayerData* batsman,
-                                 AttributesCostsData* costTable, StylishShotsData* shotTable) {
-    if (!batsman) {
+bool KXAttributesPageLayer::prepareScreen(const ScreenContext& context) {
+    if (!player) {
         eng::log("ERROR: Invalid input argument passed to KXAttributesPageLayer::init");
         return false;
     }
-    if (!KXBaseLayer::init(navigation, hud)) return false;
-    screenName = SCREEN_ATTRIBUTES_PAGE;
-    // The team owns the batsman; a reloaded team must not leave the page without him.
-    player = batsman;
-    player->retain();
-    costs = costTable;
-    shots = shotTable;
-    upgradeAttribute = upgrade;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    addBatsmanSpine();
+    upgradeAttribute = context.services.upgradeAttribute;
     return true;
 }
 

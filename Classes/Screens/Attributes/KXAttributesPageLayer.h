@@ -21,7 +21,6 @@ class StylishShotsData;
 
 class KXAttributesPageLayer : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "attributes_page_layer";
     static constexpr const char* kUnlockedBlockName = "unlocked";
     static constexpr const char* kRequiredLabelName = "label_required_attributes";
     static constexpr const char* kAvatarName = "menu_batsman";
@@ -80,13 +79,14 @@ public:
     unsigned getUnlockingBlockIndex() const { return unlockingBlockIndex; }
     KXSkeletonAnimation* getAvatar() const { return avatar; }
 
+protected:
+    // Refuses a page without its batsman.
+    bool prepareScreen(const ScreenContext& context) override;
+    void screenStarted() override { addBatsmanSpine(); }
+
 private:
     friend struct eng::Construction;
     KXAttributesPageLayer() = default;
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud,
-              const UpgradeAttributeFunc& upgrade, CPlayerData* batsman, AttributesCostsData* costTable,
-              StylishShotsData* shotTable);
     void addBatsmanSpine();
     void showUnlockedBlocks(bool afterUpgrade);
     void showSkillLevelRow();

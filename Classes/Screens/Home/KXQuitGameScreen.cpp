@@ -17,25 +17,17 @@ KXQuitGameScreen::~KXQuitGameScreen() = default;
 
 bool KXQuitGameScreen::initializeQuitGameScreen() {
     // It asks nothing of the shell: it acts on the save and the activity itself.
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    return initLayout(kLayoutName, ScreenContext());
+}
+
+bool KXQuitGameScreen::prepareScreen(const ScreenContext&) {
     addLayerColorWithOpacity(this, kDimOpacity);
-    populateScreen();
     return true;
 }
 
-void KXQuitGameScreen::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-}
-
-void KXQuitGameScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    const std::string name = element->textForKey("name");
-    if (name == kYesName)
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { yesButtonCallback(sender); });
-    else if (name == kNoName)
-        addLayoutButton(element, parent, [this](eng::Ref* sender) { noButtonCallback(sender); });
+KXBaseLayer::ScreenButtons KXQuitGameScreen::screenButtons() {
+    return {{kYesName, handler(&KXQuitGameScreen::yesButtonCallback)},
+            {kNoName, handler(&KXQuitGameScreen::noButtonCallback)}};
 }
 
 void KXQuitGameScreen::yesButtonCallback(eng::Ref*) {

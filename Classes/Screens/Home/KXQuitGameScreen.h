@@ -16,10 +16,12 @@ public:
     ~KXQuitGameScreen() override;
 
     bool initializeQuitGameScreen();
-    void populateScreen();
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void yesButtonCallback(eng::Ref* sender);
     void noButtonCallback(eng::Ref* sender);
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
 
 private:
     friend struct eng::Construction;

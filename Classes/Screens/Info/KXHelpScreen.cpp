@@ -40,30 +40,25 @@ KXHelpScreen* KXHelpScreen::create() { return eng::create<KXHelpScreen>(); }
 KXHelpScreen::~KXHelpScreen() = default;
 
 bool KXHelpScreen::init() {
-    const bool made = KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc());
-    if (made) {
-        HelpDataManager* help = helpCatalogue();
-        helpTipCount = help ? help->getNumberOfHelpDataNodesToShow() : 0;
-        if (eng::Sprite* background = eng::Sprite::create(kBackground)) {
-            eng::Director* director = eng::Director::getInstance();
-            const eng::Vec2 origin = director->getVisibleOrigin();
-            const eng::Size visible = director->getVisibleSize();
-            background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
-            addChild(background, 0);
-        }
-        populateScreen();
-    }
+    // A scene of its own: it asks nothing of the shell.
+    const bool made = initLayout(kLayoutName, ScreenContext());
     // Counted as a view of the help screen whether it could be made or not.
     if (KXEventLogger* logger = KXCommonController::getInstance()->getKXEventLogger())
         logger->logViewedScreenEvent(EVENT_SCREEN_HELP);
     return made;
 }
 
-void KXHelpScreen::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
-    // The layout's entry transitions only: the table is not there yet.
-    KXBaseLayer::startTransitionWithOrientation(false);
-    addTableView();
+bool KXHelpScreen::prepareScreen(const ScreenContext&) {
+    HelpDataManager* help = helpCatalogue();
+    helpTipCount = help ? help->getNumberOfHelpDataNodesToShow() : 0;
+    if (eng::Sprite* background = eng::Sprite::create(kBackground)) {
+        eng::Director* director = eng::Director::getInstance();
+        const eng::Vec2 origin = director->getVisibleOrigin();
+        const eng::Size visible = director->getVisibleSize();
+        background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+        addChild(background, 0);
+    }
+    return true;
 }
 
 eng::Vec2 KXHelpScreen::tablePosition() const {

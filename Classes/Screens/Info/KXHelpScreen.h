@@ -41,7 +41,6 @@ public:
     void startTransitionWithOrientation(bool changed) override;
     void backButtonPressed(eng::Ref* sender) override;
     void delayedReplaceScene(float elapsed);
-    void populateScreen();
     void addTableView();
 
     eng::Size cellSizeForTable(eng::TableView* table) override;
@@ -55,6 +54,12 @@ public:
     // screen state's orientation now.
     eng::Vec2 tablePosition() const;
     eng::Size tableViewSize() const;
+
+protected:
+    // The number of tips and the background, under the layout's elements.
+    bool prepareScreen(const ScreenContext& context) override;
+    // After the layout's entry transitions: the table is not there before them.
+    void screenStarted() override { addTableView(); }
 
 private:
     friend struct eng::Construction;

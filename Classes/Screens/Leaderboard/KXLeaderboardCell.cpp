@@ -7,20 +7,20 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 
-KXLeaderboardCell* KXLeaderboardCell::create(const eng::Size& rowSize, KXLeaderboardCellDataModel* model) {
-    return eng::create<KXLeaderboardCell>([&](KXLeaderboardCell* cell) { return cell->init(rowSize, model); });
+KXLeaderboardCell* KXLeaderboardCell::create(const eng::Size& size, KXLeaderboardCellDataModel* shown) {
+    // A row of a list: it asks nothing of the shell.
+    KXLeaderboardCell* cell = eng::create<KXLeaderboardCell>([&](KXLeaderboardCell* made) {
+        made->rowSize = size;
+        made->model = shown;
+        return made->initLayout(kLayoutName, ScreenContext());
+    });
+    if (cell) cell->model = nullptr;
+    return cell;
 }
 
-bool KXLeaderboardCell::init(const eng::Size& rowSize, KXLeaderboardCellDataModel* model) {
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) {
-        eng::log("ERROR: KXLeaderboardCell::init failed to initialize the KXBaseLayer");
-        return false;
-    }
+bool KXLeaderboardCell::prepareScreen(const ScreenContext&) {
     removeLayerOffset();
     safeAreaLayer->setContentSize(rowSize);
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    loadScreenAssets(model);
     return true;
 }
 

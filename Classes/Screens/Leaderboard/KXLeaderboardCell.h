@@ -17,9 +17,15 @@ public:
     static KXLeaderboardCell* create(const eng::Size& rowSize, KXLeaderboardCellDataModel* model);
     void loadScreenAssets(KXLeaderboardCellDataModel* model);
 
+protected:
+    // Without the layer's offset, as large as its row.
+    bool prepareScreen(const ScreenContext& context) override;
+    void screenStarted() override { loadScreenAssets(model); }
+
 private:
     friend struct eng::Construction;
     KXLeaderboardCell() = default;
-    using KXBaseLayer::init;
-    bool init(const eng::Size& rowSize, KXLeaderboardCellDataModel* model);
+
+    eng::Size rowSize;
+    KXLeaderboardCellDataModel* model = nullptr;  // read while the cell is built only
 };

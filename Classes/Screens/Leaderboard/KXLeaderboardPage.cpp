@@ -23,8 +23,16 @@ constexpr int kScrollbarZOrder = 10;
 
 KXLeaderboardPage* KXLeaderboardPage::create(const NavigationCallback& navigation, eng::Array* entries,
                                              const std::string& title) {
-    KXLeaderboardPage* page =
-        eng::create<KXLeaderboardPage>([&](KXLeaderboardPage* made) { return made->init(navigation, entries, title); });
+    ScreenContext context;
+    context.navigation = navigation;
+    KXLeaderboardPage* page = eng::create<KXLeaderboardPage>([&](KXLeaderboardPage* made) {
+        // The model owns the board; held here too so that a page never shows a freed board.
+        made->entries = entries;
+        eng::safeRetain(made->entries);
+        made->title = title;
+        // A page of the leaderboards' pager, not an overlay: it keeps no screen name.
+        return made->initLayout(screenEntryFor(SCREEN_LEADERBOARD_PAGE)->layoutName, context);
+    });
     if (!page) eng::log("FATAL ERROR: ptrLeaderboardPageObject::init failed !");
     return page;
 }
@@ -49,25 +57,10 @@ KXLeaderboardPage::~KXLeaderboardPage() {
     eng::safeRelease(entries);
 }
 
-bool KXLeaderboardPage::init(const NavigationCallback& navigation, eng::Array* rows, const std::string& pageTitle) {
-    if (!KXBaseLayer::init(navigation, HandleHUDVisibilityFunc())) return false;
-    // The model owns the board; held here too so that a page never shows a freed board.
-    entries = rows;
-    if (entries) entries->retain();
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    title = pageTitle;
+void KXLeaderboardPage::screenStarted() {
     removeLayerOffset();
     loadScreenAssets();
     addTableView();
-    return true;
-}
-
-void KXLeaderboardPage::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button" || element->textForKey("name") != kFacebookName)
-        return;
-    addLayoutButton(element, parent, [this](eng::Ref* sender) { facebookButtonPressCallback(sender); });
 }
 
 void KXLeaderboardPage::loadScreenAssets() {

@@ -17,7 +17,6 @@ class TableViewCell;
 
 class KXLeaderboardPage : public KXBaseLayer, public eng::TableViewDataSource, public eng::TableViewDelegate {
 public:
-    static constexpr const char* kLayoutName = "leaderboard_page_screen";
     static constexpr const char* kTitleLabel = LayoutElements::leaderboard_page_screen::page_title;
     static constexpr const char* kFacebookName = LayoutElements::leaderboard_page_screen::Facebook_Button;
     static constexpr const char* kPanelName = LayoutElements::leaderboard_page_screen::PANEL_PopUp_Leaderboard;
@@ -33,7 +32,6 @@ public:
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXLeaderboardPage() override;
 
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void loadScreenAssets();
     void updateView();
     void facebookButtonPressCallback(eng::Ref*) {}
@@ -46,11 +44,15 @@ public:
     eng::TableView* getTableView() const { return tableView; }
     const std::string& getTitle() const { return title; }
 
+protected:
+    ScreenButtons screenButtons() override {
+        return {{kFacebookName, handler(&KXLeaderboardPage::facebookButtonPressCallback)}};
+    }
+    void screenStarted() override;
+
 private:
     friend struct eng::Construction;
     KXLeaderboardPage() = default;
-    using KXBaseLayer::init;
-    bool init(const NavigationCallback& navigation, eng::Array* rows, const std::string& pageTitle);
     void addTableView();
 
     eng::Array* entries = nullptr;  // retained; the presentation model's board

@@ -29,11 +29,6 @@ const PopupBit kPopups[] = {
     {KXLevelNarrativeManager::kBatsmanConfidence, POPUP_TYPE_BATSMAN_CONFIDENCE, 4},
 };
 
-CLevelData* selectedChallenge() {
-    CLevelDataManager* levels = KXShellController::getInstance()->getLevelDataControllerObject();
-    return levels ? levels->getSelectedChallengeModel() : nullptr;
-}
-
 }  // namespace
 
 uint8_t KXLevelNarrativeManager::narrativesToShow(uint8_t asked, level_type levelType, const CUserData* save) {
@@ -46,8 +41,9 @@ uint8_t KXLevelNarrativeManager::narrativesToShow(uint8_t asked, level_type leve
     return shown;
 }
 
-KXLevelNarrativeManager* KXLevelNarrativeManager::create(uint8_t mask) {
-    return eng::create<KXLevelNarrativeManager>([mask](KXLevelNarrativeManager* made) { return made->init(mask); });
+KXLevelNarrativeManager* KXLevelNarrativeManager::create(uint8_t mask, KXNarrativeCard::Sources sources) {
+    return eng::create<KXLevelNarrativeManager>(
+        [&](KXLevelNarrativeManager* made) { return made->init(mask, std::move(sources)); });
 }
 
 KXLevelNarrativeManager::~KXLevelNarrativeManager() {
@@ -59,13 +55,14 @@ KXLevelNarrativeManager::~KXLevelNarrativeManager() {
     }
 }
 
-bool KXLevelNarrativeManager::init(uint8_t mask) {
+bool KXLevelNarrativeManager::init(uint8_t mask, KXNarrativeCard::Sources given) {
     if (mask == 0) return false;
+    sources = std::move(given);
     popupQueue = eng::Array::create();
     popupQueue->retain();
     for (const PopupBit& popup : kPopups) {
         if ((mask & popup.bit) == 0) continue;
-        KXLevelNarrativeScreen* screen = KXLevelNarrativeScreen::create(popup.type);
+        KXLevelNarrativeScreen* screen = KXLevelNarrativeScreen::create(popup.type, sources);
         if (!screen) {
             eng::log(
                 "ERROR: KXLevelNarrativeManager::init could not build the narrative popup of type %d; it is left "
@@ -111,7 +108,7 @@ void KXLevelNarrativeManager::narrativePopupDismissedEventListener(eng::EventCus
     popupQueue->removeObjectAtIndex(0);
     popup->autorelease();
 
-    CUserDataManager* users = KXShellController::getInstance()->getUserDataControllerObject();
+    CUserDataManager* users = sources.users ? sources.users() : nullptr;
     CUserData* save = users ? users->getUserData() : nullptr;
     if (!save) {
         // Without a save no seen mark can be kept: the queue stops here.
@@ -122,7 +119,7 @@ void KXLevelNarrativeManager::narrativePopupDismissedEventListener(eng::EventCus
     }
     switch (tag) {
         case 1: {
-            CLevelData* level = selectedChallenge();
+            CLevelData* level = sources.selectedLevel ? sources.selectedLevel() : nullptr;
             save->markLevelTypeAsPlayed(level ? level->getLevelType() : LEVEL_TYPE_TUTORIAL);
             break;
         }

@@ -7,6 +7,7 @@
 // left out with a log line, so nothing ever waits for a popup that is not there.
 #include <cstdint>
 
+#include "Classes/Screens/Narratives/KXNarrativeCard.h"
 #include "KX-Common/DataModels/LevelEnums.h"
 #include "engine/Ref.h"
 
@@ -30,10 +31,11 @@ public:
 
     // A new autoreleased manager showing its first popup; null for a mask of
     // 0 or when none of its popups could be built (no listener stays then).
-    static KXLevelNarrativeManager* create(uint8_t mask);
+    // The popups read the save and the chosen challenge from the sources.
+    static KXLevelNarrativeManager* create(uint8_t mask, KXNarrativeCard::Sources sources);
     ~KXLevelNarrativeManager() override;
 
-    bool init(uint8_t mask);
+    bool init(uint8_t mask, KXNarrativeCard::Sources sources);
     void narrativePopupDismissedEventListener(eng::EventCustom* event);
 
     // The popups still to show; the first is on the scene.
@@ -49,6 +51,7 @@ private:
 
     void showFirstPopup();
 
+    KXNarrativeCard::Sources sources;
     eng::Array* popupQueue = nullptr;
     eng::EventListenerCustom* dismissalListener = nullptr;
 };

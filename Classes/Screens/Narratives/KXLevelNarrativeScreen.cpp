@@ -45,12 +45,6 @@ const char* objectiveStem(level_type levelType) {
     }
 }
 
-level_type selectedLevelType() {
-    CLevelDataManager* levels = KXShellController::getInstance()->getLevelDataControllerObject();
-    CLevelData* level = levels ? levels->getSelectedChallengeModel() : nullptr;
-    return level ? level->getLevelType() : LEVEL_TYPE_TUTORIAL;
-}
-
 }  // namespace
 
 std::string KXLevelNarrativeScreen::getNarrativeLevelTypeIcon(level_type levelType) {
@@ -91,16 +85,16 @@ std::string KXLevelNarrativeScreen::textIdFor(popup_type popup, level_type level
     return "";
 }
 
-KXLevelNarrativeScreen* KXLevelNarrativeScreen::create(popup_type type) {
-    KXLevelNarrativeScreen* popup =
-        eng::create<KXLevelNarrativeScreen>([type](KXLevelNarrativeScreen* made) { return made->init(type); });
+KXLevelNarrativeScreen* KXLevelNarrativeScreen::create(popup_type type, Sources sources) {
+    KXLevelNarrativeScreen* popup = eng::create<KXLevelNarrativeScreen>(
+        [&](KXLevelNarrativeScreen* made) { return made->init(type, std::move(sources)); });
     if (popup) eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shellScreenHop");
     return popup;
 }
 
-bool KXLevelNarrativeScreen::init(popup_type popup) {
+bool KXLevelNarrativeScreen::init(popup_type popup, Sources sources) {
     type = popup;
-    if (!initCard("KXLevelNarrativeScreen")) return false;
+    if (!initCard("KXLevelNarrativeScreen", std::move(sources))) return false;
     setTextOnButton();
     setNarrativeAvatarIcon();
     setNarrativePopupIcon();
@@ -113,10 +107,11 @@ void KXLevelNarrativeScreen::setTextOnButton() {
                   "FATAL ERROR: strButtonText can not be an empty string");
 }
 
-void KXLevelNarrativeScreen::setNarrativeAvatarIcon() {
-    CUserDataManager* users = KXShellController::getInstance()->getUserDataControllerObject();
-    const bool male = !users || users->isMaleAvatar();
-    setSpritePicture(kAvatarName, male ? "AVATAR_M_Narrative.png" : "AVATAR_F_Narrative.png");
+void KXLevelNarrativeScreen::setNarrativeAvatarIcon() { setAvatarPicture(); }
+
+level_type KXLevelNarrativeScreen::selectedLevelType() const {
+    CLevelData* level = selectedLevel();
+    return level ? level->getLevelType() : LEVEL_TYPE_TUTORIAL;
 }
 
 void KXLevelNarrativeScreen::setNarrativePopupIcon() {

@@ -21,10 +21,10 @@ public:
     static constexpr const char* kDismissedEvent = "narrativeDismissed";
 
     // A new autoreleased popup of the type ("shellScreenHop" follows), or null.
-    static KXLevelNarrativeScreen* create(popup_type type);
+    static KXLevelNarrativeScreen* create(popup_type type, Sources sources);
 
     using KXNarrativeCard::init;
-    bool init(popup_type type);
+    bool init(popup_type type, Sources sources);
     void setTextOnButton();
     void setNarrativeAvatarIcon();
     void setNarrativePopupIcon();
@@ -46,6 +46,8 @@ protected:
     void buttonPressed(eng::Ref* sender) override { gotItButtonCallback(sender); }
 
 private:
+    // The chosen challenge's level type; the tutorial's without one.
+    level_type selectedLevelType() const;
     friend struct eng::Construction;
     KXLevelNarrativeScreen() = default;
 

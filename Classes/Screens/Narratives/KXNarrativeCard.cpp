@@ -2,6 +2,7 @@
 
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
+#include "Classes/UserDataManager/CUserDataManager.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -13,33 +14,41 @@
 
 KXNarrativeCard::~KXNarrativeCard() = default;
 
-bool KXNarrativeCard::initCard(const char* cardName) {
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+bool KXNarrativeCard::initCard(const char* name, Sources given) {
+    // The card navigates nowhere: whoever shows it hears its dismissal.
+    cardName = name;
+    sources = std::move(given);
+    return initLayout(kLayoutName, ScreenContext());
+}
+
+bool KXNarrativeCard::prepareScreen(const ScreenContext&) {
     addLayerColorWithOpacity(this, kDimOpacity);
-    populateScreen();
-    if (!getElement(kButtonName) || !getElement(kPanelName)) {
-        eng::log("ERROR: %s has no \"%s\" or no \"%s\" from the layout entry \"%s\"; the card cannot be shown.",
-                 cardName, kButtonName, kPanelName, kLayoutName);
-        return false;
-    }
-    // The overlay's own touch listener, made swallowing: nothing below the card is touched.
-    blockTouchesToLowerLayers(true);
     return true;
 }
 
-void KXNarrativeCard::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
+KXBaseLayer::ScreenButtons KXNarrativeCard::screenButtons() {
+    return {{kButtonName, [this](eng::Ref* sender) { buttonPressed(sender); }}};
+}
+
+void KXNarrativeCard::screenBuilt() {
+    if (getElement(kButtonName) && getElement(kPanelName)) return;
+    eng::log("ERROR: %s has no \"%s\" or no \"%s\" from the layout entry \"%s\"; the card cannot be shown.", cardName,
+             kButtonName, kPanelName, kLayoutName);
+    refuseScreen();
+}
+
+void KXNarrativeCard::screenStarted() {
+    // The overlay's own touch listener, made swallowing: nothing below the card is touched.
+    blockTouchesToLowerLayers(true);
+}
+
+void KXNarrativeCard::setAvatarPicture() {
+    CUserDataManager* users = userData();
+    const bool male = !users || users->isMaleAvatar();
+    setSpritePicture(kAvatarName, male ? "AVATAR_M_Narrative.png" : "AVATAR_F_Narrative.png");
 }
 
 bool KXNarrativeCard::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
-
-void KXNarrativeCard::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent) return;
-    if (element->textForKey("type") != "button" || element->textForKey("name") != kButtonName) return;
-    addLayoutButton(element, parent, [this](eng::Ref* sender) { buttonPressed(sender); });
-}
 
 void KXNarrativeCard::putButtonText(const std::string& text, const char* emptyTextMessage) {
     if (text.empty()) ENG_ASSERT(false, emptyTextMessage);

@@ -16,8 +16,18 @@ class Label;
 class Touch;
 }  // namespace eng
 
+class CLevelData;
+class CUserDataManager;
+
 class KXNarrativeCard : public KXBaseLayer {
 public:
+    // What a card reads of the shell, when it needs it: the save's manager
+    // and the challenge chosen (either may be null).
+    struct Sources {
+        std::function<CUserDataManager*()> users;
+        std::function<CLevelData*()> selectedLevel;
+    };
+
     static constexpr const char* kLayoutName = "level_narrative";
     static constexpr const char* kButtonName = LayoutElements::level_narrative::BTN_Blank;
     static constexpr const char* kPanelName = LayoutElements::level_narrative::PANEL_TextBox;
@@ -31,11 +41,6 @@ public:
 
     // Every touch that reaches the card stops at it.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    // The base builds every element; "BTN_Blank" becomes a menu button that
-    // calls buttonPressed.
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
-    // Builds "level_narrative" and runs its entry transitions.
-    void populateScreen();
 
     // The label on the button, or null.
     eng::Label* getButtonLabel() const { return buttonLabel; }
@@ -51,8 +56,14 @@ protected:
     // The base's initialisation with no callbacks, the dimming square, the
     // layout entry with its entry transitions and the touch listener; false,
     // with a log line naming the card, when the button or the panel is missing.
-    bool initCard(const char* cardName);
+    bool initCard(const char* cardName, Sources given);
     virtual void buttonPressed(eng::Ref* sender) = 0;
+
+    bool prepareScreen(const ScreenContext& context) override;
+    // "BTN_Blank" is a menu button that calls buttonPressed.
+    ScreenButtons screenButtons() override;
+    void screenBuilt() override;
+    void screenStarted() override;
 
     // A white label of the text at the centre of the button's item; an empty
     // text logs the assertion line first.
@@ -63,8 +74,14 @@ protected:
     void putBodyText(const std::string& text, FontSize size, float widthFraction, float heightFraction,
                      const char* emptyTextMessage);
     void setSpritePicture(const char* elementName, const std::string& picture);
+    // The avatar of the player's chosen sex (the male one without a save).
+    void setAvatarPicture();
+    CUserDataManager* userData() const { return sources.users ? sources.users() : nullptr; }
+    CLevelData* selectedLevel() const { return sources.selectedLevel ? sources.selectedLevel() : nullptr; }
 
 private:
+    const char* cardName = "";
+    Sources sources;
     eng::Label* buttonLabel = nullptr;
     eng::Label* bodyLabel = nullptr;
 };

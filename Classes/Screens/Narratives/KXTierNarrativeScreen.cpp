@@ -26,16 +26,16 @@ const char* textIdOf(int type) {
 
 }  // namespace
 
-KXTierNarrativeScreen* KXTierNarrativeScreen::create(tierNarrativeType type) {
-    KXTierNarrativeScreen* card =
-        eng::create<KXTierNarrativeScreen>([type](KXTierNarrativeScreen* made) { return made->init(type); });
+KXTierNarrativeScreen* KXTierNarrativeScreen::create(tierNarrativeType type, Sources sources) {
+    KXTierNarrativeScreen* card = eng::create<KXTierNarrativeScreen>(
+        [&](KXTierNarrativeScreen* made) { return made->init(type, std::move(sources)); });
     if (card) eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shellScreenHop");
     return card;
 }
 
-bool KXTierNarrativeScreen::init(tierNarrativeType cardType) {
+bool KXTierNarrativeScreen::init(tierNarrativeType cardType, Sources sources) {
     type = cardType;
-    if (!initCard("KXTierNarrativeScreen")) return false;
+    if (!initCard("KXTierNarrativeScreen", std::move(sources))) return false;
     setTextOnButton();
     setNarrativeAvatarIcon();
     setNarrativeTierTypeIcon();
@@ -48,11 +48,7 @@ void KXTierNarrativeScreen::setTextOnButton() {
                   "FATAL ERROR: strButtonText can not be an empty string");
 }
 
-void KXTierNarrativeScreen::setNarrativeAvatarIcon() {
-    CUserDataManager* users = KXShellController::getInstance()->getUserDataControllerObject();
-    const bool male = !users || users->isMaleAvatar();
-    setSpritePicture(kAvatarName, male ? "AVATAR_M_Narrative.png" : "AVATAR_F_Narrative.png");
-}
+void KXTierNarrativeScreen::setNarrativeAvatarIcon() { setAvatarPicture(); }
 
 void KXTierNarrativeScreen::setNarrativeTierTypeIcon() { setSpritePicture(kIconName, kIcon); }
 

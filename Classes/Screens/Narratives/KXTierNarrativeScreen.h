@@ -16,10 +16,10 @@ enum tierNarrativeType : int32_t {
 class KXTierNarrativeScreen : public KXNarrativeCard {
 public:
     // A new autoreleased card of the type ("shellScreenHop" follows), or null.
-    static KXTierNarrativeScreen* create(tierNarrativeType type);
+    static KXTierNarrativeScreen* create(tierNarrativeType type, Sources sources);
 
     using KXNarrativeCard::init;
-    bool init(tierNarrativeType type);
+    bool init(tierNarrativeType type, Sources sources);
     void setTextOnButton();
     void setNarrativeAvatarIcon();
     void setNarrativeTierTypeIcon();

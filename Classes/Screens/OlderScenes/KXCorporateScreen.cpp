@@ -45,18 +45,26 @@ KXCorporateScreen* KXCorporateScreen::create() {
 KXCorporateScreen::~KXCorporateScreen() = default;
 
 bool KXCorporateScreen::init() {
-    const bool built = KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc());
-    if (built) {
-        KXAccountScene::addBackground(this);
-        populateScreen();
-    }
+    // A scene of its own: it asks nothing of the shell.
+    const bool built = initLayout(kLayoutName, ScreenContext());
     if (KXEventLogger* logger = eventLogger()) logger->logViewedScreenEvent(EVENT_SCREEN_CORPORATE);
     return built;
 }
 
-void KXCorporateScreen::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
+bool KXCorporateScreen::prepareScreen(const ScreenContext&) {
+    KXAccountScene::addBackground(this);
+    return true;
+}
+
+KXBaseLayer::ScreenButtons KXCorporateScreen::screenButtons() {
+    return {{kFacebookButton, handler(&KXCorporateScreen::facebookButtonCallBack)},
+            {kTwitterButton, handler(&KXCorporateScreen::twitterButtonCallBack)},
+            {kMoreGamesButton, handler(&KXCorporateScreen::showMoreGames)}};
+}
+
+void KXCorporateScreen::screenBuilt() {
+    MoreGamesManager* games = KXShellController::getInstance()->getMoreGamesControllerObject();
+    if (eng::Node* button = getElement(kMoreGamesButton)) button->setVisible(games && games->showMoreGamesButton());
 }
 
 void KXCorporateScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
@@ -74,14 +82,6 @@ void KXCorporateScreen::addElement(eng::Dictionary* element, eng::Node* parent) 
         } else if (name == kDisclaimerButton) {
             createLabelMenuButton("DISCLAIMER", element,
                                   [this](eng::Ref* sender) { disclaimerButtonCallback(sender); });
-        } else if (name == kFacebookButton) {
-            addLayoutButton(element, parent, [this](eng::Ref* sender) { facebookButtonCallBack(sender); });
-        } else if (name == kTwitterButton) {
-            addLayoutButton(element, parent, [this](eng::Ref* sender) { twitterButtonCallBack(sender); });
-        } else if (name == kMoreGamesButton) {
-            eng::Node* button = addLayoutButton(element, parent, [this](eng::Ref* sender) { showMoreGames(sender); });
-            MoreGamesManager* games = KXShellController::getInstance()->getMoreGamesControllerObject();
-            if (button) button->setVisible(games && games->showMoreGamesButton());
         }
     } else if (type == "label" && name == kVersionLabel) {
         eng::Label* version =

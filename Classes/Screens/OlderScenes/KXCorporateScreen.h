@@ -34,8 +34,9 @@ public:
 
     using KXBaseLayer::init;
     bool init() override;
-    void populateScreen();
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
+    // The credits and disclaimer buttons are labels of the scene's own, and
+    // the version label shows the build; the other buttons come from the table.
     void addElement(eng::Dictionary* element, eng::Node* parent) override;
     eng::Node* createLabelMenuButton(const std::string& text, eng::Dictionary* element,
                                      const std::function<void(eng::Ref*)>& callback);
@@ -47,6 +48,11 @@ public:
     void showMoreGames(eng::Ref* sender);
     void creditsButtonCallback(eng::Ref* sender);
     void disclaimerButtonCallback(eng::Ref* sender);
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    ScreenButtons screenButtons() override;
+    void screenBuilt() override;
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go

@@ -51,28 +51,28 @@ KXMoreGamesScreen::~KXMoreGamesScreen() {
 }
 
 bool KXMoreGamesScreen::init() {
-    const bool built = KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc());
-    if (built) {
-        // A whole scene is shown for as long as it runs; the base's back key asks for that.
-        setShowing(true);
-        gameCount = games() ? games()->getTotalNumberOfGamesToDisplay() : 0;
-        KXAccountScene::addBackground(this);
-        populateScreen();
-        eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-        dispatcher->addCustomEventListenerWithSceneGraphPriority(
-            "showAppStoreLoader", [this](eng::EventCustom*) { showAppStoreLoader(); }, this);
-        dispatcher->addCustomEventListenerWithSceneGraphPriority(
-            "hideAppStoreLoader", [this](eng::EventCustom*) { hideAppStoreLoader(); }, this);
-    }
+    // A scene of its own: it asks nothing of the shell.
+    const bool built = initLayout(kLayoutName, ScreenContext());
     if (KXEventLogger* logger = KXCommonController::getInstance()->getKXEventLogger())
         logger->logViewedScreenEvent(EVENT_SCREEN_MORE_GAMES);
     return built;
 }
 
-void KXMoreGamesScreen::populateScreen() {
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
+bool KXMoreGamesScreen::prepareScreen(const ScreenContext&) {
+    // A whole scene is shown for as long as it runs; the base's back key asks for that.
+    setShowing(true);
+    gameCount = games() ? games()->getTotalNumberOfGamesToDisplay() : 0;
+    KXAccountScene::addBackground(this);
+    return true;
+}
+
+void KXMoreGamesScreen::screenStarted() {
     addTableView();
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListenerWithSceneGraphPriority(
+        "showAppStoreLoader", [this](eng::EventCustom*) { showAppStoreLoader(); }, this);
+    dispatcher->addCustomEventListenerWithSceneGraphPriority(
+        "hideAppStoreLoader", [this](eng::EventCustom*) { hideAppStoreLoader(); }, this);
 }
 
 void KXMoreGamesScreen::tablePlacement(eng::Vec2& position, eng::Size& viewSize) const {

@@ -25,7 +25,6 @@ public:
 
     using KXBaseLayer::init;
     bool init() override;
-    void populateScreen();
     void addTableView();
     void startTransitionWithOrientation(bool isOrientationChange) override;
     void backButtonPressed(eng::Ref* sender) override;
@@ -39,6 +38,11 @@ public:
     void tableCellTouched(eng::TableView*, eng::TableViewCell*) override {}
 
     eng::TableView* getTable() const { return table; }
+
+protected:
+    bool prepareScreen(const ScreenContext& context) override;
+    // The table after the entry transitions, then the store loader's listeners.
+    void screenStarted() override;
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go

@@ -70,24 +70,9 @@ const std::string arrBatsmanAnimations[57] = {
     "walk_on",
 };
 
-KXBatsmanSpineTestScreen* KXBatsmanSpineTestScreen::create(const NavigationCallback& navigation,
-                                                           const HandleHUDVisibilityFunc& hud) {
-    KXBatsmanSpineTestScreen* screen = eng::create<KXBatsmanSpineTestScreen>(
-        [&](KXBatsmanSpineTestScreen* made) { return made->initialize(navigation, hud); });
-    if (!screen) eng::log("FATAL ERROR: Failed to create KXBatsmanSpineTestScreen");
-    return screen;
-}
-
 KXBatsmanSpineTestScreen::~KXBatsmanSpineTestScreen() { stopAllActions(); }
 
-bool KXBatsmanSpineTestScreen::initialize(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud) {
-    if (!KXBaseLayer::init(navigation, hud)) {
-        eng::log("ERROR: KXBatsmanSpineTestSreen::initialize failed to initialize the KXBaseLayer");
-        return false;
-    }
-    screenName = SCREEN_BATSMAN_SPINE_TEST;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
+void KXBatsmanSpineTestScreen::screenStarted() {
     firstSkeleton = addRig("batsman", 0.8f);
     nameLabel = dynamic_cast<eng::Label*>(getElement(layout::LBL_ShotAnimation));
     showName();
@@ -100,7 +85,6 @@ bool KXBatsmanSpineTestScreen::initialize(const NavigationCallback& navigation, 
         });
     }
     secondSkeleton = addRig("batsman_old", 0.3f);
-    return true;
 }
 
 eng::SkeletonAnimation* KXBatsmanSpineTestScreen::addRig(const char* rig, float x) {
@@ -128,18 +112,19 @@ void KXBatsmanSpineTestScreen::addElement(eng::Dictionary* element, eng::Node* p
     KXBaseLayer::addElement(element, parent);
     if (!element || !parent || element->textForKey("type") != "button") return;
     const std::string name = element->textForKey("name");
-    if (name == layout::BTN_PlayAnimation) {
-        playButton = addLayoutButton(element, parent, [this](eng::Ref* sender) { playShotButtonCallback(sender); });
-    } else if (name == layout::BTN_NextAnimation) {
-        // Whichever of the two is built later is the one hidden during a play.
-        if (eng::Menu* next =
-                addLayoutButton(element, parent, [this](eng::Ref* sender) { nextShotButtonCallback(sender); }))
-            secondButton = next;
-    } else if (name == layout::BTN_SwicthSkin) {
-        if (eng::Menu* skin =
-                addLayoutButton(element, parent, [this](eng::Ref* sender) { toggleSkinButtonCallback(sender); }))
-            secondButton = skin;
-    }
+    auto* built = dynamic_cast<eng::Menu*>(getElement(name));
+    if (!built) return;
+    // Whichever of the two others is built later is the one hidden during a play.
+    if (name == layout::BTN_PlayAnimation)
+        playButton = built;
+    else if (name == layout::BTN_NextAnimation || name == layout::BTN_SwicthSkin)
+        secondButton = built;
+}
+
+KXBaseLayer::ScreenButtons KXBatsmanSpineTestScreen::screenButtons() {
+    return {{layout::BTN_PlayAnimation, handler(&KXBatsmanSpineTestScreen::playShotButtonCallback)},
+            {layout::BTN_NextAnimation, handler(&KXBatsmanSpineTestScreen::nextShotButtonCallback)},
+            {layout::BTN_SwicthSkin, handler(&KXBatsmanSpineTestScreen::toggleSkinButtonCallback)}};
 }
 
 void KXBatsmanSpineTestScreen::backButtonPressed(eng::Ref* sender) { changeScreenButtonCallback(sender); }
@@ -171,5 +156,7 @@ void KXBatsmanSpineTestScreen::toggleSkinButtonCallback(eng::Ref*) {
 }
 
 UIOverlay* KXBatsmanSpineTestScreen::createFromContext(const ScreenContext& context) {
-    return create(context.navigation, context.hudVisibility);
+    KXBatsmanSpineTestScreen* screen = makeScreen<KXBatsmanSpineTestScreen>(SCREEN_BATSMAN_SPINE_TEST, context);
+    if (!screen) eng::log("FATAL ERROR: Failed to create KXBatsmanSpineTestScreen");
+    return screen;
 }

@@ -16,14 +16,11 @@ extern const std::string arrBatsmanAnimations[57];
 
 class KXBatsmanSpineTestScreen : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "batsman_spine_unit_test";
     static constexpr unsigned kAnimationCount = 57;
 
-    static KXBatsmanSpineTestScreen* create(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud);
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXBatsmanSpineTestScreen() override;
 
-    bool initialize(const NavigationCallback& navigation, const HandleHUDVisibilityFunc& hud);
     void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void backButtonPressed(eng::Ref* sender) override;
 
@@ -36,6 +33,10 @@ public:
     eng::SkeletonAnimation* getSecondSkeleton() const { return secondSkeleton; }
     eng::Node* getPlayButton() const { return playButton; }
     eng::Node* getSecondButton() const { return secondButton; }
+
+protected:
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
 
 private:
     friend struct eng::Construction;

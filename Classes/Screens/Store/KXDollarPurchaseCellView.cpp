@@ -15,35 +15,32 @@
 
 namespace layout = LayoutElements::dollar_purchase_cell_view;
 
-KXDollarPurchaseCellView* KXDollarPurchaseCellView::create(KXDollarPurchaseCellViewModel* model, int row) {
-    return eng::create<KXDollarPurchaseCellView>(
-        [&](KXDollarPurchaseCellView* made) { return made->init(model, row); });
+KXDollarPurchaseCellView* KXDollarPurchaseCellView::create(KXDollarPurchaseCellViewModel* cellModel, int shownRow) {
+    return eng::create<KXDollarPurchaseCellView>([&](KXDollarPurchaseCellView* made) {
+        made->model = cellModel;
+        made->row = shownRow;
+        // The cell neither navigates nor asks for the currency display itself.
+        return made->initScreen(SCREEN_DOLLAR_PURCHASE_CELL, ScreenContext());
+    });
 }
 
-bool KXDollarPurchaseCellView::init(KXDollarPurchaseCellViewModel* cellModel, int row) {
-    // The cell neither navigates nor asks for the currency display itself.
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
-    model = cellModel;
-    screenName = SCREEN_DOLLAR_PURCHASE_CELL;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    loadScreenAssets(row);
-    removeLayerOffset();
-    model = nullptr;
-    return true;
+KXBaseLayer::ScreenButtons KXDollarPurchaseCellView::screenButtons() {
+    KXDollarPurchaseCellViewModel::SelectorCallback callback = model ? model->getSelectorCallback() : nullptr;
+    if (!callback) return {};
+    return {{kButtonName, std::move(callback)}};
 }
 
 void KXDollarPurchaseCellView::addElement(eng::Dictionary* element, eng::Node* parent) {
     KXBaseLayer::addElement(element, parent);
     if (!element || !parent || element->textForKey("type") != "button" || element->textForKey("name") != kButtonName)
         return;
-    const KXDollarPurchaseCellViewModel::SelectorCallback callback =
-        model ? model->getSelectorCallback() : KXDollarPurchaseCellViewModel::SelectorCallback();
-    if (!callback) {
-        eng::log("Callback is not set for button press");
-        return;
-    }
-    addLayoutButton(element, parent, callback);
+    if (!model || !model->getSelectorCallback()) eng::log("Callback is not set for button press");
+}
+
+void KXDollarPurchaseCellView::screenStarted() {
+    loadScreenAssets(row);
+    removeLayerOffset();
+    model = nullptr;
 }
 
 void KXDollarPurchaseCellView::loadScreenAssets(int row) {

@@ -10,7 +10,6 @@ class KXDollarPurchaseCellViewModel;
 
 class KXDollarPurchaseCellView : public KXBaseLayer {
 public:
-    static constexpr const char* kLayoutName = "dollar_purchase_cell_view";
     static constexpr const char* kButtonName = LayoutElements::dollar_purchase_cell_view::BTN_Blank_Small;
     static constexpr const char* kFreePicture = "BTN_Free.png";
     static constexpr const char* kVideoRowTarget = "reward_confirmation_popup";
@@ -20,14 +19,19 @@ public:
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~KXDollarPurchaseCellView() override = default;
 
-    using KXBaseLayer::init;
-    bool init(KXDollarPurchaseCellViewModel* model, int row);
+    // The button is the model's; without its callback it is not built.
     void addElement(eng::Dictionary* element, eng::Node* parent) override;
     void loadScreenAssets(int row);
+
+protected:
+    ScreenButtons screenButtons() override;
+    void screenStarted() override;
 
 private:
     friend struct eng::Construction;
     KXDollarPurchaseCellView() = default;
+
+    int row = 0;
 
     // Read while the cell is built only.
     KXDollarPurchaseCellViewModel* model = nullptr;

@@ -60,7 +60,8 @@ KXTutorialNarrativeScreen* KXTutorialNarrativeScreen::create(tutorial_stage stag
 
 bool KXTutorialNarrativeScreen::init(tutorial_stage cardStage) {
     stage = cardStage;
-    if (!initCard("KXTutorialNarrativeScreen")) return false;
+    // Its texts and pictures follow the stage alone: it reads nothing of the shell.
+    if (!initCard("KXTutorialNarrativeScreen", Sources())) return false;
     setTextOnButton();
     setTutorialNarrativeText();
     return true;

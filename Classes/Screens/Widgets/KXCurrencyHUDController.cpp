@@ -1,16 +1,14 @@
 #include "Classes/Screens/Widgets/KXCurrencyHUDController.h"
 
-#include "Classes/KXShellController.h"
-#include "Classes/Screens/UIOverlaysManager.h"
-#include "Classes/UserDataManager/CUserData.h"
-#include "Classes/UserDataManager/CUserDataManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
 #include "engine/Log.h"
 
-KXCurrencyHUDController* KXCurrencyHUDController::create(const KXCurrencyHUDView::NavigationCallback& navigation) {
-    return eng::create<KXCurrencyHUDController>(&KXCurrencyHUDController::initializeCurrencyHUDController, navigation);
+KXCurrencyHUDController* KXCurrencyHUDController::create(const KXCurrencyHUDView::NavigationCallback& navigation,
+                                                         Sources sources) {
+    return eng::create<KXCurrencyHUDController>(&KXCurrencyHUDController::initializeCurrencyHUDController, navigation,
+                                                std::move(sources));
 }
 
 KXCurrencyHUDController::~KXCurrencyHUDController() {
@@ -19,13 +17,9 @@ KXCurrencyHUDController::~KXCurrencyHUDController() {
     if (_view) _view->release();
 }
 
-unsigned KXCurrencyHUDController::currentBalance() {
-    CUserDataManager* manager = KXShellController::getInstance()->getUserDataControllerObject();
-    CUserData* save = manager ? manager->getUserData() : nullptr;
-    return save ? save->getUserDollarAmount() : 0;
-}
-
-bool KXCurrencyHUDController::initializeCurrencyHUDController(const KXCurrencyHUDView::NavigationCallback& navigation) {
+bool KXCurrencyHUDController::initializeCurrencyHUDController(const KXCurrencyHUDView::NavigationCallback& navigation,
+                                                              Sources given) {
+    sources = std::move(given);
     _view = KXCurrencyHUDView::create(navigation, currentBalance());
     if (!_view) {
         eng::log("ERROR: Invalid input argument passed to KXCurrencyHUDModel::initializeCurrencyHUDController.\n");
@@ -37,11 +31,6 @@ bool KXCurrencyHUDController::initializeCurrencyHUDController(const KXCurrencyHU
     _listener->retain();
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kListenerPriority);
     return true;
-}
-
-eng::Node* KXCurrencyHUDController::overlaysLayer() {
-    UIOverlaysManager* stack = KXShellController::getInstance()->getUIOverlaysManager();
-    return stack ? stack->getUIOverlaysLayer() : nullptr;
 }
 
 void KXCurrencyHUDController::showCurrencyHUD(bool rewardButtonVisible, bool buttonsEnabled) {

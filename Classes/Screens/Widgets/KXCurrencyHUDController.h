@@ -20,23 +20,32 @@ public:
     static constexpr int kListenerPriority = 30;
     static constexpr int kViewZOrder = 2147483645;
 
+    // What the display reads of the shell, each time it needs it: the current
+    // save model's balance (0 while there is none) and the layer the overlays
+    // lie on (null while there is none).
+    struct Sources {
+        std::function<unsigned()> balance;
+        std::function<eng::Node*()> overlaysLayer;
+    };
+
     // Null, with a log line, when the display cannot be built.
-    static KXCurrencyHUDController* create(const KXCurrencyHUDView::NavigationCallback& navigation);
+    static KXCurrencyHUDController* create(const KXCurrencyHUDView::NavigationCallback& navigation, Sources sources);
     ~KXCurrencyHUDController() override;
 
-    bool initializeCurrencyHUDController(const KXCurrencyHUDView::NavigationCallback& navigation);
+    bool initializeCurrencyHUDController(const KXCurrencyHUDView::NavigationCallback& navigation, Sources sources);
     void showCurrencyHUD(bool rewardButtonVisible, bool buttonsEnabled);
     void hideCurrencyHUD();
     void currencyUpdatedEvent(eng::Event* event);
 
     KXCurrencyHUDView* getView() const { return _view; }
-    // The current save model's balance; 0 while there is none.
-    static unsigned currentBalance();
+    unsigned currentBalance() const { return sources.balance ? sources.balance() : 0; }
 
 private:
     friend struct eng::Construction;
     KXCurrencyHUDController() = default;
-    static eng::Node* overlaysLayer();
+    eng::Node* overlaysLayer() const { return sources.overlaysLayer ? sources.overlaysLayer() : nullptr; }
+
+    Sources sources;
 
     KXCurrencyHUDView* _view = nullptr;
     eng::EventListenerCustom* _listener = nullptr;

@@ -19,37 +19,23 @@ constexpr float kLabelWidthShare = 0.49f;
 }  // namespace
 
 KXCurrencyHUDView* KXCurrencyHUDView::create(const NavigationCallback& navigation, unsigned amount) {
-    KXCurrencyHUDView* view =
-        eng::create<KXCurrencyHUDView>([&](KXCurrencyHUDView* created) { return created->init(navigation, amount); });
+    ScreenContext context;
+    context.navigation = navigation;
+    KXCurrencyHUDView* view = eng::create<KXCurrencyHUDView>([&](KXCurrencyHUDView* created) {
+        created->_currentAmount = amount;
+        return created->initLayout(kLayoutName, context);
+    });
     if (!view) eng::log("FAILED to create KXCurrencyHUDView");
     return view;
 }
 
-bool KXCurrencyHUDView::init(const NavigationCallback& navigation, unsigned amount) {
-    if (!KXBaseLayer::init(navigation, HandleHUDVisibilityFunc())) return false;
-    _currentAmount = amount;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    if (!getAmountLabel()) return false;
-    updateView(amount, false);
-    return true;
+KXBaseLayer::ScreenButtons KXCurrencyHUDView::screenButtons() {
+    return {{kRewardButton, handler(&KXCurrencyHUDView::rewardButtonCallback), ButtonKind::Menu, kButtonZOrder},
+            {kCashButton, handler(&KXCurrencyHUDView::buyCashButtonPressCallback), ButtonKind::Menu, kButtonZOrder}};
 }
 
-void KXCurrencyHUDView::addElement(eng::Dictionary* element, eng::Node* parent) {
-    KXBaseLayer::addElement(element, parent);
-    if (!element || !parent || element->textForKey("type") != "button") return;
-    if (dynamic_cast<eng::Menu*>(parent)) parent = parent->getChildByName(KXLayoutManager::kMenuItemName);
-    if (!parent) return;
-    const std::string name = element->textForKey("name");
-    void (KXCurrencyHUDView::*press)(eng::Ref*) = nullptr;
-    if (name == kRewardButton) press = &KXCurrencyHUDView::rewardButtonCallback;
-    if (name == kCashButton) press = &KXCurrencyHUDView::buyCashButtonPressCallback;
-    if (!press) return;
-    eng::Menu* button = KXLayoutManager::getInstance()->createMenuButton(
-        element, [this, press](eng::Ref* sender) { (this->*press)(sender); });
-    if (!button) return;
-    parent->addChild(button, kButtonZOrder);
-    elements->setObject(button, name);
+void KXCurrencyHUDView::screenBuilt() {
+    if (!getAmountLabel()) refuseScreen();
 }
 
 eng::Label* KXCurrencyHUDView::getAmountLabel() const { return dynamic_cast<eng::Label*>(getElement(kAmountLabel)); }

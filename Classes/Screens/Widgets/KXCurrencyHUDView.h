@@ -33,11 +33,7 @@ public:
     static KXCurrencyHUDView* create(const NavigationCallback& navigation, unsigned amount);
     ~KXCurrencyHUDView() override = default;
 
-    using KXBaseLayer::init;
-    // Fails when the entry gives no amount label: the view would show nothing.
-    bool init(const NavigationCallback& navigation, unsigned amount);
     void update(float dt) override { KXBaseLayer::update(dt); }
-    void addElement(eng::Dictionary* element, eng::Node* parent) override;
 
     void setStoreBtnAvailability(bool rewardButtonVisible, bool enabled);
     void updateView(unsigned amount, bool animated);
@@ -51,6 +47,13 @@ public:
 
     unsigned getCurrentAmount() const { return _currentAmount; }
     eng::Label* getAmountLabel() const;
+
+protected:
+    ScreenButtons screenButtons() override;
+    // Refuses a view whose entry gives no amount label: it would show nothing.
+    void screenBuilt() override;
+    void screenStarted() override { updateView(_currentAmount, false); }
+    bool tellsCurrencyDisplay() const override { return false; }
 
 private:
     friend struct eng::Construction;

@@ -98,7 +98,7 @@ TEST_F(KXLevelNarrativeManagerTest, AMaskQueuesItsPopupsInOrderOneAtATimeAndMark
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mask));
         ends.clear();
-        KXLevelNarrativeManager* manager = KXLevelNarrativeManager::create(c.mask);
+        KXLevelNarrativeManager* manager = KXLevelNarrativeManager::create(c.mask, narrativeSources());
         ASSERT_NE(manager, nullptr);
         manager->retain();
         for (size_t shown = 0; shown < c.types.size(); ++shown) {
@@ -124,7 +124,7 @@ TEST_F(KXLevelNarrativeManagerTest, AMaskQueuesItsPopupsInOrderOneAtATimeAndMark
 }
 
 TEST_F(KXLevelNarrativeManagerTest, AnEmptyMaskMakesNoManagerAndLeavesNoListener) {
-    EXPECT_EQ(KXLevelNarrativeManager::create(0), nullptr);
+    EXPECT_EQ(KXLevelNarrativeManager::create(0, narrativeSources()), nullptr);
     EXPECT_EQ(
         eng::Director::getInstance()->getEventDispatcher()->listenerCount(KXLevelNarrativeScreen::kDismissedEvent), 0u);
 }
@@ -157,7 +157,7 @@ TEST_F(KXLevelNarrativeManagerTest, TheObjectiveShowsTheLevelTypesIconAndTextAnd
     }
 
     select("3");  // boundaries
-    KXLevelNarrativeScreen* popup = KXLevelNarrativeScreen::create(POPUP_TYPE_LEVEL_OBJECTIVE);
+    KXLevelNarrativeScreen* popup = KXLevelNarrativeScreen::create(POPUP_TYPE_LEVEL_OBJECTIVE, narrativeSources());
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->getBodyLabel(), nullptr);
     EXPECT_EQ(popup->getBodyLabel()->getString(), copy("narrative_boundaries"));
@@ -166,14 +166,14 @@ TEST_F(KXLevelNarrativeManagerTest, TheObjectiveShowsTheLevelTypesIconAndTextAnd
     ASSERT_NE(popup->getButtonLabel(), nullptr);
     EXPECT_EQ(popup->getButtonLabel()->getString(), copy("but_got_it"));
     save()->toggleAvatarGender();
-    popup = KXLevelNarrativeScreen::create(POPUP_TYPE_BOWLER_RATING);
+    popup = KXLevelNarrativeScreen::create(POPUP_TYPE_BOWLER_RATING, narrativeSources());
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(popup->getAvatarPicture().find("AVATAR_F_Narrative.png"), std::string::npos);
     EXPECT_EQ(popup->getBodyLabel()->getString(), copy("narrative_bowler_rating"));
 
     // World domination has no objective: the lines are logged and the popup still works.
     select("15");
-    popup = KXLevelNarrativeScreen::create(POPUP_TYPE_LEVEL_OBJECTIVE);
+    popup = KXLevelNarrativeScreen::create(POPUP_TYPE_LEVEL_OBJECTIVE, narrativeSources());
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(logs->contains("FATAL ERROR: strNarrativePopupIcon can not be an empty string"));
     EXPECT_TRUE(logs->contains("FATAL ERROR: strNarrativePopupText can not be an empty string"));
@@ -195,7 +195,8 @@ TEST_F(KXLevelNarrativeManagerTest, ATouchOutsideThePopupsButtonDoesNothingAndRe
         return true;
     };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, probe);
-    KXLevelNarrativeManager* manager = KXLevelNarrativeManager::create(KXLevelNarrativeManager::kLevelObjective);
+    KXLevelNarrativeManager* manager =
+        KXLevelNarrativeManager::create(KXLevelNarrativeManager::kLevelObjective, narrativeSources());
     ASSERT_NE(manager, nullptr);
     manager->retain();
     eng::InputInjector::getInstance()->tap(eng::Vec2(20.0f, 20.0f));
@@ -247,8 +248,8 @@ TEST_F(KXLevelNarrativeManagerTest, OfTwoPopupsTheOneThatBuildsShowsAloneAndTheO
     std::vector<void*> ends;
     listen(KXLevelNarrativeManager::kAllDismissedEvent,
            [&ends](eng::EventCustom* event) { ends.push_back(event->getUserData()); });
-    KXLevelNarrativeManager* manager = KXLevelNarrativeManager::create(KXLevelNarrativeManager::kBowlerRating |
-                                                                       KXLevelNarrativeManager::kBatsmanFlair);
+    KXLevelNarrativeManager* manager = KXLevelNarrativeManager::create(
+        KXLevelNarrativeManager::kBowlerRating | KXLevelNarrativeManager::kBatsmanFlair, narrativeSources());
     ASSERT_NE(manager, nullptr);
     manager->retain();
     EXPECT_TRUE(logs->contains("could not build the narrative popup of type 2"));
@@ -269,8 +270,8 @@ TEST_F(KXLevelNarrativeManagerTest, ADismissalWithoutASaveStopsTheQueue) {
     select("2");
     int ends = 0;
     listen(KXLevelNarrativeManager::kAllDismissedEvent, [&ends](eng::EventCustom*) { ++ends; });
-    KXLevelNarrativeManager* manager = KXLevelNarrativeManager::create(KXLevelNarrativeManager::kBowlerRating |
-                                                                       KXLevelNarrativeManager::kBatsmanFlair);
+    KXLevelNarrativeManager* manager = KXLevelNarrativeManager::create(
+        KXLevelNarrativeManager::kBowlerRating | KXLevelNarrativeManager::kBatsmanFlair, narrativeSources());
     ASSERT_NE(manager, nullptr);
     manager->retain();
     shell->installUserDataController(nullptr);
@@ -284,9 +285,9 @@ TEST_F(KXLevelNarrativeManagerTest, ADismissalWithoutASaveStopsTheQueue) {
 
 TEST_F(KXLevelNarrativeManagerTest, APopupThatCannotBeBuiltIsLeftOutAndTheMatchStartsAtOnce) {
     useNarrativeLayoutWithoutButton();
-    EXPECT_EQ(KXLevelNarrativeScreen::create(POPUP_TYPE_BOWLER_RATING), nullptr);
+    EXPECT_EQ(KXLevelNarrativeScreen::create(POPUP_TYPE_BOWLER_RATING, narrativeSources()), nullptr);
     EXPECT_TRUE(logs->contains("the card cannot be shown"));
-    EXPECT_EQ(KXLevelNarrativeManager::create(3), nullptr);
+    EXPECT_EQ(KXLevelNarrativeManager::create(3, narrativeSources()), nullptr);
     EXPECT_EQ(
         eng::Director::getInstance()->getEventDispatcher()->listenerCount(KXLevelNarrativeScreen::kDismissedEvent), 0u);
 

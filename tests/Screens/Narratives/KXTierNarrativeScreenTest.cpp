@@ -30,7 +30,8 @@ TEST_F(KXTierNarrativeScreenTest, EachTypeShowsItsTextAndAnyOtherAnEmptyOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         logs->clear();
-        KXTierNarrativeScreen* card = KXTierNarrativeScreen::create(static_cast<tierNarrativeType>(c.type));
+        KXTierNarrativeScreen* card =
+            KXTierNarrativeScreen::create(static_cast<tierNarrativeType>(c.type), narrativeSources());
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->getTierNarrativeType(), c.type);
         ASSERT_NE(card->getBodyLabel(), nullptr);
@@ -52,7 +53,7 @@ TEST_F(KXTierNarrativeScreenTest, TheButtonSendsTheElementsAwayAndTheCardKeepsTa
         return true;
     };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, probe);
-    KXTierNarrativeScreen* card = KXTierNarrativeScreen::create(TIER_NARRATIVE_WELCOME);
+    KXTierNarrativeScreen* card = KXTierNarrativeScreen::create(TIER_NARRATIVE_WELCOME, narrativeSources());
     ASSERT_NE(card, nullptr);
     running->addChild(card, 999);
     eng::Director::getInstance()->stepSeconds(1.0);

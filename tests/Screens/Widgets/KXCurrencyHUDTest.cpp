@@ -27,6 +27,20 @@ protected:
         if (view) scene->addChild(view);
         return view;
     }
+    // The balance and overlay layer as the shell gives them, read when asked.
+    static KXCurrencyHUDController::Sources shellSources() {
+        KXCurrencyHUDController::Sources sources;
+        sources.balance = [] {
+            CUserDataManager* users = KXShellController::getInstance()->getUserDataControllerObject();
+            CUserData* save = users ? users->getUserData() : nullptr;
+            return save ? save->getUserDollarAmount() : 0u;
+        };
+        sources.overlaysLayer = []() -> eng::Node* {
+            UIOverlaysManager* overlays = KXShellController::getInstance()->getUIOverlaysManager();
+            return overlays ? overlays->getUIOverlaysLayer() : nullptr;
+        };
+        return sources;
+    }
     std::string shown(KXCurrencyHUDView* view) const { return view->getAmountLabel()->getString(); }
     // A save model of the given balance swapped in for the shell's current one.
     void installSave(unsigned dollars) {
@@ -119,7 +133,7 @@ TEST_F(KXCurrencyHUDTest, TheButtonsAskForTheirLayoutTargets) {
 
 TEST_F(KXCurrencyHUDTest, TheControllerFollowsTheSaveModelTheShellHoldsNow) {
     installSave(1234567);
-    KXCurrencyHUDController* controller = KXCurrencyHUDController::create(nullptr);
+    KXCurrencyHUDController* controller = KXCurrencyHUDController::create(nullptr, shellSources());
     ASSERT_NE(controller, nullptr);
     controller->retain();
     // The count runs on the overlay layer, as in the shell.
@@ -141,7 +155,7 @@ TEST_F(KXCurrencyHUDTest, TheControllerFollowsTheSaveModelTheShellHoldsNow) {
 
 TEST_F(KXCurrencyHUDTest, TheControllerPutsTheViewOnTheOverlayLayerAndHidesItThere) {
     installSave(5);
-    KXCurrencyHUDController* controller = KXCurrencyHUDController::create(nullptr);
+    KXCurrencyHUDController* controller = KXCurrencyHUDController::create(nullptr, shellSources());
     ASSERT_NE(controller, nullptr);
     controller->retain();
     eng::Layer* layer = KXShellController::getInstance()->getUIOverlaysManager()->getUIOverlaysLayer();
@@ -186,7 +200,7 @@ TEST_F(KXCurrencyHUDTest, TheShellHoldsOneDisplayAndItsHudCallbackShowsAndHidesI
 
 TEST_F(KXCurrencyHUDTest, AControllerWhoseViewCannotBeBuiltIsNull) {
     useSearchPaths({"json/"});  // no layout document, no pictures
-    EXPECT_EQ(KXCurrencyHUDController::create(nullptr), nullptr);
+    EXPECT_EQ(KXCurrencyHUDController::create(nullptr, shellSources()), nullptr);
     EXPECT_TRUE(logs->hasLine("FAILED to create KXCurrencyHUDView"));
     EXPECT_TRUE(
         logs->contains("ERROR: Invalid input argument passed to KXCurrencyHUDModel::initializeCurrencyHUDController."));
