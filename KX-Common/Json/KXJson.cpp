@@ -149,6 +149,23 @@ bool hasOnlyJsonTokens(const std::string& text, std::string& errors, bool& slash
     return true;
 }
 
+// Whether every string of a text the library took is well-formed Unicode:
+// the library keeps broken UTF-8 as it stands and makes a wrong character
+// of half a surrogate pair.
+bool stringsAreUnicode(const std::string& text) {
+    const char* end = text.data() + text.size();
+    for (const char* at = text.data(); at != end;) {
+        if (*at != '"') {
+            ++at;
+            continue;
+        }
+        eng::JsonLexer lexer(at, end);
+        if (!lexer.skipString()) return false;
+        at += lexer.offset();
+    }
+    return true;
+}
+
 // With the builder in strict mode.
 bool parseStrictly(const Json::CharReaderBuilder& builder, const std::string& text, Json::Value& root,
                    std::string& errors) {
@@ -160,6 +177,11 @@ bool parseStrictly(const Json::CharReaderBuilder& builder, const std::string& te
     if (slash) {
         root = Json::Value();
         errors = "a comment stands between the tokens";
+        return false;
+    }
+    if (!stringsAreUnicode(text)) {
+        root = Json::Value();
+        errors = "a string holds broken UTF-8 or half a surrogate pair";
         return false;
     }
     return true;

@@ -21,7 +21,9 @@ public:
     static bool ParseText(const std::string& text, Json::Value& root, std::string& errors);
     // The same for text from the network: one object or array and nothing
     // after it, no comments, no repeated member names, no raw control
-    // characters in strings and only the numbers JSON has (no 012, +1, 2.).
+    // characters in strings, only well-formed Unicode in them (no broken
+    // UTF-8, no half of a surrogate pair) and only the numbers JSON has (no
+    // 012, +1, 2.).
     static bool ParseStrictText(const std::string& text, Json::Value& root, std::string& errors);
     // The same, but any JSON value may stand as the root (null, a number):
     // for a reader that judges the root's kind itself.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/JsonLexer.h"
-
 namespace KX {
 
 namespace {
@@ -17,8 +15,8 @@ constexpr long kLargestSafePower = 307;
 }  // namespace
 
 bool KXJsonOutline::read(const std::string& text, const std::string& arrayMember, const std::string& nameMember) {
-    eng::JsonLexer lexer(text);
-    _lexer = &lexer;
+    _lexer = eng::JsonLexer(text);
+    eng::JsonLexer& lexer = _lexer;
     _arrayMember = arrayMember;
     _nameMember = nameMember;
     _hasArray = false;
@@ -29,12 +27,11 @@ bool KXJsonOutline::read(const std::string& text, const std::string& arrayMember
         lexer.skipSpaces();
         read = lexer.atEnd();
     }
-    _lexer = nullptr;
     return read;
 }
 
 bool KXJsonOutline::value(int depth, bool atRoot, bool inArrayElement) {
-    eng::JsonLexer& lexer = *_lexer;
+    eng::JsonLexer& lexer = _lexer;
     if (lexer.atEnd()) return false;
     switch (lexer.peek()) {
         case '{':
@@ -55,7 +52,7 @@ bool KXJsonOutline::value(int depth, bool atRoot, bool inArrayElement) {
 }
 
 bool KXJsonOutline::object(int depth, bool atRoot, bool inArrayElement) {
-    eng::JsonLexer& lexer = *_lexer;
+    eng::JsonLexer& lexer = _lexer;
     lexer.take('{');
     // The root's member names, to refuse a repeated one: views of the text.
     std::vector<std::string_view> rootKeys;
@@ -99,7 +96,7 @@ bool KXJsonOutline::object(int depth, bool atRoot, bool inArrayElement) {
 }
 
 bool KXJsonOutline::array(int depth, bool listed) {
-    eng::JsonLexer& lexer = *_lexer;
+    eng::JsonLexer& lexer = _lexer;
     lexer.take('[');
     lexer.skipSpaces();
     if (lexer.take(']')) return true;
@@ -126,7 +123,7 @@ bool KXJsonOutline::array(int depth, bool listed) {
 
 bool KXJsonOutline::number() {
     eng::JsonLexer::Number number;
-    if (!_lexer->number(number)) return false;
+    if (!_lexer.number(number)) return false;
     // Zero is zero whatever its exponent; otherwise the JSON library refuses
     // a number a double cannot hold, and one near the edges of the range is
     // left to it.

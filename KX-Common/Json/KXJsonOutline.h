@@ -15,9 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace eng {
-class JsonLexer;
-}
+#include "engine/JsonLexer.h"
 
 namespace KX {
 
@@ -46,7 +44,7 @@ private:
     bool array(int depth, bool listed);
     bool number();
 
-    eng::JsonLexer* _lexer = nullptr;  // while a text is read
+    eng::JsonLexer _lexer{nullptr, nullptr};  // over the text being read
     std::string _arrayMember;
     std::string _nameMember;
     bool _hasArray = false;

@@ -13,11 +13,13 @@ namespace {
 constexpr long kBeyondAnyDouble = 100000;
 
 // The characters that end a run of plain ones in a string: its closing
-// quote, an escape, and the control characters the standard refuses there.
+// quote, an escape, the control characters the standard refuses there, and
+// the first byte of every character beyond ASCII, whose UTF-8 is checked.
 struct StringStops {
     bool stops[256] = {};
     constexpr StringStops() {
         for (int c = 0; c < 0x20; ++c) stops[c] = true;
+        for (int c = 0x80; c < 0x100; ++c) stops[c] = true;
         stops[static_cast<unsigned char>('"')] = true;
         stops[static_cast<unsigned char>('\\')] = true;
     }
@@ -52,6 +54,42 @@ bool isLowSurrogate(long unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 void JsonLexer::skipPlain() {
     while (_at != _end && !kStringStop[*_at]) ++_at;
+}
+
+bool JsonLexer::skipCharacters() {
+    for (;;) {
+        skipPlain();
+        if (_at == _end || static_cast<unsigned char>(*_at) < 0x80) return true;
+        if (!utf8Character()) return false;
+    }
+}
+
+bool JsonLexer::utf8Character() {
+    const auto lead = static_cast<unsigned char>(*_at);
+    // The bounds of the second byte shut out overlong forms, the surrogates
+    // and what lies beyond U+10FFFF; the other bytes are 0x80 to 0xBF.
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return false;
+    }
+    if (_end - _at < length) return false;
+    for (int i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(_at[i]);
+        if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) return false;
+    }
+    _at += length;
+    return true;
 }
 
 bool JsonLexer::escape(char& decoded) {
@@ -105,7 +143,7 @@ bool JsonLexer::skipString(std::string_view* raw, bool* escaped) {
     const char* start = _at;
     bool anyEscape = false;
     for (;;) {
-        skipPlain();
+        if (!skipCharacters()) return false;
         if (_at == _end || *_at == '"') break;
         if (*_at != '\\') return false;  // a control character
         ++_at;
@@ -123,7 +161,7 @@ bool JsonLexer::skipString(std::string_view* raw, bool* escaped) {
 bool JsonLexer::readString(std::string& text) {
     ++_at;  // "
     const char* run = _at;
-    skipPlain();
+    if (!skipCharacters()) return false;
     text.assign(run, _at);
     for (;;) {
         if (_at == _end) return false;
@@ -134,7 +172,7 @@ bool JsonLexer::readString(std::string& text) {
         if (!escape(decoded) || decoded == 0) return false;
         text.push_back(decoded);
         run = _at;
-        skipPlain();
+        if (!skipCharacters()) return false;
         text.append(run, _at);
     }
     ++_at;  // "

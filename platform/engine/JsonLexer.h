@@ -8,8 +8,9 @@
 //
 // It takes standard JSON only: no comments, no leading zeros or plus signs,
 // no fraction or exponent without digits, no raw control characters in a
-// string, no unknown escape and no half of a surrogate pair. The bytes of a
-// string are kept as they stand, as the JSON library keeps them.
+// string, no unknown escape, no half of a surrogate pair and no broken UTF-8
+// (a stray or missing continuation byte, an overlong form, a surrogate, a
+// character beyond U+10FFFF). The bytes of a string are kept as they stand.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -74,6 +75,10 @@ private:
     static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
     // Skips plain characters up to the next that means something in a string.
     void skipPlain();
+    // Skips plain characters and whole UTF-8 ones; false at broken UTF-8.
+    bool skipCharacters();
+    // One character beyond ASCII, at its first byte.
+    bool utf8Character();
     // The escape after a backslash; its character in `decoded`, or 0 for a
     // "\u" escape (checked, not read).
     bool escape(char& decoded);

@@ -41,8 +41,10 @@ Readings readAll(const std::string& text) {
 }
 
 TEST_F(JsonReadersTest, ALexicalFaultIsRefusedByEveryReader) {
-    const Readings good = readAll(document("1"));
-    ASSERT_TRUE(good.built && good.outlined && good.plain && good.strict) << good.strictErrors;
+    for (const char* element : {"1", "\"\xc3\xa9 \xf0\x9f\x98\x80\""}) {
+        const Readings good = readAll(document(element));
+        ASSERT_TRUE(good.built && good.outlined && good.plain && good.strict) << element << good.strictErrors;
+    }
     const std::string faults[] = {
         "\"a\tb\"",
         "\"a\nb\"",
@@ -50,6 +52,11 @@ TEST_F(JsonReadersTest, ALexicalFaultIsRefusedByEveryReader) {
         R"("a\xb")",
         R"("\u00g0")",
         R"("\ud83d")",
+        R"("\ud83d\u0041")",
+        R"("\udc00")",
+        "\"a\xff\"",
+        "\"\xc3\"",
+        "\"\xed\xa0\x80\"",
         "012",
         "-012",
         "+1",
@@ -96,6 +103,9 @@ TEST_F(JsonReadersTest, TheStrictReaderSaysWhichTokenIsNotJson) {
         {"\"a\tb\"", "a control character stands unescaped in a string"},
         {std::string("1\x01", 2), "a control character stands outside a string"},
         {"1 /* a note */", "a comment stands between the tokens"},
+        {"\"a\xff\"", "a string holds broken UTF-8 or half a surrogate pair"},
+        {R"("\udc00")", "a string holds broken UTF-8 or half a surrogate pair"},
+        {R"(["\ud83d\u0041"])", "a string holds broken UTF-8 or half a surrogate pair"},
         {"{\"a\": \"/\"} // a note\n", "a comment stands between the tokens"},
     };
     for (const Case& c : cases) {

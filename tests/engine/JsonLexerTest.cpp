@@ -21,7 +21,8 @@ TEST(JsonLexer, StringsAreReadWithTheirEscapesAndRefusedWhereTheyGoWrong) {
         {R"("plain")", true, true, 7, "plain"},
         {R"("q\" \\ \/ \b\f\n\r\t")", true, true, 22, "q\" \\ / \b\f\n\r\t"},
         {R"("run\nrun")", true, true, 10, "run\nrun"},
-        {"\"\xc3\xa9 \xff\"", true, true, 6, "\xc3\xa9 \xff"},  // bytes as they stand
+        {"\"\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf\"", true, true, 18,
+         "\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf"},  // UTF-8 as it stands
         {R"("\u00e9")", true, false, 8, nullptr},
         {R"("\ud83d\ude00")", true, false, 14, nullptr},
         {"\"a\tb\"", false, false, 2, nullptr},
@@ -36,6 +37,20 @@ TEST(JsonLexer, StringsAreReadWithTheirEscapesAndRefusedWhereTheyGoWrong) {
         {R"("\ud83d")", false, false, 7, nullptr},
         {R"("\ud83d\u0041")", false, false, 7, nullptr},
         {R"("\ud83d\ude0")", false, false, 7, nullptr},
+        // Broken UTF-8: a stray continuation, overlong forms, a surrogate,
+        // beyond U+10FFFF, no such byte, a character cut short.
+        {"\"a\x80\"", false, false, 2, nullptr},
+        {"\"\xc0\xaf\"", false, false, 1, nullptr},
+        {"\"\xe0\x80\x80\"", false, false, 1, nullptr},
+        {"\"\xf0\x80\x80\x80\"", false, false, 1, nullptr},
+        {"\"\xed\xa0\x80\"", false, false, 1, nullptr},
+        {"\"\xf4\x90\x80\x80\"", false, false, 1, nullptr},
+        {"\"\xf5\x80\x80\x80\"", false, false, 1, nullptr},
+        {"\"\xff\"", false, false, 1, nullptr},
+        {"\"\xc3\"", false, false, 1, nullptr},
+        {"\"\xe2\x82\"", false, false, 1, nullptr},
+        {std::string("\"\xe2\x82", 3), false, false, 1, nullptr},
+        {"\"a\\n\xff\"", false, false, 4, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -56,6 +71,14 @@ TEST(JsonLexer, StringsAreReadWithTheirEscapesAndRefusedWhereTheyGoWrong) {
             EXPECT_TRUE(reading.atEnd());
         }
     }
+}
+
+TEST(JsonLexer, ACharacterCutShortByTheEndOfTheTextIsBroken) {
+    // The bytes beyond the text would complete it.
+    const char bytes[] = "\"\xe2\x82\xac\"";
+    JsonLexer lexer(std::string_view(bytes, 3));
+    EXPECT_FALSE(lexer.skipString());
+    EXPECT_EQ(lexer.offset(), 1u);
 }
 
 TEST(JsonLexer, NumbersAreReadWithoutConvertingThem) {

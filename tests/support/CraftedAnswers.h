@@ -2,7 +2,8 @@
 // Answers from outside that a lenient JSON reader takes and strict JSON does
 // not allow, each made from a good answer so that, read leniently, it would
 // pass for that answer: trailing bytes, comments, a NUL before more bytes,
-// numbers JSON has not, raw control characters in a string, a repeated name.
+// numbers JSON has not, raw control characters in a string, half a
+// surrogate pair, a repeated name.
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ inline std::vector<CraftedAnswer> craftedAnswers(const std::string& good) {
         {"a plus sign", member("+1")},
         {"a raw tab in a string", member("\"a\tb\"")},
         {"a raw line feed in a string", member("\"a\nb\"")},
+        {"half a surrogate pair", member(R"("\ud83d\u0041")")},
         {"a trailing comma", good.substr(0, good.size() - 1) + (object ? ", \"pad\": 1," : ", 1,") + good.back()},
     };
     if (object) answers.push_back({"a repeated name", first(R"("pad": 1, "pad": 2)")});
