@@ -37,6 +37,8 @@
 //                     text otherwise; "default" gives back its usual answer
 //                     (java shouldShowPermissionRationale true: a permission
 //                     denied before; java loadLeaderboardsData login_required)
+// Each command is a row of one table in PlayerScript.cpp: its verb, how its
+// arguments are read, what it does and how the screen view notes it.
 // Every frame a script steps waits (bounded) for the Java side's thread and
 // the requests in flight first, so the same script, seed and clock play
 // the same way every time.
