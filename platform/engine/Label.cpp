@@ -70,8 +70,9 @@ void reportMissingFont(const std::string& fontFile) {
 
 // The full path of a font file. A name the search paths gave no path for
 // gives none again until the file utilities could find it, so the labels of
-// a screen naming a missing font look it up once.
-std::string fontPathOf(const std::string& fontFile) {
+// a screen naming a missing font look it up once; `missedBefore` says the
+// miss was known, and so said already.
+std::string fontPathOf(const std::string& fontFile, bool& missedBefore) {
     struct Miss {
         std::string fontFile;
         unsigned long long generation = 0;
@@ -81,7 +82,8 @@ std::string fontPathOf(const std::string& fontFile) {
     FileUtils* files = FileUtils::getInstance();
     // Read before the look-up: a file written meanwhile moves it on.
     const unsigned long long generation = files->missesGeneration();
-    if (last.known && last.generation == generation && last.fontFile == fontFile) return "";
+    missedBefore = last.known && last.generation == generation && last.fontFile == fontFile;
+    if (missedBefore) return "";
     std::string path = files->fullPathForFilename(fontFile);
     // Without search paths, or for a full path, the file utilities probe every time.
     const bool remembered = path.empty() && !fontFile.empty() && fontFile[0] != '/' && !files->getSearchPaths().empty();
@@ -109,8 +111,9 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     _dimensions = dimensions;
     _hAlignment = hAlignment;
     _vAlignment = vAlignment;
-    _fontFullPath = fontPathOf(fontFile);
-    if (_fontFullPath.empty()) reportMissingFont(fontFile);
+    bool missedBefore = false;
+    _fontFullPath = fontPathOf(fontFile, missedBefore);
+    if (_fontFullPath.empty() && !missedBefore) reportMissingFont(fontFile);
     layout();
     return true;
 }

@@ -187,7 +187,8 @@ TEST_F(LabelTest, FontFileIsFoundThroughTheSearchPathsOrLoggedAsMissing) {
 }
 
 // A font found missing stays missing only until a look-up could find it:
-// a file put in place through the file utilities, or new search paths.
+// a file put in place through the file utilities, new search paths, or for
+// a full path, the file itself.
 TEST_F(LabelTest, AMissingFontIsFoundOnceItIsThere) {
     const std::string folder = writable("fonts/");
     FileUtils* files = FileUtils::getInstance();
@@ -204,6 +205,12 @@ TEST_F(LabelTest, AMissingFontIsFoundOnceItIsThere) {
     EXPECT_TRUE(Label::createWithTTF("A", "Other.otf", 10)->isFontFileMissing());
     useSearchPaths({folder});
     EXPECT_FALSE(Label::createWithTTF("A", "Other.otf", 10)->isFontFileMissing());
+
+    // A full path is looked at every time, as the file utilities do.
+    const std::string full = writable("Full.otf");
+    EXPECT_TRUE(Label::createWithTTF("A", full, 10)->isFontFileMissing());
+    kxtest::writeFile(full, "font");
+    EXPECT_FALSE(Label::createWithTTF("A", full, 10)->isFontFileMissing());
 }
 
 TEST_F(LabelTest, AMissingFontIsSaidOncePerFileUntilTheSearchPathsChange) {
