@@ -45,11 +45,11 @@ void setText(eng::Dictionary* entry, const std::string& text, const char* key) {
 }
 
 void setUnsigned(eng::Dictionary* entry, uint32_t value, const char* key) {
-    entry->setObject(eng::String::createWithFormat("%u", value), key);
+    entry->setObject(eng::String::create(std::to_string(value)), key);
 }
 
 void setSigned(eng::Dictionary* entry, int32_t value, const char* key) {
-    entry->setObject(eng::String::createWithFormat("%d", value), key);
+    entry->setObject(eng::String::create(std::to_string(value)), key);
 }
 
 void setBool(eng::Dictionary* entry, bool value, const char* key) { setText(entry, boolToString(value), key); }

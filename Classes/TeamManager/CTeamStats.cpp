@@ -65,10 +65,10 @@ void CTeamStats::updateTeamStatsAtMatchEnd(MatchEndData* endData) {
 
 eng::Dictionary* CTeamStats::toDictionary() const {
     eng::Dictionary* stats = eng::Dictionary::create();
-    stats->setObject(eng::String::createWithFormat("%u", _weekNumber), "week_number");
-    stats->setObject(eng::String::createWithFormat("%u", _allTimeBest), "infinite_high_score_all_time");
-    stats->setObject(eng::String::createWithFormat("%u", _weeklyBest), "infinite_high_score_weekly");
-    stats->setObject(eng::String::createWithFormat("%u", _latestScore), "latest_score");
-    stats->setObject(eng::String::createWithFormat("%u", _longestRun), "longest_run");
+    stats->setObject(eng::String::create(std::to_string(_weekNumber)), "week_number");
+    stats->setObject(eng::String::create(std::to_string(_allTimeBest)), "infinite_high_score_all_time");
+    stats->setObject(eng::String::create(std::to_string(_weeklyBest)), "infinite_high_score_weekly");
+    stats->setObject(eng::String::create(std::to_string(_latestScore)), "latest_score");
+    stats->setObject(eng::String::create(std::to_string(_longestRun)), "longest_run");
     return stats;
 }

@@ -12,7 +12,7 @@ unsigned unsignedOf(const eng::Dictionary* object, const char* key) {
 }
 
 void setNumber(eng::Dictionary* object, unsigned value, const char* key) {
-    object->setObject(eng::String::createWithFormat("%u", value), key);
+    object->setObject(eng::String::create(std::to_string(value)), key);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void setText(eng::Dictionary* tree, const std::string& text, const char* key) {
 }
 
 void setNumber(eng::Dictionary* tree, unsigned value, const char* key) {
-    tree->setObject(eng::String::createWithFormat("%u", value), key);
+    tree->setObject(eng::String::create(std::to_string(value)), key);
 }
 
 unsigned enhancementOf(const SkillData* skill) {
@@ -124,7 +124,7 @@ bool CUserData::initializeUserData(eng::Dictionary* save) {
     _unlockedChallenges =
         save->hasKey("unlockedChallenges") ? eng::String::clampedUintOf(save->textForKey("unlockedChallenges")) : 1;
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-        "ChallengeUnlockedEvent", eng::String::createWithFormat("%u", _unlockedChallenges));
+        "ChallengeUnlockedEvent", eng::String::create(std::to_string(_unlockedChallenges)));
 
     _partnershipsPlayed = eng::String::clampedUintOf(save->textForKey("partnershipsPlayed"));
     _dollars = eng::String::clampedUintOf(save->textForKey("playerCurrencyAmount"));
@@ -241,7 +241,7 @@ void CUserData::updateDisplayNameAndUserId(const std::string& name, unsigned use
 void CUserData::incrementUnlockedChallengesCount() {
     ++_unlockedChallenges;
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-        "ChallengeUnlockedEvent", eng::String::createWithFormat("%u", _unlockedChallenges));
+        "ChallengeUnlockedEvent", eng::String::create(std::to_string(_unlockedChallenges)));
 }
 
 bool CUserData::isLevelTypePlayed(level_type type) const {

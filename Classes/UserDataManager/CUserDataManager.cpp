@@ -276,7 +276,7 @@ bool CUserDataManager::updateLevelInfoInUserData(const std::string& levelId, uns
     }
     eng::Dictionary* object = eng::Dictionary::create();
     auto number = [object](unsigned value, const char* key) {
-        object->setObject(eng::String::createWithFormat("%u", value), key);
+        object->setObject(eng::String::create(std::to_string(value)), key);
     };
     object->setObject(eng::String::create(levelId), "id");
     object->setObject(eng::String::create(getStarsMetricForLevel(levelId)), "metric");
@@ -487,7 +487,7 @@ unsigned CUserDataManager::getTotalModifierValuesOfAvailableItems() {
 
 void CUserDataManager::announceBalance() const {
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-        "currency_updated", eng::String::createWithFormat("%u", _userData->getUserDollarAmount()));
+        "currency_updated", eng::String::create(std::to_string(_userData->getUserDollarAmount())));
 }
 
 bool CUserDataManager::addCurrency(unsigned amount, std::function<void(bool)> settled) {

@@ -55,7 +55,7 @@ eng::Dictionary* OwedRewards::toDictionary() const {
     if (empty()) return nullptr;
     eng::Dictionary* record = eng::Dictionary::create();
     for (const Field& field : kFields)
-        record->setObject(eng::String::createWithFormat("%u", get(field.kind)), field.key);
+        record->setObject(eng::String::create(std::to_string(get(field.kind))), field.key);
     return record;
 }
 
