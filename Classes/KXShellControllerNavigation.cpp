@@ -8,6 +8,7 @@
 
 #include "Classes/KXShellController.h"
 #include "Classes/KXShellControllerNavigation.h"
+#include "Classes/LevelManager/CLevelDataManager.h"
 #include "Classes/Screens/UIOverlay.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "Classes/UserDataManager/CUserData.h"
@@ -25,8 +26,22 @@ namespace {
 // fault in the table.
 constexpr int kMaxHops = 4;
 
+// Closes the source; a store opened from the not-enough-currency popup takes
+// that popup with it unless it reports a text other than "true".
+ScreenName closeSource(KXShellController& shell, const NavigationPress& press, PushFlags) {
+    shell.closeOverlay(press.source);
+    if (press.sourceName != SCREEN_DOLLAR_PURCHASE) return SCREEN_NONE;
+    UIOverlaysManager* stack = shell.getUIOverlaysManager();
+    UIOverlay* top = stack ? stack->getTopOverlay() : nullptr;
+    if (!top || top->getScreenName() != SCREEN_NOT_ENOUGH_CURRENCY) return SCREEN_NONE;
+    const std::string* text = press.data.text();
+    if (press.data.empty() || (text && *text == "true")) shell.closeOverlay(top);
+    return SCREEN_NONE;
+}
+
 NavigationRoutes buildRoutes() {
-    NavigationRoutes routes;
+    // Closing is every screen's, whatever its family.
+    NavigationRoutes routes{{kAnySource, SCREEN_CLOSE, kOverCurrent, &closeSource}};
     addHomeNavigationRoutes(routes);
     addChallengeNavigationRoutes(routes);
     addAttributesNavigationRoutes(routes);
@@ -34,6 +49,8 @@ NavigationRoutes buildRoutes() {
     addPostGameNavigationRoutes(routes);
     addStoreNavigationRoutes(routes);
     addPromptsNavigationRoutes(routes);
+    addAdsNavigationRoutes(routes);
+    addAccountNavigationRoutes(routes);
     for (size_t i = 0; i < routes.size(); ++i)
         for (size_t j = i + 1; j < routes.size(); ++j)
             if (routes[i].source == routes[j].source && routes[i].target == routes[j].target)
@@ -90,6 +107,16 @@ const SceneRoute* findSceneRoute(SceneName source, unsigned destination) {
 ScreenName openPlainScreen(KXShellController& shell, const NavigationPress& press, PushFlags push) {
     shell.openOverlay(press.target, ScreenArguments{}, push.replaceTop, push.hideOthers);
     return SCREEN_NONE;
+}
+
+CUserData* saveOf(KXShellController& shell) {
+    CUserDataManager* users = shell.getUserDataControllerObject();
+    return users ? users->getUserData() : nullptr;
+}
+
+CLevelData* selectedChallenge(KXShellController& shell) {
+    CLevelDataManager* levels = shell.getLevelDataControllerObject();
+    return levels ? levels->getSelectedChallengeModel() : nullptr;
 }
 
 void logFirstOrRepeat(KXShellController& shell, const char* first, const char* repeat) {

@@ -3,23 +3,31 @@
 // per (source, target) pair. A press with target 0 runs the source's own row
 // (source, 0), which may end the press or name a target; a target is then
 // opened by its row (source, target) or, far more often, (any source, target).
-// Each family of screens adds its rows in its own file:
-//   KXShellControllerNavigationHome.cpp        home, settings, information, close
-//   KXShellControllerNavigationChallenge.cpp   challenge selection, pre-game, endless pre-game
-//   KXShellControllerNavigationAttributes.cpp  attributes, achievements, unlocked and locked shots
-//   KXShellControllerNavigationLeaderboard.cpp leaderboards and prizes
-//   KXShellControllerNavigationPostGame.cpp    leaving the post-game screens
-//   KXShellControllerNavigationStore.cpp       the currency store and the reward confirmation
-//   KXShellControllerNavigationPrompts.cpp     the daily bonus and the prompts after the home screen
+// Each family of screens (Classes/Screens/<Family>/) adds the rows of its
+// screens, as source or as target, in its own file
+// KXShellControllerNavigation<Family>.cpp:
+//   Home         home, settings, credits, disclaimer
+//   Challenge    challenge selection, pre-game, endless pre-game
+//   Attributes   attributes, achievements, the upsell, unlocked and locked shots
+//   Leaderboard  leaderboards and prizes
+//   PostGame     leaving the post-game screens, the batsman animation screen
+//   Store        the currency store and the reward confirmation
+//   Prompts      the daily bonus, the prompts after it, the partnership splash
+//   Ads          the ads screen's end
+//   Account      the Facebook test screen
+// Closing a screen belongs to no family: its row is KXShellControllerNavigation.cpp's.
 // The whole scenes, which replace the running scene, have rows of their own:
-// one per (source scene, destination), naming the scene it leads to.
-//   KXShellControllerNavigationAccount.cpp     the account scenes
-//   KXShellControllerNavigationOlderScenes.cpp the older main, corporate and more-games scenes
+// one per (source scene, destination), naming the scene it leads to, in the
+// files of their families:
+//   Account      the account scenes
+//   OlderScenes  the older main, corporate and more-games scenes
 #include <vector>
 
 #include "Classes/Screens/NavigationData.h"
 #include "Classes/Screens/ScreenName.h"
 
+class CLevelData;
+class CUserData;
 class KXShellController;
 class UIOverlay;
 
@@ -68,9 +76,15 @@ void addLeaderboardNavigationRoutes(NavigationRoutes& routes);
 void addPostGameNavigationRoutes(NavigationRoutes& routes);
 void addStoreNavigationRoutes(NavigationRoutes& routes);
 void addPromptsNavigationRoutes(NavigationRoutes& routes);
+void addAdsNavigationRoutes(NavigationRoutes& routes);
+void addAccountNavigationRoutes(NavigationRoutes& routes);
 
 // Opens the row's target with no arguments, pushed with the row's flags.
 ScreenName openPlainScreen(KXShellController& shell, const NavigationPress& press, PushFlags push);
+
+// The player's save and the selected challenge; null while the shell has none.
+CUserData* saveOf(KXShellController& shell);
+CLevelData* selectedChallenge(KXShellController& shell);
 
 // The shell's two first-occurrence patterns: while the first event is
 // available it is logged with no parameters; otherwise the repeat event, with

@@ -1,4 +1,5 @@
-// The scene router's rows of the account scenes: each scene's numbered
+// The router's rows of the account family: the Facebook test screen, and the
+// scene router's rows of the account scenes, each scene's numbered
 // destinations (its Destination values) and the scenes they lead to.
 #include "Classes/KXShellControllerNavigation.h"
 #include "KX-Common/Utilities/ScreenState.h"
@@ -45,4 +46,8 @@ void addAccountSceneRoutes(SceneRoutes& routes) {
     routes.push_back({SCENE_FRIENDS, 1, SCENE_ACCOUNT_PAGE, nullptr});
     // KXSearchScreen: its one way, back to the friends.
     routes.push_back({SCENE_USER_SEARCH, 0, SCENE_FRIENDS, nullptr});
+}
+
+void addAccountNavigationRoutes(NavigationRoutes& routes) {
+    routes.push_back({kAnySource, SCREEN_FACEBOOK_TEST, kHideOthers, &openPlainScreen});
 }

@@ -1,12 +1,16 @@
 // The router's rows of the attributes: the attributes screen, the attribute
-// achievements, and the unlocked-shot and locked-shot popups opened with the
-// stylish-shot dictionary {"player_data", "unlocked_shot_index" | "shot_index"}.
+// achievements, the upsell before a challenge, and the unlocked-shot and
+// locked-shot popups opened with the stylish-shot dictionary
+// {"player_data", "unlocked_shot_index" | "shot_index"}.
 #include "Classes/KXShellController.h"
 #include "Classes/KXShellControllerNavigation.h"
+#include "Classes/PresentationModels/KXChallengePreGameScreenModel.h"
 #include "Classes/TeamManager/CPlayerData.h"
 #include "Classes/TeamManager/CTeamData.h"
 #include "Classes/TeamManager/CTeamDataManager.h"
 #include "Classes/TeamManager/KXAttributesController.h"
+#include "Classes/UserDataManager/CUserData.h"
+#include "KX-Common/Utilities/KXHelper.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -30,6 +34,24 @@ bool readShotData(const NavigationData& data, const char* indexKey, CPlayerData*
 std::string shotName(KXShellController& shell, CPlayerData* player, unsigned index) {
     KXAttributesController* attributes = shell.getAttributesController();
     return attributes ? attributes->getUnlockedShot(player->getPlayerType(), index) : std::string();
+}
+
+// The upsell before a challenge; it offers a bundle when the player cannot
+// pay for the upgrade but could buy the dollars.
+ScreenName openAttributeUpsell(KXShellController& shell, const NavigationPress&, PushFlags push) {
+    KXChallengePreGameScreenModel* model = shell.getScreenModelForPreMatch();
+    if (!model) return SCREEN_NONE;
+    CUserData* save = saveOf(shell);
+    const unsigned dollars = save ? save->getUserDollarAmount() : 0;
+    KXDollarPurchaseCellViewModel* offer = nullptr;
+    if (dollars < model->getUpgradeCost() && KX::Helper::isInternetConnected()) {
+        offer =
+            shell.getBundleModelForUpsell(shell.loadCurrencyData(shell.loadIAPDiscountBundleData()),
+                                          shell.loadCurrencyData(shell.loadIAPBundleData()), model->getUpgradeCost());
+    }
+    shell.openOverlay(SCREEN_ATTRIBUTE_UPSELL, AttributeUpsellArguments{selectedChallenge(shell), model, offer},
+                      push.replaceTop, push.hideOthers);
+    return SCREEN_NONE;
 }
 
 ScreenName shotUnlocked(KXShellController&, const NavigationPress&, PushFlags) { return SCREEN_ACHIEVEMENT_UNLOCKED; }
@@ -79,6 +101,7 @@ void addAttributesNavigationRoutes(NavigationRoutes& routes) {
     routes.push_back({SCREEN_ATTRIBUTE_UPSELL, SCREEN_NONE, kOverCurrent, &shotUnlocked});
     routes.push_back({SCREEN_ATTRIBUTES_PAGE, SCREEN_NONE, kOverCurrent, &shotUnlocked});
     routes.push_back({kAnySource, SCREEN_ATTRIBUTES, kHideOthers, &openAttributes});
+    routes.push_back({kAnySource, SCREEN_ATTRIBUTE_UPSELL, kHideOthers, &openAttributeUpsell});
     routes.push_back({kAnySource, SCREEN_ATTRIBUTES_ACHIEVEMENT, kHideOthers, &openPlainScreen});
     routes.push_back({kAnySource, SCREEN_ACHIEVEMENT_UNLOCKED, kOverCurrent, &openAchievementUnlocked});
     routes.push_back({kAnySource, SCREEN_ATTRIBUTES_LOCKED_SHOT, kOverCurrent, &openLockedShot});

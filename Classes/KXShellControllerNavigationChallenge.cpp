@@ -1,6 +1,6 @@
-// The router's rows that lead into a match: the challenge selection, the
-// attribute upsell before a challenge, the challenge and endless pre-game
-// screens and their play buttons, and the partnership-unlocked splash.
+// The router's rows of the challenge family, which leads into a match: the
+// challenge selection, the challenge and endless pre-game screens and their
+// play buttons.
 #include "Classes/KXShellController.h"
 #include "Classes/KXShellControllerNavigation.h"
 #include "Classes/LevelManager/CLevelData.h"
@@ -16,16 +16,6 @@
 #include "engine/UserDefault.h"
 
 namespace {
-
-CUserData* saveOf(KXShellController& shell) {
-    CUserDataManager* users = shell.getUserDataControllerObject();
-    return users ? users->getUserData() : nullptr;
-}
-
-CLevelData* selectedChallenge(KXShellController& shell) {
-    CLevelDataManager* levels = shell.getLevelDataControllerObject();
-    return levels ? levels->getSelectedChallengeModel() : nullptr;
-}
 
 ScreenName playChallenge(KXShellController& shell, const NavigationPress&, PushFlags) {
     logFirstOrRepeat(shell, "First_L1_Challenge_1slog_Play", "Challenge_slog_Play");
@@ -57,11 +47,6 @@ ScreenName playPartnership(KXShellController& shell, const NavigationPress&, Pus
     return SCREEN_NONE;
 }
 
-ScreenName partnershipSplashDone(KXShellController& shell, const NavigationPress& press, PushFlags) {
-    shell.closeOverlay(press.source);
-    return SCREEN_INFINITE_PRE_GAME;
-}
-
 // The pre-game popup replaces the upsell that sent the player on ("skip",
 // "upgrade"); from the selection (the level's own id) it goes on top.
 ScreenName openChallengePreGame(KXShellController& shell, const NavigationPress& press, PushFlags push) {
@@ -72,22 +57,6 @@ ScreenName openChallengePreGame(KXShellController& shell, const NavigationPress&
     shell.openOverlay(SCREEN_LEVEL_PRE_GAME, ChallengePreGameArguments{level}, replaceTop, push.hideOthers);
     if (data == "skip") KXCommonController::getInstance()->logChallengeStartEvent("Upgrade_Skipped", 0, "0.0");
     if (replaceTop) shell.setUpsellAllowed(false);
-    return SCREEN_NONE;
-}
-
-ScreenName openAttributeUpsell(KXShellController& shell, const NavigationPress&, PushFlags push) {
-    KXChallengePreGameScreenModel* model = shell.getScreenModelForPreMatch();
-    if (!model) return SCREEN_NONE;
-    CUserData* save = saveOf(shell);
-    const unsigned dollars = save ? save->getUserDollarAmount() : 0;
-    KXDollarPurchaseCellViewModel* offer = nullptr;
-    if (dollars < model->getUpgradeCost() && KX::Helper::isInternetConnected()) {
-        offer =
-            shell.getBundleModelForUpsell(shell.loadCurrencyData(shell.loadIAPDiscountBundleData()),
-                                          shell.loadCurrencyData(shell.loadIAPBundleData()), model->getUpgradeCost());
-    }
-    shell.openOverlay(SCREEN_ATTRIBUTE_UPSELL, AttributeUpsellArguments{selectedChallenge(shell), model, offer},
-                      push.replaceTop, push.hideOthers);
     return SCREEN_NONE;
 }
 
@@ -119,10 +88,8 @@ void addChallengeNavigationRoutes(NavigationRoutes& routes) {
     routes.push_back({SCREEN_LEVEL_PRE_GAME, SCREEN_NONE, kOverCurrent, &playChallenge});
     routes.push_back({SCREEN_CHALLENGE_SELECT, SCREEN_NONE, kOverCurrent, &challengeChosen});
     routes.push_back({SCREEN_INFINITE_PRE_GAME, SCREEN_NONE, kOverCurrent, &playPartnership});
-    routes.push_back({SCREEN_PARTNERSHIP_UNLOCKED, SCREEN_NONE, kOverCurrent, &partnershipSplashDone});
     // Pushed hiding the others; replacing the top is decided per press.
     routes.push_back({kAnySource, SCREEN_LEVEL_PRE_GAME, kHideOthers, &openChallengePreGame});
-    routes.push_back({kAnySource, SCREEN_ATTRIBUTE_UPSELL, kHideOthers, &openAttributeUpsell});
     routes.push_back({kAnySource, SCREEN_CHALLENGE_SELECT, kHideOthers, &openChallengeSelect});
     routes.push_back({kAnySource, SCREEN_INFINITE_PRE_GAME, kHideOthers, &openInfinitePreGame});
 }

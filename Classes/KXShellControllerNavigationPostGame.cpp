@@ -1,5 +1,6 @@
-// The router's rows of leaving the post-game screens: back to the menu
-// ("next") or another try at the same match ("restart").
+// The router's rows of the post-game screens: leaving them, back to the menu
+// ("next") or for another try at the same match ("restart"), and the batsman
+// animation screen.
 #include "Classes/KXShellController.h"
 #include "Classes/KXShellControllerNavigation.h"
 #include "Classes/LevelManager/CLevelData.h"
@@ -81,4 +82,5 @@ ScreenName leaveChallengePostGame(KXShellController& shell, const NavigationPres
 void addPostGameNavigationRoutes(NavigationRoutes& routes) {
     routes.push_back({SCREEN_INFINITE_POST_GAME, SCREEN_NONE, kOverCurrent, &leaveEndlessPostGame});
     routes.push_back({SCREEN_CHALLENGE_POST_GAME, SCREEN_NONE, kOverCurrent, &leaveChallengePostGame});
+    routes.push_back({kAnySource, SCREEN_BATSMAN_SPINE_TEST, kHideOthers, &openPlainScreen});
 }

@@ -1,6 +1,6 @@
-// The router's rows of the prompts offered after the home screen: the daily
-// bonus collected, the permission explanations answered and the ratings
-// prompt's rate button.
+// The router's rows of the prompts: the daily bonus collected, the permission
+// explanations answered, the ratings prompt's rate button and the
+// partnership-unlocked splash, which leads on to the endless pre-game screen.
 #include "Classes/KXShellController.h"
 #include "Classes/KXShellControllerNavigation.h"
 #include "Classes/Managers/StoreLinkSettings.h"
@@ -24,6 +24,11 @@ ScreenName dailyBonusCollected(KXShellController& shell, const NavigationPress& 
     settings->flush();
     shell.setIsDailyBonusCollectedInThisSession(true);
     return SCREEN_NONE;
+}
+
+ScreenName partnershipSplashDone(KXShellController& shell, const NavigationPress& press, PushFlags) {
+    shell.closeOverlay(press.source);
+    return SCREEN_INFINITE_PRE_GAME;
 }
 
 ScreenName notificationExplained(KXShellController& shell, const NavigationPress& press, PushFlags) {
@@ -63,4 +68,5 @@ void addPromptsNavigationRoutes(NavigationRoutes& routes) {
     routes.push_back({SCREEN_NOTIFICATION_EXPLANATION, SCREEN_NONE, kOverCurrent, &notificationExplained});
     routes.push_back({SCREEN_ANDROID_PERMISSIONS_RATIONALE, SCREEN_NONE, kOverCurrent, &permissionsExplained});
     routes.push_back({SCREEN_RATINGS_PROMPT, SCREEN_NONE, kOverCurrent, &rateTheApp});
+    routes.push_back({SCREEN_PARTNERSHIP_UNLOCKED, SCREEN_NONE, kOverCurrent, &partnershipSplashDone});
 }

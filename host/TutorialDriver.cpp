@@ -1,5 +1,6 @@
 #include "host/TutorialDriver.h"
 
+#include "Classes/Screens/Challenge/KXChallengePreGameScreen.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/Tutorial/KXTutorialNarrativeScreen.h"
 #include "Classes/Screens/Tutorial/TutorialScreen.h"
@@ -21,7 +22,7 @@ namespace {
 // Half a second: what a player takes to read a card or see a panel.
 constexpr int kLookFrames = 30;
 // The pre-game popup's play button.
-constexpr const char* kPlayButton = "BTN_Play";
+constexpr const char* kPlayButton = KXChallengePreGameScreen::kPlayName;
 
 eng::Node* layoutItem(eng::Node* screen, const char* name) {
     auto* layer = dynamic_cast<KXBaseLayer*>(screen);

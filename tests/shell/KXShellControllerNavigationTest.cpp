@@ -3,7 +3,9 @@
 // need no screen of their own.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "Classes/KXShellControllerNavigation.h"
@@ -94,6 +96,43 @@ TEST(KXShellControllerNavigationRoutes, EveryRowJoinsScreensOfTheTableAndPushesI
             EXPECT_EQ(findNavigationRoute(screen, SCREEN_NONE), nullptr) << value;
         }
     }
+}
+
+// Each family's router file holds the rows of its own screens (a source's own
+// row, or a target's), so a screen's routes sit beside the rest of its family;
+// together they are the whole router, less the close row, which is no family's.
+TEST(KXShellControllerNavigationRoutes, EachFamilysFileHoldsTheRowsOfItsOwnScreensAndTogetherAllRows) {
+    const struct {
+        void (*add)(NavigationRoutes&);
+        const char* folder;
+    } families[] = {
+        {&addHomeNavigationRoutes, "Home"},
+        {&addChallengeNavigationRoutes, "Challenge"},
+        {&addAttributesNavigationRoutes, "Attributes"},
+        {&addLeaderboardNavigationRoutes, "Leaderboard"},
+        {&addPostGameNavigationRoutes, "PostGame"},
+        {&addStoreNavigationRoutes, "Store"},
+        {&addPromptsNavigationRoutes, "Prompts"},
+        {&addAdsNavigationRoutes, "Ads"},
+        {&addAccountNavigationRoutes, "Account"},
+    };
+    size_t rows = 0;
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.folder);
+        NavigationRoutes routes;
+        family.add(routes);
+        EXPECT_FALSE(routes.empty());
+        rows += routes.size();
+        for (const NavigationRoute& route : routes) {
+            const ScreenEntry* entry = screenEntryFor(route.target == SCREEN_NONE ? route.source : route.target);
+            ASSERT_NE(entry, nullptr) << "source " << route.source << ", target " << route.target;
+            const std::string header =
+                std::string(KX_SOURCE_DIR) + "/Classes/Screens/" + family.folder + "/" + entry->className + ".h";
+            EXPECT_TRUE(std::ifstream(header).good()) << entry->className << " is a screen of another family";
+        }
+    }
+    ASSERT_NE(findNavigationRoute(SCREEN_MAIN_MENU, SCREEN_CLOSE), nullptr);
+    EXPECT_EQ(rows + 1, navigationRoutes().size()) << "a family's rows are missing from the table above";
 }
 
 // Every screen of the table, built from its layout entry as the tests build it.
