@@ -79,12 +79,14 @@ private:
         }
         // The JSON library keeps members by name, bytewise, and that is the order
         // its readers hand on; a repeated name is left to it.
-        std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+        if (!std::is_sorted(members.begin(), members.end(), byName)) std::sort(members.begin(), members.end(), byName);
         for (size_t i = 1; i < members.size(); ++i)
             if (members[i - 1].first == members[i].first) return decline();
         eng::Dictionary* dictionary = eng::Dictionary::create();
-        for (const auto& member : members)
-            if (member.second) dictionary->setObject(member.second, member.first);
+        dictionary->reserve(members.size());
+        for (auto& member : members)
+            if (member.second) dictionary->setObject(member.second, std::move(member.first));
         return dictionary;
     }
 

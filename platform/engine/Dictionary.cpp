@@ -1,6 +1,7 @@
 #include "engine/Dictionary.h"
 
 #include <functional>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/Array.h"
@@ -10,6 +11,28 @@
 #include "engine/String.h"
 
 namespace eng {
+
+namespace {
+
+// Up to this many places a key is found by walking the entries, which is
+// quicker than hashing it; past it the dictionary keeps an index.
+constexpr size_t kSearchedInOrder = 8;
+
+size_t textHash(const std::string& key) { return std::hash<std::string_view>()(key); }
+
+size_t integerHash(intptr_t key) {
+    uint64_t mixed = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(mixed ^ (mixed >> 32));
+}
+
+// The index's size for this many entries: a power of two at least twice it.
+size_t slotsFor(size_t entries) {
+    size_t capacity = 16;
+    while (capacity < entries * 2) capacity *= 2;
+    return capacity;
+}
+
+}  // namespace
 
 Dictionary* Dictionary::create() {
     return eng::create<Dictionary>([](Dictionary*) {});
@@ -48,132 +71,180 @@ bool Dictionary::acceptKind(KeyKind kind) {
     return false;
 }
 
-namespace {
-size_t hashOf(const std::string& key) { return std::hash<std::string>{}(key); }
-}  // namespace
-
-bool Dictionary::findText(const std::string& key, Entry& found) const {
-    if (_kind != KeyKind::Text) return false;
-    auto& entries = const_cast<std::list<DictElement>&>(_entries);
-    if (_textIndex.empty()) {
-        for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (it->textKey == key) {
-                found = it;
-                return true;
-            }
-        }
-        return false;
-    }
-    const size_t hash = hashOf(key);
-    const size_t mask = _textIndex.size() - 1;
-    for (size_t i = hash & mask; _textIndex[i].used; i = (i + 1) & mask) {
-        const Slot& slot = _textIndex[i];
-        if (slot.hash == hash && slot.entry->textKey == key) {
-            found = slot.entry;
-            return true;
-        }
-    }
-    return false;
-}
-
-void Dictionary::rebuildTextIndex(size_t slots) {
-    _textIndex.assign(slots, Slot{});
-    const size_t mask = slots - 1;
-    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
-        const size_t hash = hashOf(it->textKey);
-        size_t i = hash & mask;
-        while (_textIndex[i].used) i = (i + 1) & mask;
-        _textIndex[i] = Slot{hash, it, true};
-    }
-}
-
-void Dictionary::indexText(Entry entry) {
-    // The entry is in the list already.
-    if (_textIndex.empty()) {
-        if (_entries.size() > kWalkedKeys) rebuildTextIndex(4 * kWalkedKeys);
-        return;
-    }
-    if (_entries.size() * 2 > _textIndex.size()) {
-        rebuildTextIndex(_textIndex.size() * 2);
-        return;
-    }
-    const size_t hash = hashOf(entry->textKey);
-    const size_t mask = _textIndex.size() - 1;
-    size_t i = hash & mask;
-    while (_textIndex[i].used) i = (i + 1) & mask;
-    _textIndex[i] = Slot{hash, entry, true};
-}
-
-void Dictionary::unindexText(Entry entry) {
-    // The entry is still in the list.
-    if (_textIndex.empty()) return;
-    const size_t mask = _textIndex.size() - 1;
-    const size_t hash = hashOf(entry->textKey);
-    size_t i = hash & mask;
-    while (_textIndex[i].used && _textIndex[i].entry != entry) i = (i + 1) & mask;
-    if (!_textIndex[i].used) return;
-    // Later keys of the run move back into the hole, so that no search stops short of them.
-    for (size_t j = (i + 1) & mask; _textIndex[j].used; j = (j + 1) & mask) {
-        const size_t wanted = _textIndex[j].hash & mask;
-        const bool stays = i <= j ? (i < wanted && wanted <= j) : (i < wanted || wanted <= j);
-        if (stays) continue;
-        _textIndex[i] = _textIndex[j];
-        i = j;
-    }
-    _textIndex[i] = Slot{};
-}
-
-void Dictionary::insert(DictElement element) {
-    ++_version;
+void Dictionary::append(DictElement element) {
     element.object->retain();
+    place(std::move(element));
+}
+
+void Dictionary::place(DictElement element) {
+    ++_version;
+    if (_walks == 0 && _holes > 0 && _holes * 2 > _entries.size()) compact();
     _entries.push_back(std::move(element));
-    auto it = std::prev(_entries.end());
-    if (_kind == KeyKind::Text)
-        indexText(it);
+    if (_slots.empty() && _entries.size() <= kSearchedInOrder) return;
+    if (_entries.size() * 2 > _slots.size())
+        rebuildIndex(slotsFor(_entries.size()));
     else
-        _byInt[it->intKey] = it;
+        indexPlace(_entries.size() - 1);
+}
+
+void Dictionary::setAgain(size_t at, Ref* object) {
+    object->retain();  // the old entry may hold the only reference to it
+    Ref* old = _entries[at].object;
+    if (at + 1 == _entries.size()) {
+        ++_version;
+        _entries[at].object = object;
+    } else {
+        // The entry moves to the end as it is, its key with it.
+        if (!_slots.empty()) unindexPlace(at);
+        DictElement moved = std::move(_entries[at]);
+        _entries[at] = DictElement();
+        ++_holes;
+        moved.object = object;
+        place(std::move(moved));
+    }
+    // Last, since the release may run code that reads this dictionary.
+    old->release();
 }
 
 void Dictionary::setObject(Ref* object, const std::string& key) {
     if (!object || !acceptKind(KeyKind::Text)) return;
-    Entry found;
-    if (findText(key, found)) {
-        // A key set again moves to the end with its new object: its entry
-        // moves as it is, so that neither the key nor the index is made anew.
-        ++_version;
-        object->retain();
-        Ref* old = found->object;
-        found->object = object;
-        _entries.splice(_entries.end(), _entries, found);
-        old->release();
-        return;
-    }
+    const size_t found = find(key);
+    if (found != kNone) return setAgain(found, object);
     DictElement element;
     element.textKey = key;
     element.object = object;
-    insert(std::move(element));
+    append(std::move(element));
+}
+
+void Dictionary::setObject(Ref* object, std::string&& key) {
+    if (!object || !acceptKind(KeyKind::Text)) return;
+    const size_t found = find(key);
+    if (found != kNone) return setAgain(found, object);
+    DictElement element;
+    element.textKey = std::move(key);
+    element.object = object;
+    append(std::move(element));
 }
 
 void Dictionary::setObject(Ref* object, intptr_t key) {
     if (!object || !acceptKind(KeyKind::Integer)) return;
-    object->retain();
-    removeObjectForKey(key);
+    const size_t found = find(key);
+    if (found != kNone) return setAgain(found, object);
     DictElement element;
     element.intKey = key;
     element.object = object;
-    insert(std::move(element));
+    append(std::move(element));
+}
+
+void Dictionary::reserve(size_t entries) {
+    if (entries > _entries.size()) _entries.reserve(entries);
+    if (entries > kSearchedInOrder && slotsFor(entries) > _slots.size()) rebuildIndex(slotsFor(entries));
+}
+
+size_t Dictionary::find(const std::string& key) const {
+    if (_kind != KeyKind::Text) return kNone;
+    if (_slots.empty()) {
+        for (size_t at = 0; at < _entries.size(); ++at)
+            if (_entries[at].object && _entries[at].textKey == key) return at;
+        return kNone;
+    }
+    const size_t mask = _slots.size() - 1;
+    for (size_t slot = textHash(key) & mask;; slot = (slot + 1) & mask) {
+        const uint32_t place = _slots[slot];
+        if (place == 0) return kNone;
+        if (_entries[place - 1].textKey == key) return place - 1;
+    }
+}
+
+size_t Dictionary::find(intptr_t key) const {
+    if (_kind != KeyKind::Integer) return kNone;
+    if (_slots.empty()) {
+        for (size_t at = 0; at < _entries.size(); ++at)
+            if (_entries[at].object && _entries[at].intKey == key) return at;
+        return kNone;
+    }
+    const size_t mask = _slots.size() - 1;
+    for (size_t slot = integerHash(key) & mask;; slot = (slot + 1) & mask) {
+        const uint32_t place = _slots[slot];
+        if (place == 0) return kNone;
+        if (_entries[place - 1].intKey == key) return place - 1;
+    }
+}
+
+void Dictionary::removeAt(size_t at) {
+    Ref* object = _entries[at].object;
+    ++_version;
+    if (!_slots.empty()) unindexPlace(at);
+    if (at + 1 == _entries.size() && _walks == 0) {
+        _entries.pop_back();
+        while (!_entries.empty() && !_entries.back().object) {
+            _entries.pop_back();
+            --_holes;
+        }
+    } else {
+        _entries[at] = DictElement();
+        ++_holes;
+    }
+    // Last, since the release may run code that reads this dictionary.
     object->release();
 }
 
+size_t Dictionary::hashOf(const DictElement& element) const {
+    return _kind == KeyKind::Integer ? integerHash(element.intKey) : textHash(element.textKey);
+}
+
+void Dictionary::indexPlace(size_t at) {
+    const size_t mask = _slots.size() - 1;
+    size_t slot = hashOf(_entries[at]) & mask;
+    while (_slots[slot] != 0) slot = (slot + 1) & mask;
+    _slots[slot] = static_cast<uint32_t>(at + 1);
+}
+
+void Dictionary::unindexPlace(size_t at) {
+    const size_t mask = _slots.size() - 1;
+    size_t hole = hashOf(_entries[at]) & mask;
+    while (_slots[hole] != at + 1) hole = (hole + 1) & mask;
+    // Linear probing without tombstones: pull back every later slot of the
+    // run whose home does not lie between the hole and itself.
+    for (size_t next = (hole + 1) & mask; _slots[next] != 0; next = (next + 1) & mask) {
+        const size_t home = hashOf(_entries[_slots[next] - 1]) & mask;
+        const bool staysPut = hole < next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (staysPut) continue;
+        _slots[hole] = _slots[next];
+        hole = next;
+    }
+    _slots[hole] = 0;
+}
+
+void Dictionary::rebuildIndex(size_t capacity) {
+    _slots.assign(capacity, 0);
+    for (size_t at = 0; at < _entries.size(); ++at)
+        if (_entries[at].object) indexPlace(at);
+}
+
+void Dictionary::compact() {
+    size_t kept = 0;
+    for (size_t at = 0; at < _entries.size(); ++at) {
+        if (!_entries[at].object) continue;
+        if (kept != at) _entries[kept] = std::move(_entries[at]);
+        ++kept;
+    }
+    _entries.resize(kept);
+    _holes = 0;
+    if (kept <= kSearchedInOrder)
+        std::vector<uint32_t>().swap(_slots);
+    else
+        rebuildIndex(slotsFor(kept));
+}
+
 Ref* Dictionary::objectForKey(const std::string& key) const {
-    Entry found;
-    return findText(key, found) ? found->object : nullptr;
+    const size_t at = find(key);
+    return at == kNone ? nullptr : _entries[at].object;
 }
 
 Ref* Dictionary::objectForKey(intptr_t key) const {
-    if (_kind != KeyKind::Integer) return nullptr;
-    auto it = _byInt.find(key);
-    return it == _byInt.end() ? nullptr : it->second->object;
+    const size_t at = find(key);
+    return at == kNone ? nullptr : _entries[at].object;
 }
 
 std::string Dictionary::textForKey(const std::string& key) const {
@@ -187,38 +258,28 @@ std::string Dictionary::textForKey(intptr_t key) const {
 }
 
 void Dictionary::removeObjectForKey(const std::string& key) {
-    Entry found;
-    if (!findText(key, found)) return;
-    Ref* object = found->object;
-    ++_version;
-    unindexText(found);
-    _entries.erase(found);
-    object->release();
+    const size_t at = find(key);
+    if (at != kNone) removeAt(at);
 }
 
 void Dictionary::removeObjectForKey(intptr_t key) {
-    if (_kind != KeyKind::Integer) return;
-    auto it = _byInt.find(key);
-    if (it == _byInt.end()) return;
-    Ref* object = it->second->object;
-    ++_version;
-    _entries.erase(it->second);
-    _byInt.erase(it);
-    object->release();
+    const size_t at = find(key);
+    if (at != kNone) removeAt(at);
 }
 
 void Dictionary::removeAllObjects() {
     ++_version;
-    std::list<DictElement> old;
+    std::vector<DictElement> old;
     old.swap(_entries);
-    _textIndex.clear();
-    _byInt.clear();
-    for (auto& element : old) element.object->release();
+    std::vector<uint32_t>().swap(_slots);
+    _holes = 0;
+    for (auto& element : old)
+        if (element.object) element.object->release();
 }
 
 Array* Dictionary::allKeys() const {
-    Array* keys = Array::createWithCapacity(_entries.size());
-    for (const auto& element : _entries) {
+    Array* keys = Array::createWithCapacity(count());
+    for (const auto& element : *this) {
         if (_kind == KeyKind::Integer)
             keys->addObject(Integer::create(static_cast<int>(element.intKey)));
         else
@@ -230,22 +291,23 @@ Array* Dictionary::allKeys() const {
 std::vector<std::string> Dictionary::textKeys() const {
     std::vector<std::string> keys;
     if (_kind != KeyKind::Text) return keys;
-    keys.reserve(_entries.size());
-    for (const auto& element : _entries) keys.push_back(element.textKey);
+    keys.reserve(count());
+    for (const auto& element : *this) keys.push_back(element.textKey);
     return keys;
 }
 
 std::vector<intptr_t> Dictionary::intKeys() const {
     std::vector<intptr_t> keys;
     if (_kind != KeyKind::Integer) return keys;
-    keys.reserve(_entries.size());
-    for (const auto& element : _entries) keys.push_back(element.intKey);
+    keys.reserve(count());
+    for (const auto& element : *this) keys.push_back(element.intKey);
     return keys;
 }
 
 Dictionary* Dictionary::clone() const {
     Dictionary* copy = create();
-    for (const auto& element : _entries) {
+    copy->reserve(count());
+    for (const auto& element : *this) {
         if (_kind == KeyKind::Integer)
             copy->setObject(deepCopyOf(element.object), element.intKey);
         else
@@ -256,7 +318,8 @@ Dictionary* Dictionary::clone() const {
 
 Dictionary* Dictionary::shallowCopy() const {
     Dictionary* copy = create();
-    for (const auto& element : _entries) {
+    copy->reserve(count());
+    for (const auto& element : *this) {
         if (_kind == KeyKind::Integer)
             copy->setObject(element.object, element.intKey);
         else

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/DataTree.h"
 #include "engine/Random.h"
@@ -140,6 +142,131 @@ TEST_F(DataTreeTest, MutationDuringSnapshotIterationIsSafe) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(d->textKeys(), (std::vector<std::string>{"a", "c", "d"}));
+}
+
+// Random sets and removals, small and large, against a plain list of the
+// entries in order: lookups, order, count and ownership stay the same however
+// the dictionary keeps them (walked in order, indexed, with holes closed).
+TEST_F(DataTreeTest, SetsAndRemovalsKeepOrderAndLookupsAtEverySize) {
+    struct Case {
+        int keys;
+        int operations;
+        bool integerKeys;
+    };
+    for (const Case c : {Case{6, 200, false}, Case{40, 3000, false}, Case{300, 6000, false}, Case{40, 3000, true}}) {
+        SCOPED_TRACE(testing::Message() << c.keys << " keys, " << (c.integerKeys ? "integer" : "text"));
+        const long before = Ref::liveObjectCount();
+        std::mt19937 random(static_cast<unsigned>(c.keys));
+        Dictionary* d = Dictionary::create();
+        d->retain();
+        std::vector<std::pair<int, std::string>> model;  // key, value in order
+        const auto keyText = [](int key) { return "key-" + std::to_string(key) + "-with-a-long-tail"; };
+        for (int step = 0; step < c.operations; ++step) {
+            const int key = static_cast<int>(random() % static_cast<unsigned>(c.keys));
+            auto it = std::find_if(model.begin(), model.end(), [key](const auto& e) { return e.first == key; });
+            if (it != model.end()) model.erase(it);
+            if (random() % 3 == 0) {
+                if (c.integerKeys)
+                    d->removeObjectForKey(static_cast<intptr_t>(key));
+                else
+                    d->removeObjectForKey(keyText(key));
+            } else {
+                const std::string value = std::to_string(step);
+                model.emplace_back(key, value);
+                if (c.integerKeys)
+                    d->setObject(String::create(value), static_cast<intptr_t>(key));
+                else
+                    d->setObject(String::create(value), keyText(key));
+            }
+            ASSERT_EQ(d->count(), model.size()) << "step " << step;
+            if (step % 97 != 0 && step + 1 != c.operations) continue;
+            std::vector<std::pair<int, std::string>> walked;
+            for (const DictElement& element : *d)
+                walked.emplace_back(
+                    c.integerKeys ? static_cast<int>(element.intKey) : std::stoi(element.textKey.substr(4)),
+                    static_cast<String*>(element.object)->getText());
+            ASSERT_EQ(walked, model) << "step " << step;
+            for (int k = 0; k < c.keys; ++k) {
+                auto found = std::find_if(model.begin(), model.end(), [k](const auto& e) { return e.first == k; });
+                const std::string expected = found == model.end() ? "" : found->second;
+                ASSERT_EQ(c.integerKeys ? d->textForKey(static_cast<intptr_t>(k)) : d->textForKey(keyText(k)), expected)
+                    << "key " << k << " at step " << step;
+            }
+        }
+        d->release();
+        AutoreleasePool::drainAll();
+        EXPECT_EQ(Ref::liveObjectCount(), before);
+    }
+}
+
+// A walk that removes entries and sets others goes on over what is left and
+// what it set, however many holes its removals leave before and after it.
+TEST_F(DataTreeTest, AWalkReachesEntriesSetDuringItAndPassesOverRemovedOnes) {
+    struct Case {
+        int size;
+        const char* at;                  // where the walk changes the dictionary
+        std::vector<std::string> gone;   // removed there
+        std::vector<std::string> added;  // then set (or set again) there
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {3, "k0", {"k1"}, {"late"}, {"k0", "k2", "late"}},
+        {20, "k0", {"k1"}, {"late"}, {"k0",  "k2",  "k3",  "k4",  "k5",  "k6",  "k7",  "k8",  "k9",  "k10",
+                                      "k11", "k12", "k13", "k14", "k15", "k16", "k17", "k18", "k19", "late"}},
+        // Most entries gone behind the walk: the appends must not close the holes under it.
+        {12,
+         "k8",
+         {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7", "k9"},
+         {"late", "later"},
+         {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8", "k10", "k11", "late", "later"}},
+        // The last entries gone, then new ones set: the walk reaches them.
+        {12,
+         "k9",
+         {"k11", "k10", "k9"},
+         {"late"},
+         {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7", "k8", "k9", "late"}},
+        // A key set again moves to the end and is reached there once more.
+        {4, "k1", {}, {"k0", "k1"}, {"k0", "k1", "k2", "k3", "k0", "k1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " entries, changed at " << c.at);
+        Dictionary* d = Dictionary::create();
+        for (int i = 0; i < c.size; ++i) d->setObject(String::create("v"), "k" + std::to_string(i));
+        std::vector<std::string> seen;
+        bool changed = false;
+        for (const DictElement& element : *d) {
+            seen.push_back(element.textKey);
+            if (changed || element.textKey != c.at) continue;
+            changed = true;
+            for (const std::string& key : c.gone) d->removeObjectForKey(key);
+            for (const std::string& key : c.added) d->setObject(String::create("new"), key);
+        }
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(d->count(), static_cast<size_t>(c.size) - c.gone.size() +
+                                  std::count_if(c.added.begin(), c.added.end(),
+                                                [&](const std::string& k) { return k.rfind("late", 0) == 0; }));
+        for (const std::string& key : c.added) EXPECT_EQ(d->textForKey(key), "new") << key;
+        // Once the walk is over the holes close again, and the order stays.
+        std::vector<std::string> keys = d->textKeys();
+        for (int i = 0; i < 40; ++i) {
+            const std::string key = "more" + std::to_string(i);
+            d->setObject(String::create("m"), key);
+            keys.push_back(key);
+        }
+        EXPECT_EQ(d->textKeys(), keys);
+    }
+}
+
+// Entries found through the index stay found when most of them are gone and
+// the dictionary is small again.
+TEST_F(DataTreeTest, KeysSetAfterTheDictionaryShrinksAreFound) {
+    Dictionary* d = Dictionary::create();
+    for (int i = 0; i < 20; ++i) d->setObject(String::create("v"), "k" + std::to_string(i));
+    for (int i = 19; i >= 3; --i) d->removeObjectForKey("k" + std::to_string(i));
+    d->setObject(String::create("new"), "late");
+    EXPECT_EQ(d->textForKey("late"), "new");
+    EXPECT_EQ(d->textForKey("k2"), "v");
+    EXPECT_EQ(d->textKeys(), (std::vector<std::string>{"k0", "k1", "k2", "late"}));
 }
 
 // Against a list of (key, value) in order, through a dictionary's growth from
