@@ -191,7 +191,7 @@ void AppLifecycle::startTQSequence() {
     eng::Director* director = eng::Director::getInstance();
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     if (shell->isFirstGameLaunch()) {
-        TutorialScreen* tutorial = TutorialScreen::create();
+        TutorialScreen* tutorial = TutorialScreen::create(shell);
         if (tutorial) {
             tutorial->setFuncLogFlurryEvent(shell->getFuncLogFlurryEvent());
             director->replaceScene(tutorial);

@@ -168,6 +168,8 @@ public:
     // What every screen is made with: the shell's callbacks and services and
     // the screen's own arguments.
     ScreenContext makeScreenContext(ScreenArguments arguments = ScreenArguments()) const;
+    // The services of every screen's and scene's context, bound to this controller.
+    ScreenServices makeScreenServices() const;
     // The screen made by its ScreenName row's factory, autoreleased; null,
     // with a log line, when the row has no factory or the screen refuses.
     UIOverlay* createOverlay(ScreenName screen, const ScreenContext& context) const;
@@ -176,7 +178,8 @@ public:
     // its target from the SceneName row and replaces the running scene with
     // it; false, changing nothing, when no row answers.
     bool switchScene(SceneName source, unsigned destination);
-    // What every whole scene is made with: the shell's scene switch and the scene's arguments.
+    // What every whole scene is made with: the shell's scene switch, its
+    // services, the account session, the data-syncing switch and the scene's arguments.
     SceneContext makeSceneContext(SceneArguments arguments = SceneArguments()) const;
     // The scene made by its SceneName row's factory, not yet running; null, with a log line, when it fails.
     eng::Scene* createScene(SceneName scene, SceneArguments arguments = SceneArguments()) const;

@@ -152,22 +152,32 @@ void KXShellController::UIButtonPressedCallback(UIOverlay* source, ScreenName ta
     if (source) source->release();
 }
 
-ScreenContext KXShellController::makeScreenContext(ScreenArguments arguments) const {
+ScreenServices KXShellController::makeScreenServices() const {
     // The services are bound to the one controller, which lives for the whole run.
     KXShellController* shell = const_cast<KXShellController*>(this);
+    ScreenServices services;
+    services.addCurrency = [shell](unsigned amount) { shell->addDollarAmount(amount); };
+    services.openAdsScreen = [shell](AdvertisementType type, std::function<void(bool)> onClose) {
+        return shell->openAdsScreen(type, std::move(onClose));
+    };
+    services.upgradeAttribute = [shell](AttributeType attribute, CPlayerData* batsman, ScreenName screen) {
+        return shell->buyAndUpgradeAttribute(attribute, batsman, screen);
+    };
+    services.showPrompts = [shell]() { shell->showRationaleDialog(0); };
+    services.unlockedChallenges = [shell]() { return shell->getUnlockedChallengesCount(); };
+    services.userData = [shell]() { return shell->getUserDataControllerObject(); };
+    services.levelData = [shell]() { return shell->getLevelDataControllerObject(); };
+    services.helpData = [shell]() { return shell->getHelpDataControllerObject(); };
+    services.moreGames = [shell]() { return shell->getMoreGamesControllerObject(); };
+    return services;
+}
+
+ScreenContext KXShellController::makeScreenContext(ScreenArguments arguments) const {
     ScreenContext context;
     context.navigation = _navigationCallback;
     context.hudVisibility = _handleHUDVisibility;
     context.analytics = _funcLogFlurryEvent;
-    context.services.addCurrency = [shell](unsigned amount) { shell->addDollarAmount(amount); };
-    context.services.openAdsScreen = [shell](AdvertisementType type, std::function<void(bool)> onClose) {
-        return shell->openAdsScreen(type, std::move(onClose));
-    };
-    context.services.upgradeAttribute = [shell](AttributeType attribute, CPlayerData* batsman, ScreenName screen) {
-        return shell->buyAndUpgradeAttribute(attribute, batsman, screen);
-    };
-    context.services.showPrompts = [shell]() { shell->showRationaleDialog(0); };
-    context.services.unlockedChallenges = [shell]() { return shell->getUnlockedChallengesCount(); };
+    context.services = makeScreenServices();
     context.arguments = std::move(arguments);
     return context;
 }
@@ -201,9 +211,13 @@ bool KXShellController::switchScene(SceneName source, unsigned destination) {
 }
 
 SceneContext KXShellController::makeSceneContext(SceneArguments arguments) const {
+    KXShellController* shell = const_cast<KXShellController*>(this);
     SceneContext context;
     context.switchScene = _sceneSwitchCallback;
     context.arguments = arguments;
+    context.services = makeScreenServices();
+    context.account = _accountSession;
+    context.dataSyncing = [shell](bool on) { on ? shell->enableDataSyncing() : shell->disableDataSyncing(); };
     return context;
 }
 

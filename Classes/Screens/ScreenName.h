@@ -83,6 +83,11 @@ ScreenName stringToScreenType(const std::string& text);
 
 class UIOverlay;
 class CPlayerData;
+class CLevelDataManager;
+class CUserDataManager;
+class HelpDataManager;
+class KXAccountSession;
+class MoreGamesManager;
 
 // Called by an overlay's buttons: (source overlay, target screen, data).
 using NavigationCallback = std::function<void(UIOverlay*, ScreenName, const NavigationData&)>;
@@ -102,6 +107,12 @@ struct ScreenServices {
     std::function<void()> showPrompts;
     // The challenges the player has unlocked.
     std::function<unsigned()> unlockedChallenges;
+    // The shell's catalogues and the save's manager as it holds them at the
+    // call (a test may install others); null when it has none.
+    std::function<CUserDataManager*()> userData;
+    std::function<CLevelDataManager*()> levelData;
+    std::function<HelpDataManager*()> helpData;
+    std::function<MoreGamesManager*()> moreGames;
 };
 
 // What the shell hands every screen it creates from the table.
@@ -204,9 +215,18 @@ struct SceneArguments {
 // when nothing answers the pair.
 using SceneSwitchCallback = std::function<bool(SceneName, unsigned)>;
 
+// What the shell hands every scene it creates from the table: the same
+// services as a screen's, and the account scenes' sign-ins, friends and
+// passwords go to the shell's account session (null in a context made by
+// hand). The shell's data-syncing switch is the one thing of the shell the
+// account scenes turn themselves: off while the player is away signing in or
+// typing, on again after.
 struct SceneContext {
     SceneSwitchCallback switchScene;
     SceneArguments arguments;
+    ScreenServices services;
+    KXAccountSession* account = nullptr;
+    std::function<void(bool)> dataSyncing;
 };
 
 // Builds the scene, not yet running; null when it fails.

@@ -166,7 +166,7 @@ TEST_F(KXShellControllerMatchTest, AChallengeStartsAtOnceWithNoNarrativeBeforeIt
 }  // namespace
 
 TEST_F(KXShellControllerMatchTest, NoMatchStartsWhileTheTutorialsMatchIsUnderWay) {
-    eng::Director::getInstance()->replaceScene(TutorialScreen::create());
+    eng::Director::getInstance()->replaceScene(TutorialScreen::create(KXShellController::getInstance()));
     eng::Director::getInstance()->stepFrame();
     Match* match = Match::getInstance();
     ASSERT_TRUE(match->getIsTutorialMode());

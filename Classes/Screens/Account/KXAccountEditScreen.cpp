@@ -1,6 +1,6 @@
 #include "Classes/Screens/Account/KXAccountEditScreen.h"
 
-#include "Classes/KXShellController.h"
+#include "Classes/KXAccountSession.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "engine/EditBox.h"
 #include "engine/Log.h"
@@ -64,7 +64,7 @@ void KXAccountEditScreen::editBoxEditingDidEnd(eng::EditBox*) { eng::safeRelease
 void KXAccountEditScreen::keyboardWillShow(const eng::KeyboardNotice& notice) {
     keyboardHeight = notice.end.size.height;
     moveUpSceneWithKeyboard();
-    KXShellController::getInstance()->disableDataSyncing();
+    accountServices.setDataSyncing(false);
 }
 
 void KXAccountEditScreen::keyboardWillHide(const eng::KeyboardNotice&) {
@@ -92,5 +92,5 @@ void KXAccountEditScreen::scheduleFieldRefresh() {
 
 void KXAccountEditScreen::updateEditBoxText(float) {
     for (eng::EditBox* field : fields) field->setText(field->getText());
-    KXShellController::getInstance()->enableDataSyncing();
+    accountServices.setDataSyncing(true);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "engine/EditBoxDelegate.h"
 #include "engine/KeyboardNoticeDelegate.h"
@@ -54,6 +55,8 @@ protected:
     void scheduleFieldRefresh();
 
     std::vector<eng::EditBox*> fields;  // children of the screen's panel
+    // The shell's services of the scene's context.
+    KXAccountScene::Services accountServices;
 
 private:
     eng::EditBox* activeEditBox = nullptr;  // retained

@@ -1,6 +1,6 @@
 #include "Classes/Screens/Account/KXAccountScene.h"
 
-#include "Classes/KXShellController.h"
+#include "Classes/KXAccountSession.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "Classes/Screens/Prompts/KXLoaderScreen.h"
 #include "KX-Common/Utilities/ScreenState.h"
@@ -47,9 +47,9 @@ void KXAccountScene::showLoader() { ::addLoaderScreen(); }
 
 void KXAccountScene::removeLoader() { ::removeLoaderScreen(); }
 
-void KXAccountScene::syncOrLogin(const std::function<void()>& login) {
+void KXAccountScene::syncOrLogin(const Services& services, const std::function<void()>& login) {
     if (!eng::UserDefault::getInstance()->getBoolForKey(kAllDataSyncedKey, false)) {
-        KXShellController::getInstance()->syncAnonymousUserDataWithServerBeforeAuthentication(true);
+        if (services.account) services.account->syncAnonymousUserDataWithServerBeforeAuthentication(true);
         return;
     }
     showLoader();

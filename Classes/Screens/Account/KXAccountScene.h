@@ -14,10 +14,29 @@ namespace eng {
 class Node;
 class Scene;
 }  // namespace eng
+class KXAccountSession;
 class KXBaseLayer;
 
 class KXAccountScene {
 public:
+    // What of the shell an account scene uses, kept from the context it was
+    // made with before its layout is built: the account session's requests,
+    // the data-syncing switch and the save. A context made by hand has none
+    // of them; what it lacks is then skipped.
+    struct Services {
+        Services() = default;
+        explicit Services(const SceneContext& context)
+            : account(context.account), dataSyncing(context.dataSyncing), userData(context.services.userData) {}
+        void setDataSyncing(bool on) const {
+            if (dataSyncing) dataSyncing(on);
+        }
+        CUserDataManager* save() const { return userData ? userData() : nullptr; }
+
+        KXAccountSession* account = nullptr;
+        std::function<void(bool)> dataSyncing;
+        std::function<CUserDataManager*()> userData;
+    };
+
     static constexpr const char* kBackgroundPicture = "BG_Corporate.png";
     static constexpr float kSwitchDelay = 0.2f;
 
@@ -39,6 +58,6 @@ public:
     // known: before the first one the anonymous progress is uploaded (the
     // scene signs in when "syncDataCompleted" arrives); afterwards the loader
     // and the sign-in at once. The scene then waits for "userDataUpdatedOnAuth".
-    static void syncOrLogin(const std::function<void()>& login);
+    static void syncOrLogin(const Services& services, const std::function<void()>& login);
     static constexpr const char* kAllDataSyncedKey = SettingsKeys::kAllDataSynced;
 };

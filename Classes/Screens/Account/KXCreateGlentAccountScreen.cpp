@@ -1,6 +1,6 @@
 #include "Classes/Screens/Account/KXCreateGlentAccountScreen.h"
 
-#include "Classes/KXShellController.h"
+#include "Classes/KXAccountSession.h"
 #include "Classes/Screens/Account/KXAccountButtonCaption.h"
 #include "Classes/Screens/Account/KXAccountCredentials.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
@@ -13,7 +13,7 @@
 #include "engine/Menu.h"
 
 eng::Scene* KXCreateGlentAccountScreen::createGlentAccountCreationScene(const SceneContext& context) {
-    KXCreateGlentAccountScreen* screen = create();
+    KXCreateGlentAccountScreen* screen = create(context);
     if (screen) screen->sceneSwitch = context.switchScene;
     return KXAccountScene::wrap(screen, kNodeName);
 }
@@ -22,8 +22,9 @@ eng::Scene* KXCreateGlentAccountScreen::createFromContext(const SceneContext& co
     return createGlentAccountCreationScene(context);
 }
 
-KXCreateGlentAccountScreen* KXCreateGlentAccountScreen::create() {
-    return eng::create<KXCreateGlentAccountScreen>(&KXCreateGlentAccountScreen::initializeCreateGlentAccountScreen);
+KXCreateGlentAccountScreen* KXCreateGlentAccountScreen::create(const SceneContext& context) {
+    return eng::create<KXCreateGlentAccountScreen>(&KXCreateGlentAccountScreen::initializeCreateGlentAccountScreen,
+                                                   context);
 }
 
 KXCreateGlentAccountScreen::~KXCreateGlentAccountScreen() {
@@ -32,8 +33,9 @@ KXCreateGlentAccountScreen::~KXCreateGlentAccountScreen() {
     eng::safeRelease(createdListener);
 }
 
-bool KXCreateGlentAccountScreen::initializeCreateGlentAccountScreen() {
-    // A scene of its own: it asks nothing of the shell.
+bool KXCreateGlentAccountScreen::initializeCreateGlentAccountScreen(const SceneContext& context) {
+    // A scene of its own: of the shell it asks only the services it was made with.
+    accountServices = KXAccountScene::Services(context);
     return initLayout(kLayoutName, ScreenContext());
 }
 
@@ -93,7 +95,7 @@ void KXCreateGlentAccountScreen::replaceSceneOnAnimationEnd(unsigned destination
 
 void KXCreateGlentAccountScreen::createAccountButtonCallback(eng::Ref*) {
     if (KXAccountCredentials::userName().empty() || KXAccountCredentials::password().empty()) return;
-    KXShellController::getInstance()->createNewGlentworksAccount();
+    if (accountServices.account) accountServices.account->createNewGlentworksAccount();
 }
 
 void KXCreateGlentAccountScreen::editBoxReturn(eng::EditBox* editBox) {

@@ -24,10 +24,10 @@ public:
     static eng::Scene* createGlentAccountCreationScene(const SceneContext& context = SceneContext());
     // The scene table's factory.
     static eng::Scene* createFromContext(const SceneContext& context);
-    static KXCreateGlentAccountScreen* create();
+    static KXCreateGlentAccountScreen* create(const SceneContext& context);
     ~KXCreateGlentAccountScreen() override;
 
-    bool initializeCreateGlentAccountScreen();
+    bool initializeCreateGlentAccountScreen(const SceneContext& context);
     void createEmailNameAndPasswordTextFields();
     eng::EditBox* createEditBox(bool password);
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;

@@ -1,6 +1,6 @@
 #include "Classes/Screens/Account/KXForgotPasswordScreen.h"
 
-#include "Classes/KXShellController.h"
+#include "Classes/KXAccountSession.h"
 #include "Classes/Screens/Account/KXAccountButtonCaption.h"
 #include "Classes/Screens/Account/KXAccountCredentials.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
@@ -10,7 +10,7 @@
 #include "engine/Menu.h"
 
 eng::Scene* KXForgotPasswordScreen::createForgotPasswordScene(const SceneContext& context) {
-    KXForgotPasswordScreen* screen = create();
+    KXForgotPasswordScreen* screen = create(context);
     if (screen) screen->sceneSwitch = context.switchScene;
     return KXAccountScene::wrap(screen, nullptr);
 }
@@ -19,12 +19,13 @@ eng::Scene* KXForgotPasswordScreen::createFromContext(const SceneContext& contex
     return createForgotPasswordScene(context);
 }
 
-KXForgotPasswordScreen* KXForgotPasswordScreen::create() {
-    return eng::create<KXForgotPasswordScreen>(&KXForgotPasswordScreen::initializeForgotPasswordScreen);
+KXForgotPasswordScreen* KXForgotPasswordScreen::create(const SceneContext& context) {
+    return eng::create<KXForgotPasswordScreen>(&KXForgotPasswordScreen::initializeForgotPasswordScreen, context);
 }
 
-bool KXForgotPasswordScreen::initializeForgotPasswordScreen() {
-    // A scene of its own: it asks nothing of the shell.
+bool KXForgotPasswordScreen::initializeForgotPasswordScreen(const SceneContext& context) {
+    // A scene of its own: of the shell it asks only the services it was made with.
+    accountServices = KXAccountScene::Services(context);
     return initLayout(kLayoutName, ScreenContext());
 }
 
@@ -73,7 +74,7 @@ void KXForgotPasswordScreen::replaceSceneOnAnimationEnd() {
 
 void KXForgotPasswordScreen::resetPasswordButtonCallback(eng::Ref*) {
     if (KXAccountCredentials::userName().empty()) return;
-    KXShellController::getInstance()->resetGlentworksAccountPassword();
+    if (accountServices.account) accountServices.account->resetGlentworksAccountPassword();
 }
 
 void KXForgotPasswordScreen::editBoxReturn(eng::EditBox* editBox) {

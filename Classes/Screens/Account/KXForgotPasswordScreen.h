@@ -20,9 +20,9 @@ public:
     static eng::Scene* createForgotPasswordScene(const SceneContext& context = SceneContext());
     // The scene table's factory.
     static eng::Scene* createFromContext(const SceneContext& context);
-    static KXForgotPasswordScreen* create();
+    static KXForgotPasswordScreen* create(const SceneContext& context);
 
-    bool initializeForgotPasswordScreen();
+    bool initializeForgotPasswordScreen(const SceneContext& context);
     void createUsernameTextField();
     eng::EditBox* createEditBox();
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;

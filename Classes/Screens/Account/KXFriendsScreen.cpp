@@ -1,6 +1,6 @@
 #include "Classes/Screens/Account/KXFriendsScreen.h"
 
-#include "Classes/KXShellController.h"
+#include "Classes/KXAccountSession.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/Account/KXSocialFriends.h"
 #include "Classes/Screens/KXLayoutManager.h"
@@ -36,15 +36,15 @@ eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEve
 }  // namespace
 
 eng::Scene* KXFriendsScreen::createFriendsScene(const SceneContext& context) {
-    KXFriendsScreen* screen = create();
+    KXFriendsScreen* screen = create(context);
     if (screen) screen->sceneSwitch = context.switchScene;
     return KXAccountScene::wrap(screen, nullptr);
 }
 
 eng::Scene* KXFriendsScreen::createFromContext(const SceneContext& context) { return createFriendsScene(context); }
 
-KXFriendsScreen* KXFriendsScreen::create() {
-    return eng::create<KXFriendsScreen>(&KXFriendsScreen::initializeFriendsScreen);
+KXFriendsScreen* KXFriendsScreen::create(const SceneContext& context) {
+    return eng::create<KXFriendsScreen>(&KXFriendsScreen::initializeFriendsScreen, context);
 }
 
 KXFriendsScreen::~KXFriendsScreen() {
@@ -60,8 +60,9 @@ KXFriendsScreen::~KXFriendsScreen() {
     eng::safeRelease(facebookFriends);
 }
 
-bool KXFriendsScreen::initializeFriendsScreen() {
-    // A scene of its own: it asks nothing of the shell.
+bool KXFriendsScreen::initializeFriendsScreen(const SceneContext& context) {
+    // A scene of its own: of the shell it asks only the services it was made with.
+    accountServices = KXAccountScene::Services(context);
     return initLayout(kLayoutName, ScreenContext());
 }
 
@@ -101,7 +102,7 @@ void KXFriendsScreen::screenStarted() {
     accountListener = listen("userDataUpdatedOnAuth", &KXFriendsScreen::userDataUpdatedEventListener);
     followListener =
         listen("followFriendsRequestCompleted", &KXFriendsScreen::followFriendsRequestCompletedEventListener);
-    KXShellController::getInstance()->downloadFriendsListFromServer();
+    if (accountServices.account) accountServices.account->downloadFriendsListFromServer();
 }
 
 eng::EventListenerCustom* KXFriendsScreen::listen(const char* event,
@@ -213,7 +214,8 @@ void KXFriendsScreen::userDataUpdatedEventListener(eng::EventCustom*) {
         KXAccountScene::removeLoader();
         return;
     }
-    KXShellController::getInstance()->followFriendsPlayingBramlow2(SOCIAL_SERVICE_FACEBOOK, ids, false);
+    if (accountServices.account)
+        accountServices.account->followFriendsPlayingBramlow2(SOCIAL_SERVICE_FACEBOOK, ids, false);
 }
 
 void KXFriendsScreen::followFriendsRequestCompletedEventListener(eng::EventCustom* event) {
@@ -255,7 +257,7 @@ bool KXFriendsScreen::isFriendAdded(const std::string& playerId) const {
 // ---- The Facebook link ----
 
 void KXFriendsScreen::facebookButtonCallback(eng::Ref*) {
-    KXShellController::getInstance()->disableDataSyncing();
+    accountServices.setDataSyncing(false);
     if (!facebookListener)
         facebookListener = listen("FBCredentialsReceived", &KXFriendsScreen::facebookCredentialsReceivedEventListener);
     KX::Helper::loginViaFacebook();
@@ -316,8 +318,8 @@ void KXFriendsScreen::facebookGraphCallback(float) {
         facebookFriends = KXSocialFriends::copyOf(profile.friends);
         facebookFriends->retain();
     }
-    KXShellController* shell = KXShellController::getInstance();
-    shell->addFacebookToUserAccount(facebookId, firstName, lastName, email);
-    shell->enableDataSyncing();
+    if (accountServices.account)
+        accountServices.account->addFacebookToUserAccount(facebookId, firstName, lastName, email);
+    accountServices.setDataSyncing(true);
     eng::log("login callback successful");
 }

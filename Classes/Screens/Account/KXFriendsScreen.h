@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/Screens/Account/AccountLayoutElements.h"
+#include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "engine/FacebookListener.h"
 #include "engine/TableViewDataSource.h"
@@ -34,10 +35,10 @@ public:
     static eng::Scene* createFriendsScene(const SceneContext& context = SceneContext());
     // The scene table's factory.
     static eng::Scene* createFromContext(const SceneContext& context);
-    static KXFriendsScreen* create();
+    static KXFriendsScreen* create(const SceneContext& context);
     ~KXFriendsScreen() override;
 
-    bool initializeFriendsScreen();
+    bool initializeFriendsScreen(const SceneContext& context);
     void startTransitionWithOrientation(bool isOrientationChange) override;
     void backButtonPressed(eng::Ref* sender) override;
     void replaceSceneOnAnimationEnd(unsigned destination);
@@ -80,6 +81,7 @@ protected:
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go
+    KXAccountScene::Services accountServices;
     friend struct eng::Construction;
     KXFriendsScreen() = default;
 

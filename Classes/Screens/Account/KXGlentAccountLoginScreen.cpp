@@ -1,6 +1,6 @@
 #include "Classes/Screens/Account/KXGlentAccountLoginScreen.h"
 
-#include "Classes/KXShellController.h"
+#include "Classes/KXAccountSession.h"
 #include "Classes/Screens/Account/KXAccountButtonCaption.h"
 #include "Classes/Screens/Account/KXAccountCredentials.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
@@ -28,7 +28,7 @@ void stopListening(eng::EventListenerCustom*& listener) {
 }  // namespace
 
 eng::Scene* KXGlentAccountLoginScreen::createGlentAccountLoginScene(const SceneContext& context) {
-    KXGlentAccountLoginScreen* screen = create();
+    KXGlentAccountLoginScreen* screen = create(context);
     if (screen) screen->sceneSwitch = context.switchScene;
     return KXAccountScene::wrap(screen, kNodeName);
 }
@@ -37,8 +37,9 @@ eng::Scene* KXGlentAccountLoginScreen::createFromContext(const SceneContext& con
     return createGlentAccountLoginScene(context);
 }
 
-KXGlentAccountLoginScreen* KXGlentAccountLoginScreen::create() {
-    return eng::create<KXGlentAccountLoginScreen>(&KXGlentAccountLoginScreen::initializeGlentAccountLoginScreen);
+KXGlentAccountLoginScreen* KXGlentAccountLoginScreen::create(const SceneContext& context) {
+    return eng::create<KXGlentAccountLoginScreen>(&KXGlentAccountLoginScreen::initializeGlentAccountLoginScreen,
+                                                  context);
 }
 
 KXGlentAccountLoginScreen::~KXGlentAccountLoginScreen() {
@@ -46,8 +47,9 @@ KXGlentAccountLoginScreen::~KXGlentAccountLoginScreen() {
     stopListening(syncListener);
 }
 
-bool KXGlentAccountLoginScreen::initializeGlentAccountLoginScreen() {
-    // A scene of its own: it asks nothing of the shell.
+bool KXGlentAccountLoginScreen::initializeGlentAccountLoginScreen(const SceneContext& context) {
+    // A scene of its own: of the shell it asks only the services it was made with.
+    accountServices = KXAccountScene::Services(context);
     return initLayout(kLayoutName, ScreenContext());
 }
 
@@ -118,7 +120,9 @@ void KXGlentAccountLoginScreen::replaceSceneOnAnimationEnd(unsigned destination)
 void KXGlentAccountLoginScreen::signInButtonCallback(eng::Ref*) {
     // What counts is what the player confirmed, here or earlier.
     if (KXAccountCredentials::userName().empty() || KXAccountCredentials::password().empty()) return;
-    KXAccountScene::syncOrLogin([] { KXShellController::getInstance()->loginUserViaGlentworks(); });
+    KXAccountScene::syncOrLogin(accountServices, [this] {
+        if (accountServices.account) accountServices.account->loginUserViaGlentworks();
+    });
 }
 
 void KXGlentAccountLoginScreen::createAccountButtonCallback(eng::Ref*) { switchTo(TO_ACCOUNT_CREATION); }
@@ -141,7 +145,7 @@ void KXGlentAccountLoginScreen::anonymousUserDataSyncedBeforeLoginEventListener(
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     settings->setBoolForKey(KXAccountScene::kAllDataSyncedKey, true);
     settings->flush();
-    KXShellController::getInstance()->loginUserViaGlentworks();
+    if (accountServices.account) accountServices.account->loginUserViaGlentworks();
 }
 
 void KXGlentAccountLoginScreen::userDataUpdatedOnLoginEventListener(eng::EventCustom*) {

@@ -34,10 +34,10 @@ public:
     static eng::Scene* createGlentAccountLoginScene(const SceneContext& context = SceneContext());
     // The scene table's factory.
     static eng::Scene* createFromContext(const SceneContext& context);
-    static KXGlentAccountLoginScreen* create();
+    static KXGlentAccountLoginScreen* create(const SceneContext& context);
     ~KXGlentAccountLoginScreen() override;
 
-    bool initializeGlentAccountLoginScreen();
+    bool initializeGlentAccountLoginScreen(const SceneContext& context);
     void createUserNameAndPasswordTextFields();
     eng::EditBox* createEditBox(bool password);
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;

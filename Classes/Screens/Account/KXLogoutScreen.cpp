@@ -1,6 +1,6 @@
 #include "Classes/Screens/Account/KXLogoutScreen.h"
 
-#include "Classes/KXShellController.h"
+#include "Classes/KXAccountSession.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/Account/KXSocialFriends.h"
 #include "Classes/Screens/KXLayoutManager.h"
@@ -34,8 +34,8 @@ constexpr const char* kMissingIdLine =
 
 eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEventDispatcher(); }
 
-std::string displayName() {
-    CUserDataManager* users = KXShellController::getInstance()->getUserDataControllerObject();
+std::string displayName(const KXAccountScene::Services& services) {
+    CUserDataManager* users = services.save();
     CUserData* save = users ? users->getUserData() : nullptr;
     return save ? save->getDisplayName() : std::string();
 }
@@ -55,15 +55,15 @@ void addCaption(eng::Node* button, const char* copyTextId) {
 }  // namespace
 
 eng::Scene* KXLogoutScreen::createLogoutScene(const SceneContext& context) {
-    KXLogoutScreen* screen = create();
+    KXLogoutScreen* screen = create(context);
     if (screen) screen->sceneSwitch = context.switchScene;
     return KXAccountScene::wrap(screen, nullptr);
 }
 
 eng::Scene* KXLogoutScreen::createFromContext(const SceneContext& context) { return createLogoutScene(context); }
 
-KXLogoutScreen* KXLogoutScreen::create() {
-    return eng::create<KXLogoutScreen>(&KXLogoutScreen::initializeLogoutScreen);
+KXLogoutScreen* KXLogoutScreen::create(const SceneContext& context) {
+    return eng::create<KXLogoutScreen>(&KXLogoutScreen::initializeLogoutScreen, context);
 }
 
 KXLogoutScreen::~KXLogoutScreen() {
@@ -73,8 +73,9 @@ KXLogoutScreen::~KXLogoutScreen() {
         stopListening(*listener);
 }
 
-bool KXLogoutScreen::initializeLogoutScreen() {
-    // A scene of its own: it asks nothing of the shell.
+bool KXLogoutScreen::initializeLogoutScreen(const SceneContext& context) {
+    // A scene of its own: of the shell it asks only the services it was made with.
+    accountServices = KXAccountScene::Services(context);
     return initLayout(kLayoutName, ScreenContext());
 }
 
@@ -118,7 +119,7 @@ void KXLogoutScreen::addElement(eng::Dictionary* element, eng::Node* parent) {
     // The name label is found by its node name inside the panel.
     eng::Node* panel = getElement(kPanelName);
     auto* label = panel ? dynamic_cast<eng::Label*>(panel->getChildByName(kNameLabel)) : nullptr;
-    if (label) label->setString(displayName());
+    if (label) label->setString(displayName(accountServices));
 }
 
 void KXLogoutScreen::startTransitionWithOrientation(bool isOrientationChange) { animateAllAssets(isOrientationChange); }
@@ -149,7 +150,7 @@ void KXLogoutScreen::replaceSceneOnAnimationEnd(unsigned destination) {
 
 void KXLogoutScreen::logoutButtonCallback(eng::Ref*) {
     // Signing out is real: the account is forgotten before the page goes.
-    KXShellController::getInstance()->logoutUser();
+    if (accountServices.account) accountServices.account->logoutUser();
     switchTo(TO_MAIN_SCENE);
 }
 
@@ -192,7 +193,7 @@ void KXLogoutScreen::getGameCenterFriends() {
 
 void KXLogoutScreen::getGooglePlusFriends() {
     KX::Helper::loginViaGooglePlus();
-    KXShellController::getInstance()->disableDataSyncing();
+    accountServices.setDataSyncing(false);
     startListening(googleListener, "google+CredentialsReceived",
                    &KXLogoutScreen::googlePlusCredentialsReceivedEventListener);
 }
@@ -262,7 +263,7 @@ void KXLogoutScreen::followOrGoOn(social_service service, eng::Array* ids) {
         loadFriendsScreen();
         return;
     }
-    KXShellController::getInstance()->followFriendsPlayingBramlow2(service, ids, false);
+    if (accountServices.account) accountServices.account->followFriendsPlayingBramlow2(service, ids, false);
 }
 
 void KXLogoutScreen::followFriendsRequestCompletedEventListener(eng::EventCustom*) {

@@ -8,6 +8,7 @@
 
 #include "Classes/Managers/HttpManagerWrapper.h"
 #include "Classes/Screens/Account/AccountLayoutElements.h"
+#include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "engine/FacebookListener.h"
 
@@ -29,10 +30,10 @@ public:
     static eng::Scene* createLogoutScene(const SceneContext& context = SceneContext());
     // The scene table's factory.
     static eng::Scene* createFromContext(const SceneContext& context);
-    static KXLogoutScreen* create();
+    static KXLogoutScreen* create(const SceneContext& context);
     ~KXLogoutScreen() override;
 
-    bool initializeLogoutScreen();
+    bool initializeLogoutScreen(const SceneContext& context);
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
     // Every label built may be the player's name inside the panel.
     void addElement(eng::Dictionary* element, eng::Node* parent) override;
@@ -72,6 +73,7 @@ protected:
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go
+    KXAccountScene::Services accountServices;
     friend struct eng::Construction;
     KXLogoutScreen() = default;
 

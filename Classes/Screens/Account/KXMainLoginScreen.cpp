@@ -1,6 +1,6 @@
 #include "Classes/Screens/Account/KXMainLoginScreen.h"
 
-#include "Classes/KXShellController.h"
+#include "Classes/KXAccountSession.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/Account/KXSocialFriends.h"
 #include "Classes/Screens/KXLayoutManager.h"
@@ -36,7 +36,7 @@ eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEve
 }  // namespace
 
 eng::Scene* KXMainLoginScreen::createMainLoginScene(backBtnSceneType type, const SceneContext& context) {
-    KXMainLoginScreen* screen = create(type);
+    KXMainLoginScreen* screen = create(type, context);
     if (screen) screen->sceneSwitch = context.switchScene;
     return KXAccountScene::wrap(screen, kNodeName);
 }
@@ -45,8 +45,9 @@ eng::Scene* KXMainLoginScreen::createFromContext(const SceneContext& context) {
     return createMainLoginScene(context.arguments.loginBackType, context);
 }
 
-KXMainLoginScreen* KXMainLoginScreen::create(backBtnSceneType type) {
-    KXMainLoginScreen* screen = eng::create<KXMainLoginScreen>(&KXMainLoginScreen::initializeMainLoginScreen, type);
+KXMainLoginScreen* KXMainLoginScreen::create(backBtnSceneType type, const SceneContext& context) {
+    KXMainLoginScreen* screen =
+        eng::create<KXMainLoginScreen>(&KXMainLoginScreen::initializeMainLoginScreen, type, context);
     if (screen) dispatcher()->dispatchCustomEvent("shellScreenHop");
     return screen;
 }
@@ -61,9 +62,10 @@ KXMainLoginScreen::~KXMainLoginScreen() {
     eng::safeRelease(gameCenterFriends);
 }
 
-bool KXMainLoginScreen::initializeMainLoginScreen(backBtnSceneType type) {
+bool KXMainLoginScreen::initializeMainLoginScreen(backBtnSceneType type, const SceneContext& context) {
     backType = type;
-    // A scene of its own: it asks nothing of the shell.
+    // A scene of its own: of the shell it asks only the services it was made with.
+    accountServices = KXAccountScene::Services(context);
     return initLayout(kLayoutName, ScreenContext());
 }
 
@@ -137,7 +139,7 @@ void KXMainLoginScreen::replaceSceneOnAnimationEnd(unsigned destination) {
 void KXMainLoginScreen::glentWorksLoginButtonCallback(eng::Ref*) { switchTo(TO_OWN_ACCOUNT_SIGN_IN); }
 
 void KXMainLoginScreen::facebookLoginButtonCallback(eng::Ref*) {
-    KXShellController::getInstance()->disableDataSyncing();
+    accountServices.setDataSyncing(false);
     loginMethod = METHOD_FACEBOOK;
     if (!facebookListener)
         facebookListener =
@@ -147,7 +149,7 @@ void KXMainLoginScreen::facebookLoginButtonCallback(eng::Ref*) {
 
 void KXMainLoginScreen::googleLoginButtonCallback(eng::Ref*) {
     KX::Helper::loginViaGooglePlus();
-    KXShellController::getInstance()->disableDataSyncing();
+    accountServices.setDataSyncing(false);
     loginMethod = METHOD_GOOGLE;
     if (!googleListener)
         googleListener =
@@ -157,7 +159,7 @@ void KXMainLoginScreen::googleLoginButtonCallback(eng::Ref*) {
 void KXMainLoginScreen::gameCenterLoginButtonCallback(eng::Ref*) {
     KX::GameServices::getInstance()->authenticateUser();
     KXAccountScene::showLoader();
-    KXShellController::getInstance()->disableDataSyncing();
+    accountServices.setDataSyncing(false);
     loginMethod = METHOD_GAME_CENTER;
     if (!gameCenterListener)
         gameCenterListener =
@@ -223,15 +225,15 @@ void KXMainLoginScreen::facebookGraphCallback(float) {
     lastName = profile.lastName;
     email = profile.email;
     if (profile.friends) keep(facebookFriends, KXSocialFriends::copyOf(profile.friends));
-    KXAccountScene::syncOrLogin([this] { login(); });
-    KXShellController::getInstance()->enableDataSyncing();
+    KXAccountScene::syncOrLogin(accountServices, [this] { login(); });
+    accountServices.setDataSyncing(true);
     eng::log("login callback successful");
 }
 
 // ---- Google and Game Center ----
 
 void KXMainLoginScreen::googlePlusCredentialsReceivedEventListener(eng::EventCustom* event) {
-    KXShellController::getInstance()->enableDataSyncing();
+    accountServices.setDataSyncing(true);
     stopListening(googleListener);
     if (!event) {
         eng::log(
@@ -250,11 +252,11 @@ void KXMainLoginScreen::googlePlusCredentialsReceivedEventListener(eng::EventCus
     displayName = credentials->textForKey("UserName");
     if (eng::Array* friends = KXSocialFriends::parseGoogleFriends(credentials->textForKey("Friends")))
         keep(googleFriends, friends);
-    KXAccountScene::syncOrLogin([this] { login(); });
+    KXAccountScene::syncOrLogin(accountServices, [this] { login(); });
 }
 
 void KXMainLoginScreen::gameCenterCredentialsReceivedEventListener(eng::EventCustom* event) {
-    KXShellController::getInstance()->enableDataSyncing();
+    accountServices.setDataSyncing(true);
     stopListening(gameCenterListener);
     if (!event) {
         KXAccountScene::removeLoader();
@@ -274,22 +276,22 @@ void KXMainLoginScreen::gameCenterCredentialsReceivedEventListener(eng::EventCus
     displayName = credentials->textForKey("displayName");
     if (eng::Array* friends = credentials->get<eng::Array>("friends"))
         keep(gameCenterFriends, KXSocialFriends::copyOf(friends));
-    KXAccountScene::syncOrLogin([this] { login(); });
+    KXAccountScene::syncOrLogin(accountServices, [this] { login(); });
 }
 
 // ---- The sign-in and after ----
 
 void KXMainLoginScreen::login() {
-    KXShellController* shell = KXShellController::getInstance();
+    KXAccountSession* shell = accountServices.account;
     switch (loginMethod) {
         case METHOD_GOOGLE:
-            shell->loginUserViaGoogle(googleId, displayName, googleEmail);
+            if (shell) shell->loginUserViaGoogle(googleId, displayName, googleEmail);
             return;
         case METHOD_GAME_CENTER:
-            shell->loginUserViaGameCenter(gameCenterPlayerId, displayName);
+            if (shell) shell->loginUserViaGameCenter(gameCenterPlayerId, displayName);
             return;
         case METHOD_FACEBOOK:
-            shell->loginUserViaFacebook(facebookId, firstName, lastName, email);
+            if (shell) shell->loginUserViaFacebook(facebookId, firstName, lastName, email);
             return;
         default:
             ENG_ASSERT(false, "FATAL ERROR: This should never happen!");
@@ -297,8 +299,7 @@ void KXMainLoginScreen::login() {
 }
 
 void KXMainLoginScreen::anonymousUserDataSyncedBeforeLoginEventListener(eng::EventCustom*) {
-    KXShellController* shell = KXShellController::getInstance();
-    if (CUserDataManager* users = shell->getUserDataControllerObject()) users->resetLevelFailedCountFromLevelInfo();
+    if (CUserDataManager* users = accountServices.save()) users->resetLevelFailedCountFromLevelInfo();
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     settings->setBoolForKey(KXAccountScene::kAllDataSyncedKey, true);
     settings->flush();
@@ -306,7 +307,6 @@ void KXMainLoginScreen::anonymousUserDataSyncedBeforeLoginEventListener(eng::Eve
 }
 
 void KXMainLoginScreen::userDataUpdatedOnLoginEventListener(eng::EventCustom*) {
-    KXShellController* shell = KXShellController::getInstance();
     eng::Array* ids = nullptr;
     social_service service = SOCIAL_SERVICE_FACEBOOK;
     if (facebookFriends && facebookFriends->count() > 0) {
@@ -326,7 +326,7 @@ void KXMainLoginScreen::userDataUpdatedOnLoginEventListener(eng::EventCustom*) {
         followFriendsRequestCompletedEventListener(nullptr);
         return;
     }
-    shell->followFriendsPlayingBramlow2(service, ids, false);
+    if (accountServices.account) accountServices.account->followFriendsPlayingBramlow2(service, ids, false);
 }
 
 void KXMainLoginScreen::followFriendsRequestCompletedEventListener(eng::EventCustom*) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Classes/Screens/Account/AccountLayoutElements.h"
+#include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/KXBaseLayer.h"
 #include "engine/FacebookListener.h"
 
@@ -34,10 +35,10 @@ public:
     static eng::Scene* createMainLoginScene(backBtnSceneType type, const SceneContext& context = SceneContext());
     // The scene table's factory: the back type of the context's arguments.
     static eng::Scene* createFromContext(const SceneContext& context);
-    static KXMainLoginScreen* create(backBtnSceneType type);
+    static KXMainLoginScreen* create(backBtnSceneType type, const SceneContext& context);
     ~KXMainLoginScreen() override;
 
-    bool initializeMainLoginScreen(backBtnSceneType type);
+    bool initializeMainLoginScreen(backBtnSceneType type, const SceneContext& context);
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
     void backButtonPressed(eng::Ref* sender) override;
     void replaceSceneOnAnimationEnd(unsigned destination);
@@ -83,6 +84,7 @@ protected:
 
 private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go
+    KXAccountScene::Services accountServices;
     friend struct eng::Construction;
     KXMainLoginScreen() = default;
 

@@ -1,6 +1,6 @@
 #include "Classes/Screens/Account/KXSearchScreen.h"
 
-#include "Classes/KXShellController.h"
+#include "Classes/KXAccountSession.h"
 #include "Classes/Screens/Account/KXAccountCredentials.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/KXLayoutManager.h"
@@ -44,15 +44,15 @@ float addPictureHeight() {
 }  // namespace
 
 eng::Scene* KXSearchScreen::createSearchScene(const SceneContext& context) {
-    KXSearchScreen* screen = create();
+    KXSearchScreen* screen = create(context);
     if (screen) screen->sceneSwitch = context.switchScene;
     return KXAccountScene::wrap(screen, nullptr);
 }
 
 eng::Scene* KXSearchScreen::createFromContext(const SceneContext& context) { return createSearchScene(context); }
 
-KXSearchScreen* KXSearchScreen::create() {
-    return eng::create<KXSearchScreen>(&KXSearchScreen::initializeSearchScreen);
+KXSearchScreen* KXSearchScreen::create(const SceneContext& context) {
+    return eng::create<KXSearchScreen>(&KXSearchScreen::initializeSearchScreen, context);
 }
 
 KXSearchScreen::~KXSearchScreen() {
@@ -66,8 +66,9 @@ KXSearchScreen::~KXSearchScreen() {
     eng::safeRelease(added);
 }
 
-bool KXSearchScreen::initializeSearchScreen() {
-    // A scene of its own: it asks nothing of the shell.
+bool KXSearchScreen::initializeSearchScreen(const SceneContext& context) {
+    // A scene of its own: of the shell it asks only the services it was made with.
+    accountServices = KXAccountScene::Services(context);
     return initLayout(kLayoutName, ScreenContext());
 }
 
@@ -129,7 +130,7 @@ void KXSearchScreen::editBoxReturn(eng::EditBox* editBox) {
     // The text may be an e-mail address: the log shows it masked.
     eng::log("user name: %s", KXAccountCredentials::masked(text).c_str());
     eng::UserDefault::getInstance()->setStringForKey(kSearchTextKey, text);
-    if (!text.empty()) KXShellController::getInstance()->searchForGlentworksUser();
+    if (!text.empty() && accountServices.account) accountServices.account->searchForGlentworksUser();
     scheduleFieldRefresh();
 }
 
@@ -249,7 +250,8 @@ void KXSearchScreen::addFriendToList(eng::Ref* sender) {
     }
     eng::Array* ids = eng::Array::create();
     ids->addObject(eng::String::create(item->getName()));
-    KXShellController::getInstance()->followFriendsPlayingBramlow2(SOCIAL_SERVICE_GLENTWORKS, ids, true);
+    if (accountServices.account)
+        accountServices.account->followFriendsPlayingBramlow2(SOCIAL_SERVICE_GLENTWORKS, ids, true);
 }
 
 void KXSearchScreen::followFriendsRequestCompletedEventListener(eng::EventCustom* event) {

@@ -30,10 +30,10 @@ public:
     static eng::Scene* createSearchScene(const SceneContext& context = SceneContext());
     // The scene table's factory.
     static eng::Scene* createFromContext(const SceneContext& context);
-    static KXSearchScreen* create();
+    static KXSearchScreen* create(const SceneContext& context);
     ~KXSearchScreen() override;
 
-    bool initializeSearchScreen();
+    bool initializeSearchScreen(const SceneContext& context);
     eng::EditBox* createEditBox();
     void createUsernameTextField();
     void startTransitionWithOrientation(bool isOrientationChange) override;

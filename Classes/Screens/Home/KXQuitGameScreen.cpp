@@ -1,6 +1,5 @@
 #include "Classes/Screens/Home/KXQuitGameScreen.h"
 
-#include "Classes/KXShellController.h"
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
 #include "KX-Common/Utilities/KXHelper.h"
@@ -9,15 +8,18 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 
-KXQuitGameScreen* KXQuitGameScreen::create() {
-    return eng::create<KXQuitGameScreen>(&KXQuitGameScreen::initializeQuitGameScreen);
+KXQuitGameScreen* KXQuitGameScreen::create(const ScreenContext& context) {
+    return eng::create<KXQuitGameScreen>(
+        [&context](KXQuitGameScreen* made) { return made->initializeQuitGameScreen(context); });
 }
 
 KXQuitGameScreen::~KXQuitGameScreen() = default;
 
-bool KXQuitGameScreen::initializeQuitGameScreen() {
-    // It asks nothing of the shell: it acts on the save and the activity itself.
-    return initLayout(kLayoutName, ScreenContext());
+bool KXQuitGameScreen::initializeQuitGameScreen(const ScreenContext& context) {
+    // It navigates nowhere: it acts on the save and the activity itself.
+    ScreenContext own;
+    own.services = context.services;
+    return initLayout(kLayoutName, own);
 }
 
 bool KXQuitGameScreen::prepareScreen(const ScreenContext&) {
@@ -32,8 +34,7 @@ KXBaseLayer::ScreenButtons KXQuitGameScreen::screenButtons() {
 
 void KXQuitGameScreen::yesButtonCallback(eng::Ref*) {
     // The save, and every write asked for before it, is on disk before the app is asked to go.
-    if (CUserDataManager* save = KXShellController::getInstance()->getUserDataControllerObject())
-        save->writeToUserDataJSON();
+    if (CUserDataManager* save = services.userData ? services.userData() : nullptr) save->writeToUserDataJSON();
     eng::UserDefault::writeUnwrittenSets();
     eng::FileWriter::getInstance()->flush();
     KX::Helper::forceQuitGame();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Classes/HelpDataManager/HelpDataManager.h"
-#include "Classes/KXShellController.h"
 #include "Classes/Screens/Widgets/KXTableViewCell.h"
 #include "KX-Common/Analytics/KXEventLogger.h"
 #include "KX-Common/KXCommonController.h"
@@ -23,25 +22,27 @@ namespace {
 constexpr double kLandscapeTopShare = 0.82;
 constexpr float kLandscapeBottomMargin = 130.0f;
 
-HelpDataManager* helpCatalogue() { return KXShellController::getInstance()->getHelpDataControllerObject(); }
-
 }  // namespace
 
-eng::Scene* KXHelpScreen::createScene() {
+eng::Scene* KXHelpScreen::createScene(const ScreenServices& services) {
     eng::Scene* scene = eng::Scene::create();
-    if (KXHelpScreen* screen = create()) scene->addChild(screen);
+    if (KXHelpScreen* screen = create(services)) scene->addChild(screen);
     scene->setRotation(static_cast<float>(ScreenState::getInstance()->getRotationAngle()));
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shellScreenHop");
     return scene;
 }
 
-KXHelpScreen* KXHelpScreen::create() { return eng::create<KXHelpScreen>(); }
+KXHelpScreen* KXHelpScreen::create(const ScreenServices& services) {
+    return eng::create<KXHelpScreen>([&services](KXHelpScreen* made) { return made->init(services); });
+}
 
 KXHelpScreen::~KXHelpScreen() = default;
 
-bool KXHelpScreen::init() {
-    // A scene of its own: it asks nothing of the shell.
-    const bool made = initLayout(kLayoutName, ScreenContext());
+bool KXHelpScreen::init(const ScreenServices& services) {
+    // A scene of its own: of the shell it asks only the help catalogue.
+    ScreenContext context;
+    context.services = services;
+    const bool made = initLayout(kLayoutName, context);
     // Counted as a view of the help screen whether it could be made or not.
     if (KXEventLogger* logger = KXCommonController::getInstance()->getKXEventLogger())
         logger->logViewedScreenEvent(EVENT_SCREEN_HELP);
@@ -49,7 +50,7 @@ bool KXHelpScreen::init() {
 }
 
 bool KXHelpScreen::prepareScreen(const ScreenContext&) {
-    HelpDataManager* help = helpCatalogue();
+    HelpDataManager* help = services.helpData ? services.helpData() : nullptr;
     helpTipCount = help ? help->getNumberOfHelpDataNodesToShow() : 0;
     if (eng::Sprite* background = eng::Sprite::create(kBackground)) {
         eng::Director* director = eng::Director::getInstance();
@@ -109,7 +110,7 @@ eng::TableViewCell* KXHelpScreen::tableCellAtIndex(eng::TableView* table, ssize_
     KXTableViewCell* cell = dynamic_cast<KXTableViewCell*>(reused);
     if (!cell) cell = KXTableViewCell::create();
     cell->removeAllChildrenWithCleanup(true);
-    HelpDataManager* help = helpCatalogue();
+    HelpDataManager* help = services.helpData ? services.helpData() : nullptr;
     cell->setupHelpCell(help && index >= 0 ? help->getHelpDataNodeToShow(static_cast<unsigned>(index)) : nullptr);
     return cell;
 }

@@ -27,13 +27,14 @@ public:
     static constexpr float kBackDelay = 0.5f;
 
     // A new scene holding a new help screen, turned by the screen state's
-    // rotation angle ("shellScreenHop" follows).
-    static eng::Scene* createScene();
-    static KXHelpScreen* create();
+    // rotation angle ("shellScreenHop" follows); its tips come from the help
+    // catalogue of the services.
+    static eng::Scene* createScene(const ScreenServices& services);
+    static KXHelpScreen* create(const ScreenServices& services);
     ~KXHelpScreen() override;
 
     using KXBaseLayer::init;
-    bool init() override;
+    bool init(const ScreenServices& services);
     // The back key presses back; every other key is ignored.
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
     // The layout's entry transitions; after a turn of the device also the

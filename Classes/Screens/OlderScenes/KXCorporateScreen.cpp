@@ -1,6 +1,5 @@
 #include "Classes/Screens/OlderScenes/KXCorporateScreen.h"
 
-#include "Classes/KXShellController.h"
 #include "Classes/MoreGamesManager/MoreGamesManager.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/KXLayoutManager.h"
@@ -31,22 +30,24 @@ KXEventLogger* eventLogger() { return KXCommonController::getInstance()->getKXEv
 eng::Scene* KXCorporateScreen::createFromContext(const SceneContext& context) { return createScene(context); }
 
 eng::Scene* KXCorporateScreen::createScene(const SceneContext& context) {
-    KXCorporateScreen* screen = create();
+    KXCorporateScreen* screen = create(context.services);
     if (screen) screen->sceneSwitch = context.switchScene;
     eng::Scene* scene = KXAccountScene::wrap(screen, nullptr);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shellScreenHop");
     return scene;
 }
 
-KXCorporateScreen* KXCorporateScreen::create() {
-    return eng::create<KXCorporateScreen>([](KXCorporateScreen* made) { return made->init(); });
+KXCorporateScreen* KXCorporateScreen::create(const ScreenServices& services) {
+    return eng::create<KXCorporateScreen>([&services](KXCorporateScreen* made) { return made->init(services); });
 }
 
 KXCorporateScreen::~KXCorporateScreen() = default;
 
-bool KXCorporateScreen::init() {
-    // A scene of its own: it asks nothing of the shell.
-    const bool built = initLayout(kLayoutName, ScreenContext());
+bool KXCorporateScreen::init(const ScreenServices& services) {
+    // A scene of its own: of the shell it asks only the catalogue of games.
+    ScreenContext context;
+    context.services = services;
+    const bool built = initLayout(kLayoutName, context);
     if (KXEventLogger* logger = eventLogger()) logger->logViewedScreenEvent(EVENT_SCREEN_CORPORATE);
     return built;
 }
@@ -63,7 +64,7 @@ KXBaseLayer::ScreenButtons KXCorporateScreen::screenButtons() {
 }
 
 void KXCorporateScreen::screenBuilt() {
-    MoreGamesManager* games = KXShellController::getInstance()->getMoreGamesControllerObject();
+    MoreGamesManager* games = services.moreGames ? services.moreGames() : nullptr;
     if (eng::Node* button = getElement(kMoreGamesButton)) button->setVisible(games && games->showMoreGamesButton());
 }
 
@@ -124,7 +125,7 @@ void KXCorporateScreen::twitterButtonCallBack(eng::Ref*) {
 }
 
 void KXCorporateScreen::showMoreGames(eng::Ref*) {
-    if (!KXShellController::getInstance()->getMoreGamesControllerObject()) return;
+    if (!services.moreGames || !services.moreGames()) return;
     replaceAfterDelay(TO_MORE_GAMES, false);
 }
 

@@ -29,11 +29,11 @@ public:
     static eng::Scene* createScene(const SceneContext& context = SceneContext());
     // The scene table's factory.
     static eng::Scene* createFromContext(const SceneContext& context);
-    static KXCorporateScreen* create();
+    static KXCorporateScreen* create(const ScreenServices& services);
     ~KXCorporateScreen() override;
 
     using KXBaseLayer::init;
-    bool init() override;
+    bool init(const ScreenServices& services);
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
     // The credits and disclaimer buttons are labels of the scene's own, and
     // the version label shows the build; the other buttons come from the table.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Classes/KXShellController.h"
+#include "Classes/KXAccountSession.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/Home/KXQuitGameScreen.h"
 #include "Classes/Screens/KXLayoutManager.h"
@@ -42,7 +42,10 @@ KXMainScreen::~KXMainScreen() = default;
 
 eng::Scene* KXMainScreen::createMainScene(main_screen_state state, const SceneContext& context) {
     KXMainScreen* screen = create(state);
-    if (screen) screen->sceneSwitch = context.switchScene;
+    if (screen) {
+        screen->sceneSwitch = context.switchScene;
+        screen->services = context.services;
+    }
     return KXAccountScene::wrap(screen, kNodeName);
 }
 
@@ -204,7 +207,9 @@ void KXMainScreen::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
         removeChildByTag(kQuitPopupTag, true);
         return;
     }
-    eng::Node* popup = quitPopupFactory() ? quitPopupFactory()() : KXQuitGameScreen::create();
+    ScreenContext quitContext;
+    quitContext.services = services;
+    eng::Node* popup = quitPopupFactory() ? quitPopupFactory()() : KXQuitGameScreen::create(quitContext);
     if (!popup) {
         eng::log("KXMainScreen: there is no quit popup to show");
         return;
@@ -233,8 +238,7 @@ void KXMainScreen::settingsButtonPressCallback(eng::Ref*) {
 }
 
 void KXMainScreen::accountButtonPressCallback(eng::Ref*) {
-    KXShellController* shell = KXShellController::getInstance();
-    const bool signedIn = shell->isUserLoggedIn() && !shell->isUserLoggedInAnonymously();
+    const bool signedIn = KXAccountSession::isUserLoggedIn() && !KXAccountSession::isUserLoggedInAnonymously();
     switchTo(signedIn ? TO_ACCOUNT_PAGE : TO_LOGIN_METHOD);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Classes/KXShellController.h"
 #include "Classes/MoreGamesManager/MoreGamesManager.h"
 #include "Classes/Screens/Account/KXAccountScene.h"
 #include "Classes/Screens/OlderScenes/KXMoreGamesCell.h"
@@ -26,22 +25,20 @@ eng::Size rowSize() {
     return panel ? panel->getContentSize() : eng::Size(0, 0);
 }
 
-MoreGamesManager* games() { return KXShellController::getInstance()->getMoreGamesControllerObject(); }
-
 }  // namespace
 
 eng::Scene* KXMoreGamesScreen::createFromContext(const SceneContext& context) { return createScene(context); }
 
 eng::Scene* KXMoreGamesScreen::createScene(const SceneContext& context) {
-    KXMoreGamesScreen* screen = create();
+    KXMoreGamesScreen* screen = create(context.services);
     if (screen) screen->sceneSwitch = context.switchScene;
     eng::Scene* scene = KXAccountScene::wrap(screen, nullptr);
     eng::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("shellScreenHop");
     return scene;
 }
 
-KXMoreGamesScreen* KXMoreGamesScreen::create() {
-    return eng::create<KXMoreGamesScreen>([](KXMoreGamesScreen* made) { return made->init(); });
+KXMoreGamesScreen* KXMoreGamesScreen::create(const ScreenServices& services) {
+    return eng::create<KXMoreGamesScreen>([&services](KXMoreGamesScreen* made) { return made->init(services); });
 }
 
 KXMoreGamesScreen::~KXMoreGamesScreen() {
@@ -50,9 +47,11 @@ KXMoreGamesScreen::~KXMoreGamesScreen() {
     table->setDelegate(nullptr);
 }
 
-bool KXMoreGamesScreen::init() {
-    // A scene of its own: it asks nothing of the shell.
-    const bool built = initLayout(kLayoutName, ScreenContext());
+bool KXMoreGamesScreen::init(const ScreenServices& services) {
+    // A scene of its own: of the shell it asks only the catalogue of games.
+    ScreenContext context;
+    context.services = services;
+    const bool built = initLayout(kLayoutName, context);
     if (KXEventLogger* logger = KXCommonController::getInstance()->getKXEventLogger())
         logger->logViewedScreenEvent(EVENT_SCREEN_MORE_GAMES);
     return built;

@@ -20,11 +20,11 @@ public:
     static eng::Scene* createScene(const SceneContext& context = SceneContext());
     // The scene table's factory.
     static eng::Scene* createFromContext(const SceneContext& context);
-    static KXMoreGamesScreen* create();
+    static KXMoreGamesScreen* create(const ScreenServices& services);
     ~KXMoreGamesScreen() override;
 
     using KXBaseLayer::init;
-    bool init() override;
+    bool init(const ScreenServices& services);
     void addTableView();
     void startTransitionWithOrientation(bool isOrientationChange) override;
     void backButtonPressed(eng::Ref* sender) override;
@@ -48,6 +48,9 @@ private:
     SceneSwitchCallback sceneSwitch;  // where the destinations go
     friend struct eng::Construction;
     KXMoreGamesScreen() = default;
+
+    // The shell's catalogue of games; null when it has none.
+    MoreGamesManager* games() const { return services.moreGames ? services.moreGames() : nullptr; }
 
     // Where the table's top sits and how much it shows, by the orientation.
     void tablePlacement(eng::Vec2& position, eng::Size& viewSize) const;

@@ -43,11 +43,16 @@ eng::EventDispatcher* dispatcher() { return eng::Director::getInstance()->getEve
 
 }  // namespace
 
-TutorialScreen* TutorialScreen::create() { return eng::create<TutorialScreen>(); }
+TutorialScreen* TutorialScreen::create(KXShellController* shell) {
+    return eng::create<TutorialScreen>([shell](TutorialScreen* made) { return made->init(shell); });
+}
 
 TutorialScreen::~TutorialScreen() { removeEventListeners(); }
 
-bool TutorialScreen::init() { return eng::Scene::init(); }
+bool TutorialScreen::init(KXShellController* shell) {
+    shellController = shell;
+    return shell && eng::Scene::init();
+}
 
 void TutorialScreen::onEnter() {
     eng::Scene::onEnter();
@@ -92,7 +97,7 @@ void TutorialScreen::removeEventListeners() {
 // ---- Start ----
 
 void TutorialScreen::startGameplay() {
-    KXShellController* shell = KXShellController::getInstance();
+    KXShellController* shell = shellController;
     CLevelDataManager* levels = shell->getLevelDataControllerObject();
     if (levels) levels->setSelectedChallenge(kLevelId);
     shell->setBattingAndBowlingTeamsInLevelData();
@@ -274,7 +279,7 @@ UIOverlay* TutorialScreen::makePreGamePopup() {
         eng::log("TutorialScreen: no screen can be made for the pre-game popup yet; the tutorial goes on without it.");
         return nullptr;
     }
-    CLevelDataManager* levels = KXShellController::getInstance()->getLevelDataControllerObject();
+    CLevelDataManager* levels = shellController->getLevelDataControllerObject();
     ScreenContext context;
     context.navigation = [this](UIOverlay* source, ScreenName target, const NavigationData& data) {
         preGameScreenButtonPressed(source, target, data);
@@ -343,7 +348,7 @@ void TutorialScreen::replaceSceneTutorialEnd() {
     eng::UserDefault* settings = eng::UserDefault::getInstance();
     settings->setBoolForKey(SettingsKeys::kTutorialPlayed, true);
     settings->flush();
-    KXShellController* shell = KXShellController::getInstance();
+    KXShellController* shell = shellController;
     shell->enableGamePlayPause();
     shell->enableDataSyncing();
     KXSoundManager* sound = KXSoundManager::sharedManager();
@@ -353,7 +358,7 @@ void TutorialScreen::replaceSceneTutorialEnd() {
 }
 
 void TutorialScreen::initiatePostTutorialUIFlow() {
-    KXShellController* shell = KXShellController::getInstance();
+    KXShellController* shell = shellController;
     if (eng::Scene* scene = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(scene);
     if (UIOverlaysManager* overlays = shell->getUIOverlaysManager()) overlays->restoreAllOverlays();
     shell->openMainMenuScreen();

@@ -13,6 +13,10 @@
 // tutorial left before its end runs again from its beginning at the next
 // launch; its match is booked at most once, even when an earlier run was
 // killed between the booking and the end card.
+//
+// It is a step of the shell's own flow (the catalogues, the teams, the match
+// start, the overlay stack and the flow after it), so it is made with the
+// shell controller that runs it and reaches the shell only through it.
 #include <array>
 #include <string>
 
@@ -51,11 +55,12 @@ public:
     static constexpr int kFirstEventPriority = 8;
     static const char* const kEventNames[kEventCount];
 
-    // A new autoreleased tutorial scene, or null when its initialisation fails.
-    static TutorialScreen* create();
+    // A new autoreleased tutorial scene run by the shell, or null when its
+    // initialisation fails.
+    static TutorialScreen* create(KXShellController* shell);
     ~TutorialScreen() override;
     using eng::Scene::init;
-    bool init() override;
+    bool init(KXShellController* shell);
 
     // Tutorial mode on, the listeners added, the match started.
     void onEnter() override;
@@ -115,4 +120,5 @@ private:
     std::array<eng::EventListenerCustom*, kEventCount> listeners{};
     KXShellController::FuncLogFlurryEvent funcLogFlurryEvent;
     bool matchBookedBefore = false;
+    KXShellController* shellController = nullptr;  // lives for the whole run
 };

@@ -18,7 +18,7 @@ class KXQuitGameScreenTest : public kxtest::HostScreenFixture {
 protected:
     KXQuitGameScreenTest() : HostScreenFixture({}) {}
     KXQuitGameScreen* open() {
-        KXQuitGameScreen* popup = KXQuitGameScreen::create();
+        KXQuitGameScreen* popup = KXQuitGameScreen::create(KXShellController::getInstance()->makeScreenContext());
         if (popup) scene()->addChild(popup, 2147483646, 15);
         return popup;
     }

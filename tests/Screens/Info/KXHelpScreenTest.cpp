@@ -67,7 +67,7 @@ TEST_F(KXHelpScreenTest, TheRowsAreExactlyTheTipsWhosePrerequisitesTheSaveMeets)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.titles.back());
         useSave(c.flags);
-        KXHelpScreen* screen = KXHelpScreen::create();
+        KXHelpScreen* screen = KXHelpScreen::create(shell->makeScreenServices());
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->getHelpTipCount(), c.titles.size());
         EXPECT_EQ(rowTitles(screen), c.titles);
@@ -76,13 +76,13 @@ TEST_F(KXHelpScreenTest, TheRowsAreExactlyTheTipsWhosePrerequisitesTheSaveMeets)
 
 TEST_F(KXHelpScreenTest, ATipThatBecomesAvailableLaterWaitsForTheNextScreen) {
     useSave({});
-    eng::Scene* scene = KXHelpScreen::createScene();
+    eng::Scene* scene = KXHelpScreen::createScene(shell->makeScreenServices());
     ASSERT_NE(scene, nullptr);
     auto* screen = dynamic_cast<KXHelpScreen*>(scene->getChildren().front());
     ASSERT_NE(screen, nullptr);
     save()->markLevelTypeAsPlayed(LEVEL_TYPE_SURVIVE);
     EXPECT_EQ(screen->numberOfCellsInTableView(screen->getTableView()), 2);
-    KXHelpScreen* next = KXHelpScreen::create();
+    KXHelpScreen* next = KXHelpScreen::create(shell->makeScreenServices());
     EXPECT_EQ(rowTitles(next).back(), "Survive");
     // Each screen counts as a view of the help.
     size_t views = 0;
@@ -96,7 +96,7 @@ TEST_F(KXHelpScreenTest, ATipThatBecomesAvailableLaterWaitsForTheNextScreen) {
 TEST_F(KXHelpScreenTest, TheTableHangsFromItsPlaceInEachOrientation) {
     useSave({});
     ScreenState* state = ScreenState::getInstance();
-    KXHelpScreen* screen = KXHelpScreen::create();
+    KXHelpScreen* screen = KXHelpScreen::create(shell->makeScreenServices());
     ASSERT_NE(screen, nullptr);
     eng::Director::getInstance()->getRunningScene()->addChild(screen);
     eng::TableView* table = screen->getTableView();
@@ -122,7 +122,7 @@ TEST_F(KXHelpScreenTest, TheTableHangsFromItsPlaceInEachOrientation) {
 
 TEST_F(KXHelpScreenTest, BackAndTheBackKeySendTheElementsAwayAndReplaceNothing) {
     useSave({});
-    eng::Scene* scene = KXHelpScreen::createScene();
+    eng::Scene* scene = KXHelpScreen::createScene(shell->makeScreenServices());
     eng::Director::getInstance()->replaceScene(scene);
     eng::Director::getInstance()->stepSeconds(1.0);
     auto* screen = dynamic_cast<KXHelpScreen*>(scene->getChildren().front());

@@ -247,7 +247,7 @@ TEST_F(TutorialScreenTest, AnyOfTheNineEventsAdvancesOneStepAndATutorialThatLeft
 
     // A second tutorial replaces it: the first stops listening when it leaves.
     first->retain();
-    TutorialScreen* second = TutorialScreen::create();
+    TutorialScreen* second = TutorialScreen::create(KXShellController::getInstance());
     ASSERT_NE(second, nullptr);
     director()->replaceScene(second);
     director()->stepFrame();
