@@ -72,8 +72,9 @@ TEST_F(KXShellControllerAccountHttpsTest, ASignInGoesOverTlsOnlyToAPeerTheBundle
     const std::vector<kxtest::TestAccountServer::Request> received = server.requests();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].requestLine.rfind("POST /api/pellock2/user/auth", 0), 0u) << received[0].requestLine;
-    ASSERT_EQ(nginx.requests().size(), 1u);
-    EXPECT_NE(nginx.requests()[0].find(" HTTP/2.0"), std::string::npos) << nginx.requests()[0];
+    const std::vector<std::string> logged = nginx.requestsOnceLogged(1);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(" HTTP/2.0"), std::string::npos) << logged[0];
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(HttpsPeerTest, EveryDocumentServedOverHttp2IsSavedThenSwappedInWithoutAsk
 
     // First start: the nine requests, each answered over HTTP/2, each newer.
     startOnce();
-    const std::vector<std::string> first = nginx.requests();
+    const std::vector<std::string> first = nginx.requestsOnceLogged(9);
     ASSERT_EQ(first.size(), 9u);
     for (const std::string& line : first) EXPECT_NE(line.find(" HTTP/2.0"), std::string::npos) << line;
     for (game_data value : GameDataUtility::kStartUpOrder) {
@@ -109,7 +109,7 @@ TEST_F(HttpsPeerTest, EveryDocumentServedOverHttp2IsSavedThenSwappedInWithoutAsk
     // A day later each is asked again, found equal and kept, not fetched anew.
     eng::clock::advance(25 * 3600);
     startOnce();
-    EXPECT_EQ(nginx.requests().size(), 18u);
+    EXPECT_EQ(nginx.requestsOnceLogged(18).size(), 18u);
     for (game_data value : GameDataUtility::kStartUpOrder)
         EXPECT_FALSE(onWritable(std::string("new_") + gamedata::localFileOf(value))) << gamedata::tagOf(value);
 }

@@ -166,4 +166,14 @@ std::vector<std::string> NginxServer::requests() const {
     return lines;
 }
 
+std::vector<std::string> NginxServer::requestsOnceLogged(std::size_t count) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::vector<std::string> lines = requests();
+    while (lines.size() < count && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        lines = requests();
+    }
+    return lines;
+}
+
 }  // namespace kxtest

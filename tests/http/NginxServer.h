@@ -34,6 +34,10 @@ public:
     void putDocument(const std::string& path, const std::string& body, long modified);
     // "METHOD PATH PROTOCOL" of each request served so far, oldest first.
     std::vector<std::string> requests() const;
+    // The same, once at least `count` are logged or five seconds have gone:
+    // nginx logs a request after its answer is sent, so a client can hold
+    // the answer before the line is written.
+    std::vector<std::string> requestsOnceLogged(std::size_t count) const;
 
 private:
     bool run(const std::string& command);
