@@ -199,7 +199,7 @@ void AppLifecycle::startTQSequence() {
         settings->setBoolForKey(SettingsKeys::kPartnershipUnlocked, false);
         settings->flush();
     } else {
-        director->replaceScene(KXShellScene::createScene());
+        director->replaceScene(KXShellScene::createScene(shell->getUIOverlaysManager()));
         shell->startShellUIFlow();
         KXCommonController::getInstance()->setGameUIState(GAME_UI_STATE_HOME_SCREEN);
     }

@@ -210,7 +210,8 @@ void KXShellController::matchForfeitedEventListener(eng::EventCustom* event) {
     KXSoundManager* sound = KXSoundManager::sharedManager();
     sound->switchSoundEffects(true);
     sound->playBackgroundMusic("menu_music_loop.mp3", 3.0f);
-    if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
+    if (eng::Scene* shell = KXShellScene::createScene(getUIOverlaysManager()))
+        eng::Director::getInstance()->replaceScene(shell);
 
     CLevelData* level = _levelDataManager ? _levelDataManager->getSelectedChallengeModel() : nullptr;
     if (_overlaysManager) _overlaysManager->restoreAllOverlays();

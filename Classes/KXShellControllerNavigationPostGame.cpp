@@ -21,16 +21,17 @@ namespace {
 // The loader overlay's tag on the running scene.
 constexpr int kLoaderTag = 10;
 
-void backToShellScene() {
+void backToShellScene(KXShellController& shell) {
     KXSoundManager::sharedManager()->playBackgroundMusic("menu_music_loop.mp3", 3.0f);
-    if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
+    if (eng::Scene* scene = KXShellScene::createScene(shell.getUIOverlaysManager()))
+        eng::Director::getInstance()->replaceScene(scene);
 }
 
 ScreenName leaveEndlessPostGame(KXShellController& shell, const NavigationPress& press, PushFlags) {
     const std::string* action = press.data.text();
     if (!action) return SCREEN_NONE;
     if (*action == "next") {
-        backToShellScene();
+        backToShellScene(shell);
         logFirstOrRepeat(shell, "First_Partnership_End_Main_Menu", "Partnership_End_Main Menu");
         return SCREEN_MAIN_MENU;
     }
@@ -55,7 +56,7 @@ ScreenName leaveChallengePostGame(KXShellController& shell, const NavigationPres
         shell.enableGamePlayPause();
         shell.enableDataSyncing();
         KXSoundManager::sharedManager()->switchSoundEffects(true);
-        backToShellScene();
+        backToShellScene(shell);
         if (UIOverlaysManager* stack = shell.getUIOverlaysManager()) stack->restoreAllOverlays();
         shell.closeOverlay(press.source);
         logFirstOrRepeat(shell, "First_L1_Challenge_Complete_go", "Challenge_Endgo");

@@ -237,7 +237,7 @@ void returnToShell() {
             stack->removeObject(screen);
         }
     }
-    if (eng::Scene* shell = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(shell);
+    if (eng::Scene* shell = KXShellScene::createScene(overlays)) eng::Director::getInstance()->replaceScene(shell);
     stepFrame();
 }
 

@@ -1,22 +1,22 @@
 #include "Classes/Screens/Start/KXShellScene.h"
 
-#include "Classes/KXShellController.h"
 #include "Classes/Screens/UIOverlaysManager.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
-eng::Scene* KXShellScene::createScene() {
+eng::Scene* KXShellScene::createScene(UIOverlaysManager* overlays) {
     eng::Scene* scene = eng::Scene::create();
-    if (KXShellScene* layer = create()) scene->addChild(layer, 0, kLayerName);
+    if (KXShellScene* layer = create(overlays)) scene->addChild(layer, 0, kLayerName);
     return scene;
 }
 
-KXShellScene* KXShellScene::create() { return eng::create<KXShellScene>(&KXShellScene::initialize); }
+KXShellScene* KXShellScene::create(UIOverlaysManager* overlays) {
+    return eng::create<KXShellScene>(&KXShellScene::initialize, overlays);
+}
 
-bool KXShellScene::initialize() {
+bool KXShellScene::initialize(UIOverlaysManager* overlays) {
     if (!eng::Layer::init()) return false;
-    UIOverlaysManager* overlays = KXShellController::getInstance()->getUIOverlaysManager();
     if (overlays) {
         // The stack is retained by the shell controller, so detaching keeps it alive.
         if (overlays->getParent()) overlays->removeFromParentAndCleanup(true);

@@ -4,6 +4,7 @@
 // the match scene).
 #include "engine/Layer.h"
 
+class UIOverlaysManager;
 namespace eng {
 class Scene;
 }
@@ -13,15 +14,16 @@ public:
     static constexpr const char* kLayerName = "shellBgSceneLayer";
     static constexpr const char* kBackgroundPicture = "BG_Menu.png";
 
-    // A new autoreleased scene holding one shell layer named "shellBgSceneLayer".
-    static eng::Scene* createScene();
-    static KXShellScene* create();
+    // A new autoreleased scene holding one shell layer named "shellBgSceneLayer",
+    // which takes over the shell's overlay stack (none: a layer without it).
+    static eng::Scene* createScene(UIOverlaysManager* overlays);
+    static KXShellScene* create(UIOverlaysManager* overlays);
     ~KXShellScene() override = default;
 
 private:
     friend struct eng::Construction;
     KXShellScene() = default;
-    bool initialize();
+    bool initialize(UIOverlaysManager* overlays);
     // The menu background, below everything else.
     void addBackground();
 };

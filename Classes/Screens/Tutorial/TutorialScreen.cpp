@@ -359,7 +359,8 @@ void TutorialScreen::replaceSceneTutorialEnd() {
 
 void TutorialScreen::initiatePostTutorialUIFlow() {
     KXShellController* shell = shellController;
-    if (eng::Scene* scene = KXShellScene::createScene()) eng::Director::getInstance()->replaceScene(scene);
+    if (eng::Scene* scene = KXShellScene::createScene(shell->getUIOverlaysManager()))
+        eng::Director::getInstance()->replaceScene(scene);
     if (UIOverlaysManager* overlays = shell->getUIOverlaysManager()) overlays->restoreAllOverlays();
     shell->openMainMenuScreen();
     KXCommonController::getInstance()->setGameUIState(GAME_UI_STATE_FIRST_HOME_SCREEN);

@@ -16,14 +16,14 @@ TEST_F(KXShellSceneTest, EachShellSceneTakesTheOverlayStackOver) {
     app()->setResourceDirectoryPaths();  // where the menu background is found
     UIOverlaysManager* overlays = KXShellController::getInstance()->getUIOverlaysManager();
     ASSERT_NE(overlays, nullptr);
-    eng::Scene* first = KXShellScene::createScene();
+    eng::Scene* first = KXShellScene::createScene(overlays);
     eng::Director::getInstance()->runWithScene(first);
     eng::Director::getInstance()->stepFrame();
     eng::Node* firstLayer = first->getChildByName(KXShellScene::kLayerName);
     ASSERT_NE(firstLayer, nullptr);
     EXPECT_EQ(overlays->getParent(), firstLayer);
 
-    eng::Scene* second = KXShellScene::createScene();
+    eng::Scene* second = KXShellScene::createScene(overlays);
     EXPECT_EQ(overlays->getParent(), second->getChildByName(KXShellScene::kLayerName));
     // The first keeps only its background, below everything.
     ASSERT_EQ(firstLayer->getChildren().size(), 1u);
