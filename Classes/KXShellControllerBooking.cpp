@@ -208,9 +208,7 @@ MatchBooking KXShellController::bookMatch(CLevelData* level, MatchEndData* end) 
     }
     const level_type type = end->getLevelType();
     booking.levelType = type;
-    booking.postGameScreen = type == LEVEL_TYPE_INFINITE_PARTNERSHIP ? SCREEN_INFINITE_POST_GAME
-                             : type == LEVEL_TYPE_TUTORIAL           ? SCREEN_NONE
-                                                                     : SCREEN_CHALLENGE_POST_GAME;
+    booking.postGameScreen = MatchBooking::postGameScreenFor(type);
     booking.accomplishment = calculateUserAccomplishment(level, end);
     if (type == LEVEL_TYPE_INFINITE_PARTNERSHIP) {
         EndlessPartnershipData* endless = _levelDataManager ? _levelDataManager->getEndlessPartnershipData() : nullptr;

@@ -9,6 +9,12 @@
 #include "KX-Common/DataModels/LevelEnums.h"
 
 struct MatchBooking {
+    // The screen a match of the type ends on; the match reads it ahead.
+    static ScreenName postGameScreenFor(level_type type) {
+        if (type == LEVEL_TYPE_INFINITE_PARTNERSHIP) return SCREEN_INFINITE_POST_GAME;
+        return type == LEVEL_TYPE_TUTORIAL ? SCREEN_NONE : SCREEN_CHALLENGE_POST_GAME;
+    }
+
     level_type levelType = LEVEL_TYPE_TUTORIAL;
     // 31 after a challenge, 17 after the endless partnership, 0 after the tutorial.
     ScreenName postGameScreen = SCREEN_NONE;

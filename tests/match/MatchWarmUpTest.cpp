@@ -11,10 +11,15 @@
 
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Screens/KXScreensManager.h"
+#include "Classes/Screens/LayoutElement.h"
+#include "Classes/Screens/ScreenArguments.h"
+#include "Classes/Screens/ScreenName.h"
+#include "Classes/Screens/UIOverlay.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayScene.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/MatchWarmUp.h"
 #include "engine/Director.h"
 #include "engine/Ref.h"
+#include "engine/Scene.h"
 #include "engine/SkeletonDataCache.h"
 #include "engine/TextureCache.h"
 #include "engine/TimelineAssetCache.h"
@@ -87,6 +92,43 @@ TEST_F(MatchWarmUpTest, TheSetUpFrameAndTheFirstPagerReadNothingTheSplashDidNotR
     EXPECT_TRUE(readForPager.empty()) << readForPager.front();
     EXPECT_EQ(KXScreensManager::sharedManager()->builtEntryCount(), entriesBefore);
     EXPECT_EQ(textures()->getTextureCount(), picturesBeforePager) << "the pager loaded pictures of its own";
+}
+
+TEST_F(MatchWarmUpTest, TheResultScreenIsBuiltFromWhatTheSplashRead) {
+    // The tap that ends the match builds its result screen: it finds the layout
+    // entry, each element's reading, the pictures and the skeletons in the caches.
+    const struct {
+        const char* type;
+        ScreenName postGame;
+    } cases[] = {{"slog", SCREEN_CHALLENGE_POST_GAME}, {"infinite_partnership", SCREEN_INFINITE_POST_GAME}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        eng::Director::getInstance()->purgeCachedData();
+        LevelShape shape;
+        shape.type = c.type;
+        if (c.postGame == SCREEN_INFINITE_POST_GAME) shape.overs = -1;
+        GamePlay* scene = startScene(shape);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(stepUntil([scene] { return scene->gameLayer != nullptr; }, 120));
+        takeReads();
+        const size_t entriesBefore = KXScreensManager::sharedManager()->builtEntryCount();
+        const uint64_t readingsBefore = LayoutElement::readingsMade();
+        const size_t skeletonsBefore = eng::SkeletonDataCache::getInstance()->count();
+        const size_t picturesBefore = textures()->getTextureCount();
+
+        ScreenContext context;
+        context.arguments = PostGameArguments{};
+        UIOverlay* screen = createScreen(c.postGame, context);
+        ASSERT_NE(screen, nullptr);
+        eng::Director::getInstance()->getRunningScene()->addChild(screen, 1);
+        const std::vector<std::string> read = takeReads();
+        EXPECT_TRUE(read.empty()) << read.front();
+        EXPECT_EQ(KXScreensManager::sharedManager()->builtEntryCount(), entriesBefore);
+        EXPECT_EQ(LayoutElement::readingsMade(), readingsBefore);
+        EXPECT_EQ(eng::SkeletonDataCache::getInstance()->count(), skeletonsBefore);
+        EXPECT_EQ(textures()->getTextureCount(), picturesBefore) << "the result screen loaded pictures of its own";
+        screen->removeFromParentAndCleanup(true);
+    }
 }
 
 class MatchWarmUpStepsTest : public kxtest::EngineTest {

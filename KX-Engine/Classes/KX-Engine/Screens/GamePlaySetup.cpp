@@ -1,6 +1,8 @@
 // GamePlay: the set-up one second after entering the stage, and the stadium
 // with its pictures and characters.
 #include "Classes/Managers/KXSoundManager.h"
+#include "Classes/MatchBooking.h"
+#include "Classes/Screens/ScreenName.h"
 #include "Classes/Screens/Widgets/ScrollLayer.h"
 #include "Classes/TeamManager/CPlayerData.h"
 #include "Classes/TeamManager/CStadium.h"
@@ -57,6 +59,8 @@ const char* const kFootworkPicture = "GRAPHIC_Footwork_Indicator.png";
 const char* const kBowlingStumpsPrefix = "Bowling_";
 const char* const kBattingStumpsPrefix = "Batting_";
 const char* const kBrokenStumpsPrefix = "Batting_Broken_";
+// The stumps animation of the challenge result screen.
+const char* const kChallengeResultSkeleton = "gameSummary";
 
 // A stadium picture centred at its offset from the stadium layer's centre; null (logged) when it is missing.
 eng::Sprite* addPicture(eng::Node* stadiumLayer, const std::string& file, float dy, int zOrder) {
@@ -268,5 +272,12 @@ std::unique_ptr<MatchWarmUp> GamePlay::makeAssetWarmUp() const {
             warmUp->addPicture(highlight);
     warmUp->addPicture(ScrollLayer::kPopupDotSelected);
     warmUp->addPicture(ScrollLayer::kPopupDotUnselected);
+    // The result screen the match ends on: the tap that ends the match then
+    // only builds it (the endless one's avatars are the partnership card's).
+    const ScreenName postGame =
+        MatchBooking::postGameScreenFor(matchStartData ? matchStartData->getLevelType() : LEVEL_TYPE_TUTORIAL);
+    if (const ScreenEntry* entry = postGame != SCREEN_NONE ? screenEntryFor(postGame) : nullptr)
+        warmUp->addLayout(entry->layoutName);
+    if (postGame == SCREEN_CHALLENGE_POST_GAME) skeleton(kChallengeResultSkeleton, 1.0f);
     return warmUp;
 }
