@@ -1,5 +1,6 @@
 // The frames of an over change over a 20-over match: the frame whose step
-// builds the between-overs pager, the frame that handles the tap on its go
+// begins the between-overs pager, those that build its pages, the one that
+// puts it up, the frame that handles the tap on its go
 // button (the tap, then the step that frees the pager), and the frame after
 // it. Each frame is timed from its input to the end of its step, so a tap
 // counts in the frame that handles it, as the host program counts it.
@@ -41,10 +42,14 @@ const char* const kTwentyOverLevel = "41";
 constexpr int kTapEarlyFrames = 3;
 constexpr size_t kFramesReservedPerMatch = 100000;
 
-enum class FrameKind { Other, PagerBuilt, GoTapped, AfterClose };
+enum class FrameKind { Other, PagerBegun, PageBuilt, PagerBuilt, GoTapped, AfterClose };
 
 const char* nameOf(FrameKind kind) {
     switch (kind) {
+        case FrameKind::PagerBegun:
+            return "pager begun";
+        case FrameKind::PageBuilt:
+            return "page built";
         case FrameKind::PagerBuilt:
             return "pager built";
         case FrameKind::GoTapped:
@@ -115,15 +120,21 @@ bool playTimed(FrameTimes& times) {
     bool began = false;
     bench::Clock::time_point frameStart;
     const PaginationMenu* pagerBefore = nullptr;
+    const PaginationMenu* pendingBefore = nullptr;
     bool closedLastFrame = false;
     driver.onStep([&] { stepped = true; });
     driver.onFrame([&](GamePlay* scene) {
         if (!stepped && began) return;
         const auto now = bench::Clock::now();
         const PaginationMenu* pagerNow = scene ? scene->paginationMenu : nullptr;
+        const PaginationMenu* pendingNow = scene ? scene->pendingPaginationMenu : nullptr;
         FrameKind kind = FrameKind::Other;
         if (pagerNow && pagerNow != pagerBefore)
             kind = FrameKind::PagerBuilt;
+        else if (pendingNow && pendingNow != pendingBefore)
+            kind = FrameKind::PagerBegun;
+        else if (pendingNow)
+            kind = FrameKind::PageBuilt;
         else if (pagerBefore && pagerNow != pagerBefore)
             kind = FrameKind::GoTapped;
         else if (closedLastFrame)
@@ -140,6 +151,7 @@ bool playTimed(FrameTimes& times) {
         }
         closedLastFrame = kind == FrameKind::GoTapped;
         pagerBefore = pagerNow;
+        pendingBefore = pendingNow;
         stepped = false;
         began = true;
         frameStart = bench::Clock::now();

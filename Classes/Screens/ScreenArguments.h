@@ -94,6 +94,8 @@ struct QuitMenuArguments {
 // 20, the between-overs pager of a kind.
 struct PaginationMenuArguments {
     PaginationMenuType type = PAGINATION_MENU_OVER_START;
+    // Its pages are left for buildNextPage, one a call.
+    bool inSteps = false;
 };
 
 // 21, the challenge selection.

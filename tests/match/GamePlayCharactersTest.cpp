@@ -352,7 +352,7 @@ TEST_F(GamePlayCharactersTest, TakingTheRegainPlaysItsBannerAndItsMiddleUndoesTh
     EXPECT_EQ(Match::getInstance()->getWicketsFallen(), 0u);
     EXPECT_EQ(scene->wicketsFallen, 0);
     EXPECT_EQ(scene->gamePlayState, STATE_WAITING);
-    EXPECT_TRUE(scene->isPaginationMenuShown()) << "the ball is bowled again after the over banner";
+    EXPECT_TRUE(scene->isPaginationMenuUp()) << "the ball is bowled again after the over banner";
     auto* pauseButtons = dynamic_cast<eng::Menu*>(scene->getChildByTag(GamePlay::kPauseButtonMenuTag));
     ASSERT_TRUE(pauseButtons);
     EXPECT_TRUE(pauseButtons->isVisible());

@@ -290,7 +290,7 @@ TEST_F(GamePlayEndTest, SceneUndoStepsBackOneBallAcrossTheOver) {
         EXPECT_FALSE(scene->isMatchEnded);
         EXPECT_EQ(scene->gamePlayState, STATE_WAITING);
         // The ball is bowled again after the over banner.
-        EXPECT_TRUE(scene->isPaginationMenuShown());
+        EXPECT_TRUE(scene->isPaginationMenuUp());
     }
 }
 

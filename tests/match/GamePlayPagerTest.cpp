@@ -147,6 +147,40 @@ TEST_F(GamePlayPagerTest, TheFirstOverOpensOnTheComingBowlerAndGoStartsHisRunUp)
     EXPECT_TRUE(stepUntil([scene] { return scene->gamePlayState == STATE_RUN_UP; }, 40));
 }
 
+TEST_F(GamePlayPagerTest, AnOverChangeBuildsACardAFrameAndPutsThePagerUpWhole) {
+    GamePlay* scene = startScene(LevelShape{});
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(stepUntil([scene] { return scene->isPaginationMenuUp(); }));
+    // A frame each for the batting card, the bowler card and the bowling card;
+    // meanwhile nothing of the pager is on the scene and nothing is bowled.
+    int framesBuilding = 0;
+    while (scene->pendingPaginationMenu && framesBuilding < 10) {
+        EXPECT_EQ(scene->paginationMenu, nullptr);
+        EXPECT_EQ(pagersUnder(scene), 0);
+        EXPECT_FALSE(scene->pendingPaginationMenu->isBuilt());
+        EXPECT_EQ(scene->gamePlayState, STATE_WAITING);
+        eng::Director::getInstance()->stepFrame();
+        ++framesBuilding;
+    }
+    EXPECT_EQ(framesBuilding, 3);
+    ASSERT_TRUE(scene->paginationMenu);
+    EXPECT_TRUE(scene->paginationMenu->isBuilt());
+    EXPECT_EQ(pagersUnder(scene), 1);
+    EXPECT_EQ(look(scene).pages, (std::vector<std::string>{"batting", "bowler", "bowling"}));
+}
+
+TEST_F(GamePlayPagerTest, APagerStillBeingBuiltGoesWithoutGoingUpWhenTheMatchIsOver) {
+    GamePlay* scene = startScene(LevelShape{});
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(stepUntil([scene] { return scene->pendingPaginationMenu != nullptr; }));
+    scene->gamePlayState = STATE_MATCH_OVER;
+    eng::Director::getInstance()->stepFrame();
+    EXPECT_FALSE(scene->isPaginationMenuUp());
+    for (int frame = 0; frame < 10; ++frame) eng::Director::getInstance()->stepFrame();
+    EXPECT_EQ(scene->paginationMenu, nullptr);
+    EXPECT_EQ(pagersUnder(scene), 0);
+}
+
 TEST_F(GamePlayPagerTest, ATouchBesideTheGoButtonIsSwallowedAndLeavesThePagerUp) {
     GamePlay* scene = sceneAtFirstPager(LevelShape{});
     ASSERT_TRUE(scene);
@@ -225,8 +259,7 @@ TEST_F(GamePlayPagerTest, AWicketWhileTheMatchGoesOnOpensOnTheBattingCardAndGoBo
     ASSERT_TRUE(stepUntil([scene] { return scene->gamePlayState == STATE_RUN_UP; }, 40));
     // Where a game type leaves the scene after a wicket that did not end the match.
     scene->gamePlayState = STATE_BALL_DONE;
-    eng::Director::getInstance()->stepFrame();
-    ASSERT_TRUE(scene->paginationMenu);
+    ASSERT_TRUE(stepUntil([scene] { return scene->paginationMenu != nullptr; }, 5));
     const PagerSeen seen = look(scene);
     EXPECT_EQ(seen.type, PAGINATION_MENU_MID_OVER_WICKET);
     EXPECT_EQ(seen.pages, (std::vector<std::string>{"batting", "bowler", "bowling"}));

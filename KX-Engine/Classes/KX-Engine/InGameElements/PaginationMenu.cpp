@@ -60,6 +60,14 @@ PaginationMenu* PaginationMenu::create(PaginationMenuType type, HandleHUDVisibil
                                        type, std::move(hudVisibility));
 }
 
+PaginationMenu* PaginationMenu::createInSteps(PaginationMenuType type, HandleHUDVisibilityFunc hudVisibility) {
+    return eng::create<PaginationMenu>(
+        [](PaginationMenu* pager, PaginationMenuType kind, HandleHUDVisibilityFunc hud) {
+            return pager->init(kind, std::move(hud), true);
+        },
+        type, std::move(hudVisibility));
+}
+
 PaginationMenu::PaginationMenu() { eng::log("CONSTRUCTOR FINISH: PaginationMenu"); }
 
 PaginationMenu::~PaginationMenu() {
@@ -69,7 +77,7 @@ PaginationMenu::~PaginationMenu() {
     eng::log("DESTRUCTOR FINISH: PaginationMenu");
 }
 
-bool PaginationMenu::init(PaginationMenuType kind, HandleHUDVisibilityFunc hudVisibility) {
+bool PaginationMenu::init(PaginationMenuType kind, HandleHUDVisibilityFunc hudVisibility, bool inSteps) {
     if (!KXBaseLayer::init(NavigationCallback(), std::move(hudVisibility))) return false;
     type = kind;
     screenName = SCREEN_PAGINATION_MENU;
@@ -97,7 +105,10 @@ bool PaginationMenu::init(PaginationMenuType kind, HandleHUDVisibilityFunc hudVi
             if (Match::getInstance()->getOversCompleted() > 0) hideGoButtonForLMS();
             break;
         default:
-            createScrollView();
+            beginScrollView();
+            if (!inSteps)
+                while (!buildNextPage()) {
+                }
             break;
     }
     return true;
@@ -137,26 +148,48 @@ void PaginationMenu::loadGoButton() {
     goButton->setDisabledImage(eng::Sprite::create(kContinuePicture));
 }
 
-void PaginationMenu::createScrollView() {
+void PaginationMenu::beginScrollView() {
     eng::safeRelease(pages);
     pages = eng::Array::create();
     pages->retain();
-    auto addPage = [this](eng::Node* page) {
-        if (page) pages->addObject(page);
-    };
-    addPage(createScreenOf<PartnershipBattingScorecard>(SCREEN_PARTNERSHIP_BATTING_SCORECARD, ScreenContext(),
-                                                        "PaginationMenu"));
-    if (type != PAGINATION_MENU_MATCH_END) {
-        MatchStartData* start = Match::getInstance()->getMatchStartData();
-        std::string description;
-        if (runningLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP)
-            description = KXCommonController::getInstance()->getTextFromCopyData("partnership_short_description");
-        else if (CLevelData* level = start ? start->getLevelData() : nullptr)
-            description = level->getShortDescription();
-        addPage(createScreenOf<BowlerIntro>(SCREEN_BOWLER_INTRO, BowlerIntroArguments{description}, "PaginationMenu"));
-    }
-    addPage(createScreenOf<BowlingScorecard>(SCREEN_BOWLING_SCORECARD, ScreenContext(), "PaginationMenu"));
+    pagesToBuild = {Page::Batting};
+    if (type != PAGINATION_MENU_MATCH_END) pagesToBuild.push_back(Page::Bowler);
+    pagesToBuild.push_back(Page::Bowling);
+}
 
+bool PaginationMenu::buildNextPage() {
+    if (isBuilt()) return true;
+    if (!pagesToBuild.empty()) {
+        if (eng::Node* page = buildPage(pagesToBuild.front())) pages->addObject(page);
+        pagesToBuild.erase(pagesToBuild.begin());
+        if (!pagesToBuild.empty()) return false;
+    }
+    finishScrollView();
+    return true;
+}
+
+eng::Node* PaginationMenu::buildPage(Page page) {
+    switch (page) {
+        case Page::Batting:
+            return createScreenOf<PartnershipBattingScorecard>(SCREEN_PARTNERSHIP_BATTING_SCORECARD, ScreenContext(),
+                                                               "PaginationMenu");
+        case Page::Bowler: {
+            MatchStartData* start = Match::getInstance()->getMatchStartData();
+            std::string description;
+            if (runningLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP)
+                description = KXCommonController::getInstance()->getTextFromCopyData("partnership_short_description");
+            else if (CLevelData* level = start ? start->getLevelData() : nullptr)
+                description = level->getShortDescription();
+            return createScreenOf<BowlerIntro>(SCREEN_BOWLER_INTRO, BowlerIntroArguments{description},
+                                               "PaginationMenu");
+        }
+        case Page::Bowling:
+            return createScreenOf<BowlingScorecard>(SCREEN_BOWLING_SCORECARD, ScreenContext(), "PaginationMenu");
+    }
+    return nullptr;
+}
+
+void PaginationMenu::finishScrollView() {
     const int startPage = type == PAGINATION_MENU_OVER_START ? 2 : 1;
     ScrollLayer* scroller = ScrollLayer::create();
     if (scroller && scroller->layerWithLayers(pages, startPage, true, kUnusedScrollArgument, kPageWidth)) {
@@ -249,5 +282,7 @@ void PaginationMenu::goToGamePlay(float) { closeThroughParent(); }
 
 UIOverlay* PaginationMenu::createFromContext(const ScreenContext& context) {
     const auto* arguments = screenArguments<PaginationMenuArguments>(context, "PaginationMenu::create");
-    return arguments ? create(arguments->type, context.hudVisibility) : nullptr;
+    if (!arguments) return nullptr;
+    return arguments->inSteps ? createInSteps(arguments->type, context.hudVisibility)
+                              : create(arguments->type, context.hudVisibility);
 }

@@ -9,6 +9,13 @@
 // The scene adds it as its own child; it never goes on the shell's overlay
 // stack. Closing asks the parent to remove it and does nothing after that
 // but post "updateBatsmenOnHUD".
+//
+// Built in steps (`createInSteps`), it has no page yet: each `buildNextPage`
+// builds one, the last one with the scroll view around them, so that the
+// scene can spread an over change over a few frames and show the pager
+// whole.
+#include <vector>
+
 #include "Classes/Screens/KXBaseLayer.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
@@ -32,12 +39,16 @@ public:
     static constexpr int kScrollLayerZOrder = 4;
 
     static PaginationMenu* create(PaginationMenuType type, HandleHUDVisibilityFunc hudVisibility);
+    static PaginationMenu* createInSteps(PaginationMenuType type, HandleHUDVisibilityFunc hudVisibility);
     // Made by its row of the screen table.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~PaginationMenu() override;
 
     using KXBaseLayer::init;
-    bool init(PaginationMenuType type, HandleHUDVisibilityFunc hudVisibility);
+    bool init(PaginationMenuType type, HandleHUDVisibilityFunc hudVisibility, bool inSteps = false);
+    // Builds the next page; true once the pager is whole (at once for one that is).
+    bool buildNextPage();
+    bool isBuilt() const { return !pages; }
 
     virtual bool getIsMatchRestarted() const { return isMatchRestarted; }
     virtual void setIsMatchRestarted(bool restarted) { isMatchRestarted = restarted; }
@@ -65,13 +76,18 @@ private:
     friend struct eng::Construction;
     PaginationMenu();
 
+    enum class Page { Batting, Bowler, Bowling };
+
     void loadGoButton();
-    void createScrollView();
+    void beginScrollView();
+    eng::Node* buildPage(Page page);
+    void finishScrollView();
     void closeThroughParent();
 
     PaginationMenuType type = PAGINATION_MENU_OVER_START;
     eng::MenuItemSprite* goButton = nullptr;  // the scene graph's
     eng::Array* pages = nullptr;              // retained only while the scroll view is built
+    std::vector<Page> pagesToBuild;           // in page order, the built ones taken off the front
     ScrollLayer* scrollLayer = nullptr;       // the scene graph's
     eng::EventListenerCustom* eliminationListener = nullptr;
     bool isMatchRestarted = false;

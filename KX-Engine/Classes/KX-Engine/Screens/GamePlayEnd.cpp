@@ -231,7 +231,7 @@ void GamePlay::setPauseButtonsEnabled(bool enabled) {
 }
 
 void GamePlay::pauseButtonPressed(eng::Ref*) {
-    if (isSplashShowing || isPaginationMenuShown()) return;
+    if (isSplashShowing || isPaginationMenuUp()) return;
     if (matchStartData && matchStartData->getLevelType() == LEVEL_TYPE_LAST_MAN_STANDING) {
         setPauseButtonsEnabled(false);
         return;
@@ -261,7 +261,7 @@ void GamePlay::pauseButtonPressed(eng::Ref*) {
 }
 
 void GamePlay::resumeMatchAndDismissPauseMenu(eng::Ref*) {
-    if (isPaginationMenuShown()) return;
+    if (isPaginationMenuUp()) return;
     removePauseMenu();
     setPauseButtonsEnabled(true);
     resumeAllSelectors();
@@ -292,7 +292,7 @@ void GamePlay::onKeyReleased(eng::KeyCode keyCode, eng::Event*) {
 // Quit and replay
 
 bool GamePlay::stopMatchFromPauseMenu() {
-    if (isSplashShowing || isPaginationMenuShown() || isMatchEnded) return false;
+    if (isSplashShowing || isPaginationMenuUp() || isMatchEnded) return false;
     setPauseButtonsEnabled(false);
     removePauseMenu();
     isPauseRequested = false;

@@ -71,7 +71,7 @@ void GamePlay::gameLoopStandard(float) {
             const bool endless = matchStartData && matchStartData->getLevelType() == LEVEL_TYPE_INFINITE_PARTNERSHIP;
             KXCommonController::getInstance()->setGameUIState(endless ? GAME_UI_STATE_PARTNERSHIP_MATCH
                                                                       : GAME_UI_STATE_CHALLENGE_MATCH);
-            if (!isPaginationMenuShown()) {
+            if (!isPaginationMenuUp()) {
                 setTapMenuEnabled(false);
                 displayScorecard();
                 gamePlayState = STATE_WAITING;
@@ -79,7 +79,7 @@ void GamePlay::gameLoopStandard(float) {
             break;
         }
         case STATE_MATCH_OVER:
-            if (isPaginationMenuShown()) removePaginationMenu(PAGINATION_MENU_MATCH_END);
+            if (isPaginationMenuUp()) removePaginationMenu(PAGINATION_MENU_MATCH_END);
             break;
         default:
             break;
@@ -123,7 +123,7 @@ void GamePlay::gameLoopArcade(float) {
                 gamePlayState = STATE_READY;
                 break;
             case STATE_MATCH_OVER:
-                if (isPaginationMenuShown()) removePaginationMenu(PAGINATION_MENU_MATCH_END);
+                if (isPaginationMenuUp()) removePaginationMenu(PAGINATION_MENU_MATCH_END);
                 break;
             default:
                 break;
@@ -174,14 +174,39 @@ PaginationMenu* GamePlay::showPaginationMenu(PaginationMenuType type) {
     ScreenContext context;
     if (type == PAGINATION_MENU_MATCH_END && matchStartData)
         context.hudVisibility = matchStartData->getHandleHUDVisibilityFunc();
-    context.arguments = PaginationMenuArguments{type};
+    context.arguments = PaginationMenuArguments{type, true};
     auto* pager = createScreenOf<PaginationMenu>(SCREEN_PAGINATION_MENU, context, "GamePlay::showPaginationMenu");
     if (!pager) return nullptr;
     // One pager at a time: the scene keeps one pointer and closes what it points to.
-    if (paginationMenu) removeChild(paginationMenu, true);
+    dropPaginationMenu();
+    if (pager->isBuilt()) {
+        addChild(pager, kPaginationMenuZOrder);
+        paginationMenu = pager;
+        return pager;
+    }
+    pendingPaginationMenu = pager;
+    pendingPaginationMenu->retain();
+    schedule([this](float) { buildPendingPaginationMenu(); }, 0.0f, kBuildPaginationMenuKey);
+    return pager;
+}
+
+void GamePlay::buildPendingPaginationMenu() {
+    PaginationMenu* pager = pendingPaginationMenu;
+    if (!pager || !pager->buildNextPage()) return;
+    unschedule(kBuildPaginationMenuKey);
     addChild(pager, kPaginationMenuZOrder);
     paginationMenu = pager;
-    return pager;
+    pendingPaginationMenu = nullptr;
+    pager->release();
+}
+
+void GamePlay::dropPaginationMenu() {
+    if (paginationMenu) removeChild(paginationMenu, true);
+    paginationMenu = nullptr;
+    if (pendingPaginationMenu) {
+        unschedule(kBuildPaginationMenuKey);
+        eng::safeRelease(pendingPaginationMenu);
+    }
 }
 
 void GamePlay::overChange() {
@@ -207,8 +232,7 @@ void GamePlay::displayScorecard() {
 
 void GamePlay::removePaginationMenu(PaginationMenuType type) {
     // The pager asks for this while it is still our child; it touches nothing of itself afterwards.
-    if (paginationMenu) removeChild(paginationMenu, true);
-    paginationMenu = nullptr;
+    dropPaginationMenu();
     if (gameType) gameType->removePaginationMenu(this, type);
     if (type == PAGINATION_MENU_OVER_START) {
         if (delayUtility) delayUtility->scheduleDelay(kDelayAfterBowlingBanner, 0.5f);
@@ -221,7 +245,7 @@ void GamePlay::removePaginationMenu(PaginationMenuType type) {
 
 void GamePlay::updateBatsmanState(float) {
     const bool strikerIdle = !batsman || !batsman->getIsAnimationRunning();
-    if (!isPaginationMenuShown() && strikerIdle && ballInOver > 0 && ballInOver < 6) gamePlayState = STATE_READY;
+    if (!isPaginationMenuUp() && strikerIdle && ballInOver > 0 && ballInOver < 6) gamePlayState = STATE_READY;
     if (strikerIdle) changeBatsmanBowlingHand();
 }
 

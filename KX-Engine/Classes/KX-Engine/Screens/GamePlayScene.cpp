@@ -24,6 +24,7 @@
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/TManager.h"
 #include "KX-Engine/Classes/KX-Engine/GameTypes/GameType.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/KXPreGameSplashScreen.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/PaginationMenu.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/MatchWarmUp.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/WDSpinWheelLayer.h"
 #include "engine/DataTree.h"
@@ -136,6 +137,7 @@ GamePlay::~GamePlay() {
     }
     delete gameType;
     gameType = nullptr;
+    eng::safeRelease(pendingPaginationMenu);
     eng::safeRelease(gameLayer);
     eng::safeRelease(delayUtility);
     // A scene that goes after the next match has been set up (a match started
@@ -244,6 +246,7 @@ void GamePlay::onExit() {
         scoreResultAnimator->removeFromParentAndCleanup(true);
         scoreResultAnimator = nullptr;
     }
+    dropPaginationMenu();
     removeAllChildrenWithCleanup(true);
     forgetNodes();
     eng::safeRelease(gameLayer);

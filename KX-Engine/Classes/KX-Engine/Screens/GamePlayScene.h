@@ -222,9 +222,12 @@ public:
     void setTapMenuEnabled(bool enabled);
     bool isTapMenuEnabled() const { return _tapMenuEnabled; }
 
-    // Whether a pager is up.
+    // Whether a pager is on screen.
     bool isPaginationMenuShown() const { return paginationMenu != nullptr; }
+    // Whether a pager is on screen or being built to go up: the match waits for it either way.
+    bool isPaginationMenuUp() const { return paginationMenu || pendingPaginationMenu; }
     static constexpr int kPaginationMenuZOrder = 500;
+    static constexpr const char* kBuildPaginationMenuKey = "buildPaginationMenu";
 
     // ---- Members the game types read and write ----
     GameType* gameType = nullptr;
@@ -253,6 +256,8 @@ public:
     ScoreResultAnimator* scoreResultAnimator = nullptr;
     // The pager on screen, or null.
     PaginationMenu* paginationMenu = nullptr;
+    // The pager being built, a page a frame, before it goes up (retained), or null.
+    PaginationMenu* pendingPaginationMenu = nullptr;
     // The HUD's two top panels, which are also the pause buttons, and their menu.
     eng::MenuItemSprite* pauseButtonLeft = nullptr;
     eng::MenuItemSprite* pauseButtonRight = nullptr;
@@ -309,8 +314,14 @@ private:
 
     void addListener(const std::string& name, int priority, void (GamePlay::*handler)(eng::EventCustom*));
     void removeListeners();
-    // Puts a new pager of that kind up; null when it could not be made.
+    // Puts a new pager of that kind up; null when it could not be made. Its
+    // pages are built one a frame (an over change costs no frame more than
+    // one card), and it goes up whole once the last one is built.
     PaginationMenu* showPaginationMenu(PaginationMenuType type);
+    // The next page of the pager being built; up it goes once it is whole.
+    void buildPendingPaginationMenu();
+    // The pager on screen or being built goes, without a word to anyone.
+    void dropPaginationMenu();
     void createBall();
     // A new result animator in the old one's place (the scene, z-order 20, without one).
     void createScoreResultAnimator();
