@@ -106,9 +106,7 @@ bool PaginationMenu::init(PaginationMenuType kind, HandleHUDVisibilityFunc hudVi
             break;
         default:
             beginScrollView();
-            if (!inSteps)
-                while (!buildNextPage()) {
-                }
+            if (!inSteps) buildWhole();
             break;
     }
     return true;
@@ -155,6 +153,11 @@ void PaginationMenu::beginScrollView() {
     pagesToBuild = {Page::Batting};
     if (type != PAGINATION_MENU_MATCH_END) pagesToBuild.push_back(Page::Bowler);
     pagesToBuild.push_back(Page::Bowling);
+}
+
+void PaginationMenu::buildWhole() {
+    bool built = false;
+    while (!built) built = buildNextPage();
 }
 
 bool PaginationMenu::buildNextPage() {

@@ -80,6 +80,7 @@ private:
 
     void loadGoButton();
     void beginScrollView();
+    void buildWhole();
     eng::Node* buildPage(Page page);
     void finishScrollView();
     void closeThroughParent();
