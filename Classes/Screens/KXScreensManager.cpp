@@ -160,6 +160,19 @@ eng::Array* KXScreensManager::elementsOf(const std::string& screen) {
     return nullptr;
 }
 
+bool KXScreensManager::readAhead(const std::string& screen) {
+    if (!hasScreensList) return false;
+    for (Entry& entry : entries) {
+        if (!entry.isObject || !entry.hasName || entry.name != screen) continue;
+        if (entry.built) return false;
+        eng::Dictionary* tree = entryTree(entry);
+        if (auto* elements = tree ? tree->get<eng::Array>("assets") : nullptr)
+            for (eng::Ref* item : *elements) LayoutElement::of(eng::Dictionary::cast(item));
+        return true;
+    }
+    return false;
+}
+
 void KXScreensManager::extractData(eng::Array* elements) {
     assetsProp->removeAllObjects();
     if (!elements) return;

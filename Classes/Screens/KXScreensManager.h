@@ -46,6 +46,11 @@ public:
     // not; null, without a log line, when the document names no such screen.
     // The assets of the screen being built stay as they are.
     eng::Array* elementsOf(const std::string& screen);
+    // Builds that screen's entry and reads each of its elements now, as its
+    // first showing would, so that an idle frame bears the cost instead;
+    // false when the entry was built already or the document names no such
+    // screen.
+    bool readAhead(const std::string& screen);
     // Empties the shared dictionary and stores every element under its name,
     // a later element replacing an earlier one of the same name.
     void extractData(eng::Array* elements);

@@ -6,6 +6,7 @@
 
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
+#include "Classes/Screens/ScreenName.h"
 #include "engine/AudioEngine.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
@@ -266,6 +267,24 @@ TEST_F(KXScreensManagerLaunchTest, AFirstLaunchBuildsOnlyTheLayoutOfWhatItShows)
 TEST_F(KXScreensManagerLaunchTest, ALaterLaunchBuildsOnlyTheLayoutOfWhatItShows) {
     useReturningPlayer();
     expectFewEntriesBuilt();
+}
+
+// The home screen reads the attributes screen's two entries once it has
+// settled, one a frame, so that the tap that opens the screen builds none.
+TEST_F(KXScreensManagerLaunchTest, TheHomeScreenReadsTheAttributesLayoutsAheadOneAFrame) {
+    useReturningPlayer();
+    ASSERT_TRUE(launchGame());
+    KXScreensManager* manager = KXScreensManager::sharedManager();
+    const size_t settled = manager->builtEntryCount();
+    std::vector<size_t> counts;
+    for (int frame = 0; frame < 120; ++frame) {
+        eng::Director::getInstance()->stepFrame();
+        if (counts.empty() || manager->builtEntryCount() != counts.back()) counts.push_back(manager->builtEntryCount());
+    }
+    EXPECT_EQ(counts, (std::vector<size_t>{settled, settled + 1, settled + 2}));
+    EXPECT_FALSE(manager->readAhead(screenTypeToString(SCREEN_ATTRIBUTES)));
+    EXPECT_FALSE(manager->readAhead(screenTypeToString(SCREEN_ATTRIBUTES_PAGE)));
+    EXPECT_FALSE(manager->readAhead("no_such_screen"));
 }
 
 }  // namespace

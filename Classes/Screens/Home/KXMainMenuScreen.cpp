@@ -1,9 +1,12 @@
 #include "Classes/Screens/Home/KXMainMenuScreen.h"
 
 #include <cctype>
+#include <iterator>
 
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Screens/KXLayoutManager.h"
+#include "Classes/Screens/KXScreensManager.h"
+#include "Classes/Screens/ScreenName.h"
 #include "Classes/Screens/Widgets/SpineButton.h"
 #include "Classes/UserDataManager/CUserData.h"
 #include "Classes/UserDataManager/CUserDataManager.h"
@@ -19,12 +22,15 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Random.h"
+#include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 
 namespace {
 
 constexpr const char* kShowPromptsKey = "showRationaleDialogWithDelay";
+// The attributes screen and its player pages: their first showing reads the two largest entries.
+constexpr ScreenName kLayoutsReadAhead[] = {SCREEN_ATTRIBUTES, SCREEN_ATTRIBUTES_PAGE};
 // The target text that leads the batsmen's presses to the attributes screen.
 constexpr const char* kAttributesTarget = "attributes_screen";
 constexpr const char* kTavinShortName = "T.Mentry";
@@ -135,6 +141,17 @@ void KXMainMenuScreen::show() {
     updateTotalStarsLabel();
     updatePartnershipBtnVisibility();
     scheduleOnce([this](float dt) { showRationaleDialogWithDelay(dt); }, kPromptDelay, kShowPromptsKey);
+    layoutsReadAhead = 0;
+    schedule([this](float) { readNextLayoutAhead(); }, 0.0f, eng::Scheduler::kRepeatForever, kReadAheadDelay,
+             kReadAheadKey);
+}
+
+void KXMainMenuScreen::readNextLayoutAhead() {
+    KXScreensManager* screens = KXScreensManager::sharedManager();
+    // A layout read already costs nothing and is passed by.
+    while (layoutsReadAhead < std::size(kLayoutsReadAhead))
+        if (screens->readAhead(screenTypeToString(kLayoutsReadAhead[layoutsReadAhead++]))) return;
+    unschedule(kReadAheadKey);
 }
 
 void KXMainMenuScreen::updateTotalStarsLabel() {

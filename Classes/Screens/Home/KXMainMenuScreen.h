@@ -39,6 +39,11 @@ public:
     static constexpr const char* kPartnershipUnlockedKey = SettingsKeys::kPartnershipUnlocked;
     static constexpr const char* kHomeScreenKey = SettingsKeys::kHomeScreen;
     static constexpr float kPromptDelay = 0.5f;
+    // After the screen has settled, the layouts of the screens its buttons
+    // open first are read, one a frame: opening the attributes screen the
+    // first time read its two entries in the frame of the tap, over 2 ms.
+    static constexpr float kReadAheadDelay = 1.0f;
+    static constexpr const char* kReadAheadKey = "readLayoutsAhead";
     static constexpr int kQuitMenuZOrder = 2147483646;
     // The tutorial's stars are not the player's own: they are left out of the total.
     static constexpr unsigned kTutorialStars = 3;
@@ -83,6 +88,8 @@ private:
     KXMainMenuScreen() = default;
 
     void pressLeadingAway(eng::Ref* sender, const char* firstHomeAction);
+    // The next of the layouts read ahead; the reading stops after the last.
+    void readNextLayoutAhead();
     void openAttributesOf(const char* shortName);
 
     OpenAdsScreenFunc adsScreenCallback;
@@ -92,4 +99,5 @@ private:
     unsigned shownUnlockChallenge = 0;
     SpineButton* tavinButton = nullptr;  // children of the safe-area layer
     SpineButton* orselButton = nullptr;
+    size_t layoutsReadAhead = 0;  // of kLayoutsReadAhead, in the .cpp
 };
