@@ -66,10 +66,14 @@ struct Member {
 };
 
 // The JSON library's order of member names: bytes compared unsigned, a
-// prefix first.
+// prefix first. Compared in place: keys are short and mostly differ early,
+// where a call to memcmp would cost more than the comparison.
 bool comesBefore(const Member& a, const Member& b) {
-    const int order = std::memcmp(a.key, b.key, std::min(a.length, b.length));
-    return order != 0 ? order < 0 : a.length < b.length;
+    const size_t shorter = std::min(a.length, b.length);
+    for (size_t i = 0; i < shorter; ++i) {
+        if (a.key[i] != b.key[i]) return static_cast<unsigned char>(a.key[i]) < static_cast<unsigned char>(b.key[i]);
+    }
+    return a.length < b.length;
 }
 
 // Which bytes a text may hold to be copied as it stands.
