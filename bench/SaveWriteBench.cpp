@@ -1,15 +1,19 @@
 // What a frame pays to make a save of 40 booked levels durable: before, the
-// styled text and the synced write of the file on the frame thread; now, a
-// copy of the tree handed to the writer thread, which makes the compact text
-// and syncs the file while the frames go on.
+// styled text and the synced write of the file on the frame thread; now, the
+// compact text written from the tree in one pass and handed to the writer
+// thread, which syncs the file while the frames go on. Beside them, that
+// text as the JSON library makes it, through a value of its own per node.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "KX-Common/Json/KXCompactJson.h"
+#include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/support.h"
 #include "engine/AtomicFile.h"
 #include "engine/DataTree.h"
@@ -75,5 +79,28 @@ void BM_SaveAskedOfTheWriterThread(benchmark::State& state) {
     removeFolderOf(save);
 }
 BENCHMARK(BM_SaveAskedOfTheWriterThread)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveTextByTheLibrary(benchmark::State& state) {
+    eng::Dictionary* save = saveOfFortyLevels();
+    if (!save) return state.SkipWithError("no save");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    Json::FastWriter writer;
+#pragma GCC diagnostic pop
+    for (auto _ : state) {
+        std::unique_ptr<Json::Value> value(KX::KXJson::SerializeCCObject(save));
+        benchmark::DoNotOptimize(writer.write(*value));
+    }
+    removeFolderOf(save);
+}
+BENCHMARK(BM_SaveTextByTheLibrary)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveTextInOnePass(benchmark::State& state) {
+    eng::Dictionary* save = saveOfFortyLevels();
+    if (!save) return state.SkipWithError("no save");
+    for (auto _ : state) benchmark::DoNotOptimize(KX::KXCompactJson::write(save));
+    removeFolderOf(save);
+}
+BENCHMARK(BM_SaveTextInOnePass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "KX-Common/Json/KXCompactJson.h"
 #include "KX-Common/Json/KXDocumentReader.h"
 #include "KX-Common/Json/KXJson.h"
 #include "KX-Common/Utilities/SettingsKeys.h"
@@ -117,13 +118,7 @@ eng::Array* parseJSONFileAsArray(std::string name, std::string writableName) {
     return convertJsonStringToArray(text);
 }
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-std::string getJsonStringForData(eng::Ref* tree) {
-    std::unique_ptr<Json::Value> value(KX::KXJson::SerializeCCObject(tree));
-    Json::FastWriter writer;
-    return writer.write(value ? *value : Json::Value());
-}
+std::string getJsonStringForData(eng::Ref* tree) { return KX::KXCompactJson::write(tree); }
 
 namespace {
 
@@ -166,15 +161,10 @@ bool writeFlatTexts(eng::Ref* tree, std::string& out) {
     out += "\n}\n";
     return true;
 }
-
-// Escaped as the styled writer escapes: the documents differ from the styled
-// ones by their white space only.
-std::string compactJson(const Json::Value& value) {
-    Json::FastWriter writer;
-    return writer.write(value);
-}
 }  // namespace
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 std::string getStyledJsonStringForData(eng::Ref* tree) {
     std::string flat;
     if (writeFlatTexts(tree, flat)) return flat;
@@ -225,13 +215,14 @@ bool writeDataToJSONFile(const std::string& text, const std::string& name) {
 bool writeDataToJSONFileLater(eng::Ref* tree, const std::string& name, const char* writer,
                               std::function<void(bool written, int error)> done) {
     if (!tree) return false;
-    // A value of jsoncpp's own, shared with no one: the writer thread may read it while the frame goes on.
-    std::shared_ptr<const Json::Value> value(KX::KXJson::SerializeCCObject(tree));
-    if (!value) return false;
+    // The text itself is the snapshot: made on the frame in one pass over the
+    // tree, which only the main thread may touch, and owned by the job alone.
+    std::string text = KX::KXCompactJson::write(tree);
     eng::FileWriter::Job job;
     job.folder = FileUtils::getInstance()->getWritablePath();
     job.name = name;
-    job.bytes = [value] { return compactJson(*value); };
+    // Asked for once, on the writer thread.
+    job.bytes = [text = std::move(text)]() mutable { return std::move(text); };
     job.writer = writer;
     job.done = std::move(done);
     eng::FileWriter::getInstance()->write(std::move(job));
