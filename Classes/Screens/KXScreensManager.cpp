@@ -150,27 +150,27 @@ void KXScreensManager::setAssetsInfoDict(eng::String* screen) {
     extractData(tree ? tree->get<eng::Array>("assets") : nullptr);
 }
 
-eng::Array* KXScreensManager::elementsOf(const std::string& screen) {
+KXScreensManager::Entry* KXScreensManager::entryNamed(const std::string& screen) {
     if (!hasScreensList) return nullptr;
-    for (Entry& entry : entries) {
-        if (!entry.isObject || !entry.hasName || entry.name != screen) continue;
-        eng::Dictionary* tree = entryTree(entry);
-        return tree ? tree->get<eng::Array>("assets") : nullptr;
-    }
+    for (Entry& entry : entries)
+        if (entry.isObject && entry.hasName && entry.name == screen) return &entry;
     return nullptr;
 }
 
+eng::Array* KXScreensManager::elementsOf(const std::string& screen) {
+    Entry* entry = entryNamed(screen);
+    eng::Dictionary* tree = entry ? entryTree(*entry) : nullptr;
+    return tree ? tree->get<eng::Array>("assets") : nullptr;
+}
+
 bool KXScreensManager::readAhead(const std::string& screen) {
-    if (!hasScreensList) return false;
-    for (Entry& entry : entries) {
-        if (!entry.isObject || !entry.hasName || entry.name != screen) continue;
-        if (entry.built) return false;
-        eng::Dictionary* tree = entryTree(entry);
-        if (auto* elements = tree ? tree->get<eng::Array>("assets") : nullptr)
-            for (eng::Ref* item : *elements) LayoutElement::of(eng::Dictionary::cast(item));
-        return true;
-    }
-    return false;
+    Entry* entry = entryNamed(screen);
+    if (!entry) return false;
+    const bool builtNow = !entry->built;
+    // A reading already made is only checked: it is kept while its element holds.
+    if (eng::Array* elements = elementsOf(screen))
+        for (eng::Ref* item : *elements) LayoutElement::of(eng::Dictionary::cast(item));
+    return builtNow;
 }
 
 void KXScreensManager::extractData(eng::Array* elements) {

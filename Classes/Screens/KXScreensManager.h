@@ -48,8 +48,8 @@ public:
     eng::Array* elementsOf(const std::string& screen);
     // Builds that screen's entry and reads each of its elements now, as its
     // first showing would, so that an idle frame bears the cost instead;
-    // false when the entry was built already or the document names no such
-    // screen.
+    // true when the entry was built by this call (false when it was built
+    // already or the document names no such screen).
     bool readAhead(const std::string& screen);
     // Empties the shared dictionary and stores every element under its name,
     // a later element replacing an earlier one of the same name.
@@ -89,6 +89,8 @@ private:
     void keepWholeList(eng::Array* list);
     // The entry's elements as a tree, built on first use; null when it has none.
     eng::Dictionary* entryTree(Entry& entry);
+    // The first object entry of that name, or null.
+    Entry* entryNamed(const std::string& screen);
     void dropEntries();
 
     eng::Dictionary* assetsProp = nullptr;

@@ -14,17 +14,33 @@ namespace {
 
 class LabelTest : public kxtest::EngineTest {};
 
+// A label's settings and what it measures with them.
+struct Metrics {
+    const char* what;  // the text itself, where the table measures texts
+    float size;
+    float kerning;
+    int outline;
+    Size dimensions;
+    bool noBreakInsideWords;
+    std::vector<std::string> lines;
+    Size content;
+};
+
+void applySettings(Label* label, const Metrics& m) {
+    if (m.kerning != 0) label->setAdditionalKerning(m.kerning);
+    if (m.outline != 0) label->enableOutline(Color4B(0, 0, 0, 255), m.outline);
+    if (m.noBreakInsideWords) label->setNoLineBreakInsideWords(true);
+}
+
+void expectMeasured(const Label* label, const Metrics& m) {
+    SCOPED_TRACE(m.what);
+    EXPECT_EQ(label->getLines(), m.lines);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, m.content.width);
+    EXPECT_FLOAT_EQ(label->getContentSize().height, m.content.height);
+}
+
 TEST_F(LabelTest, ContentSizeAndLinesFollowTheTextMetrics) {
-    struct Case {
-        const char* text;
-        float size;
-        float kerning;
-        int outline;
-        Size dimensions;
-        bool noBreakInsideWords;
-        std::vector<std::string> lines;
-        Size content;
-    } cases[] = {
+    const Metrics cases[] = {
         // At 10 points a code point is 6 wide and a line 12 high.
         {"HELLO", 10, 0, 0, Size::ZERO, false, {"HELLO"}, Size(30, 12)},
         {"", 10, 0, 0, Size::ZERO, false, {}, Size(0, 0)},
@@ -48,15 +64,11 @@ TEST_F(LabelTest, ContentSizeAndLinesFollowTheTextMetrics) {
         // Width 0 means no wrapping; the height still applies.
         {"AB CD", 10, 0, 0, Size(0, 40), false, {"AB CD"}, Size(30, 40)},
     };
-    for (const auto& c : cases) {
-        Label* label = Label::createWithTTF(c.text, "Helvetica-Bold.otf", c.size, c.dimensions);
+    for (const Metrics& c : cases) {
+        Label* label = Label::createWithTTF(c.what, "Helvetica-Bold.otf", c.size, c.dimensions);
         ASSERT_NE(label, nullptr);
-        if (c.kerning != 0) label->setAdditionalKerning(c.kerning);
-        if (c.outline != 0) label->enableOutline(Color4B(0, 0, 0, 255), c.outline);
-        if (c.noBreakInsideWords) label->setNoLineBreakInsideWords(true);
-        EXPECT_EQ(label->getLines(), c.lines) << c.text;
-        EXPECT_FLOAT_EQ(label->getContentSize().width, c.content.width) << c.text;
-        EXPECT_FLOAT_EQ(label->getContentSize().height, c.content.height) << c.text;
+        applySettings(label, c);
+        expectMeasured(label, c);
     }
 }
 
@@ -118,16 +130,7 @@ TEST_F(LabelTest, RecordsPropertiesInTheOrderApplied) {
 // the shared measurements have been let go.
 TEST_F(LabelTest, LabelsOfOneTextMeasureByTheirOwnSettings) {
     const std::string text = "abcdef ghij";
-    struct Setting {
-        const char* what;
-        float size;
-        float kerning;
-        int outline;
-        Size dimensions;
-        bool noBreakInsideWords;
-        std::vector<std::string> lines;
-        Size content;
-    } settings[] = {
+    const Metrics settings[] = {
         {"plain", 10, 0, 0, Size::ZERO, false, {"abcdef ghij"}, Size(66, 12)},
         {"larger", 20, 0, 0, Size::ZERO, false, {"abcdef ghij"}, Size(132, 24)},
         {"kerned", 10, 1, 0, Size::ZERO, false, {"abcdef ghij"}, Size(76, 12)},
@@ -137,22 +140,14 @@ TEST_F(LabelTest, LabelsOfOneTextMeasureByTheirOwnSettings) {
         {"narrow", 10, 0, 0, Size(30, 0), false, {"abcde", "f", "ghij"}, Size(30, 36)},
         {"narrow, words kept whole", 10, 0, 0, Size(30, 0), true, {"abcdef", "ghij"}, Size(30, 24)},
     };
-    auto check = [](const Label* label, const Setting& s) {
-        SCOPED_TRACE(s.what);
-        EXPECT_EQ(label->getLines(), s.lines);
-        EXPECT_FLOAT_EQ(label->getContentSize().width, s.content.width);
-        EXPECT_FLOAT_EQ(label->getContentSize().height, s.content.height);
-    };
     std::vector<Label*> kept;
     for (int pass = 0; pass < 2; ++pass) {
-        for (const Setting& s : settings) {
+        for (const Metrics& s : settings) {
             // Made with another text, then set to this one after its settings.
             Label* label = Label::createWithTTF("other", "Helvetica-Bold.otf", s.size, s.dimensions);
-            if (s.kerning != 0) label->setAdditionalKerning(s.kerning);
-            if (s.outline != 0) label->enableOutline(Color4B(0, 0, 0, 255), s.outline);
-            if (s.noBreakInsideWords) label->setNoLineBreakInsideWords(true);
+            applySettings(label, s);
             label->setString(text);
-            check(label, s);
+            expectMeasured(label, s);
             label->retain();
             kept.push_back(label);
         }
@@ -161,10 +156,10 @@ TEST_F(LabelTest, LabelsOfOneTextMeasureByTheirOwnSettings) {
     kept[0]->setString("abc");
     EXPECT_EQ(kept[0]->getContentSize(), Size(18, 12));
     kept[0]->setString(text);
-    check(kept[0], settings[0]);
+    expectMeasured(kept[0], settings[0]);
     // Many other texts later, each label still holds its own measurement.
     for (int i = 0; i < 5000; ++i) Label::createWithTTF(std::to_string(i), "Helvetica-Bold.otf", 10);
-    for (size_t i = 0; i < kept.size(); ++i) check(kept[i], settings[i % std::size(settings)]);
+    for (size_t i = 0; i < kept.size(); ++i) expectMeasured(kept[i], settings[i % std::size(settings)]);
     for (Label* label : kept) label->release();
 }
 

@@ -26,19 +26,24 @@ generator = load_generator()
 layout_dsl = generator.layout_dsl
 
 
+def refusal_of(screen, *elements):
+    """The generator's message for one more entry of these elements, or None when it builds."""
+    layout_dsl.family("Classes/Screens/Test")
+    layout_dsl.S(screen, "ShellResources/iPhonehd", *elements)
+    try:
+        generator.build()
+        return None
+    except SystemExit as refused:
+        return str(refused)
+    finally:
+        layout_dsl.SCREENS.pop()
+
+
 class ParentChecks(unittest.TestCase):
     def refusal(self, parents):
         """The generator's message for an entry of elements named by parent, or None."""
-        elements = [layout_dsl.sprite(name, 0.5, 0.5, size=(10, 10), parent=parent) for name, parent in parents]
-        layout_dsl.family("Classes/Screens/Test")
-        layout_dsl.S("test_parents", "ShellResources/iPhonehd", *elements)
-        try:
-            generator.build()
-            return None
-        except SystemExit as refused:
-            return str(refused)
-        finally:
-            layout_dsl.SCREENS.pop()
+        return refusal_of("test_parents",
+                          *[layout_dsl.sprite(name, 0.5, 0.5, size=(10, 10), parent=parent) for name, parent in parents])
 
     def test_cycles_are_refused_with_the_chain(self):
         cases = [
@@ -61,17 +66,6 @@ class ParentChecks(unittest.TestCase):
 
 
 class NamesHeader(unittest.TestCase):
-    def refusal(self, screen, *elements):
-        layout_dsl.family("Classes/Screens/Test")
-        layout_dsl.S(screen, "ShellResources/iPhonehd", *elements)
-        try:
-            generator.build()
-            return None
-        except SystemExit as refused:
-            return str(refused)
-        finally:
-            layout_dsl.SCREENS.pop()
-
     def test_names_that_are_no_cpp_name_are_refused(self):
         cases = [
             ("test_names", "BTN-Close", "test_names: the element name BTN-Close is no C++ name, as the names header needs"),
@@ -82,7 +76,7 @@ class NamesHeader(unittest.TestCase):
         ]
         for screen, name, message in cases:
             with self.subTest(name=name, screen=screen):
-                self.assertEqual(self.refusal(screen, layout_dsl.button(name, 0.5, 0.5, size=(10, 10))), message)
+                self.assertEqual(refusal_of(screen, layout_dsl.button(name, 0.5, 0.5, size=(10, 10))), message)
 
     def test_an_entry_before_any_family_is_refused(self):
         layout_dsl.family(None)

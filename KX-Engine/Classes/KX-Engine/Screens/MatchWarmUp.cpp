@@ -2,7 +2,6 @@
 
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/KXScreensManager.h"
-#include "Classes/Screens/LayoutElement.h"
 #include "engine/DataTree.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -53,11 +52,10 @@ void MatchWarmUp::addTimeline(const std::string& animationFile) {
 
 void MatchWarmUp::addLayout(const std::string& screen) {
     add([this, screen] {
-        eng::Array* elements = KXScreensManager::sharedManager()->elementsOf(screen);
+        KXScreensManager* screens = KXScreensManager::sharedManager();
         // Read once here, each element is built from its reading whenever the screen is.
-        if (elements)
-            for (eng::Ref* item : *elements) LayoutElement::of(eng::Dictionary::cast(item));
-        for (const std::string& file : KXLayoutManager::pictureFilesOf(elements)) addPicture(file);
+        screens->readAhead(screen);
+        for (const std::string& file : KXLayoutManager::pictureFilesOf(screens->elementsOf(screen))) addPicture(file);
         return true;
     });
 }
