@@ -32,8 +32,10 @@ void FrameTimer::hear(eng::FrameMoment moment) {
         return;
     }
     if (_depth == 0 || --_depth > 0) return;
-    _cpu += microseconds(CLOCK_THREAD_CPUTIME_ID) - _cpuBegin;
+    // The wall clock is read inside the reads of the thread's CPU clock, a
+    // system call here: the wall time holds none of the timer's own cost.
     _wall += microseconds(CLOCK_MONOTONIC) - _wallBegin;
+    _cpu += microseconds(CLOCK_THREAD_CPUTIME_ID) - _cpuBegin;
     if (moment != eng::FrameMoment::StepEnds) return;
     _frames.push_back({eng::Director::getInstance()->getTotalFrames(), _cpu, _wall});
     _cpu = _wall = 0.0;
