@@ -229,11 +229,16 @@ eng::Dictionary* KXCommonController::getFirebaseParamsDictionaryForPartnershipEv
     return params;
 }
 
-void KXCommonController::logChallengeStartEvent(const std::string& action, unsigned wickets, const std::string& overs) {
+eng::Dictionary* KXCommonController::challengeStartParameters(const std::string& action, unsigned wickets,
+                                                              const std::string& overs) const {
     eng::Dictionary* params = getFirebaseParamsDictionaryForChallengeEvents(action, wickets, overs);
     CLevelData* challenge = selectedChallenge();
     put(params, "Repeat", yesNo(challenge && challenge->getPlayedCount() != 0));
-    GameManager::sharedGameManager()->_logEvent("Challenge_Start", params);
+    return params;
+}
+
+void KXCommonController::logChallengeStartEvent(const std::string& action, unsigned wickets, const std::string& overs) {
+    GameManager::sharedGameManager()->_logEvent("Challenge_Start", challengeStartParameters(action, wickets, overs));
 }
 
 void KXCommonController::logChallengeEndEvent(const std::string& action, unsigned wickets, const std::string& overs) {
@@ -241,12 +246,18 @@ void KXCommonController::logChallengeEndEvent(const std::string& action, unsigne
                                                 getFirebaseParamsDictionaryForChallengeEvents(action, wickets, overs));
 }
 
-void KXCommonController::logParnershipStartEvent(const std::string& action, unsigned wickets,
-                                                 const std::string& overs) {
+eng::Dictionary* KXCommonController::partnershipStartParameters(const std::string& action, unsigned wickets,
+                                                                const std::string& overs) const {
     eng::Dictionary* params = getFirebaseParamsDictionaryForPartnershipEvents(wickets, overs);
     put(params, "Action", action);
     put(params, "Current_High_Score", unsignedText(userTeamEndlessHighScore()));
-    GameManager::sharedGameManager()->_logEvent("Partnership_Start", params);
+    return params;
+}
+
+void KXCommonController::logParnershipStartEvent(const std::string& action, unsigned wickets,
+                                                 const std::string& overs) {
+    GameManager::sharedGameManager()->_logEvent("Partnership_Start",
+                                                partnershipStartParameters(action, wickets, overs));
 }
 
 void KXCommonController::logPartnershipEndEvent(const std::string& action, bool newHighScore, unsigned currencyEarned,

@@ -75,6 +75,13 @@ public:
     eng::Dictionary* getFirebaseParamsDictionaryForPartnershipEvents(unsigned wickets, const std::string& overs) const;
 
     void logChallengeStartEvent(const std::string& action, unsigned wickets, const std::string& overs);
+    // The parameters those two start events send (autoreleased), for a caller
+    // that makes them and sends them ("Challenge_Start", "Partnership_Start")
+    // in two frames.
+    eng::Dictionary* challengeStartParameters(const std::string& action, unsigned wickets,
+                                              const std::string& overs) const;
+    eng::Dictionary* partnershipStartParameters(const std::string& action, unsigned wickets,
+                                                const std::string& overs) const;
     void logChallengeEndEvent(const std::string& action, unsigned wickets, const std::string& overs);
     void logParnershipStartEvent(const std::string& action, unsigned wickets, const std::string& overs);
     void logPartnershipEndEvent(const std::string& action, bool newHighScore, unsigned currencyEarned, unsigned wickets,

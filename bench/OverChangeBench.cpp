@@ -42,14 +42,14 @@ const char* const kTwentyOverLevel = "41";
 constexpr int kTapEarlyFrames = 3;
 constexpr size_t kFramesReservedPerMatch = 100000;
 
-enum class FrameKind { Other, PagerBegun, PageBuilt, PagerBuilt, GoTapped, AfterClose };
+enum class FrameKind { Other, PagerBegun, PagerStep, PagerBuilt, GoTapped, AfterClose };
 
 const char* nameOf(FrameKind kind) {
     switch (kind) {
         case FrameKind::PagerBegun:
             return "pager begun";
-        case FrameKind::PageBuilt:
-            return "page built";
+        case FrameKind::PagerStep:
+            return "pager step";
         case FrameKind::PagerBuilt:
             return "pager built";
         case FrameKind::GoTapped:
@@ -134,7 +134,7 @@ bool playTimed(FrameTimes& times) {
         else if (pendingNow && pendingNow != pendingBefore)
             kind = FrameKind::PagerBegun;
         else if (pendingNow)
-            kind = FrameKind::PageBuilt;
+            kind = FrameKind::PagerStep;
         else if (pagerBefore && pagerNow != pagerBefore)
             kind = FrameKind::GoTapped;
         else if (closedLastFrame)

@@ -33,6 +33,7 @@ KXBaseLayer::KXBaseLayer() {
 
 KXBaseLayer::~KXBaseLayer() {
     eng::safeRelease(elements);
+    eng::safeRelease(ownLayoutElements);
     eng::safeRelease(rewardCounters);
     eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     if (rewardListener) dispatcher->removeEventListener(rewardListener);
@@ -89,6 +90,11 @@ unsigned KXBaseLayer::unlockedChallenges() const {
 eng::Node* KXBaseLayer::getElement(const std::string& name) const { return elements->get<eng::Node>(name); }
 
 void KXBaseLayer::populateBaseScreen(eng::String* name) {
+    beginPopulating(name, false);
+    populateSome(elementsToBuild.size());
+}
+
+void KXBaseLayer::beginPopulating(eng::String* name, bool overFrames) {
     const std::string text = name ? name->getText() : std::string();
     setName(text);
     layoutName = text;
@@ -99,42 +105,58 @@ void KXBaseLayer::populateBaseScreen(eng::String* name) {
     KXScreensManager* screens = KXScreensManager::sharedManager();
     screens->setAssetsInfoDict(name);
     layoutElements = screens->getAssetsProp();
+    if (overFrames && layoutElements) {
+        // The manager's list is the next screen's as soon as one is read: the
+        // build keeps its own (which holds the elements) until the screen goes.
+        eng::safeRelease(ownLayoutElements);
+        ownLayoutElements = layoutElements->shallowCopy();
+        ownLayoutElements->retain();
+        layoutElements = ownLayoutElements;
+    }
     layoutParents = LayoutParents(layoutElements, elements);
     hasBanner = false;
-    if (layoutElements) {
-        // Collected first: building an element out of order does not disturb the walk.
-        std::vector<eng::Dictionary*> visit;
-        visit.reserve(layoutElements->count());
-        for (const auto& entry : *layoutElements)
-            if (auto* element = eng::Dictionary::cast(entry.object)) visit.push_back(element);
-        for (eng::Dictionary* element : visit) {
-            const LayoutElement* reading = LayoutElement::of(element);
-            switch (reading->type) {
-                case LayoutElement::Type::Banner:
-                    hasBanner = true;
-                    break;
-                case LayoutElement::Type::DisableLayerOffset:
-                    removeLayerOffset();
-                    break;
-                case LayoutElement::Type::CurrencyHud:
-                    currencyHudNeeded = true;
-                    if (reading->rewardButtonHidden) rewardBtnVisible = false;
-                    if (reading->storeButtonDisabled) storeBtnEnabled = false;
-                    break;
-                case LayoutElement::Type::PopUp:
-                    isPopup = true;
-                    break;
-                default:
-                    if (!elements->hasKey(reading->name)) addChildFromDict(element);
-                    break;
-            }
+    // Collected first: building an element out of order does not disturb the walk.
+    elementsToBuild.clear();
+    nextElementToBuild = 0;
+    if (!layoutElements) return;
+    elementsToBuild.reserve(layoutElements->count());
+    for (const auto& entry : *layoutElements)
+        if (auto* element = eng::Dictionary::cast(entry.object)) elementsToBuild.push_back(element);
+}
+
+bool KXBaseLayer::populateSome(size_t count) {
+    for (size_t built = 0; built < count && nextElementToBuild < elementsToBuild.size(); ++built) {
+        eng::Dictionary* element = elementsToBuild[nextElementToBuild++];
+        const LayoutElement* reading = LayoutElement::of(element);
+        switch (reading->type) {
+            case LayoutElement::Type::Banner:
+                hasBanner = true;
+                break;
+            case LayoutElement::Type::DisableLayerOffset:
+                removeLayerOffset();
+                break;
+            case LayoutElement::Type::CurrencyHud:
+                currencyHudNeeded = true;
+                if (reading->rewardButtonHidden) rewardBtnVisible = false;
+                if (reading->storeButtonDisabled) storeBtnEnabled = false;
+                break;
+            case LayoutElement::Type::PopUp:
+                isPopup = true;
+                break;
+            default:
+                if (!elements->hasKey(reading->name)) addChildFromDict(element);
+                break;
         }
     }
+    if (nextElementToBuild < elementsToBuild.size()) return false;
+    elementsToBuild.clear();
+    nextElementToBuild = 0;
     if (hasBanner)
         ScreenState::getInstance()->showBannerAd();
     else
         ScreenState::getInstance()->hideBannerAd();
     checkAndDisplayHUDs();
+    return true;
 }
 
 void KXBaseLayer::addChildFromDict(eng::Dictionary* element) {

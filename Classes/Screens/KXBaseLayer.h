@@ -106,6 +106,13 @@ public:
     bool initLayout(const char* layoutName, const ScreenContext& context);
 
     void populateBaseScreen(eng::String* layoutName);
+    // The same build spread over calls, for a screen built over frames:
+    // `beginPopulating` reads the entry (with `overFrames`, into a list of
+    // the screen's own, since the manager's is the next screen's once it
+    // reads one); each `populateSome` builds the next `count` elements and,
+    // after the last, finishes as populateBaseScreen does. True once finished.
+    void beginPopulating(eng::String* layoutName, bool overFrames);
+    bool populateSome(size_t count);
     void addChildFromDict(eng::Dictionary* element);
     void transitionOutAllChildren();
 
@@ -172,7 +179,11 @@ protected:
                                int zOrder = 1);
 
     bool hasBanner = false;
-    eng::Dictionary* layoutElements = nullptr;  // the screens manager's, not retained
+    eng::Dictionary* layoutElements = nullptr;  // the screens manager's (not retained) or ownLayoutElements
+    eng::Dictionary* ownLayoutElements = nullptr;
+    // The elements of the entry being built, in order, and the next one to build.
+    std::vector<eng::Dictionary*> elementsToBuild;
+    size_t nextElementToBuild = 0;
     // The parent chains of the entry being built.
     LayoutParents layoutParents;
     eng::Dictionary* elements = nullptr;

@@ -94,7 +94,7 @@ struct QuitMenuArguments {
 // 20, the between-overs pager of a kind.
 struct PaginationMenuArguments {
     PaginationMenuType type = PAGINATION_MENU_OVER_START;
-    // Its pages are left for buildNextPage, one a call.
+    // Its layout is left for buildNextStep, a little a call.
     bool inSteps = false;
 };
 

@@ -147,14 +147,16 @@ TEST_F(GamePlayPagerTest, TheFirstOverOpensOnTheComingBowlerAndGoStartsHisRunUp)
     EXPECT_TRUE(stepUntil([scene] { return scene->gamePlayState == STATE_RUN_UP; }, 40));
 }
 
-TEST_F(GamePlayPagerTest, AnOverChangeBuildsACardAFrameAndPutsThePagerUpWhole) {
+TEST_F(GamePlayPagerTest, AnOverChangeBuildsThePagerALittleAFrameAndPutsItUpWhole) {
     GamePlay* scene = startScene(LevelShape{});
     ASSERT_TRUE(scene);
     ASSERT_TRUE(stepUntil([scene] { return scene->isPaginationMenuUp(); }));
-    // A frame each for the batting card, the bowler card and the bowling card;
-    // meanwhile nothing of the pager is on the scene and nothing is bowled.
+    // A frame for the pager's own layout, six for the batting card (its layout
+    // in three), three for the bowler card, five for the bowling card and one
+    // for the scroll view; meanwhile nothing of the pager is on the scene and
+    // nothing is bowled.
     int framesBuilding = 0;
-    while (scene->pendingPaginationMenu && framesBuilding < 10) {
+    while (scene->pendingPaginationMenu && framesBuilding < 30) {
         EXPECT_EQ(scene->paginationMenu, nullptr);
         EXPECT_EQ(pagersUnder(scene), 0);
         EXPECT_FALSE(scene->pendingPaginationMenu->isBuilt());
@@ -162,11 +164,32 @@ TEST_F(GamePlayPagerTest, AnOverChangeBuildsACardAFrameAndPutsThePagerUpWhole) {
         eng::Director::getInstance()->stepFrame();
         ++framesBuilding;
     }
-    EXPECT_EQ(framesBuilding, 3);
+    EXPECT_EQ(framesBuilding, 16);
     ASSERT_TRUE(scene->paginationMenu);
     EXPECT_TRUE(scene->paginationMenu->isBuilt());
     EXPECT_EQ(pagersUnder(scene), 1);
     EXPECT_EQ(look(scene).pages, (std::vector<std::string>{"batting", "bowler", "bowling"}));
+}
+
+TEST_F(GamePlayPagerTest, GoTakesThePagerOffAtOnceAndFreesItOverTheFramesAfter) {
+    GamePlay* scene = sceneAtFirstPager(LevelShape{});
+    ASSERT_TRUE(scene);
+    logs->clear();
+    ASSERT_TRUE(tapGo(scene));
+    EXPECT_EQ(pagersUnder(scene), 0);
+    eng::Director::getInstance()->stepFrame();
+    // Nothing of it is freed in the frame of the tap; then a share of its nodes a frame.
+    EXPECT_EQ(logs->count("DESTRUCTOR FINISH"), 0);
+    const auto allFreed = [this] {
+        for (const char* name : {"PaginationMenu", "PartnershipBattingScorecard", "BowlerIntro", "BowlingScorecard"})
+            if (logs->count(std::string("DESTRUCTOR FINISH: ") + name) != 1) return false;
+        return true;
+    };
+    int frames = 0;
+    for (; !allFreed() && frames < 30; ++frames) eng::Director::getInstance()->stepFrame();
+    EXPECT_GT(frames, 2);
+    EXPECT_LT(frames, 30);
+    EXPECT_FALSE(scene->isScheduled(GamePlay::kReleaseTakenDownKey));
 }
 
 TEST_F(GamePlayPagerTest, APagerStillBeingBuiltGoesWithoutGoingUpWhenTheMatchIsOver) {
@@ -259,7 +282,7 @@ TEST_F(GamePlayPagerTest, AWicketWhileTheMatchGoesOnOpensOnTheBattingCardAndGoBo
     ASSERT_TRUE(stepUntil([scene] { return scene->gamePlayState == STATE_RUN_UP; }, 40));
     // Where a game type leaves the scene after a wicket that did not end the match.
     scene->gamePlayState = STATE_BALL_DONE;
-    ASSERT_TRUE(stepUntil([scene] { return scene->paginationMenu != nullptr; }, 5));
+    ASSERT_TRUE(stepUntil([scene] { return scene->paginationMenu != nullptr; }, 20));
     const PagerSeen seen = look(scene);
     EXPECT_EQ(seen.type, PAGINATION_MENU_MID_OVER_WICKET);
     EXPECT_EQ(seen.pages, (std::vector<std::string>{"batting", "bowler", "bowling"}));
@@ -281,7 +304,7 @@ TEST_F(GamePlayPagerTest, AReplayFromThePauseMenuTellsItsFirstPagerSo) {
     auto* menu = dynamic_cast<PauseMenu*>(scene->getChildByTag(GamePlay::kPauseMenuTag));
     ASSERT_TRUE(menu);
     ASSERT_TRUE(pressButton(menu, PauseMenu::kReplayName));
-    ASSERT_TRUE(stepUntil([scene] { return scene->paginationMenu != nullptr; }, 10));
+    ASSERT_TRUE(stepUntil([scene] { return scene->paginationMenu != nullptr; }, 25));
     EXPECT_TRUE(scene->paginationMenu->getIsMatchRestarted());
     EXPECT_EQ(scene->paginationMenu->getType(), PAGINATION_MENU_OVER_START);
     EXPECT_EQ(pagersUnder(scene), 1);

@@ -4,7 +4,10 @@
 #include <json/json.h>
 
 #include <memory>
+#include <string>
+#include <typeinfo>
 
+#include "Classes/Screens/KXScreensManager.h"
 #include "Classes/Screens/Widgets/ScrollLayer.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/BowlerIntro.h"
@@ -15,9 +18,12 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerCustom.h"
+#include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
 #include "match/pager/PagerFixture.h"
 #include "support/InputHelpers.h"
 
@@ -72,6 +78,18 @@ protected:
         return found;
     }
 
+    // The tree under a node as text: each node's kind, name, tag, place,
+    // visibility and what it shows, its children indented under it.
+    static void describe(eng::Node* node, int depth, std::string& out) {
+        out += std::string(static_cast<size_t>(depth) * 2, ' ') + typeid(*node).name() + " \"" + node->getName() +
+               "\" " + std::to_string(node->getTag()) + " " + std::to_string(node->getPositionX()) + "," +
+               std::to_string(node->getPositionY()) + (node->isVisible() ? "" : " hidden");
+        if (auto* label = dynamic_cast<eng::Label*>(node)) out += " \"" + label->getString() + "\"";
+        if (dynamic_cast<eng::Sprite*>(node)) out += " " + pictureOf(node);
+        out += "\n";
+        for (eng::Node* child : node->getChildren()) describe(child, depth + 1, out);
+    }
+
     std::vector<std::string> steps;
     eng::EventListenerCustom* batsmenRefreshes = nullptr;
 };
@@ -124,6 +142,29 @@ INSTANTIATE_TEST_SUITE_P(Types, PaginationMenuPagesTest,
                                            PagesCase{
                                                PAGINATION_MENU_MID_OVER_WICKET, {"batting", "bowler", "bowling"}, 1},
                                            PagesCase{PAGINATION_MENU_MATCH_END, {"batting", "bowling"}, 1}));
+
+TEST_P(PaginationMenuPagesTest, APagerBuiltInStepsIsTheOneBuiltWhole) {
+    const PagesCase& c = GetParam();
+    ASSERT_TRUE(startLevel(CardLevel()));
+    std::string whole;
+    describe(PaginationMenu::create(c.type, HandleHUDVisibilityFunc()), 0, whole);
+    PaginationMenu* stepped = PaginationMenu::createInSteps(c.type, HandleHUDVisibilityFunc());
+    ASSERT_TRUE(stepped);
+    stepped->retain();
+    int steps = 0;
+    for (bool built = false; !built && steps < 100; ++steps) {
+        EXPECT_FALSE(stepped->isBuilt());
+        built = stepped->buildNextStep();
+        // Another screen read between two steps leaves the cards' layouts as they were.
+        KXScreensManager::sharedManager()->setAssetsInfoDict(eng::String::create("pause_menu"));
+    }
+    EXPECT_TRUE(stepped->isBuilt());
+    EXPECT_GT(steps, static_cast<int>(c.pages.size()));
+    std::string inSteps;
+    describe(stepped, 0, inSteps);
+    stepped->release();
+    EXPECT_EQ(inSteps, whole);
+}
 
 TEST_F(PaginationMenuTest, ArcadeEventsShowOneLogoCardWithoutPages) {
     for (const char* type : {"no_dots", "six_derby", "time_attack"}) {
@@ -199,6 +240,13 @@ TEST_P(PaginationMenuGoAnalyticsTest, TheGoButtonLogsWhereTheMatchStands) {
     ASSERT_TRUE(pager);
     logs->clear();
     pressGo(pager);
+    // Between deliveries the event goes out two steps after the tap's frame.
+    const bool matchGoesOn = c.action && std::string(c.action) == "tap_go";
+    for (int step = 0; step < 2; ++step) {
+        eng::Director::getInstance()->stepFrame();
+        EXPECT_EQ(loggedParameters().empty(), matchGoesOn || !c.action) << step;
+    }
+    eng::Director::getInstance()->stepFrame();
     const std::vector<Json::Value> logged = loggedParameters();
     if (!c.action) {
         EXPECT_TRUE(logged.empty());

@@ -16,6 +16,8 @@ namespace {
 const eng::Vec2 kHoldPosition(250, 318);
 const eng::Vec2 kMovementPosition(577, 559);
 const eng::Vec2 kPacePosition(934, 559);
+// The layout's elements built in one step of a build over frames.
+constexpr size_t kElementsAStep = 6;
 
 // The event logo that stands in for the bowler; null for the other level types.
 const char* eventLogoFor(level_type type) {
@@ -42,14 +44,32 @@ BowlerIntro::~BowlerIntro() {
     eng::log("DESTRUCTOR FINISH: BowlerIntro");
 }
 
+BowlerIntro* BowlerIntro::createInSteps(const std::string& description) {
+    return eng::create<BowlerIntro>(
+        [](BowlerIntro* card, const std::string& text) { return card->prepareBuild(text, true); }, description);
+}
+
 bool BowlerIntro::init(const std::string& description) {
+    if (!prepareBuild(description, false)) return false;
+    build.runAll();
+    return true;
+}
+
+bool BowlerIntro::prepareBuild(const std::string& description, bool overFrames) {
     if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
     matchStartData = Match::getInstance()->getMatchStartData();
     screenName = SCREEN_BOWLER_INTRO;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    loadScreenAssets(description);
-    removeLayerOffset();
+    build.add([this, overFrames] {
+        beginPopulating(eng::String::create(kLayoutName), overFrames);
+        return true;
+    });
+    build.add([this] { return populateSome(kElementsAStep); });
+    build.add([this, description] {
+        startTransitionWithOrientation(false);
+        loadScreenAssets(description);
+        removeLayerOffset();
+        return true;
+    });
     return true;
 }
 

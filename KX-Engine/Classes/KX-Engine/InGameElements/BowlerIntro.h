@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/CardBuild.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 
 namespace eng {
@@ -16,7 +17,7 @@ class Sprite;
 
 class MatchStartData;
 
-class BowlerIntro : public KXBaseLayer {
+class BowlerIntro : public KXBaseLayer, public CardInSteps {
 public:
     static constexpr const char* kLayoutName = "bowler_intro";
     static constexpr const char* kPanelName = LayoutElements::bowler_intro::PANEL_Bowler_Intro;
@@ -29,12 +30,15 @@ public:
     static constexpr const char* kRatingBadge = "BADGE_Bowler_Rating.png";
 
     static BowlerIntro* create(const std::string& description);
+    // Made without its layout and bowler, which buildNextStep adds.
+    static BowlerIntro* createInSteps(const std::string& description);
     // Made by its row of the screen table.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~BowlerIntro() override;
 
     using KXBaseLayer::init;
     bool init(const std::string& description);
+    bool buildNextStep() override { return build.runNext(); }
     void loadScreenAssets(const std::string& description);
     // The bowler of the current over, drawn from his entry of the table.
     void showBowlerData(eng::Dictionary* table);
@@ -54,10 +58,13 @@ private:
     friend struct eng::Construction;
     BowlerIntro() = default;
 
+    // The steps of the build; false when the layer cannot be made.
+    bool prepareBuild(const std::string& description, bool overFrames);
     eng::Sprite* addPanelPicture(const std::string& file, const eng::Vec2& position);
     void setLabelText(const char* name, const std::string& text);
 
     eng::Dictionary* bowlCodes = nullptr;  // retained
     eng::Sprite* panel = nullptr;          // the scene graph's
     MatchStartData* matchStartData = nullptr;
+    CardBuild build;
 };

@@ -25,6 +25,8 @@ constexpr float kBallsX = 778.0f;
 constexpr float kDotsX = 930.0f;
 constexpr float kWicketsX = 1034.0f;
 constexpr float kFooterY = 265.0f;
+// The layout's elements built in one step of a build over frames.
+constexpr size_t kElementsAStep = 5;
 
 eng::Label* addText(eng::Node* card, const std::string& text, const eng::Color3B& colour, const eng::Vec2& anchor,
                     const eng::Vec2& position, int zOrder) {
@@ -50,17 +52,52 @@ UserPlayerType playerTypeOf(Player* batsman) {
 
 BowlingScorecard::~BowlingScorecard() { eng::log("DESTRUCTOR FINISH: BowlingScorecard"); }
 
+BowlingScorecard* BowlingScorecard::createInSteps() {
+    return eng::create<BowlingScorecard>([](BowlingScorecard* card) { return card->prepareBuild(true); });
+}
+
 bool BowlingScorecard::init() {
-    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
-    screenName = SCREEN_BOWLING_SCORECARD;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    if (eng::Node* card = getElement(kCardName)) fillCard(card);
-    removeLayerOffset();
+    if (!prepareBuild(false)) return false;
+    build.runAll();
     return true;
 }
 
-void BowlingScorecard::fillCard(eng::Node* card) {
+bool BowlingScorecard::prepareBuild(bool overFrames) {
+    if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
+    screenName = SCREEN_BOWLING_SCORECARD;
+    build.add([this, overFrames] {
+        beginPopulating(eng::String::create(kLayoutName), overFrames);
+        return true;
+    });
+    build.add([this] { return populateSome(kElementsAStep); });
+    build.add([this] {
+        startTransitionWithOrientation(false);
+        if (eng::Node* card = getElement(kCardName)) addNames(card);
+        return true;
+    });
+    build.add([this] {
+        if (eng::Node* card = getElement(kCardName)) addFigures(card);
+        return true;
+    });
+    build.add([this] {
+        if (eng::Node* card = getElement(kCardName)) addFooter(card);
+        removeLayerOffset();
+        return true;
+    });
+    return true;
+}
+
+bool BowlingScorecard::isBowlingTheOver(CPlayerData* data) {
+    MatchStartData* start = Match::getInstance()->getMatchStartData();
+    Player* overBowler = TManager::getInstance()->getHudCurrentBolwer();
+    CPlayerData* overBowlerData = overBowler ? overBowler->getPlayerData() : nullptr;
+    const bool overInPlay =
+        start && static_cast<int64_t>(Match::getInstance()->getOversCompleted()) < start->getNumOversInLevel();
+    return overInPlay && data && overBowlerData && data->getPlayerName() == overBowlerData->getPlayerName() &&
+           data->getFirstName() == overBowlerData->getFirstName();
+}
+
+void BowlingScorecard::addNames(eng::Node* card) {
     TManager* teams = TManager::getInstance();
     Team* bowlingTeam = teams->getBowlingTeam();
     if (auto* label = dynamic_cast<eng::Label*>(getElement(kTeamNameLabelName))) {
@@ -78,15 +115,6 @@ void BowlingScorecard::fillCard(eng::Node* card) {
         }
     }
 
-    Player* overBowler = teams->getHudCurrentBolwer();
-    CPlayerData* overBowlerData = overBowler ? overBowler->getPlayerData() : nullptr;
-    const bool overInPlay =
-        start && static_cast<int64_t>(Match::getInstance()->getOversCompleted()) < start->getNumOversInLevel();
-    auto isCurrent = [&](CPlayerData* data) {
-        return overInPlay && data && overBowlerData && data->getPlayerName() == overBowlerData->getPlayerName() &&
-               data->getFirstName() == overBowlerData->getFirstName();
-    };
-
     eng::Array* bowlers = bowlingTeam ? bowlingTeam->getBowlersList() : nullptr;
     const size_t count = bowlers ? bowlers->count() : 0;
     for (size_t i = 0; i < count; ++i) {
@@ -94,7 +122,7 @@ void BowlingScorecard::fillCard(eng::Node* card) {
         CPlayerData* data = bowler ? bowler->getPlayerData() : nullptr;
         if (!data) continue;
         const float y = kFirstRowY - kRowStep * static_cast<float>(i);
-        const bool current = isCurrent(data);
+        const bool current = isBowlingTheOver(data);
         const eng::Color3B colour = current ? eng::Color3B::WHITE : eng::Color3B::BLACK;
         addText(card, data->getPlayerName(), colour, eng::Vec2(0.0f, 0.5f), eng::Vec2(kNameX, y), 0);
         if (current && highlight) {
@@ -102,12 +130,18 @@ void BowlingScorecard::fillCard(eng::Node* card) {
             highlight->setPosition(card->getContentSize().width / 2.0f, y);
         }
     }
+}
+
+void BowlingScorecard::addFigures(eng::Node* card) {
+    Team* bowlingTeam = TManager::getInstance()->getBowlingTeam();
+    eng::Array* bowlers = bowlingTeam ? bowlingTeam->getBowlersList() : nullptr;
+    const size_t count = bowlers ? bowlers->count() : 0;
     for (size_t i = 0; i < count; ++i) {
         auto* bowler = dynamic_cast<Player*>(bowlers->getObjectAtIndex(i));
         CPlayerData* data = bowler ? bowler->getPlayerData() : nullptr;
         BowlingStats* stats = bowler ? bowler->getBowlingStats() : nullptr;
         if (!data || !stats) continue;
-        const bool current = isCurrent(data);
+        const bool current = isBowlingTheOver(data);
         if (!current && stats->getBallsBowled() <= 0) continue;
         const float y = kFirstRowY - kRowStep * static_cast<float>(i);
         const eng::Color3B colour = current ? eng::Color3B::WHITE : eng::Color3B::BLACK;
@@ -117,7 +151,6 @@ void BowlingScorecard::fillCard(eng::Node* card) {
         addText(card, std::to_string(stats->getDotBalls()), colour, centre, eng::Vec2(kDotsX, y), 0);
         addText(card, std::to_string(stats->getWickets()), colour, centre, eng::Vec2(kWicketsX, y), 0);
     }
-    addFooter(card);
 }
 
 void BowlingScorecard::addFooter(eng::Node* card) {

@@ -1,11 +1,15 @@
 #include "KX-Engine/Classes/KX-Engine/InGameElements/PaginationMenu.h"
 
+#include <functional>
+#include <memory>
+
 #include "Classes/LevelManager/CLevelData.h"
 #include "Classes/Screens/KXLayoutManager.h"
 #include "Classes/Screens/LayoutElement.h"
 #include "Classes/Screens/Widgets/ScrollLayer.h"
 #include "KX-Common/DataModels/MatchStartData.h"
 #include "KX-Common/KXCommonController.h"
+#include "KX-Common/Utilities/GameManager.h"
 #include "KX-Common/Utilities/support.h"
 #include "KX-Engine/Classes/KX-Engine/GameState/Singletons/Match.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/BowlerIntro.h"
@@ -24,6 +28,7 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/Scheduler.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 
@@ -46,6 +51,36 @@ const char* countdownPictureFor(int tag) {
         default:
             return nullptr;
     }
+}
+
+// The event of a go tap between deliveries: its parameters made with the
+// step of the frame after the tap's, sent with the next one. The tap's own
+// frame only takes the pager down.
+const char* const kTapGoEventKey = "tapGoEvent";
+
+void sendInTheFramesAfter(const char* event, std::function<eng::Dictionary*()> parameters) {
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    const void* target = KXCommonController::getInstance();
+    auto stepsSeen = std::make_shared<int>(0);
+    auto made = std::make_shared<eng::Dictionary*>(nullptr);
+    scheduler->schedule(
+        [scheduler, target, stepsSeen, made, event, parameters](float) {
+            // The first step is the tap's own frame's (or, outside a frame, the next one's).
+            const int step = (*stepsSeen)++;
+            if (step == 0) return;
+            if (step == 1) {
+                *made = parameters();
+                if (*made) (*made)->retain();
+                return;
+            }
+            eng::Dictionary* params = *made;
+            *made = nullptr;
+            scheduler->unschedule(kTapGoEventKey, target);
+            if (!params) return;
+            GameManager::sharedGameManager()->_logEvent(event, params);
+            params->release();
+        },
+        target, 0.0f, false, kTapGoEventKey);
 }
 
 level_type runningLevelType() {
@@ -72,6 +107,7 @@ PaginationMenu::PaginationMenu() { eng::log("CONSTRUCTOR FINISH: PaginationMenu"
 
 PaginationMenu::~PaginationMenu() {
     eng::safeRelease(pages);
+    eng::safeRelease(cardInBuild);
     if (eliminationListener)
         eng::Director::getInstance()->getEventDispatcher()->removeEventListener(eliminationListener);
     eng::log("DESTRUCTOR FINISH: PaginationMenu");
@@ -81,6 +117,30 @@ bool PaginationMenu::init(PaginationMenuType kind, HandleHUDVisibilityFunc hudVi
     if (!KXBaseLayer::init(NavigationCallback(), std::move(hudVisibility))) return false;
     type = kind;
     screenName = SCREEN_PAGINATION_MENU;
+    switch (runningLevelType()) {
+        case LEVEL_TYPE_NO_DOTS:
+        case LEVEL_TYPE_SIX_DERBY:
+        case LEVEL_TYPE_TIME_ATTACK:
+            buildFrame();
+            // The event's logo on one card, without pages.
+            if (auto* card = createScreenOf<BowlerIntro>(SCREEN_BOWLER_INTRO, BowlerIntroArguments{}, "PaginationMenu"))
+                safeAreaLayer->addChild(card);
+            break;
+        case LEVEL_TYPE_LAST_MAN_STANDING:
+            buildFrame();
+            if (LMSScorecard* card = LMSScorecard::create(type == PAGINATION_MENU_MATCH_END))
+                safeAreaLayer->addChild(card);
+            if (Match::getInstance()->getOversCompleted() > 0) hideGoButtonForLMS();
+            break;
+        default:
+            planPages();
+            if (!inSteps) build.runAll();
+            break;
+    }
+    return true;
+}
+
+void PaginationMenu::buildFrame() {
     populateBaseScreen(eng::String::create(kLayoutName));
     startTransitionWithOrientation(false);
     blockTouchesToLowerLayers(true);
@@ -90,26 +150,6 @@ bool PaginationMenu::init(PaginationMenuType kind, HandleHUDVisibilityFunc hudVi
         kEliminationCompletedEvent, [this](eng::EventCustom* event) { eliminationCompleted(event); });
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(eliminationListener,
                                                                                           kEliminationListenerPriority);
-
-    switch (runningLevelType()) {
-        case LEVEL_TYPE_NO_DOTS:
-        case LEVEL_TYPE_SIX_DERBY:
-        case LEVEL_TYPE_TIME_ATTACK:
-            // The event's logo on one card, without pages.
-            if (auto* card = createScreenOf<BowlerIntro>(SCREEN_BOWLER_INTRO, BowlerIntroArguments{}, "PaginationMenu"))
-                safeAreaLayer->addChild(card);
-            break;
-        case LEVEL_TYPE_LAST_MAN_STANDING:
-            if (LMSScorecard* card = LMSScorecard::create(type == PAGINATION_MENU_MATCH_END))
-                safeAreaLayer->addChild(card);
-            if (Match::getInstance()->getOversCompleted() > 0) hideGoButtonForLMS();
-            break;
-        default:
-            beginScrollView();
-            if (!inSteps) buildWhole();
-            break;
-    }
-    return true;
 }
 
 void PaginationMenu::onEnter() {
@@ -146,36 +186,51 @@ void PaginationMenu::loadGoButton() {
     goButton->setDisabledImage(eng::Sprite::create(kContinuePicture));
 }
 
-void PaginationMenu::beginScrollView() {
+void PaginationMenu::planPages() {
     eng::safeRelease(pages);
     pages = eng::Array::create();
     pages->retain();
-    pagesToBuild = {Page::Batting};
-    if (type != PAGINATION_MENU_MATCH_END) pagesToBuild.push_back(Page::Bowler);
-    pagesToBuild.push_back(Page::Bowling);
-}
-
-void PaginationMenu::buildWhole() {
-    bool built = false;
-    while (!built) built = buildNextPage();
-}
-
-bool PaginationMenu::buildNextPage() {
-    if (isBuilt()) return true;
-    if (!pagesToBuild.empty()) {
-        if (eng::Node* page = buildPage(pagesToBuild.front())) pages->addObject(page);
-        pagesToBuild.erase(pagesToBuild.begin());
-        if (!pagesToBuild.empty()) return false;
+    build.add([this] {
+        buildFrame();
+        return true;
+    });
+    std::vector<Page> order = {Page::Batting};
+    if (type != PAGINATION_MENU_MATCH_END) order.push_back(Page::Bowler);
+    order.push_back(Page::Bowling);
+    for (Page page : order) {
+        // Made in the step that begins its build; built a step at a time; then a page.
+        build.add([this, page] {
+            if (!cardInBuild) {
+                cardInBuild = makeCard(page);
+                if (!cardInBuild) return true;
+                cardInBuild->retain();
+            }
+            auto* steps = dynamic_cast<CardInSteps*>(cardInBuild);
+            if (steps && !steps->buildNextStep()) return false;
+            pages->addObject(cardInBuild);
+            eng::safeRelease(cardInBuild);
+            return true;
+        });
     }
-    finishScrollView();
-    return true;
+    build.add([this] {
+        finishScrollView();
+        return true;
+    });
 }
 
-eng::Node* PaginationMenu::buildPage(Page page) {
+bool PaginationMenu::buildNextStep() {
+    if (isBuilt()) return true;
+    return build.runNext();
+}
+
+eng::Node* PaginationMenu::makeCard(Page page) {
+    eng::Node* card = nullptr;
+    const char* name = "";
     switch (page) {
         case Page::Batting:
-            return createScreenOf<PartnershipBattingScorecard>(SCREEN_PARTNERSHIP_BATTING_SCORECARD, ScreenContext(),
-                                                               "PaginationMenu");
+            card = PartnershipBattingScorecard::createInSteps();
+            name = "PartnershipBattingScorecard";
+            break;
         case Page::Bowler: {
             MatchStartData* start = Match::getInstance()->getMatchStartData();
             std::string description;
@@ -183,13 +238,17 @@ eng::Node* PaginationMenu::buildPage(Page page) {
                 description = KXCommonController::getInstance()->getTextFromCopyData("partnership_short_description");
             else if (CLevelData* level = start ? start->getLevelData() : nullptr)
                 description = level->getShortDescription();
-            return createScreenOf<BowlerIntro>(SCREEN_BOWLER_INTRO, BowlerIntroArguments{description},
-                                               "PaginationMenu");
+            card = BowlerIntro::createInSteps(description);
+            name = "BowlerIntro";
+            break;
         }
         case Page::Bowling:
-            return createScreenOf<BowlingScorecard>(SCREEN_BOWLING_SCORECARD, ScreenContext(), "PaginationMenu");
+            card = BowlingScorecard::createInSteps();
+            name = "BowlingScorecard";
+            break;
     }
-    return nullptr;
+    if (!card) eng::log("ERROR: PaginationMenu failed to make %s", name);
+    return card;
 }
 
 void PaginationMenu::finishScrollView() {
@@ -208,6 +267,12 @@ void PaginationMenu::finishScrollView() {
         }
     }
     eng::safeRelease(pages);
+}
+
+void PaginationMenu::retire() {
+    if (!eliminationListener) return;
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(eliminationListener);
+    eliminationListener = nullptr;
 }
 
 void PaginationMenu::removePaginationMenu(eng::Ref*) {
@@ -236,13 +301,17 @@ void PaginationMenu::goBtnPressedCallback(eng::Ref*) {
     const unsigned balls = match->getBallsPlayed();
     const std::string overs = eng::format("%f", oversWithBallsAsTenths(balls));
     KXCommonController* common = KXCommonController::getInstance();
-    if (levelType != LEVEL_TYPE_INFINITE_PARTNERSHIP) {
-        if (ended)
-            common->logChallengeEndEvent("Continue", wickets, overs);
-        else
-            common->logChallengeStartEvent("tap_go", wickets, overs);
-    } else if (!ended) {
-        common->logParnershipStartEvent("tap_go", wickets, overs);
+    if (ended) {
+        // The result screen follows in this frame: its events come after this one.
+        if (levelType != LEVEL_TYPE_INFINITE_PARTNERSHIP) common->logChallengeEndEvent("Continue", wickets, overs);
+    } else if (levelType != LEVEL_TYPE_INFINITE_PARTNERSHIP) {
+        sendInTheFramesAfter("Challenge_Start", [common, wickets, overs] {
+            return common->challengeStartParameters("tap_go", wickets, overs);
+        });
+    } else {
+        sendInTheFramesAfter("Partnership_Start", [common, wickets, overs] {
+            return common->partnershipStartParameters("tap_go", wickets, overs);
+        });
     }
     removePaginationMenu(goButton);
 }

@@ -10,13 +10,14 @@
 // stack. Closing asks the parent to remove it and does nothing after that
 // but post "updateBatsmenOnHUD".
 //
-// Built in steps (`createInSteps`), it has no page yet: each `buildNextPage`
-// builds one, the last one with the scroll view around them, so that the
-// scene can spread an over change over a few frames and show the pager
-// whole.
+// Built in steps (`createInSteps`), it has nothing of its layout yet: each
+// `buildNextStep` builds a little of it (its frame, a step of a card, the
+// scroll view around the cards at the end), so that the scene can spread an
+// over change over frames, none of them heavy, and show the pager whole.
 #include <vector>
 
 #include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/CardBuild.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
 
@@ -46,8 +47,8 @@ public:
 
     using KXBaseLayer::init;
     bool init(PaginationMenuType type, HandleHUDVisibilityFunc hudVisibility, bool inSteps = false);
-    // Builds the next page; true once the pager is whole (at once for one that is).
-    bool buildNextPage();
+    // Builds the next step; true once the pager is whole (at once for one that is).
+    bool buildNextStep();
     bool isBuilt() const { return !pages; }
 
     virtual bool getIsMatchRestarted() const { return isMatchRestarted; }
@@ -58,6 +59,8 @@ public:
     void onKeyReleased(eng::KeyCode keyCode, eng::Event* event) override;
     void addElement(eng::Dictionary* element, eng::Node* parent) override;
 
+    // Taken down by the scene: it hears nothing more of the match.
+    void retire();
     // Closes the pager: the HUD callback, then the parent's removal, then the HUD's batsmen refresh.
     void removePaginationMenu(eng::Ref* sender);
     void hideGoButtonForLMS();
@@ -78,18 +81,22 @@ private:
 
     enum class Page { Batting, Bowler, Bowling };
 
+    // The pager's own layout, its go button and its elimination listener.
+    void buildFrame();
     void loadGoButton();
-    void beginScrollView();
-    void buildWhole();
-    eng::Node* buildPage(Page page);
+    // The steps of a paged pager: its frame, each card's, the scroll view.
+    void planPages();
+    // A card made for its build in steps; null (with a log line) when it cannot be.
+    eng::Node* makeCard(Page page);
     void finishScrollView();
     void closeThroughParent();
 
     PaginationMenuType type = PAGINATION_MENU_OVER_START;
     eng::MenuItemSprite* goButton = nullptr;  // the scene graph's
     eng::Array* pages = nullptr;              // retained only while the scroll view is built
-    std::vector<Page> pagesToBuild;           // in page order, the built ones taken off the front
-    ScrollLayer* scrollLayer = nullptr;       // the scene graph's
+    CardBuild build;
+    eng::Node* cardInBuild = nullptr;    // retained while a card is built
+    ScrollLayer* scrollLayer = nullptr;  // the scene graph's
     eng::EventListenerCustom* eliminationListener = nullptr;
     bool isMatchRestarted = false;
 };

@@ -23,6 +23,8 @@ constexpr float kAvatarY = 0.665f;
 constexpr float kOrselAvatarX = 0.271f;
 constexpr float kTavinAvatarX = 0.729f;
 constexpr int kAvatarZOrder = 2;
+// The layout's elements built in one step of a build over frames.
+constexpr size_t kElementsAStep = 5;
 
 // The text "%i" gives.
 void setNumber(eng::Label* label, int value) {
@@ -34,13 +36,35 @@ PartnershipBattingScorecard::~PartnershipBattingScorecard() {
     eng::log("DESTRUCTOR FINISH: PartnershipBattingScorecard");
 }
 
+PartnershipBattingScorecard* PartnershipBattingScorecard::createInSteps() {
+    return eng::create<PartnershipBattingScorecard>(
+        [](PartnershipBattingScorecard* card) { return card->prepareBuild(true); });
+}
+
 bool PartnershipBattingScorecard::init() {
+    if (!prepareBuild(false)) return false;
+    build.runAll();
+    return true;
+}
+
+bool PartnershipBattingScorecard::prepareBuild(bool overFrames) {
     if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
     screenName = SCREEN_PARTNERSHIP_BATTING_SCORECARD;
-    populateBaseScreen(eng::String::create(kLayoutName));
-    startTransitionWithOrientation(false);
-    fillCard();
-    removeLayerOffset();
+    build.add([this, overFrames] {
+        beginPopulating(eng::String::create(kLayoutName), overFrames);
+        return true;
+    });
+    build.add([this] { return populateSome(kElementsAStep); });
+    build.add([this] {
+        startTransitionWithOrientation(false);
+        fillFigures();
+        return true;
+    });
+    build.add([this] {
+        addAvatars();
+        removeLayerOffset();
+        return true;
+    });
     return true;
 }
 
@@ -89,7 +113,7 @@ bool PartnershipBattingScorecard::showFigures(Player* batsman, bool onStrike) {
     return true;
 }
 
-void PartnershipBattingScorecard::fillCard() {
+void PartnershipBattingScorecard::fillFigures() {
     TManager* teams = TManager::getInstance();
     showFigures(teams->getOnStrikeBatsman(), true);
     showFigures(teams->getNonStrikerBatsman(), false);
@@ -100,7 +124,6 @@ void PartnershipBattingScorecard::fillCard() {
         overs->setString(eng::format("OVERS %u.%u", match->getOversCompleted(), match->getBallNumber()));
         overs->setHorizontalAlignment(eng::TextHAlignment::LEFT);
     }
-    addAvatars();
 }
 
 void PartnershipBattingScorecard::addAvatars() {

@@ -4,6 +4,7 @@
 // the side's score and overs, and an idling avatar of each. It reads the
 // match once, when it is made.
 #include "Classes/Screens/KXBaseLayer.h"
+#include "KX-Engine/Classes/KX-Engine/InGameElements/CardBuild.h"
 #include "KX-Engine/Classes/KX-Engine/InGameElements/InGameElementsLayoutElements.h"
 
 namespace eng {
@@ -13,7 +14,7 @@ class Sprite;
 
 class Player;
 
-class PartnershipBattingScorecard : public KXBaseLayer {
+class PartnershipBattingScorecard : public KXBaseLayer, public CardInSteps {
 public:
     static constexpr const char* kLayoutName = "partnership_batting_scorecard";
     static constexpr const char* kOrselScoreName =
@@ -44,12 +45,15 @@ public:
     static constexpr float kTavinAvatarDelay = 0.7f;
 
     static PartnershipBattingScorecard* create() { return eng::create<PartnershipBattingScorecard>(); }
+    // Made without its layout and figures, which buildNextStep adds.
+    static PartnershipBattingScorecard* createInSteps();
     // Made by its row of the screen table.
     static UIOverlay* createFromContext(const ScreenContext& context);
     ~PartnershipBattingScorecard() override;
 
     using KXBaseLayer::init;
     bool init() override;
+    bool buildNextStep() override { return build.runNext(); }
     void addElement(eng::Dictionary* element, eng::Node* parent) override;
     // Starts the second avatar's idle loop; the time is the scheduler's and unused.
     void animateTavinAvatarWithDelay(float dt);
@@ -58,7 +62,10 @@ private:
     friend struct eng::Construction;
     PartnershipBattingScorecard() = default;
 
-    void fillCard();
+    // The steps of the build; false when the layer cannot be made.
+    bool prepareBuild(bool overFrames);
+    // The figures of the two batsmen and the side's.
+    void fillFigures();
     // The four figure labels of that featured batsman; false for anyone else.
     bool showFigures(Player* batsman, bool onStrike);
     void addAvatars();
@@ -75,4 +82,5 @@ private:
     eng::Sprite* tavinOnStrike = nullptr;
     eng::Label* teamScore = nullptr;
     eng::Label* overs = nullptr;
+    CardBuild build;
 };

@@ -192,7 +192,7 @@ PaginationMenu* GamePlay::showPaginationMenu(PaginationMenuType type) {
 
 void GamePlay::buildPendingPaginationMenu() {
     PaginationMenu* pager = pendingPaginationMenu;
-    if (!pager || !pager->buildNextPage()) return;
+    if (!pager || !pager->buildNextStep()) return;
     unschedule(kBuildPaginationMenuKey);
     addChild(pager, kPaginationMenuZOrder);
     paginationMenu = pager;
@@ -201,12 +201,36 @@ void GamePlay::buildPendingPaginationMenu() {
 }
 
 void GamePlay::dropPaginationMenu() {
-    if (paginationMenu) removeChild(paginationMenu, true);
+    if (paginationMenu) {
+        // Off the stage (its timers, actions and listeners paused); each part
+        // is cleaned up as it is freed.
+        paginationMenu->retain();
+        paginationMenu->retire();
+        removeChild(paginationMenu, false);
+        takeDown(paginationMenu);
+    }
     paginationMenu = nullptr;
     if (pendingPaginationMenu) {
         unschedule(kBuildPaginationMenuKey);
         eng::safeRelease(pendingPaginationMenu);
     }
+}
+
+void GamePlay::takeDown(eng::Node* node) {
+    takenDown.add(node);
+    // Not in the step of the frame that took it down (a tap's frame, often),
+    // nor in the two after, which make and send the tap's event.
+    takenDownWait = 3;
+    if (isScheduled(kReleaseTakenDownKey)) return;
+    schedule(
+        [this](float) {
+            if (takenDownWait > 0) {
+                --takenDownWait;
+                return;
+            }
+            if (!takenDown.releaseSome(kTakenDownNodesAFrame)) unschedule(kReleaseTakenDownKey);
+        },
+        0.0f, kReleaseTakenDownKey);
 }
 
 void GamePlay::overChange() {

@@ -247,6 +247,8 @@ void GamePlay::onExit() {
         scoreResultAnimator = nullptr;
     }
     dropPaginationMenu();
+    unschedule(kReleaseTakenDownKey);
+    takenDown.releaseAll();
     removeAllChildrenWithCleanup(true);
     forgetNodes();
     eng::safeRelease(gameLayer);

@@ -17,6 +17,7 @@
 #include "KX-Common/DataModels/LevelEnums.h"
 #include "KX-Common/Utilities/ScreenState.h"
 #include "KX-Engine/Classes/KX-Engine/Screens/GamePlayEnums.h"
+#include "KX-Engine/Classes/KX-Engine/Screens/GradualRelease.h"
 #include "engine/Layer.h"
 #include "engine/Types.h"
 
@@ -228,6 +229,9 @@ public:
     bool isPaginationMenuUp() const { return paginationMenu || pendingPaginationMenu; }
     static constexpr int kPaginationMenuZOrder = 500;
     static constexpr const char* kBuildPaginationMenuKey = "buildPaginationMenu";
+    static constexpr const char* kReleaseTakenDownKey = "releaseTakenDown";
+    // The nodes of pagers taken down freed in a frame.
+    static constexpr size_t kTakenDownNodesAFrame = 40;
 
     // ---- Members the game types read and write ----
     GameType* gameType = nullptr;
@@ -256,8 +260,11 @@ public:
     ScoreResultAnimator* scoreResultAnimator = nullptr;
     // The pager on screen, or null.
     PaginationMenu* paginationMenu = nullptr;
-    // The pager being built, a page a frame, before it goes up (retained), or null.
+    // The pager being built, a little a frame, before it goes up (retained), or null.
     PaginationMenu* pendingPaginationMenu = nullptr;
+    // Pagers taken down, being freed; the steps to wait before the next share.
+    GradualRelease takenDown;
+    int takenDownWait = 0;
     // The HUD's two top panels, which are also the pause buttons, and their menu.
     eng::MenuItemSprite* pauseButtonLeft = nullptr;
     eng::MenuItemSprite* pauseButtonRight = nullptr;
@@ -314,14 +321,16 @@ private:
 
     void addListener(const std::string& name, int priority, void (GamePlay::*handler)(eng::EventCustom*));
     void removeListeners();
-    // Puts a new pager of that kind up; null when it could not be made. Its
-    // pages are built one a frame (an over change costs no frame more than
-    // one card), and it goes up whole once the last one is built.
+    // Puts a new pager of that kind up; null when it could not be made. It is
+    // built a little a frame (no frame of an over change is heavy), and goes
+    // up whole once it is built.
     PaginationMenu* showPaginationMenu(PaginationMenuType type);
-    // The next page of the pager being built; up it goes once it is whole.
+    // The next step of the pager being built; up it goes once it is whole.
     void buildPendingPaginationMenu();
-    // The pager on screen or being built goes, without a word to anyone.
+    // The pager on screen or being built goes, without a word to anyone: off
+    // the stage at once, freed a few nodes a frame from the frame after.
     void dropPaginationMenu();
+    void takeDown(eng::Node* node);
     void createBall();
     // A new result animator in the old one's place (the scene, z-order 20, without one).
     void createScoreResultAnimator();
