@@ -1,8 +1,8 @@
 // The frames of an over change over a 20-over match: the frame whose step
-// begins the between-overs pager, those that build its pages, the one that
-// puts it up, the frame that handles the tap on its go
-// button (the tap, then the step that frees the pager), and the frame after
-// it. Each frame is timed from its input to the end of its step, so a tap
+// begins the between-overs pager, those that build it, the one that puts it
+// up, the frame that handles the tap on its go button, and those after it
+// until the pager taken down is freed (the tap's event made and sent, then
+// the tree a share a frame). Each frame is timed from its input to the end of its step, so a tap
 // counts in the frame that handles it, as the host program counts it.
 //
 // Run under callgrind, each over-change frame is dumped on its own, labelled
@@ -121,7 +121,7 @@ bool playTimed(FrameTimes& times) {
     bench::Clock::time_point frameStart;
     const PaginationMenu* pagerBefore = nullptr;
     const PaginationMenu* pendingBefore = nullptr;
-    bool closedLastFrame = false;
+    bool takingDown = false;  // a pager taken down was still being freed when the last frame ended
     driver.onStep([&] { stepped = true; });
     driver.onFrame([&](GamePlay* scene) {
         if (!stepped && began) return;
@@ -137,7 +137,7 @@ bool playTimed(FrameTimes& times) {
             kind = FrameKind::PagerStep;
         else if (pagerBefore && pagerNow != pagerBefore)
             kind = FrameKind::GoTapped;
-        else if (closedLastFrame)
+        else if (takingDown)
             kind = FrameKind::AfterClose;
         if (began) {
             const double micros = std::chrono::duration<double, std::micro>(now - frameStart).count();
@@ -149,7 +149,7 @@ bool playTimed(FrameTimes& times) {
             if (kind == FrameKind::PagerBuilt) ++times.pagers;
             if (callgrind) closeFrameUnderCallgrind(kind, static_cast<int>(Match::getInstance()->getOversCompleted()));
         }
-        closedLastFrame = kind == FrameKind::GoTapped;
+        takingDown = scene && !scene->takenDown.isEmpty();
         pagerBefore = pagerNow;
         pendingBefore = pendingNow;
         stepped = false;

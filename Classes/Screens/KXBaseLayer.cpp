@@ -107,7 +107,7 @@ void KXBaseLayer::beginPopulating(eng::String* name, bool overFrames) {
     layoutElements = screens->getAssetsProp();
     if (overFrames && layoutElements) {
         // The manager's list is the next screen's as soon as one is read: the
-        // build keeps its own (which holds the elements) until the screen goes.
+        // build keeps its own (which holds the elements) until it is done.
         eng::safeRelease(ownLayoutElements);
         ownLayoutElements = layoutElements->shallowCopy();
         ownLayoutElements->retain();
@@ -151,6 +151,12 @@ bool KXBaseLayer::populateSome(size_t count) {
     if (nextElementToBuild < elementsToBuild.size()) return false;
     elementsToBuild.clear();
     nextElementToBuild = 0;
+    if (ownLayoutElements) {
+        // Built: the screen is left as one built at once, on the manager's list.
+        layoutElements = KXScreensManager::sharedManager()->getAssetsProp();
+        layoutParents = LayoutParents(layoutElements, elements);
+        eng::safeRelease(ownLayoutElements);
+    }
     if (hasBanner)
         ScreenState::getInstance()->showBannerAd();
     else

@@ -179,8 +179,8 @@ protected:
                                int zOrder = 1);
 
     bool hasBanner = false;
-    eng::Dictionary* layoutElements = nullptr;  // the screens manager's (not retained) or ownLayoutElements
-    eng::Dictionary* ownLayoutElements = nullptr;
+    eng::Dictionary* layoutElements = nullptr;     // the screens manager's (not retained) or ownLayoutElements
+    eng::Dictionary* ownLayoutElements = nullptr;  // retained while a build over frames lasts
     // The elements of the entry being built, in order, and the next one to build.
     std::vector<eng::Dictionary*> elementsToBuild;
     size_t nextElementToBuild = 0;

@@ -231,7 +231,7 @@ public:
     static constexpr const char* kBuildPaginationMenuKey = "buildPaginationMenu";
     static constexpr const char* kReleaseTakenDownKey = "releaseTakenDown";
     // The nodes of pagers taken down freed in a frame.
-    static constexpr size_t kTakenDownNodesAFrame = 40;
+    static constexpr size_t kTakenDownNodesAFrame = 20;
 
     // ---- Members the game types read and write ----
     GameType* gameType = nullptr;

@@ -2,45 +2,23 @@
 
 #include "engine/Node.h"
 
-namespace {
-
-size_t nodesIn(const eng::Node* node) {
-    size_t count = 1;
-    for (const eng::Node* child : node->getChildren()) count += nodesIn(child);
-    return count;
-}
-
-}  // namespace
-
 void GradualRelease::add(eng::Node* root) {
     if (root) roots.push_back(root);
 }
 
 bool GradualRelease::releaseSome(size_t nodes) {
-    size_t freed = 0;
-    while (freed < nodes && !roots.empty()) {
+    for (size_t freed = 0; freed < nodes && !roots.empty(); ++freed) {
         eng::Node* root = roots.front();
         if (root->getChildren().empty()) {
             roots.pop_front();
             root->release();
-            ++freed;
             continue;
         }
-        // Down the last children to a subtree that fits in what is left of the
-        // share and that its parent alone holds (one held elsewhere as well
-        // would go whole when its other holder does).
+        // The last node of the last branch: every node goes after the nodes
+        // under it. One held elsewhere as well goes bare, with its holder.
         eng::Node* parent = root;
-        for (;;) {
-            eng::Node* child = parent->getChildren().back();
-            const size_t size = nodesIn(child);
-            const bool fits = size <= nodes - freed && child->getReferenceCount() == 1;
-            if (fits || child->getChildren().empty()) {
-                parent->removeChild(child, true);
-                freed += size;
-                break;
-            }
-            parent = child;
-        }
+        while (!parent->getChildren().back()->getChildren().empty()) parent = parent->getChildren().back();
+        parent->removeChild(parent->getChildren().back(), true);
     }
     return !roots.empty();
 }

@@ -20,8 +20,8 @@ public:
 
     // Takes over one reference the caller holds on the tree's root.
     void add(eng::Node* root);
-    // Frees about `nodes` nodes (subtrees that fit, or the last node of the
-    // deepest branch when none does); true while some are left.
+    // Frees `nodes` nodes, each after the nodes under it (one held elsewhere
+    // as well is only taken off, bare); true while some are left.
     bool releaseSome(size_t nodes);
     void releaseAll();
     bool isEmpty() const { return roots.empty(); }
