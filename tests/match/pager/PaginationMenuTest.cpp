@@ -22,6 +22,7 @@
 #include "engine/LayerColor.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "match/pager/PagerFixture.h"
@@ -269,6 +270,18 @@ INSTANTIATE_TEST_SUITE_P(
         GoAnalyticsCase{"ChallengeOver", "slog", 1, {1, 1, 1, 1, 1, 1}, "Continue", "Challenge_no", "0", "1.000000"},
         GoAnalyticsCase{"PartnershipOver", "infinite_partnership", 1, {-1}, nullptr, "", "", ""}),
     [](const ::testing::TestParamInfo<GoAnalyticsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PaginationMenuTest, AGoEventNotYetSentIsDroppedWithTheSchedulerWithoutALeak) {
+    ASSERT_TRUE(startLevel(CardLevel()));
+    PaginationMenu* pager = openPager(scene, PAGINATION_MENU_MID_OVER_WICKET);
+    ASSERT_TRUE(pager);
+    logs->clear();
+    pressGo(pager);
+    // Its parameters made, not sent: the tear-down's leak check sees them go with the timer.
+    eng::Director::getInstance()->stepFrames(2);
+    EXPECT_TRUE(loggedParameters().empty());
+    eng::Director::getInstance()->getScheduler()->unscheduleAll();
+}
 
 TEST_F(PaginationMenuTest, TheBackKeyClosesAQuarterSecondLaterWithoutAnalytics) {
     ASSERT_TRUE(startLevel(CardLevel()));

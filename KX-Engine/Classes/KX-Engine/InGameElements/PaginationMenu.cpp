@@ -62,23 +62,23 @@ void sendInTheFramesAfter(const char* event, std::function<eng::Dictionary*()> p
     eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
     const void* target = KXCommonController::getInstance();
     auto stepsSeen = std::make_shared<int>(0);
-    auto made = std::make_shared<eng::Dictionary*>(nullptr);
+    // Held between the two steps; let go of with the timer should it never send.
+    auto made = std::make_shared<std::shared_ptr<eng::Dictionary>>();
     scheduler->schedule(
         [scheduler, target, stepsSeen, made, event, parameters](float) {
             // The first step is the tap's own frame's (or, outside a frame, the next one's).
             const int step = (*stepsSeen)++;
             if (step == 0) return;
             if (step == 1) {
-                *made = parameters();
-                if (*made) (*made)->retain();
+                if (eng::Dictionary* params = parameters()) {
+                    params->retain();
+                    made->reset(params, [](eng::Dictionary* held) { held->release(); });
+                }
                 return;
             }
-            eng::Dictionary* params = *made;
-            *made = nullptr;
+            const std::shared_ptr<eng::Dictionary> params = std::move(*made);
             scheduler->unschedule(kTapGoEventKey, target);
-            if (!params) return;
-            GameManager::sharedGameManager()->_logEvent(event, params);
-            params->release();
+            if (params) GameManager::sharedGameManager()->_logEvent(event, params.get());
         },
         target, 0.0f, false, kTapGoEventKey);
 }
