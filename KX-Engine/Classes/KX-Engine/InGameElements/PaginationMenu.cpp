@@ -299,18 +299,19 @@ void PaginationMenu::goBtnPressedCallback(eng::Ref*) {
     const level_type levelType = runningLevelType();
     const unsigned wickets = match->getWicketsFallen();
     const unsigned balls = match->getBallsPlayed();
-    const std::string overs = eng::format("%f", oversWithBallsAsTenths(balls));
+    const auto oversText = [balls] { return eng::format("%f", oversWithBallsAsTenths(balls)); };
     KXCommonController* common = KXCommonController::getInstance();
     if (ended) {
         // The result screen follows in this frame: its events come after this one.
-        if (levelType != LEVEL_TYPE_INFINITE_PARTNERSHIP) common->logChallengeEndEvent("Continue", wickets, overs);
+        if (levelType != LEVEL_TYPE_INFINITE_PARTNERSHIP)
+            common->logChallengeEndEvent("Continue", wickets, oversText());
     } else if (levelType != LEVEL_TYPE_INFINITE_PARTNERSHIP) {
-        sendInTheFramesAfter("Challenge_Start", [common, wickets, overs] {
-            return common->challengeStartParameters("tap_go", wickets, overs);
+        sendInTheFramesAfter("Challenge_Start", [common, wickets, oversText] {
+            return common->challengeStartParameters("tap_go", wickets, oversText());
         });
     } else {
-        sendInTheFramesAfter("Partnership_Start", [common, wickets, overs] {
-            return common->partnershipStartParameters("tap_go", wickets, overs);
+        sendInTheFramesAfter("Partnership_Start", [common, wickets, oversText] {
+            return common->partnershipStartParameters("tap_go", wickets, oversText());
         });
     }
     removePaginationMenu(goButton);
