@@ -137,8 +137,10 @@ bool MatchWarmUp::runFrame(std::chrono::microseconds budget, size_t framesLeft) 
     _framesLeft = framesLeft > 0 ? framesLeft : 1;
     const size_t atLeast = (_steps.size() + _framesLeft - 1) / _framesLeft;
     const auto start = std::chrono::steady_clock::now();
+    // The last frame runs every step, those the steps add included.
+    const bool last = _framesLeft <= 1;
     for (size_t ran = 0; !_steps.empty(); ++ran) {
-        if (ran >= atLeast && std::chrono::steady_clock::now() - start >= budget) break;
+        if (!last && ran >= atLeast && std::chrono::steady_clock::now() - start >= budget) break;
         // Taken off first: a step may add more.
         Step step = std::move(_steps.front());
         _steps.pop_front();

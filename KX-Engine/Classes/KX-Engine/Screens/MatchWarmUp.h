@@ -41,7 +41,8 @@ public:
     // set-up: steps in the order they were added while the time taken stays
     // under the budget, and at least as many as finish the rest in the frames
     // left, so a slow machine spreads the same work instead of leaving it to
-    // the set-up. True while some, or some readings, are left.
+    // the set-up; the last frame runs them all. True while some, or some
+    // readings, are left.
     bool runFrame(std::chrono::microseconds budget, size_t framesLeft);
     size_t pendingSteps() const { return _steps.size(); }
     size_t heldPictureCount() const { return _held.size(); }
