@@ -1,5 +1,7 @@
 #include "Classes/Screens/KXScreensManager.h"
 
+#include <limits>
+
 #include "Classes/Managers/KXSoundManager.h"
 #include "Classes/Screens/LayoutElement.h"
 #include "Classes/Screens/Prompts/KXAlertScreen.h"
@@ -117,16 +119,78 @@ void KXScreensManager::keepWholeList(eng::Array* list) {
 
 eng::Dictionary* KXScreensManager::entryTree(Entry& entry) {
     if (entry.built) return entry.tree;
+    if (entry.tree) {
+        // Begun in parts: the rest now.
+        buildSome(entry, std::numeric_limits<size_t>::max());
+        return entry.tree;
+    }
     entry.built = true;
     ++builtEntries;
+    entry.tree = readWhole(entry);
+    return entry.tree;
+}
+
+eng::Dictionary* KXScreensManager::readWhole(const Entry& entry) const {
     // Outlined as standard JSON, the entry reads alone as it would in the whole document.
-    entry.tree = dynamic_cast<eng::Dictionary*>(KX::KXDocumentReader(KX::KXDocumentReader::Root::Object)
+    auto* tree = dynamic_cast<eng::Dictionary*>(KX::KXDocumentReader(KX::KXDocumentReader::Root::Object)
                                                     .readText(document.substr(entry.begin, entry.end - entry.begin)));
-    if (entry.tree)
-        entry.tree->retain();
+    if (tree)
+        tree->retain();
     else
         eng::log("KXScreensManager: the layout entry \"%s\" could not be read", entry.name.c_str());
-    return entry.tree;
+    return tree;
+}
+
+bool KXScreensManager::beginParts(Entry& entry) {
+    const std::string text = document.substr(entry.begin, entry.end - entry.begin);
+    KX::KXJsonOutline outline;
+    if (!outline.read(text, "assets", "name") || !outline.hasArray() || outline.elements().empty()) return false;
+    const std::vector<KX::KXJsonOutline::Element>& elements = outline.elements();
+    // The entry with an empty list where its elements were.
+    const std::string frame = text.substr(0, elements.front().begin) + text.substr(elements.back().end);
+    auto* tree =
+        dynamic_cast<eng::Dictionary*>(KX::KXDocumentReader(KX::KXDocumentReader::Root::Object).readText(frame));
+    eng::Array* assets = tree ? tree->get<eng::Array>("assets") : nullptr;
+    if (!assets || assets->count() != 0) return false;
+    tree->retain();
+    entry.tree = tree;
+    entry.assets = assets;
+    entry.parts.clear();
+    for (const KX::KXJsonOutline::Element& element : elements)
+        entry.parts.emplace_back(entry.begin + element.begin, entry.begin + element.end);
+    entry.nextPart = 0;
+    return true;
+}
+
+bool KXScreensManager::buildSome(Entry& entry, size_t count) {
+    if (entry.built) return true;
+    if (!entry.tree) {
+        ++builtEntries;
+        if (!beginParts(entry)) {
+            entry.built = true;
+            entry.tree = readWhole(entry);
+            return true;
+        }
+    }
+    for (; count > 0 && entry.nextPart < entry.parts.size(); --count) {
+        const std::pair<size_t, size_t> part = entry.parts[entry.nextPart++];
+        // Each element read alone gives the tree the whole entry would give it.
+        eng::Ref* element = KX::KXDocumentReader().readText(document.substr(part.first, part.second - part.first));
+        if (!element) {
+            // Not as the outline vouched: the entry is read whole, as it would have been.
+            eng::safeRelease(entry.tree);
+            entry.tree = readWhole(entry);
+            entry.nextPart = entry.parts.size();
+            break;
+        }
+        entry.assets->addObject(element);
+    }
+    if (entry.nextPart < entry.parts.size()) return false;
+    entry.built = true;
+    entry.parts.clear();
+    entry.parts.shrink_to_fit();
+    entry.assets = nullptr;
+    return true;
 }
 
 eng::Array* KXScreensManager::getScreensList() {
@@ -161,6 +225,14 @@ eng::Array* KXScreensManager::elementsOf(const std::string& screen) {
     Entry* entry = entryNamed(screen);
     eng::Dictionary* tree = entry ? entryTree(*entry) : nullptr;
     return tree ? tree->get<eng::Array>("assets") : nullptr;
+}
+
+size_t KXScreensManager::buildEntryAhead(const std::string& screen, size_t elements) {
+    Entry* entry = entryNamed(screen);
+    if (!entry || entry->built) return 0;
+    // The first call builds the entry without its elements.
+    if (buildSome(*entry, entry->tree ? elements : 0)) return 0;
+    return entry->parts.size() - entry->nextPart;
 }
 
 bool KXScreensManager::readAhead(const std::string& screen) {

@@ -51,6 +51,13 @@ public:
     // true when the entry was built by this call (false when it was built
     // already or the document names no such screen).
     bool readAhead(const std::string& screen);
+    // Builds a part of that screen's entry, as readAhead does in one go, so
+    // that a frame bears only a little of it: the entry without its elements
+    // first, then each call up to `elements` of them. How many elements are
+    // left to build: 0 once it is built, or when the document names no such
+    // screen (no log line). An entry that cannot be built in parts is built
+    // whole in one call; one wanted meanwhile is finished at once.
+    size_t buildEntryAhead(const std::string& screen, size_t elements);
     // Empties the shared dictionary and stores every element under its name,
     // a later element replacing an earlier one of the same name.
     void extractData(eng::Array* elements);
@@ -79,8 +86,13 @@ private:
         bool isObject = false;
         bool hasName = false;
         std::string name;                 // its "screen"
-        eng::Dictionary* tree = nullptr;  // retained once built
+        eng::Dictionary* tree = nullptr;  // retained once built, or while built in parts
         bool built = false;
+        // While built in parts: the elements' text still to be built, in
+        // order, and the list they go to (the tree's).
+        std::vector<std::pair<size_t, size_t>> parts;
+        size_t nextPart = 0;
+        eng::Array* assets = nullptr;
     };
 
     // Parses the text; on a rejection raises the alert and gives null.
@@ -89,6 +101,13 @@ private:
     void keepWholeList(eng::Array* list);
     // The entry's elements as a tree, built on first use; null when it has none.
     eng::Dictionary* entryTree(Entry& entry);
+    // Builds up to `count` more of the entry's elements (the entry without
+    // them first); true once it is built.
+    bool buildSome(Entry& entry, size_t count);
+    // The entry read whole from its text (the line logged when it cannot be).
+    eng::Dictionary* readWhole(const Entry& entry) const;
+    // Starts the entry in parts; false when its text does not allow it.
+    bool beginParts(Entry& entry);
     // The first object entry of that name, or null.
     Entry* entryNamed(const std::string& screen);
     void dropEntries();

@@ -22,7 +22,7 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-FileUtils::FileUtils() : _root("Resources/"), _writablePath("./") {}
+FileUtils::FileUtils() : _root("Resources/"), _writablePath("./") { publishPlaces(); }
 
 namespace {
 std::string withSlash(const std::string& directory) {
@@ -37,16 +37,27 @@ bool isRegularFile(const std::string& path) {
 
 void FileUtils::setResourceRoot(const std::string& directory) {
     _root = withSlash(directory);
+    publishPlaces();
     purgeCachedEntries();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
-    purgeCachedEntries();
     _searchPaths.clear();
     for (const auto& path : paths) {
         std::string full = (!path.empty() && path[0] == '/') ? path : _root + path;
         _searchPaths.push_back(withSlash(full));
     }
+    // Forgotten after the new places are out: a look-up of the old ones remembers nothing.
+    publishPlaces();
+    purgeCachedEntries();
+}
+
+void FileUtils::publishPlaces() {
+    auto places = std::make_shared<Places>();
+    places->root = _root;
+    places->searchPaths = _searchPaths;
+    std::lock_guard<std::mutex> lock(_cacheMutex);
+    _places = std::move(places);
 }
 
 bool FileUtils::probeRegularFile(const std::string& path) const {
@@ -55,10 +66,12 @@ bool FileUtils::probeRegularFile(const std::string& path) const {
 }
 
 std::shared_ptr<const FileUtils::Listing> FileUtils::listingOf(const std::string& folder) const {
+    unsigned long long misses = 0;
     {
         std::lock_guard<std::mutex> lock(_cacheMutex);
         auto found = _listings.find(folder);
         if (found != _listings.end()) return found->second;
+        misses = _missesGeneration;
     }
     auto listing = std::make_shared<Listing>();
     ++_listed;
@@ -71,6 +84,8 @@ std::shared_ptr<const FileUtils::Listing> FileUtils::listingOf(const std::string
         ::closedir(dir);
     }
     std::lock_guard<std::mutex> lock(_cacheMutex);
+    // Listings dropped meanwhile (on another thread): this one may be older than the change.
+    if (_missesGeneration != misses) return listing;
     return _listings.emplace(folder, std::move(listing)).first->second;
 }
 
@@ -101,10 +116,17 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name[0] == '/') return probeRegularFile(name) ? name : "";
     // One stat for a name found before, instead of one per search path.
     std::string cached;
+    // The places and generations this look-up starts from: another thread
+    // may change them meanwhile, and what it finds is then not remembered.
+    std::shared_ptr<const Places> places;
+    unsigned long long generation = 0, misses = 0;
     {
         std::lock_guard<std::mutex> lock(_cacheMutex);
         auto found = _fullPaths.find(name);
         if (found != _fullPaths.end()) cached = found->second;
+        places = _places;
+        generation = _generation;
+        misses = _missesGeneration;
     }
     if (!cached.empty() && probeRegularFile(cached)) return cached;
     {
@@ -116,28 +138,30 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     const size_t slash = name.rfind('/');
     const std::string folderPart = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
     const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
+    const std::vector<std::string>& searchPaths = places->searchPaths;
     std::string path;
     if (!leaf.empty()) {
-        for (const auto& dir : _searchPaths) {
+        for (const auto& dir : searchPaths) {
             path = candidateIn(dir, folderPart, leaf);
             if (!path.empty()) break;
         }
     }
-    if (path.empty() && _searchPaths.empty() && probeRegularFile(_root + name)) path = _root + name;
+    if (path.empty() && searchPaths.empty() && probeRegularFile(places->root + name)) path = places->root + name;
     std::lock_guard<std::mutex> lock(_cacheMutex);
+    if (_generation != generation) return path;
     if (!path.empty()) {
         _fullPaths[name] = path;
         return path;
     }
     _fullPaths.erase(name);
     // Only the listings decided it; without search paths the root was probed.
-    if (!_searchPaths.empty()) _missing.insert(name);
+    if (!searchPaths.empty() && _missesGeneration == misses) _missing.insert(name);
     return path;
 }
 
 void FileUtils::purgeCachedEntries() {
-    ++_generation;
     std::lock_guard<std::mutex> lock(_cacheMutex);
+    ++_generation;
     _fullPaths.clear();
     _listings.clear();
     _missing.clear();

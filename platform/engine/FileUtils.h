@@ -25,6 +25,7 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 
     // An absolute name as it is; otherwise the first search path holding it; "" when none does.
+    // Safe on any thread (the engine's reader thread looks names up too).
     // A name once found is remembered until the search paths or the root
     // change (a remembered file that has gone is looked up again). Each
     // searched folder is listed once, so a folder without the name costs no
@@ -88,6 +89,14 @@ private:
     std::shared_ptr<const Listing> listingOf(const std::string& folder) const;
     void forgetListings() const;
 
+    // The root and search paths as a look-up on any thread reads them.
+    struct Places {
+        std::string root;
+        std::vector<std::string> searchPaths;
+    };
+    // Main thread: hands the root and search paths to the look-ups.
+    void publishPlaces();
+
     std::string _root;
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
@@ -96,6 +105,7 @@ private:
     mutable std::unordered_map<std::string, std::shared_ptr<const Listing>> _listings;
     // Names no listing held, forgotten with the listings.
     mutable std::unordered_set<std::string> _missing;
+    std::shared_ptr<const Places> _places;
     mutable std::atomic<unsigned long long> _probes{0};
     mutable std::atomic<unsigned long long> _listed{0};
     std::atomic<unsigned long long> _generation{0};

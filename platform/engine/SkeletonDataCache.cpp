@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/AssetReader.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/SkeletonData.h"
@@ -18,6 +19,12 @@ auto firstOfFile(Map& map, const std::string& path) {
 }
 
 }  // namespace
+
+std::string SkeletonDataCache::parsed(SkeletonData* data, const std::string& path) {
+    std::string error;
+    if (!data->parse(FileUtils::getInstance()->getStringFromFile(path), error) && error.empty()) error = "unreadable";
+    return error;
+}
 
 SkeletonDataCache* SkeletonDataCache::getInstance() {
     static SkeletonDataCache* instance = new SkeletonDataCache();
@@ -72,18 +79,14 @@ void SkeletonDataCache::preload(const std::string& skeletonFile, const std::stri
     data->retain();
     Reading& reading = _readings[key];
     reading.data = data;
-    reading.error = std::async(std::launch::async, [data, path] {
-        std::string error;
-        if (!data->parse(FileUtils::getInstance()->getStringFromFile(path), error) && error.empty())
-            error = "unreadable";
-        return error;
-    });
+    reading.path = path;
+    reading.error = AssetReader::getInstance()->read<std::string>([data, path] { return parsed(data, path); });
 }
 
 bool SkeletonDataCache::collectReadings(std::chrono::microseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (auto reading = _readings.begin(); reading != _readings.end();) {
-        if (reading->second.error.wait_until(deadline) != std::future_status::ready) {
+        if (!AssetReader::readyBy(reading->second.error, deadline)) {
             ++reading;
             continue;
         }
@@ -94,7 +97,13 @@ bool SkeletonDataCache::collectReadings(std::chrono::microseconds patience) {
 }
 
 SkeletonData* SkeletonDataCache::finish(const Key& key, Reading& reading) {
-    const std::string error = reading.error.get();
+    std::string error;
+    try {
+        error = reading.error.get();
+    } catch (const std::future_error&) {
+        // The reader stopped (at exit) before it came to this one: read here.
+        error = parsed(reading.data, reading.path);
+    }
     SkeletonData* data = reading.data;
     reading.data = nullptr;
     if (!error.empty()) {

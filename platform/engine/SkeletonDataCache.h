@@ -5,7 +5,7 @@
 // read before copies that reading. Each node still copies the
 // slot definitions it tints. Emptied with the engine's other caches
 // (Director::purgeCachedData). Main thread only; a preload reads and parses
-// on a worker thread of its own.
+// on the engine's reader thread (AssetReader).
 #include <chrono>
 #include <future>
 #include <map>
@@ -46,9 +46,12 @@ private:
     // A skeleton the worker fills; the main thread touches it only once the outcome is there.
     struct Reading {
         SkeletonData* data = nullptr;
+        std::string path;
         std::future<std::string> error;  // empty when the reading succeeded
     };
     SkeletonDataCache() = default;
+    // Fills the skeleton from its file (on any thread); the reason when it could not.
+    static std::string parsed(SkeletonData* data, const std::string& path);
     // Keeps the reading's skeleton or logs why it could not; the reading is gone after.
     SkeletonData* finish(const Key& key, Reading& reading);
 

@@ -15,6 +15,10 @@ public:
     static Texture2D* createFromFile(const std::string& fullPath) {
         return eng::create<Texture2D>(&Texture2D::initWithFile, fullPath);
     }
+    // The picture whose header was read elsewhere (the cache's reader thread).
+    static Texture2D* createWithSize(const std::string& fullPath, int width, int height) {
+        return eng::create<Texture2D>(&Texture2D::initWithSize, fullPath, width, height);
+    }
 
     const std::string& getPath() const { return _path; }
     int getPixelsWide() const { return _width; }
@@ -25,6 +29,7 @@ private:
     friend struct eng::Construction;
     Texture2D() = default;
     bool initWithFile(const std::string& fullPath);
+    bool initWithSize(const std::string& fullPath, int width, int height);
 
     std::string _path;
     int _width = 0;

@@ -45,6 +45,7 @@ public:
 
 private:
     friend struct Construction;
+    friend class TimelineAssetCache;
     TimelineAsset() = default;
     bool parse(const std::string& description, std::string& error);
     // Reads the description from a JSON value tree (the library's or a PlainJson).

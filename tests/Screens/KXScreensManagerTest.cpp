@@ -73,6 +73,24 @@ std::vector<std::string> bothForms() {
     return {kDocument, plain};
 }
 
+// The tree as text, keys in their order (the order a screen's elements take).
+std::string describe(eng::Ref* node) {
+    if (auto* dictionary = dynamic_cast<eng::Dictionary*>(node)) {
+        std::string text = "{";
+        for (const std::string& key : dictionary->textKeys())
+            text += key + ":" + describe(dictionary->objectForKey(key)) + ",";
+        return text + "}";
+    }
+    if (auto* array = dynamic_cast<eng::Array*>(node)) {
+        std::string text = "[";
+        for (eng::Ref* item : *array) text += describe(item) + ",";
+        return text + "]";
+    }
+    if (auto* string = dynamic_cast<eng::String*>(node)) return "'" + string->getText() + "'";
+    if (auto* integer = dynamic_cast<eng::Integer*>(node)) return "#" + std::to_string(integer->getValue());
+    return node ? "?" : "null";
+}
+
 TEST_F(KXScreensManagerTest, LooksUpScreensByExactNameAndFallsBackToTheLastEntry) {
     for (const std::string& document : bothForms()) {
         KXScreensManager::resetForTests();
@@ -103,6 +121,59 @@ TEST_F(KXScreensManagerTest, AnOutlinedDocumentBuildsEachEntryOnItsFirstLookUpOn
     package(KXScreensManager::kLayoutFile, kDocument);
     EXPECT_EQ(KXScreensManager::sharedManager()->builtEntryCount(), 0u);
     EXPECT_EQ(KXScreensManager::sharedManager()->getScreensList()->count(), 6u);
+}
+
+TEST_F(KXScreensManagerTest, AnEntryBuiltAheadInPartsIsTheTreeItsWholeReadingGives) {
+    // Every screen of the packaged layout, read whole and then built an element a call.
+    package(KXScreensManager::kLayoutFile,
+            kxtest::readFile(kxtest::resourcesDir() + "/ShellResources/iPhonehd/" + KXScreensManager::kLayoutFile));
+    std::vector<std::string> names;
+    eng::Array* screens = KXScreensManager::sharedManager()->getScreensList();
+    ASSERT_NE(screens, nullptr);
+    for (eng::Ref* item : *screens)
+        if (auto* entry = dynamic_cast<eng::Dictionary*>(item))
+            if (entry->hasKey("screen")) names.push_back(entry->textForKey("screen"));
+    ASSERT_GT(names.size(), 20u);
+    std::vector<std::string> whole;
+    KXScreensManager::resetForTests();
+    for (const std::string& name : names)
+        whole.push_back(describe(KXScreensManager::sharedManager()->elementsOf(name)));
+    KXScreensManager::resetForTests();
+    KXScreensManager* manager = KXScreensManager::sharedManager();
+    size_t inParts = 0;
+    for (size_t at = 0; at < names.size(); ++at) {
+        SCOPED_TRACE(names[at]);
+        size_t left = manager->buildEntryAhead(names[at], 0);
+        inParts += left > 0;
+        for (size_t next; left > 0; left = next) {
+            next = manager->buildEntryAhead(names[at], 1);
+            ASSERT_EQ(next, left - 1);
+        }
+        EXPECT_EQ(describe(manager->elementsOf(names[at])), whole[at]);
+    }
+    EXPECT_GT(inParts, names.size() / 2);
+    EXPECT_LE(manager->builtEntryCount(), names.size()) << "an entry was counted twice";
+    EXPECT_EQ(manager->buildEntryAhead("nowhere", 1), 0u);
+}
+
+TEST_F(KXScreensManagerTest, AnEntryWantedWhileBuiltInPartsIsFinishedAtOnce) {
+    package(KXScreensManager::kLayoutFile, bothForms()[1]);
+    KXScreensManager* manager = KXScreensManager::sharedManager();
+    EXPECT_EQ(manager->buildEntryAhead("beta", 0), 3u);
+    EXPECT_EQ(manager->buildEntryAhead("beta", 1), 2u);
+    EXPECT_EQ(lookUp("beta"), (Names{"B", "A"}));
+    EXPECT_EQ(manager->buildEntryAhead("beta", 1), 0u);
+    EXPECT_EQ(manager->builtEntryCount(), 1u);
+    // An entry without elements is built whole at once.
+    EXPECT_EQ(manager->buildEntryAhead("empty", 0), 0u);
+    EXPECT_EQ(lookUp("empty"), Names{});
+    EXPECT_EQ(manager->builtEntryCount(), 2u);
+
+    // A document read whole at once has nothing left to build.
+    KXScreensManager::resetForTests();
+    package(KXScreensManager::kLayoutFile, kDocument);
+    EXPECT_EQ(KXScreensManager::sharedManager()->buildEntryAhead("beta", 0), 0u);
+    EXPECT_EQ(lookUp("beta"), (Names{"B", "A"}));
 }
 
 TEST_F(KXScreensManagerTest, NamesTheOutlineCannotVouchForAreReadTheLongWay) {

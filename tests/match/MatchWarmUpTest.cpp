@@ -175,6 +175,35 @@ TEST_F(MatchWarmUpStepsTest, MissingFilesAreSkippedSilentlyAndPicturesAreHeldUnt
     EXPECT_EQ(textures()->getTextureCount(), 0u);
 }
 
+TEST_F(MatchWarmUpStepsTest, ALayoutIsBuiltAnElementAStepAndTheLastFrameDoesWhatIsLeft) {
+    const std::string folder = kxtest::makeTempDir();
+    kxtest::writeFile(folder + KXScreensManager::kLayoutFile, R"({"screens": [{"screen": "card", "assets": [
+        {"name": "rgb_3x2", "type": "sprite"}, {"name": "B", "type": "label"}, {"name": "C", "type": "label"}]}]})");
+    useSearchPaths({folder, kPictures});
+    KXScreensManager::resetForTests();
+    KXScreensManager* screens = KXScreensManager::sharedManager();
+    const uint64_t readings = LayoutElement::readingsMade();
+    auto warmUp = std::make_unique<MatchWarmUp>();
+    warmUp->addLayout("card");
+
+    // One step a frame: the entry without its elements, then an element a step.
+    EXPECT_TRUE(warmUp->runFrame(std::chrono::microseconds(0), 100));
+    EXPECT_EQ(screens->buildEntryAhead("card", 0), 3u);
+    EXPECT_TRUE(warmUp->runFrame(std::chrono::microseconds(0), 100));
+    EXPECT_EQ(screens->buildEntryAhead("card", 0), 2u);
+    // The last frame: the rest, and what the rest adds (the readings, the picture held).
+    EXPECT_FALSE(warmUp->runFrame(std::chrono::microseconds(0), 1));
+    EXPECT_EQ(warmUp->pendingSteps(), 0u);
+    EXPECT_EQ(screens->buildEntryAhead("card", 0), 0u);
+    EXPECT_EQ(screens->builtEntryCount(), 1u);
+    EXPECT_EQ(LayoutElement::readingsMade(), readings + 3);
+    EXPECT_EQ(warmUp->heldPictureCount(), 1u);
+    EXPECT_TRUE(logs->lines().empty()) << logs->lines().front();
+    warmUp.reset();
+    KXScreensManager::resetForTests();
+    kxtest::removeTree(folder);
+}
+
 TEST_F(MatchWarmUpStepsTest, SkeletonReadingsAreWaitedForLastAndWhollyInTheFrameBeforeTheSetUp) {
     const std::string folder = kxtest::makeTempDir();
     kxtest::writeFile(folder + "hero.json", R"({"bones": [{"name": "root"}], "slots": [], "animations": {}})");

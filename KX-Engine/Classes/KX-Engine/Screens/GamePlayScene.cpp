@@ -41,9 +41,10 @@ GamePlay* s_newestScene = nullptr;
 
 const int kSplashTag = 1000;
 const char* const kWarmUpKey = "warmUpMatchAssets";
-// A small share of a frame: the splash animates meanwhile.
-constexpr std::chrono::microseconds kWarmUpBudget(150);
-// Well before the set-up at one second: the warm-up takes some twenty frames.
+// A small share of a frame: the splash animates meanwhile, and a frame with
+// the warm-up's share stays as short as the match's own.
+constexpr std::chrono::microseconds kWarmUpBudget(15);
+// Well before the set-up at one second: the warm-up spreads over the frames up to it.
 constexpr float kWarmUpDelaySeconds = 0.1f;
 constexpr float kFallbackFrameSeconds = 1.0f / 60.0f;
 
@@ -203,7 +204,8 @@ void GamePlay::onEnter() {
     _warmUpSeconds = kWarmUpDelaySeconds;
     schedule(
         [this](float dt) {
-            const float frame = dt > 0.0f ? dt : kFallbackFrameSeconds;
+            // The first run's time holds the delay before it: not a frame's length.
+            const float frame = dt > 0.0f && dt < kWarmUpDelaySeconds ? dt : kFallbackFrameSeconds;
             // A frame to spare: the set-up's timer may come a frame early.
             const float framesToSetUp = (kSetUpDelaySeconds - _warmUpSeconds) / frame - 1.0f;
             _warmUpSeconds += frame;
