@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Array.h"
+#include "engine/DelayTime.h"
 #include "engine/Node.h"
 #include "support/EngineTest.h"
 
@@ -67,6 +68,19 @@ TEST_F(GradualReleaseTest, ANodeHeldElsewhereLosesItsChildrenAndStaysWithItsHold
     EXPECT_EQ(held->getParent(), nullptr);
     holder->release();
     EXPECT_EQ(eng::Ref::liveObjectCount(), before - 10);
+}
+
+TEST_F(GradualReleaseTest, ARootWithAnActionUnderWayGoesToo) {
+    eng::AutoreleasePool::drainAll();
+    const long before = eng::Ref::liveObjectCount();
+    // Off the stage without a clean-up, as a taken-down pager is: its action is held, and holds it.
+    eng::Node* root = tree(1, 2);
+    root->runAction(eng::DelayTime::create(10.0f));
+    GradualRelease release;
+    release.add(root);
+    while (release.releaseSome(2)) {}
+    eng::AutoreleasePool::drainAll();
+    EXPECT_EQ(eng::Ref::liveObjectCount(), before);
 }
 
 TEST_F(GradualReleaseTest, WhatIsLeftGoesWhenItGoes) {

@@ -11,7 +11,7 @@ bool GradualRelease::releaseSome(size_t nodes) {
         eng::Node* root = roots.front();
         if (root->getChildren().empty()) {
             roots.pop_front();
-            root->release();
+            drop(root);
             continue;
         }
         // The last node of the last branch: every node goes after the nodes
@@ -27,6 +27,12 @@ void GradualRelease::releaseAll() {
     while (!roots.empty()) {
         eng::Node* root = roots.front();
         roots.pop_front();
-        root->release();
+        drop(root);
     }
+}
+
+void GradualRelease::drop(eng::Node* root) {
+    // As a removal with clean-up would: an action still held on it holds it too.
+    root->cleanup();
+    root->release();
 }

@@ -27,5 +27,7 @@ public:
     bool isEmpty() const { return roots.empty(); }
 
 private:
+    static void drop(eng::Node* root);
+
     std::deque<eng::Node*> roots;
 };
