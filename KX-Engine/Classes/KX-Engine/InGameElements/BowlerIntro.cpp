@@ -59,11 +59,7 @@ bool BowlerIntro::prepareBuild(const std::string& description, bool overFrames) 
     if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
     matchStartData = Match::getInstance()->getMatchStartData();
     screenName = SCREEN_BOWLER_INTRO;
-    build.add([this, overFrames] {
-        beginPopulating(eng::String::create(kLayoutName), overFrames);
-        return true;
-    });
-    build.add([this] { return populateSome(kElementsAStep); });
+    build.addLayout(this, kLayoutName, overFrames, kElementsAStep);
     build.add([this, description] {
         startTransitionWithOrientation(false);
         loadScreenAssets(description);

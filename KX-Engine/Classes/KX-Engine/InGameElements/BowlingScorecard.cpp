@@ -65,11 +65,7 @@ bool BowlingScorecard::init() {
 bool BowlingScorecard::prepareBuild(bool overFrames) {
     if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
     screenName = SCREEN_BOWLING_SCORECARD;
-    build.add([this, overFrames] {
-        beginPopulating(eng::String::create(kLayoutName), overFrames);
-        return true;
-    });
-    build.add([this] { return populateSome(kElementsAStep); });
+    build.addLayout(this, kLayoutName, overFrames, kElementsAStep);
     build.add([this] {
         startTransitionWithOrientation(false);
         if (eng::Node* card = getElement(kCardName)) addNames(card);

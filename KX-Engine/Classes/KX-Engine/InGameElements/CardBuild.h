@@ -8,12 +8,17 @@
 #include <functional>
 #include <vector>
 
+class KXBaseLayer;
+
 class CardBuild {
 public:
     // True when the step is done; false to be called again.
     using Step = std::function<bool()>;
 
     void add(Step step) { steps.push_back(std::move(step)); }
+    // The card's layout entry: read in a step (`overFrames`: into the card's
+    // own list, for a build over frames), then built `elementsAStep` at a time.
+    void addLayout(KXBaseLayer* card, const char* layoutName, bool overFrames, size_t elementsAStep);
     // Runs the next step; true once every step is done.
     bool runNext();
     void runAll();

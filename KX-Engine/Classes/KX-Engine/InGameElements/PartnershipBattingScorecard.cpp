@@ -50,11 +50,7 @@ bool PartnershipBattingScorecard::init() {
 bool PartnershipBattingScorecard::prepareBuild(bool overFrames) {
     if (!KXBaseLayer::init(NavigationCallback(), HandleHUDVisibilityFunc())) return false;
     screenName = SCREEN_PARTNERSHIP_BATTING_SCORECARD;
-    build.add([this, overFrames] {
-        beginPopulating(eng::String::create(kLayoutName), overFrames);
-        return true;
-    });
-    build.add([this] { return populateSome(kElementsAStep); });
+    build.addLayout(this, kLayoutName, overFrames, kElementsAStep);
     build.add([this] {
         startTransitionWithOrientation(false);
         fillFigures();
